@@ -114,7 +114,8 @@ std::string TestName(const ::testing::TestParamInfo<BasicLinkedProgram::ParamTyp
 INSTANTIATE_TEST_SUITE_P(Programs, BasicLinkedProgram,
                          ::testing::Combine(::testing::Values("declarations", "loops", "selection",
                                                               "arithmetic", "strings", "string_numbers",
-                                                              "string_pointers"),
+                                                              "string_pointers",
+                                                              "shadowed_enumerators"),
                                             ::testing::ValuesIn(kTargets)),
                          TestName);
 

@@ -154,6 +154,7 @@ struct FailedCompile {
   const char* file;
   const char* source;
   const char* message;  // a part of what the compiler prints
+  const char* device = nullptr;  // -t; nullptr: the compiler's own test device
 };
 
 const char kMissingInclude[] = "#include \"missing.h\"\nvoid main(void) {}\n";
@@ -174,6 +175,18 @@ const FailedCompile kFailedCompiles[] = {
     {"HalcyraPic16Parse", "halcyra_pic16", "t.c", "void main(void) { x = ; }\n",
      "failed to parse input file t.c"},
     {"HalcyraSemantics", "halcyra_pic18", "t.c", "void main(void) { y = 1; }\n", "error"},
+    // A device of the other core, or none the map knows, refuses the run
+    // before any file is compiled.
+    {"ZorbelWrongCore", "zorbel_pic18", "t.bas", "Sub main()\nEnd Sub\n",
+     "'PIC16F877A' is no device of the PIC18 architecture", "PIC16F877A"},
+    {"ArdixPic16WrongCore", "ardix_pic16", "t.c", "void main(void) {}\n",
+     "'PIC18F452' is no device of the PIC12/16 architecture", "PIC18F452"},
+    {"ArdixUnknownDevice", "ardix++_pic18", "t.cpp", "void main(void) {}\n",
+     "unknown target 'PIC99X99'", "PIC99X99"},
+    {"HalcyraWrongCore", "halcyra_pic18", "t.c", "void main(void) {}\n",
+     "'PIC16F877A' is no device of the PIC18 architecture", "PIC16F877A"},
+    {"HalcyraPic16WrongCore", "halcyra_pic16", "t.c", "void main(void) {}\n",
+     "'PIC18F452' is no device of the PIC12/16 architecture", "PIC18F452"},
 };
 
 void PrintTo(const FailedCompile& c, std::ostream* out) { *out << c.name; }
@@ -185,7 +198,9 @@ TEST_P(FailedCompileObject, IsRemovedSoMakeDoesNotTakeTheOldOne) {
   const std::string folder = Folder(std::string("stale_") + c.name);
   ASSERT_TRUE(platform::WriteFileAtomically(folder + "/" + c.file, c.source));
   ASSERT_TRUE(platform::WriteFileAtomically(folder + "/t.obj", kOldObject));
-  ToolRun run = Compile(folder, c.compiler, {c.file});
+  ToolRun run = c.device ? RunIn(folder, {kBin + "/" + c.compiler, "-t", c.device, c.file},
+                                 "compile.txt")
+                         : Compile(folder, c.compiler, {c.file});
   EXPECT_EQ(run.code, 1) << run.output;
   EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
   EXPECT_FALSE(Exists(folder + "/t.obj")) << run.output;
@@ -208,6 +223,21 @@ TEST(FailedCompileObject, ObjectNamedAsTheSourceKeepsTheSource) {
     ToolRun run = Compile(folder, compiler, {"-o", "t.c", "t.c"});
     EXPECT_EQ(run.code, 1) << compiler << run.output;
     EXPECT_EQ(oracle::ReadText(folder + "/t.c"), source) << compiler;
+  }
+}
+
+// -o names one object for two inputs: nothing is compiled, and the object
+// of an earlier run under that name goes.
+TEST(FailedCompileObject, OneObjectNamedForTwoInputsIsRemoved) {
+  const std::string folder = Folder("stale_two_inputs");
+  ASSERT_TRUE(platform::WriteFileAtomically(folder + "/t.c", "void main(void) {}\n"));
+  ASSERT_TRUE(platform::WriteFileAtomically(folder + "/u.c", "int u;\n"));
+  for (const char* compiler : {"halcyra_pic18", "halcyra_pic16"}) {
+    ASSERT_TRUE(platform::WriteFileAtomically(folder + "/x.obj", kOldObject));
+    ToolRun run = Compile(folder, compiler, {"-o", "x.obj", "t.c", "u.c"});
+    EXPECT_EQ(run.code, 1) << compiler << run.output;
+    EXPECT_NE(run.output.find("-o names one object file"), std::string::npos) << run.output;
+    EXPECT_FALSE(Exists(folder + "/x.obj")) << compiler;
   }
 }
 

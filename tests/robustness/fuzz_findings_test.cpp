@@ -243,6 +243,28 @@ std::vector<Finding> Findings() {
                         "Dim lamp1 As Lamp\nSub main()\n  Enum Lights\n    Green\n  End Enum\n"
                         "  lamp1.Red = Red\nEnd Sub\nSub other()\n  Dim Green As Byte\nEnd Sub\n",
                         0, nullptr});
+    // A lower-case enumerator, type or enum is no identifier from then on:
+    // declaring a variable, a parameter or a member of its name stopped the
+    // parse with only " failure".
+    findings.push_back({"VariableNamedLikeLowerCaseEnumerator", compiler, "t.bas",
+                        "Enum Colors\n  red\n  green = 5\nEnd Enum\nDim red As Byte\n"
+                        "Sub main()\n  Dim x(2) As Byte, GREEN As Byte\nEnd Sub\n",
+                        1, "(5): error: enumerator 'red' already exists"});
+    findings.push_back({"ParameterNamedLikeLowerCaseType", compiler, "t.bas",
+                        "Type point\n  X As Byte\nEnd Type\nSub f(ByVal point As Byte)\nEnd Sub\n"
+                        "Sub main()\nEnd Sub\n",
+                        1, "(4): error: type 'point' already exists"});
+    // A comment after an operator at a line's end came with the operator's
+    // text: '=' as a store was an internal error, the comparisons unknown.
+    findings.push_back({"CommentAfterOperator", compiler, "t.bas",
+                        "Dim res(4) As Byte\nDim k As Byte\nSub main()\n  res(0) = ' c\n    k\n"
+                        "  res(1) = k < ' c\n    5\n  res(2) = k = 'c\n    3\n"
+                        "  res(3) = k <> rem c\n    3\nEnd Sub\n",
+                        0, nullptr});
+    findings.push_back({"MemberNamedLikeLowerCaseEnum", compiler, "t.bas",
+                        "Enum colors\n  Red\nEnd Enum\nType Lamp\n  colors(2) As Byte\nEnd Type\n"
+                        "Sub main()\nEnd Sub\n",
+                        1, "(5): error: enum 'colors' already exists"});
   }
   return findings;
 }

@@ -132,6 +132,16 @@ RemoteOutcome RemoteBuild(const std::string& pp_name, const std::string& object_
   return RemoteOutcome::Failed;
 }
 
+// The object an input of a run that refuses it would have written: one
+// left from an earlier run would pass for it with make. Never the input
+// itself, which an object name may lead to.
+void RemoveObjectOfRefusedInput(const std::string& input, const CompilerSettings& settings) {
+  if (settings.DependenciesOnly) return;
+  std::string object_file = platform::NormaliseSeparators(
+      ObjectFilePath(input, settings.ObjectDirectory, settings.ObjectFileName));
+  if (!SameFile(object_file, input)) platform::DeleteFile(object_file);
+}
+
 void Countdown() {
   for (int step = 50; step > 0; --step) {
     if (PollDonationClick()) break;
@@ -217,6 +227,7 @@ int CompilerMain(int argc, char** argv, const BuildVariant& variant) {
   if (!CheckTarget(settings.TargetName, settings.TgxDirectory, variant, &enhanced_target)) {
     failure = true;
     taken = inputs.size();
+    for (const std::string& input : inputs) RemoveObjectOfRefusedInput(input, settings);
   } else if (variant.pic16 && enhanced_target) {
     // The target's core counts as -16x would.
     settings.ExtendedCore = true;
@@ -227,6 +238,7 @@ int CompilerMain(int argc, char** argv, const BuildVariant& variant) {
     if (input.size() >= 256) {
       failure = true;
       std::cerr << "Error: input file name too long '" << input << "'" << std::endl;
+      RemoveObjectOfRefusedInput(input, settings);
       break;
     }
     if (settings.Preprocess) std::cout << input << std::endl;

@@ -2,6 +2,7 @@
 // initializers and fixed addresses, and the "type" and "enum" definitions,
 // which enter their names into the word tables as soon as they are read.
 #include "grammar_basic/basic_grammar_definition.h"
+#include "grammar_basic/basic_small_grammars.h"
 #include "grammar_basic/basic_tree_actions.h"
 #include "grammar_cpp/name_table_parser.h"
 #include "grammar_cpp/parse_state.h"
@@ -20,10 +21,19 @@ void DefineDeclarationRules(BasicGrammarDefinition& g) {
                    (g.STATIC >> !(g.DIM >> general_error))) >>
                   declarator >> *(drop_d[tok_p(',')] >> declarator);
 
-  g.declaration_helper = g.identifier >> !g.array_def >> !g.fixed_address >> drop_d[g.AS] >>
+  // A name the file declared as a type, an enum or an enumerator is no
+  // identifier. Given to a variable, a member or a parameter it is reported
+  // as taken and read as the identifier, as the type rule reads a type name
+  // given again, so that the rest of the file is still checked.
+  auto taken_name =
+      ahead(sc::lexeme_d[basic_taken_name_parser(g.reserved, false)] >>
+            (tok_p('(') | tok_p('@') | g.AS)) >>
+      set_id<identifier_ID>(leaf_d[sc::lexeme_d[basic_taken_name_parser(g.reserved, true)]]);
+  auto declarator_name = g.identifier | taken_name;
+  g.declaration_helper = declarator_name >> !g.array_def >> !g.fixed_address >> drop_d[g.AS] >>
                          !g.VOLATILE >> g.datatype;
   g.call_declaration_helper =
-      g.identifier >> *(set_id<kOpenIndex>(tok_p('(')) >> set_id<kCloseIndex>(tok_p(')'))) >>
+      declarator_name >> *(set_id<kOpenIndex>(tok_p('(')) >> set_id<kCloseIndex>(tok_p(')'))) >>
       !g.fixed_address >> drop_d[g.AS] >> !g.VOLATILE >> g.datatype;
 
   // Any other name parses as a type too, so that the translation can say

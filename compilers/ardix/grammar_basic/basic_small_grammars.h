@@ -52,6 +52,54 @@ struct basic_identifier_parser : public sc::parser<basic_identifier_parser> {
   const NameTable* reserved;
 };
 
+// The words basic_identifier_parser refuses for a name the file declared
+// (a type, an enum or an enumerator, looked up lower-cased), so that a
+// declarator that gives such a name can be told as that, not only as a
+// parse that stops. With `report` the match says which name the word is.
+struct basic_taken_name_parser : public sc::parser<basic_taken_name_parser> {
+  using self_t = basic_taken_name_parser;
+  basic_taken_name_parser(const NameTable& reserved, bool report)
+      : reserved(&reserved), report(report) {}
+  template <typename ScannerT>
+  struct result {
+    using type = typename sc::match_result<ScannerT, sc::nil_t>::type;
+  };
+  template <typename ScannerT>
+  typename sc::parser_result<self_t, ScannerT>::type parse(const ScannerT& scan) const {
+    auto start = scan.first;
+    if (scan.at_end()) return scan.no_match();
+    char c = *scan;
+    if (!(IsWordTail(c) && !(c >= '0' && c <= '9'))) return scan.no_match();
+    std::string written, lower;
+    while (!scan.at_end() && IsWordTail(*scan)) {
+      char d = *scan;
+      written.push_back(d);
+      lower.push_back(d >= 'A' && d <= 'Z' ? static_cast<char>(d - 'A' + 'a') : d);
+      ++scan;
+    }
+    const char* kind = nullptr;
+    if (!reserved->Contains(lower)) {
+      if (type_names.Contains(lower))
+        kind = "type";
+      else if (enum_names.Contains(lower))
+        kind = "enum";
+      else if (enumerator_names.Contains(lower))
+        kind = "enumerator";
+    }
+    if (!kind) {
+      scan.first = start;
+      return scan.no_match();
+    }
+    if (report) {
+      std::string message = std::string(kind) + " '" + written + "' already exists";
+      ReportSyntaxError(start.get_position(), message.c_str());
+    }
+    return scan.create_match(written.size(), sc::nil_t(), start, scan.first);
+  }
+  const NameTable* reserved;
+  bool report;
+};
+
 inline auto basic_keyword(const char* word) {
   return sc::lexeme_d[sc::as_lower_d[sc::str_p(word)] >> not_ahead(WordTailSet())];
 }

@@ -776,7 +776,7 @@ Step TranslateOne(Walk* walk) {
 
 int OperatorIndexOf(const ParseNode& node, bool* swap) {
   *swap = false;
-  std::string text = TrimmedText(node);
+  std::string text = OperatorText(node);
   char first = text.empty() ? '\0' : text[0];
   switch (node.id) {
     case assignment_expression_ID: {

@@ -67,6 +67,14 @@ std::string TrimmedText(const ParseNode& node) {
   return text.substr(begin, end - begin);
 }
 
+std::string OperatorText(const ParseNode& node) {
+  std::string text = TrimmedText(node);
+  size_t end = 0;
+  while (end < text.size() && static_cast<unsigned char>(text[end]) > ' ' && text[end] != '\'')
+    ++end;
+  return text.substr(0, end);
+}
+
 SInstr MakeInstr(uint32_t code, uint8_t kind, uint32_t operand, uint16_t byte_index,
                  uint32_t file_id, uint16_t line) {
   SInstr record;

@@ -79,6 +79,10 @@ bool TextStartsWith(const ParseNode& node, char c);
 // The node text without leading blanks and control characters, and
 // without trailing ones.
 std::string TrimmedText(const ParseNode& node);
+// An operator node's text without what the skipper took after the operator
+// (white space, a BASIC comment, line markers): operators hold neither white
+// space nor a quote.
+std::string OperatorText(const ParseNode& node);
 
 SInstr MakeInstr(uint32_t code, uint8_t kind, uint32_t operand, uint16_t byte_index,
                  uint32_t file_id, uint16_t line);

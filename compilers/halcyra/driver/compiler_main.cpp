@@ -212,6 +212,9 @@ int compiler_main(const ProgramVariant& program, const std::vector<std::string>&
     // Every worker would write the one -o path.
     report_error("", "-o names one object file, but ", std::to_string(jobs.size()).c_str(),
                  " input files were given");
+    // Nothing is compiled: an object under that name from an earlier run
+    // would pass for this one with make.
+    for (const In& job : jobs) remove_object_of_failed_file(job);
     jobs.clear();
   }
 

@@ -108,7 +108,7 @@ int PrepareAssignment(ParseNodeIterator node, COperand** existing, COperand** de
     if (!*existing) *existing = NewCodeOperand(0);
     return 1;
   }
-  if (!CheckOperandTypesAt(*node, val, dest, TrimmedText(*node), nullptr)) {
+  if (!CheckOperandTypesAt(*node, val, dest, OperatorText(*node), nullptr)) {
     delete *existing;
     *existing = nullptr;
     delete dest;

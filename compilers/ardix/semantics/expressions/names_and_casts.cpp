@@ -42,6 +42,18 @@ std::string EnumText(const CDataType* type) {
   return text == "enum " ? "enum <*unnamed*>" : text;
 }
 
+// True when an enumerator of the name is declared in a scope nearer than
+// any variable of the name: a BASIC Enum in a Sub hides a global variable
+// there, as a Dim in a Sub hides an enumerator of the file.
+bool EnumeratorHidesVariable(const std::string& name) {
+  for (CScope* scope = CurrentScope(); scope; scope = dynamic_cast<CScope*>(scope->parent)) {
+    if (scope->FindVar(name, nullptr, false, nullptr)) return false;
+    for (CEnumInfo* info : scope->enumerations)
+      if (info->FindElement(name, nullptr)) return true;
+  }
+  return false;
+}
+
 // value != 0 as a condition with the caller's targets; the operand gets the
 // comparison's code.
 COperand* CompareWithZero(COperand* operand, COpResult* result, const ParseNode& node,
@@ -119,7 +131,9 @@ COperand* TranslatePrimaryName(ParseNodeIterator node, COperand* operand, COpRes
     delete template_value;
     return NewConstOperand(int32_t(value), GetConstantType(value), 0);
   }
-  if (CVar* var = CurrentScope()->FindVar(name, nullptr, true, nullptr)) {
+  CVar* var = CurrentScope()->FindVar(name, nullptr, true, nullptr);
+  if (var && EnumeratorHidesVariable(name)) var = nullptr;
+  if (var) {
     COperand* var_operand = NewVarOperand(var, nullptr, 0);
     var_operand->array_flag = var->GetDimensions().empty() ? 0 : 1;
     SetLvalue(var_operand, flag);
