@@ -27,13 +27,18 @@
 // (its value held in a type that dropped a signed char's sign, or signed
 // where C's common type of the arms is unsigned), and a table of
 // comparisons of operands of different widths and signs and of constants of
-// their written type, as values and as conditions.
+// their written type, as values and as conditions; in the Halcyra compiler,
+// a pointer to function pointers (stored and indexed at a function
+// pointer's one byte), a call through a function pointer in an inline
+// function (its arguments named the callee's own parameter, which the link
+// never sees) and lfsr in an inline function (its FSR number shifted as a
+// byte of the part a parameter stands for).
 // Each program of this folder leaves its result bytes in `res`
 // (0x100, or 0x120 in bank 2 of the 14-bit cores) and ends in a loop that
 // clears the watchdog. It is compiled by the C and the C++ compiler (the
-// one of nested_argument_call by the Halcyra compiler as well, the one of
-// the table's call by the Halcyra compiler alone) for
-// PIC18F452, PIC16F877A and PIC16F1825 at -O0 and at the default level,
+// one of nested_argument_call by the Halcyra compiler as well, those of
+// the Halcyra forms by the Halcyra compiler alone, lfsr's on PIC18F452
+// alone) for PIC18F452, PIC16F877A and PIC16F1825 at -O0 and at the default level,
 // linked with the core's run-time library and run in gpsim; the host
 // builds the same source with the PIC's widths (char unsigned 8 bits, int
 // 16, long 32) and prints its bytes.
@@ -92,12 +97,23 @@ INSTANTIATE_TEST_SUITE_P(
     result_bytes::ParamName);
 
 // The Halcyra compiler passes its parameters in fixed memory the same way;
-// only it reads the call through a table's element.
+// only it reads the call through a table's element, the pointer to
+// function pointers and the inline function's references.
 INSTANTIATE_TEST_SUITE_P(
     HalcyraPrograms, ArdixWrongCode,
     ::testing::Combine(::testing::Values(std::string("nested_argument_call"),
-                                         std::string("table_index_call")),
+                                         std::string("table_index_call"),
+                                         std::string("pointer_to_function_pointer"),
+                                         std::string("inline_pointer_call")),
                        ::testing::Values(std::string("halcyra")), ::testing::Values(0, 1, 2),
+                       ::testing::Values(std::string("-O0"), std::string())),
+    result_bytes::ParamName);
+
+// lfsr is a PIC18 instruction.
+INSTANTIATE_TEST_SUITE_P(
+    HalcyraPic18Programs, ArdixWrongCode,
+    ::testing::Combine(::testing::Values(std::string("lfsr_operand")),
+                       ::testing::Values(std::string("halcyra")), ::testing::Values(0),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);
 
