@@ -1,44 +1,13 @@
-// Forms the random differential tester found miscompiled: a postfix step
-// read through parentheses or returned, two parenthesised operands each
-// held in a temporary (conditional values, differences of elements at
-// variable indexes), two calls in one expression, a constant dividend over
-// a negative int, a call made in another bank than the one its routine
-// takes for given, a ?: typed by a narrow constant branch, two constants of
-// different signs folded by | or ^, the address of a member's element
-// indexed again ((&p->c[1])[2]), a stepped pointer indexed ((q++)[1]),
-// '|', '&' and '^' of one width and different signs, a cast of a value
-// another cast made wider, an L-suffixed literal beyond a long's range,
-// ~ of a char, a shift typed by its promoted left operand, a destination
-// or an operand reached through a pointer next to a call, a sum of two
-// chars, a signed comparison decided on its low bytes by a compare-and-skip
-// before a branch on the carry (the -O0 link fused the branch, which the
-// skip then passed over whole), a long argument shifted left past 24 bits
-// (the mask after the rotations went to W, not to the argument), a constant
-// written long but of a small value in an arithmetic or bitwise operation no
-// assignment types (done or typed at 16 bits), an argument holding a call
-// that reaches the callee and writes the parameters passed before it, '+',
-// '-' and '*' of an unsigned and a signed operand no assignment types
-// (signed whenever either operand was, not as C's common type has it), an
-// && or || of a variable and an operand decided at translation (taken for
-// decided whole: the else or the loop's end was dropped), a call through a
-// table's element indexed by a call, or through a pointer a call returns,
-// whose call must run before the parameters are passed, a ?: of arms of
-// different widths or signs under a cast, in an operation or assigned wider
-// (its value held in a type that dropped a signed char's sign, or signed
-// where C's common type of the arms is unsigned), a table of comparisons of
-// operands of different widths and signs and of constants of their written
-// type, as values and as conditions, and arrays of function pointers
-// declared without a typedef (which did not parse).
-// Each program of this folder leaves its result bytes in `res`
-// (0x100, or 0x120 in bank 2 of the 14-bit cores) and ends in a loop that
-// clears the watchdog. It is compiled by the C and the C++ compiler (the
-// one of nested_argument_call by the Halcyra compiler as well, those of
-// the table's call and the function-pointer arrays by the Halcyra compiler
-// alone) for
-// PIC18F452, PIC16F877A and PIC16F1825 at -O0 and at the default level,
-// linked with the core's run-time library and run in gpsim; the host
-// builds the same source with the PIC's widths (char unsigned 8 bits, int
-// 16, long 32) and prints its bytes.
+// Forms the compilers once miscompiled, most of them found by the random
+// differential tester; each program's own comment says what it checks and
+// what went wrong. Each program of this folder leaves its result bytes in
+// `res` (0x100, or 0x120 in bank 2 of the 14-bit cores) and ends in a loop
+// that clears the watchdog. It is compiled by the compilers its group names
+// for PIC18F452, PIC16F877A and PIC16F1825 (those of a PIC18 instruction for
+// PIC18F452 alone) at -O0 and at the default level, linked with the core's
+// run-time library and run in gpsim; the host builds the same source with
+// the PIC's widths (char unsigned 8 bits, int 16, long 32) and prints its
+// bytes.
 #include "support/result_bytes.h"
 
 namespace tarvix {
@@ -94,17 +63,25 @@ INSTANTIATE_TEST_SUITE_P(
     result_bytes::ParamName);
 
 // The Halcyra compiler passes its parameters in fixed memory the same way;
-// only it reads the call through a table's element and an array of
-// function pointers declared without a typedef. Its products and quotients
-// read their operands where they are.
+// its own forms are compiled by it alone.
 INSTANTIATE_TEST_SUITE_P(
     HalcyraPrograms, ArdixWrongCode,
     ::testing::Combine(::testing::Values(std::string("nested_argument_call"),
                                          std::string("table_index_call"),
                                          std::string("function_pointer_array"),
                                          std::string("constant_product"),
-                                         std::string("divisor_in_place")),
+                                         std::string("divisor_in_place"),
+                                         std::string("pointer_to_function_pointer"),
+                                         std::string("inline_pointer_call")),
                        ::testing::Values(std::string("halcyra")), ::testing::Values(0, 1, 2),
+                       ::testing::Values(std::string("-O0"), std::string())),
+    result_bytes::ParamName);
+
+// lfsr is a PIC18 instruction.
+INSTANTIATE_TEST_SUITE_P(
+    HalcyraPic18Programs, ArdixWrongCode,
+    ::testing::Combine(::testing::Values(std::string("lfsr_operand")),
+                       ::testing::Values(std::string("halcyra")), ::testing::Values(0),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);
 

@@ -81,12 +81,24 @@ struct SLocation {
 SLocation At(const SInstr& record) { return SLocation{record.operand, record.byte_index}; }
 bool IsVar(const SInstr& record) { return record.kind == kModeVariable; }
 
-// Every variable field of the table counts, a movff destination included.
+// Every variable field of the table counts, a movff destination included;
+// a variable whose address is loaded into an FSR is no byte of it.
 template <typename Visit>
 void ForEachUse(const SInstr& record, Visit visit) {
   SInstr copy = record;
   ForEachIdField(copy, [&](const SIdField& field) {
-    if (field.kind == EIdKind::kVariable) visit(SLocation{*field.id, *field.byte_index});
+    if (field.kind == EIdKind::kVariable && field.byte_index)
+      visit(SLocation{*field.id, *field.byte_index});
+  });
+}
+
+// The variables whose address the record loads into an FSR (lfsr): any of
+// their bytes can be read or written through it.
+template <typename Visit>
+void ForEachPointed(const SInstr& record, Visit visit) {
+  SInstr copy = record;
+  ForEachIdField(copy, [&](const SIdField& field) {
+    if (field.kind == EIdKind::kVariable && !field.byte_index) visit(*field.id);
   });
 }
 
@@ -135,6 +147,7 @@ class COptimiser {
   // A temporary of the scope, or of one of its inner scopes when the list
   // holds them whole (a function's pass lists its body).
   bool Removable(uint32_t id) {
+    if (Pointed(id)) return false;
     if (is_unbound_temp_var(id, scope_)) return true;
     if (!is_temp_var_id(id) || scope_->find_var_by_id(id, true)) return false;
     VarPtr variable = InnerVariable(id);
@@ -482,7 +495,17 @@ class COptimiser {
         if (TakesAddress(record->code))
           ForEachUse(*record, [&](const SLocation& location) { addressed_.insert(location.id); });
     }
-    return addressed_.count(id) != 0;
+    return addressed_.count(id) != 0 || Pointed(id);
+  }
+
+  // Whether an lfsr of the list loads the variable's address.
+  bool Pointed(uint32_t id) {
+    if (!pointed_listed_) {
+      pointed_listed_ = true;
+      for (const SInstr* record : list_)
+        ForEachPointed(*record, [&](uint32_t named) { pointed_.insert(named); });
+    }
+    return pointed_.count(id) != 0;
   }
 
   // A source that is read as late as the reader without another meaning:
@@ -531,6 +554,8 @@ class COptimiser {
   uint64_t changes_ = 0;
   SClean clean_[6];
   bool addresses_listed_ = false;
+  bool pointed_listed_ = false;
+  std::set<uint32_t> pointed_;
   mutable bool inner_listed_ = false;
   mutable std::unordered_map<uint32_t, VarPtr> inner_;
   std::set<uint32_t> addressed_;

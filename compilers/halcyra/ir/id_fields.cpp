@@ -36,6 +36,11 @@ void ForEachIdField(SInstr& record, const std::function<void(const SIdField&)>& 
   } else if (c == instr::DBG_CODE_DEP) {
     // The object the code depends on, whatever the mode.
     visit(SIdField{EIdKind::kObject, &record.operand, nullptr});
+  } else if (c == instr::INSTR_LFSR) {
+    // lfsr FSR, name+offset: the byte index is the FSR's number, and the
+    // offset into the variable travels in `extra`.
+    if (record.kind == kModeVariable)
+      visit(SIdField{EIdKind::kVariable, &record.operand, nullptr, &record.extra});
   } else if (In(c, 3, 6) || c == 142) {
     // Two-register moves: the second operand names the destination.
     VisitFirstOperand(record, visit);

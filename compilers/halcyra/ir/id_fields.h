@@ -19,8 +19,12 @@ enum class EIdKind { kLabel, kVariable, kFunction, kObject };
 struct SIdField {
   EIdKind kind;
   uint32_t* id;
-  // The byte index that goes with a variable; null for the others.
+  // The byte index that goes with a variable; null for the others, and for
+  // a variable whose address the record loads.
   uint16_t* byte_index;
+  // The byte offset into the variable whose address the record loads (an
+  // lfsr, whose byte index field holds the FSR number); null otherwise.
+  uint32_t* address_offset = nullptr;
 };
 
 // Calls the visitor for every id-bearing field of the record, in field order.

@@ -91,7 +91,11 @@ void shift_byte_indexes(const std::map<uint32_t, uint32_t>& offsets, InstrList* 
       // The offsets are keyed by the ids before the copy redirected them.
       uint32_t id = field.byte_index == &copy.byte_index2 ? record.operand2 : record.operand;
       auto it = offsets.find(id);
-      if (it != offsets.end()) *field.byte_index = uint16_t(*field.byte_index + it->second / 8);
+      if (it == offsets.end()) return;
+      if (field.byte_index)
+        *field.byte_index = uint16_t(*field.byte_index + it->second / 8);
+      else if (field.address_offset)
+        *field.address_offset += it->second / 8;
     });
   }
 }

@@ -150,6 +150,21 @@ TEST(InstrList, ShiftByteIndexesOfTheCopiesJustMade) {
   EXPECT_EQ(destination[4].byte_index, 0u);   // a jump
 }
 
+// lfsr's byte index is its FSR's number: the part's offset goes to the
+// address it loads, which also holds the offset written after the name.
+TEST(InstrList, ShiftTheAddressAnLfsrLoadsNotItsFsr) {
+  InstrList source{Record(instr::INSTR_LFSR, kModeVariable, 5, 1),
+                   Record(instr::INSTR_LFSR, kModeLiteral, 5)};
+  source[0].byte_index = 1;
+  source[1].byte_index = 2;
+  InstrList destination = source;
+  shift_byte_indexes({{5, 48}}, &destination, source);
+  EXPECT_EQ(destination[0].byte_index, 1u);
+  EXPECT_EQ(destination[0].extra, 7u);
+  EXPECT_EQ(destination[1].byte_index, 2u);  // an address written as a number
+  EXPECT_EQ(destination[1].extra, 0u);
+}
+
 }  // namespace
 }  // namespace halcyra
 }  // namespace tarvix

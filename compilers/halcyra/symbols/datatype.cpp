@@ -281,6 +281,9 @@ CFPtrType::CFPtrType(const CFPtrType& source, const std::shared_ptr<CScope>& own
 DatatypePtr CFPtrType::clone(const std::shared_ptr<CScope>& owner) const {
   return make_type<CFPtrType>(*this, owner);
 }
+// A function pointer is one byte, the number of its target in the call
+// table; a pointer to one is a data pointer, as wide as any other.
+uint16_t CFPtrType::get_size() const { return is_pointer() ? (is_rom() ? 8 : 16) : 8; }
 
 // Placeholders.
 

@@ -243,7 +243,7 @@ class CFPtrType : public CNotContainerType {
   DatatypePtr clone(const std::shared_ptr<CScope>& owner) const override;
   uint16_t get_kind() const override { return kFPtrKind; }
   bool is_fptr() const override { return true; }
-  uint16_t get_size() const override { return 8; }
+  uint16_t get_size() const override;
   bool is_signed() const override { return false; }
 
   DatatypePtr get_return_type() const { return return_type_; }

@@ -50,7 +50,7 @@ TEST(Datatype, SizesInBits) {
       {"pointer to rom unsigned char", WithLevels(rom_uchar, {false}), 8},
       {"pointer to unsigned char", WithLevels(uchar, {false}), 16},
       {"function pointer", fptr, 8},
-      {"pointer to function pointer", WithLevels(fptr, {false}), 8},
+      {"pointer to function pointer", WithLevels(fptr, {false}), 16},  // a data pointer
       {"dummy", make_type<CDummyType>(kNowhere, nullptr, "T"), 0},
       {"lazy", make_type<CLazyType>(kNowhere, nullptr), 0},
       {"reference to unsigned char", reference, 8},

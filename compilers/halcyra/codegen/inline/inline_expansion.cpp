@@ -14,20 +14,22 @@ namespace halcyra {
 
 namespace {
 
+using VarList = std::vector<std::shared_ptr<CVar>>;
+
 void AnalyseScope(const std::shared_ptr<CScope>& caller, const std::shared_ptr<CScope>& scope,
-                  SCloneMap& parameters);
+                  SCloneMap& parameters, VarList* bound);
 
 void AnalyseUnit(const std::shared_ptr<CScope>& caller, const SUnit& unit,
-                 SCloneMap& parameters) {
+                 SCloneMap& parameters, VarList* bound) {
   switch (unit.kind) {
     case kScopeUnit:
-      AnalyseScope(caller, unit.scope, parameters);
+      AnalyseScope(caller, unit.scope, parameters, bound);
       break;
     case kFunctionUnit:
       if (!unit.scope)
         report_internal_error("", "NULL function in inline_analyser");
       else
-        AnalyseScope(caller, unit.scope, parameters);
+        AnalyseScope(caller, unit.scope, parameters, bound);
       break;
     case kPragmaUnit:
       throw std::string("unexpected call of inline_analyser::operator()");
@@ -37,16 +39,20 @@ void AnalyseUnit(const std::shared_ptr<CScope>& caller, const SUnit& unit,
 }
 
 // Every expansion makes its own copies, so two expansions never share a
-// local variable or label.
+// local variable or label. The copies of argument temporaries, which name
+// the function or the function-pointer variable they are passed to, are
+// listed in `bound`.
 void AnalyseScope(const std::shared_ptr<CScope>& caller, const std::shared_ptr<CScope>& scope,
-                  SCloneMap& parameters) {
+                  SCloneMap& parameters, VarList* bound) {
   if (!scope || !scope->is_active()) return;
   for (const auto& entry : scope->get_vars()) {
-    uint32_t bound = 0;
-    if (parameters.Find(entry.first, &bound)) continue;  // a parameter the caller bound
+    uint32_t known = 0;
+    if (parameters.Find(entry.first, &known)) continue;  // a parameter the caller bound
     std::shared_ptr<CVar> copy = entry.second->clone();
     std::shared_ptr<CVar> stored = caller->add_var(copy);
     parameters.Set(entry.first, (stored ? stored : copy)->get_id());
+    if (stored && stored != entry.second && stored->get_param_func() != -1)
+      bound->push_back(stored);
     // A static keeps its value from one run of the body to the next, and a
     // variable that clones to itself (an element, a return variable) is
     // shared: neither belongs to this expansion alone.
@@ -69,7 +75,7 @@ void AnalyseScope(const std::shared_ptr<CScope>& caller, const std::shared_ptr<C
     DatatypePtr registered = caller->add_type(copy);
     parameters.Set(entry.first, (registered ? registered : copy)->get_id());
   }
-  for (const SUnit& unit : scope->get_units()) AnalyseUnit(caller, unit, parameters);
+  for (const SUnit& unit : scope->get_units()) AnalyseUnit(caller, unit, parameters, bound);
 }
 
 struct SGatherer {
@@ -133,7 +139,15 @@ void inline_function_body(const std::shared_ptr<CScope>& scope,
   if (!function) {
     report_internal_error("", "NULL function in inline_analyser");
   } else {
-    AnalyseScope(scope, function, parameters);
+    VarList bound;
+    AnalyseScope(scope, function, parameters, &bound);
+    // An argument of a call through a pointer the body holds (a parameter
+    // or a local) is passed to the expansion's copy of that pointer: the
+    // link finds the pointer's targets from it.
+    for (const std::shared_ptr<CVar>& variable : bound)
+      variable->set_param_binding(
+          int32_t(parameters.Map(uint32_t(variable->get_param_func()))),
+          variable->get_param_index());
   }
   InstrList code = gather_inline_code(function, parameters, access);
   drop_unused_labels(code, scope);

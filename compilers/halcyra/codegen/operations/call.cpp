@@ -182,6 +182,14 @@ OperandPtr GenerateInlineCall(CCallOperation& call, const FunctionPtr& callee,
   return MakeTypedCodeOperand(return_type, file, line);
 }
 
+// A reference to a function pointer calls through the pointer's own type:
+// the call names that type, and the object holds no reference types.
+DatatypePtr PointerTypeOf(const DatatypePtr& type) {
+  if (!type || !type->is_reference()) return type;
+  DatatypePtr pointee = type->get_pointee_type();
+  return pointee ? pointee : type;
+}
+
 // A call through a function pointer: a callee expression of a
 // function-pointer type, or a variable of one named like the call. The
 // pointer is read as an "unsigned char" while its variable keeps its type.
@@ -202,6 +210,7 @@ bool ResolvePointerCallee(CCallOperation& call, const IOperation::ContextPtr& co
     // An element reached through the pointer register has the pointer's
     // type; the callee is the element.
     if (type && value->is_indirect()) type = type->get_pointee_type();
+    type = PointerTypeOf(type);
     if (!type || !type->is_fptr()) {
       std::string text = (type ? type->get_text(0) : std::string("expression")) +
                          " can not be used as a function pointer";
@@ -235,7 +244,7 @@ bool ResolvePointerCallee(CCallOperation& call, const IOperation::ContextPtr& co
     return true;
   }
   VarPtr variable = scope->find_var(call.GetCalleeName(), true);
-  DatatypePtr type = variable ? variable->get_type() : nullptr;
+  DatatypePtr type = PointerTypeOf(variable ? variable->get_type() : nullptr);
   if (!type || !type->is_fptr()) return true;
   if (auto pointer_type = std::dynamic_pointer_cast<CFPtrType>(type))
     call.SetReturnType(pointer_type->get_return_type());
