@@ -21,6 +21,8 @@ uint32_t NewObjectId() {
 
 uint32_t PeekObjectId() { return g_next_object_id.load(std::memory_order_relaxed); }
 
+uint32_t PeekThreadObjectId() { return t_in_range ? t_next_in_range : PeekObjectId(); }
+
 ScopedObjectIdRange::ScopedObjectIdRange(uint32_t first) {
   if (first == 0) return;
   active_ = true;

@@ -13,6 +13,10 @@ uint32_t NewObjectId();
 // The id the next NewObjectId of the process counter would answer.
 uint32_t PeekObjectId();
 
+// The id the next NewObjectId of this thread would answer: from its range
+// while it has one, else from the process counter.
+uint32_t PeekThreadObjectId();
+
 // While one lives, the ids this thread takes come from a range of their own
 // that starts at first, instead of the process counter. A run gives each
 // input file a range of its own, so that the ids of a file do not depend on

@@ -56,6 +56,26 @@ std::mutex& LinkLock() {
   return lock;
 }
 
+// Counts every change of a scope's file names and every scope that drops
+// its own links (it was given another owner): a file number remembered
+// before either is asked for again.
+std::atomic<uint64_t> file_name_changes{0};
+
+// The last file number a thread asked a scope for, with what it depended
+// on: the way out (the generation of the file-name links), the file
+// names, and the enclosing scope that answered, which must still be there.
+// Source positions ask the same scope for the same file over and over.
+struct SFileNumberMemo {
+  const CScope* scope = nullptr;
+  uint32_t scope_id = 0;
+  uint64_t generation = 0;
+  uint64_t changes = 0;
+  std::string name;
+  bool by_enclosing = false;
+  std::weak_ptr<CScope> answered_by;
+  uint32_t number = 0;
+};
+
 }  // namespace
 
 void forget_scope_links() {
@@ -121,6 +141,7 @@ bool CScope::find_link(ESymbolKind kind, ScopePtr* found, uint16_t* distance) co
 }
 
 bool CScope::forget_own_links() {
+  file_name_changes.fetch_add(1);
   std::lock_guard<std::mutex> hold(LinkLock());
   bool stale = false;
   for (int kind = 0; kind < kSymbolKinds; ++kind) {
@@ -395,11 +416,13 @@ void IConstContainer::copy_constants(const IConstContainer& source) {
 // File names.
 
 void IFileNameContainer::copy_file_names(const IFileNameContainer& source) {
+  file_name_changes.fetch_add(1);
   std::shared_lock<SymbolLock> read(FileNameListLock());
   names_ = source.names_;
 }
 
 void IFileNameContainer::add_file_name(const std::string& name) {
+  file_name_changes.fetch_add(1);
   scope()->note_symbols(kFileNameSymbols);
   std::unique_lock<SymbolLock> change(FileNameListLock());
   for (const auto& entry : names_)
@@ -412,17 +435,52 @@ std::vector<std::pair<uint32_t, std::string>> IFileNameContainer::get_file_names
   return {names_.begin(), names_.end()};
 }
 
+// The scope's own list first, then those of the enclosing scopes that hold
+// file names, as FindOutwards asks them; the thread's last answer is given
+// again while nothing it depended on has changed.
 uint32_t IFileNameContainer::find_file_id(const char* name) const {
   if (!name) return 0;
   const size_t length = std::strlen(name);
-  return FindOutwards<std::shared_lock<SymbolLock>>(
-      scope(), true, kFileNameSymbols, FileNameListLock(),
-      [name, length](const IFileNameContainer& here) -> uint32_t {
-        for (const auto& entry : here.names_)
-          if (entry.second.size() == length && entry.second.compare(0, length, name, length) == 0)
-            return entry.first;
-        return 0;
-      });
+  const CScope* asker = scope();
+  thread_local SFileNumberMemo memo;
+  // Read before the look-up: a change during it leaves the answer stale.
+  const uint64_t generation = link_generations[kFileNameSymbols].load();
+  const uint64_t changes = file_name_changes.load();
+  if (memo.scope == asker && memo.scope_id == asker->get_id() && memo.generation == generation &&
+      memo.changes == changes && memo.name.size() == length &&
+      memo.name.compare(0, length, name, length) == 0 &&
+      (!memo.by_enclosing || !memo.answered_by.expired()))
+    return memo.number;
+  auto listed = [name, length](const IFileNameContainer& here) -> uint32_t {
+    for (const auto& entry : here.names_)
+      if (entry.second.size() == length && entry.second.compare(0, length, name, length) == 0)
+        return entry.first;
+    return 0;
+  };
+  const AncestorChain outer = asker->get_ancestors_holding(kFileNameSymbols);
+  uint32_t number = 0;
+  ScopePtr answered_by;
+  {
+    std::shared_lock<SymbolLock> read(FileNameListLock());
+    number = listed(*asker);
+    if (!number) {
+      for (const auto& parent : outer) {
+        if ((number = listed(*parent.first))) {
+          answered_by = parent.first;
+          break;
+        }
+      }
+    }
+  }
+  memo.scope = asker;
+  memo.scope_id = asker->get_id();
+  memo.generation = generation;
+  memo.changes = changes;
+  memo.name.assign(name, length);
+  memo.by_enclosing = static_cast<bool>(answered_by);
+  memo.answered_by = answered_by;
+  memo.number = number;
+  return number;
 }
 
 const char* IFileNameContainer::get_file_name(uint32_t number) const {

@@ -3,6 +3,7 @@
 // the choice of the template a use of a name means.
 #include <mutex>
 #include <shared_mutex>
+#include <utility>
 
 #include "driver/print_manager.h"
 #include "symbols/function.h"
@@ -38,11 +39,10 @@ struct SCandidate {
   ScopePtr scope;
   uint16_t depth;
   TemplatePtr templ;
+  bool specialised;  // its template has arguments
 };
 
-bool is_specialisation(const SCandidate& candidate) {
-  return candidate.templ && candidate.templ->has_arguments();
-}
+bool is_specialisation(const SCandidate& candidate) { return candidate.specialised; }
 
 // An error and one tab line per listed candidate.
 void report_instances(const my_position_iterator& position, const char* what,
@@ -62,10 +62,20 @@ void report_instances(const my_position_iterator& position, const char* what,
 }
 
 bool specialisation_fits(const SCandidate& candidate, const TemplateArgs& given) {
+  const TemplateParams params = candidate.templ->get_params();
+  // A full specialisation fits only with every argument equal: one of its
+  // own arguments that differs, or more of them than given, refuses it
+  // before its arguments are completed. A new specialisation is compared
+  // so with every earlier one of its name.
+  if (params.empty()) {
+    const TemplateArgs own = candidate.templ->get_arguments();
+    if (own.size() > given.size()) return false;
+    for (size_t i = 0; i < own.size(); ++i)
+      if (!template_args_equal(own[i], given[i])) return false;
+  }
   TemplateArgs complete;
   if (!candidate.templ->complete_arguments(&complete)) return false;
   if (complete.size() != given.size()) return false;
-  const TemplateParams params = candidate.templ->get_params();
   for (size_t i = 0; i < given.size(); ++i) {
     if (template_args_equal(complete[i], given[i])) continue;
     if (params.empty() || !match_specialisation_argument(params, complete[i], given[i]))
@@ -258,8 +268,11 @@ ScopePtr ITemplateContainer::find_template(const my_position_iterator& position,
                                            const std::string& name,
                                            const TemplateArgs& explicit_args, bool report) const {
   std::vector<SCandidate> candidates;
-  for (const auto& entry : find_templates(name, true, 0))
-    candidates.push_back({entry.first, entry.second, entry.first->get_template()});
+  for (const auto& entry : find_templates(name, true, 0)) {
+    TemplatePtr templ = entry.first->get_template();
+    const bool specialised = templ && templ->has_arguments();
+    candidates.push_back({entry.first, entry.second, std::move(templ), specialised});
+  }
   if (candidates.empty()) return nullptr;
   if (!explicit_args.empty()) {
     std::vector<SCandidate> primaries;
@@ -272,13 +285,16 @@ ScopePtr ITemplateContainer::find_template(const my_position_iterator& position,
       for (const SCandidate& candidate : candidates) {
         if (!is_specialisation(candidate)) continue;
         TemplatePtr base = candidate.templ->get_base();
+        // The primary itself first: its own base is equal without comparing.
         bool of_primary = false;
         for (const SCandidate& primary : primaries) {
-          if (base && base->is_equal(*primary.templ)) {
+          if (base && base == primary.templ) {
             of_primary = true;
             break;
           }
         }
+        for (size_t k = 0; base && !of_primary && k < primaries.size(); ++k)
+          of_primary = base->is_equal(*primaries[k].templ);
         if (of_primary && specialisation_fits(candidate, explicit_args))
           specialised.push_back(candidate);
       }

@@ -179,6 +179,40 @@ TEST(FileNameContainer, NumbersAreObjectIdsAndFoundFromInside) {
   EXPECT_EQ(block->get_file_name(number + 1000), nullptr);
 }
 
+// A scope asked again gives its last answer without searching: that answer
+// must follow a name added later, a new owner, a name in a reused buffer
+// and an answering scope that is gone.
+TEST(FileNameContainer, ARepeatedQuestionFollowsEveryChange) {
+  auto first = make_global_scope(kNowhere);
+  auto second = make_global_scope(kNowhere);
+  first->add_file_name("a.c");
+  second->add_file_name("b.c");
+  second->add_file_name("a.c");
+  auto block = make_type<CScope>(kNowhere, "true", first, kNoContainer);
+  const uint32_t in_first = first->find_file_id("a.c");
+  EXPECT_EQ(block->find_file_id("a.c"), in_first);
+  EXPECT_EQ(block->find_file_id("a.c"), in_first);
+  EXPECT_EQ(block->find_file_id("b.c"), 0u);
+  first->add_file_name("b.c");
+  EXPECT_EQ(block->find_file_id("b.c"), first->find_file_id("b.c"));
+  EXPECT_NE(block->find_file_id("b.c"), 0u);
+
+  std::string buffer = "a.c";
+  EXPECT_EQ(block->find_file_id(buffer.c_str()), in_first);
+  buffer[0] = 'b';
+  EXPECT_EQ(block->find_file_id(buffer.c_str()), first->find_file_id("b.c"));
+
+  block->set_parent(second);
+  EXPECT_EQ(block->find_file_id("a.c"), second->find_file_id("a.c"));
+  EXPECT_NE(block->find_file_id("a.c"), in_first);
+
+  auto inner = make_type<CScope>(kNowhere, "true", block, kNoContainer);
+  EXPECT_EQ(inner->find_file_id("b.c"), second->find_file_id("b.c"));
+  block.reset();
+  second.reset();
+  EXPECT_EQ(inner->find_file_id("b.c"), 0u);
+}
+
 TEST(Scope, TheGlobalScopeCannotBeCloned) {
   auto global = make_global_scope(kNowhere);
   try {

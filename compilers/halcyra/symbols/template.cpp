@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <shared_mutex>
+#include <utility>
 
 #include "driver/print_manager.h"
 #include "ir/operands/operand.h"
@@ -322,7 +323,7 @@ bool ITemplate::check_arguments(const TemplateArgs& arguments) const {
 bool ITemplate::complete_arguments(TemplateArgs* out) const {
   TemplateArgs own = get_arguments();
   if (own.empty()) return true;
-  *out = own;
+  *out = std::move(own);
   TemplatePtr base = get_base();
   if (!base) return false;
   const TemplateParams base_params = base->get_params();

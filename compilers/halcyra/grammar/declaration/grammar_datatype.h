@@ -41,8 +41,8 @@ struct grammar_datatype
   qi::rule<my_position_iterator, DatatypePtr(scope_arg), grammar_skipper,
            qi::locals<qualifier_words>>
       naked_datatype;
-  // scope, qualifier words, template parameters, is-template
-  qi::rule<my_position_iterator, DatatypePtr(scope_arg, qualifier_words, TemplateParams, bool),
+  // scope, qualifier words (the caller's), template parameters, is-template
+  qi::rule<my_position_iterator, DatatypePtr(scope_arg, const qualifier_words&, TemplateParams, bool),
            grammar_skipper,
            qi::locals<position_range, scope_arg, uint32_t, std::string, unsigned, bool>>
       container;

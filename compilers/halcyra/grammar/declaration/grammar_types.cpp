@@ -1,17 +1,26 @@
 #include "grammar/declaration/grammar_types.h"
 
+#include "driver/position_map.h"
 #include "symbols/scope.h"
 #include "symbols/source_position.h"
 
 namespace tarvix {
 namespace halcyra {
 
+// Asked for nearly everything a parse builds: the file's name is read
+// where the map or the iterator keeps it, without a copy.
 source_location get_source_location(const position_range& at, const scope_arg& scope) {
-  SSourcePosition place = get_source_position(at.begin());
+  const my_position_iterator& position = at.begin();
+  const char* file = position.file_name;
+  uint32_t line = position.line;
+  if (position.map) {
+    const SourcePosition mapped = position.map->find_position(position.line);
+    file = mapped.file ? mapped.file->c_str() : nullptr;
+    line = mapped.line;
+  }
   source_location location;
-  location.line = static_cast<uint16_t>(place.line);
-  if (scope && place.file && !place.file->empty())
-    location.file = scope->find_file_id(place.file->c_str());
+  location.line = static_cast<uint16_t>(line);
+  if (scope && file && *file) location.file = scope->find_file_id(file);
   return location;
 }
 

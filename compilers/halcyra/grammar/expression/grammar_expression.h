@@ -18,6 +18,18 @@
 namespace tarvix {
 namespace halcyra {
 
+// What a reading leaves behind that a parse can see: the thread's next
+// object id and the messages counted so far.
+struct reading_mark {
+  uint32_t next_id = 0;
+  uint32_t errors = 0;
+  uint32_t warnings = 0;
+  bool operator==(const reading_mark& other) const {
+    return next_id == other.next_id && errors == other.errors && warnings == other.warnings;
+  }
+};
+reading_mark reading_mark_now();
+
 struct grammar_expression
     : qi::grammar<my_position_iterator, OperandPtr(scope_arg), grammar_skipper> {
   // Both arguments are referred to and must outlive the grammar.
@@ -71,7 +83,8 @@ struct grammar_expression
 
   // Helpers: a type with its pointer and reference marks, the subscripts of
   // an index chain, an empty match that captures where the next token is.
-  qi::rule<my_position_iterator, DatatypePtr(scope_arg), grammar_skipper, qi::locals<DatatypePtr>>
+  qi::rule<my_position_iterator, DatatypePtr(scope_arg), grammar_skipper,
+           qi::locals<DatatypePtr, position_range, reading_mark>>
       full_type;
   qi::rule<my_position_iterator, operand_list(scope_arg), grammar_skipper> subscripts;
   qi::rule<my_position_iterator, position_range(), grammar_skipper> here;
@@ -84,12 +97,26 @@ struct grammar_expression
   void template_reading_failed(const position_range& at);
   void forget_template_readings() { failed_template_readings_.clear(); }
 
+  // The place and scope of the last type reading of full_type, and whether
+  // it failed leaving nothing behind (no object made, no message). The
+  // primary after a functional cast reads a type at the same place in the
+  // same scope, with nothing read in between that could change the answer:
+  // such a failed reading is not made there again, and the ids and messages
+  // of a parse stay those of a second reading.
+  // begun: the mark when the reading began.
+  void note_type_reading(const position_range& at, const scope_arg& scope,
+                         const reading_mark& begun, bool failed);
+  bool type_reading_failed(const position_range& at, const scope_arg& scope) const;
+
  private:
   void define_levels();
   void define_unary();
   void define_primary();
 
   std::set<const char*> failed_template_readings_;
+  const char* type_reading_at_ = nullptr;
+  const CScope* type_reading_scope_ = nullptr;
+  bool type_reading_failed_ = false;
 };
 
 }  // namespace halcyra

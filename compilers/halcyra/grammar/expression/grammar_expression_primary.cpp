@@ -35,7 +35,8 @@ void grammar_expression::define_primary() {
           subscripts(_r1)[_val = phx::bind(&index_list_impl, _d, _r1, _val, _1)])) |
        qi::raw[literal[_val = phx::bind(&constant_impl, _a, _r1, _1)]]
               [_val = phx::bind(&literal_type_impl, _1, _r1, _val)] |
-       (+(datatypes(_r1)[phx::push_back(_c, _1)] >> lit("::")) >> identifier[_b = _1] >>
+       (eps(!phx::bind(&grammar_expression::type_reading_failed, this, _a, _r1)) >>
+        +(datatypes(_r1)[phx::push_back(_c, _1)] >> lit("::")) >> identifier[_b = _1] >>
         eps[_val = phx::bind(&qualified_name_impl, _a, _r1, _b, _c)] >>
         -(qi::raw[&lit('[')][_d = _1] >>
           subscripts(_r1)[_val = phx::bind(&index_list_impl, _d, _r1, _val, _1)])) |

@@ -12,6 +12,7 @@ void grammar_expression::define_unary() {
   using qi::_1;
   using qi::_a;
   using qi::_b;
+  using qi::_c;
   using qi::_r1;
   using qi::_val;
   using qi::eps;
@@ -19,7 +20,15 @@ void grammar_expression::define_unary() {
   namespace phx = boost::phoenix;
   const auto fail = !eps;
 
-  full_type = datatypes(_r1)[_a = _1] >> datatypes.transform(_r1, _a)[_val = _1];
+  // _a the type, _b where it begins, _c the mark then; the reading is
+  // noted for primary.
+  full_type =
+      here[_b = _1, _c = phx::bind(&reading_mark_now)] >>
+      ((datatypes(_r1)[_a = _1] >>
+        eps[phx::bind(&grammar_expression::note_type_reading, this, _b, _r1, _c, false)]) |
+       (eps[phx::bind(&grammar_expression::note_type_reading, this, _b, _r1, _c, true)] >>
+        fail)) >>
+      datatypes.transform(_r1, _a)[_val = _1];
 
   // Each query reads a type or else an expression between parentheses; when
   // neither follows, "invalid operand" is reported at the keyword.

@@ -16,7 +16,7 @@ namespace tarvix {
 namespace halcyra {
 
 struct grammar_plaintype
-    : qi::grammar<my_position_iterator, DatatypePtr(scope_arg, qualifier_words),
+    : qi::grammar<my_position_iterator, DatatypePtr(scope_arg, const qualifier_words&),
                   grammar_skipper> {
   explicit grammar_plaintype(const lookup_list& lookup);
   grammar_plaintype(const grammar_plaintype&) = delete;
@@ -25,11 +25,11 @@ struct grammar_plaintype
   const lookup_list& lookup;
   grammar_identifier identifier;
   qi::rule<my_position_iterator, std::string(), grammar_skipper> sign_word, type_word;
-  // pos, sign, name
-  qi::rule<my_position_iterator, DatatypePtr(scope_arg, qualifier_words), grammar_skipper,
+  // pos, sign, name; the qualifier words are the caller's, read in place
+  qi::rule<my_position_iterator, DatatypePtr(scope_arg, const qualifier_words&), grammar_skipper,
            qi::locals<position_range, std::string, std::string>>
       plaintype;
-  qi::rule<my_position_iterator, DatatypePtr(scope_arg, qualifier_words), grammar_skipper> start;
+  qi::rule<my_position_iterator, DatatypePtr(scope_arg, const qualifier_words&), grammar_skipper> start;
 };
 
 }  // namespace halcyra
