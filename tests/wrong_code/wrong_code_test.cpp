@@ -25,7 +25,8 @@
 // whose call must run before the parameters are passed, a ?: of arms of
 // different widths or signs under a cast, in an operation or assigned wider
 // (its value held in a type that dropped a signed char's sign, or signed
-// where C's common type of the arms is unsigned), and a table of
+// where C's common type of the arms is unsigned), a ?: of an enum arm and
+// an integer arm (refused: the enum type held the value), and a table of
 // comparisons of operands of different widths and signs and of constants of
 // their written type, as values and as conditions.
 // Each program of this folder leaves its result bytes in `res`
@@ -80,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("decided_operand_condition"),
                                          std::string("conditional_cast"),
                                          std::string("conditional_arms"),
+                                         std::string("conditional_enum_arm"),
                                          std::string("mixed_sign_compare_1"),
                                          std::string("mixed_sign_compare_2"),
                                          std::string("mixed_sign_compare_3"),
