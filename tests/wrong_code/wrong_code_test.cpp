@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("decided_operand_condition"),
                                          std::string("conditional_cast"),
                                          std::string("conditional_arms"),
+                                         std::string("conditional_enum_arm"),
                                          std::string("mixed_sign_compare_1"),
                                          std::string("mixed_sign_compare_2"),
                                          std::string("mixed_sign_compare_3"),

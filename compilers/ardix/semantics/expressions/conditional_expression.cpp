@@ -81,6 +81,34 @@ COperand* ThroughCommonType(COperand* arm, CDataType* common, const CDataType* w
   return value;
 }
 
+// An enum arm beside an arm that is not of its enum takes part in the ?:
+// as C's integer: an enumerator as an int constant (c ? EA : sc is an int,
+// as c ? 3 : sc), an enum variable as the integer of its width and sign,
+// as does an enumerator beyond an int's range. Two arms of one enum keep
+// it.
+void EnumArmAsInteger(COperand* arm, const COperand* other) {
+  const CDataType* type = arm->data_type;
+  if (!type || type->GetKind() != kKindEnum || arm->pointer_level != 0) return;
+  const CDataType* other_type = other->data_type;
+  if (other_type && other_type->GetKind() == kKindEnum && other->pointer_level == 0 &&
+      other_type->GetEnumInfo() == type->GetEnumInfo())
+    return;
+  CGlobalScope* global = GlobalScope();
+  if (!global) return;
+  CDataType* integer = global->FindIntegerType(type->GetBitSize(), type->IsSigned(), false);
+  if (arm->kind == kOperandConst) {
+    const int64_t value = int32_t(arm->GetConstValue());
+    CDataType* as_int = value >= -32768 && value <= 32767
+                            ? global->FindIntegerType(16, true, false)
+                            : integer;
+    if (!as_int) return;
+    arm->data_type = GetConstantType(value);
+    arm->written_type = as_int;
+    return;
+  }
+  if (integer) arm->data_type = integer;
+}
+
 }  // namespace
 
 COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand,
@@ -145,6 +173,11 @@ COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand,
     return Fail(operand);
   }
   if (!operand) operand = NewCodeOperand();
+  if (!result || !result->data_type || result->kind != kResultTyped ||
+      result->data_type->GetKind() != kKindEnum) {
+    EnumArmAsInteger(on_true_branch, on_false_branch);
+    EnumArmAsInteger(on_false_branch, on_true_branch);
+  }
 
   if (constant_operand) {
     COperand* selected = always_true ? on_true_branch : on_false_branch;
