@@ -52,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("conditional_cast"),
                                          std::string("conditional_arms"),
                                          std::string("conditional_enum_arm"),
+                                         std::string("pointer_target_merge"),
                                          std::string("mixed_sign_compare_1"),
                                          std::string("mixed_sign_compare_2"),
                                          std::string("mixed_sign_compare_3"),

@@ -47,6 +47,23 @@ bool StraightStretch(const InstrList& l, size_t first, size_t last) {
   return true;
 }
 
+bool IsIndirectRegister(const SInstr& r) {
+  if (r.kind != kRecordRegister) return false;
+  return r.operand == kRegINDF0 || r.operand == kRegINDF1 || r.operand == kRegINDF2 ||
+         IsSteppingRegister(r.operand);
+}
+
+// The renamed byte also takes X's values early for a pointer that reaches Y:
+// where Y may be a pointer's target (anything but a temporary of the
+// compiler's own) no access through a pointer may lie in the stretch.
+bool StretchKeepsPointerTargets(const InstrList& l, size_t first, size_t last, const CVar* y,
+                                const CFunction* function) {
+  if (y && IsCoalescingCandidate(y, function, false)) return true;
+  for (size_t k = first; k <= last && k < l.size(); ++k)
+    if (IsIndirectRegister(l[k])) return false;
+  return true;
+}
+
 // X's last use is a W-form operation and Y's first use, right after it,
 // stores W: the operation works on Y directly. Uses of different entries
 // never share a record, so only the entry that holds the next record can
@@ -71,7 +88,9 @@ bool ForwardMerge(InstrList& l, Round& round, size_t xi, CFunction* function, bo
       return false;
     CVar* yv = round.vars->Find(y.var_id);
     if (yv && IsVolatileVar(yv)) return false;
-    if (!StraightStretch(l, x.uses.front(), yf)) return false;
+    if (!StraightStretch(l, x.uses.front(), yf) ||
+        !StretchKeepsPointerTargets(l, x.uses.front(), yf, yv, function))
+      return false;
     if (!MoveVarToCommonScope(xv, round.vars->Find(y.var_id))) return false;
     bool load = l[xl].code == INSTR_MEM_TO_W;
     Rename(l, x, y);
@@ -116,7 +135,8 @@ bool NestedMerge(InstrList& l, Round& round, size_t xi, CFunction* function, boo
     bool ok = IsCoalescingCandidate(xv, function, aggressive) &&
               GetFileFormCode(l[p].code) != 0 && l[xf].code == INSTR_W_TO_MEM &&
               GetFileFormCode(l[xl].code) != 0 && l[e].code == INSTR_W_TO_MEM &&
-              StraightStretch(l, p, e) && MoveVarToCommonScope(xv, yv);
+              StraightStretch(l, p, e) && StretchKeepsPointerTargets(l, xf, xl, yv, function) &&
+              MoveVarToCommonScope(xv, yv);
     if (!ok) return false;
     bool r = NextReadsW(e, l);
     bool z = NextIsZeroTest(e, l);
