@@ -17,6 +17,33 @@ namespace tarvix {
 namespace ardix {
 namespace basic {
 
+// Reads a word (a letter or '_', then letters, digits and '_') into
+// `lower`, lower-cased, and into `written` as it stands when one is given;
+// false, with nothing read, where no word starts.
+template <typename ScannerT>
+bool ReadBasicWord(const ScannerT& scan, std::string* written, std::string* lower) {
+  if (scan.at_end()) return false;
+  char c = *scan;
+  if (!(IsWordTail(c) && !(c >= '0' && c <= '9'))) return false;
+  while (!scan.at_end() && IsWordTail(*scan)) {
+    char d = *scan;
+    if (written) written->push_back(d);
+    lower->push_back(d >= 'A' && d <= 'Z' ? static_cast<char>(d - 'A' + 'a') : d);
+    ++scan;
+  }
+  return true;
+}
+
+// What a lower-cased word that is not reserved names of the file's own
+// declarations: "type", "enum", "enumerator", or nullptr for none.
+inline const char* DeclaredNameKind(const NameTable& reserved, const std::string& lower) {
+  if (reserved.Contains(lower)) return nullptr;
+  if (type_names.Contains(lower)) return "type";
+  if (enum_names.Contains(lower)) return "enum";
+  if (enumerator_names.Contains(lower)) return "enumerator";
+  return nullptr;
+}
+
 // A letter or '_', then letters, digits and '_'; refused when the word,
 // lower-cased, is reserved or names a type, an enum or an enumerator. An
 // entry written with capitals therefore never refuses a word.
@@ -30,20 +57,12 @@ struct basic_identifier_parser : public sc::parser<basic_identifier_parser> {
   template <typename ScannerT>
   typename sc::parser_result<self_t, ScannerT>::type parse(const ScannerT& scan) const {
     auto start = scan.first;
-    if (scan.at_end()) return scan.no_match();
-    char c = *scan;
-    if (!(IsWordTail(c) && !(c >= '0' && c <= '9'))) return scan.no_match();
     std::string lower;
-    while (!scan.at_end() && IsWordTail(*scan)) {
-      char d = *scan;
-      lower.push_back(d >= 'A' && d <= 'Z' ? static_cast<char>(d - 'A' + 'a') : d);
-      ++scan;
-    }
+    if (!ReadBasicWord(scan, nullptr, &lower)) return scan.no_match();
     // An 'L' right before a quote prefixes a character constant or a
     // string literal.
     bool prefix = lower == "l" && !scan.at_end() && (*scan == '\'' || *scan == '"');
-    if (prefix || reserved->Contains(lower) || type_names.Contains(lower) || enum_names.Contains(lower) ||
-        enumerator_names.Contains(lower)) {
+    if (prefix || reserved->Contains(lower) || DeclaredNameKind(*reserved, lower)) {
       scan.first = start;
       return scan.no_match();
     }
@@ -67,25 +86,9 @@ struct basic_taken_name_parser : public sc::parser<basic_taken_name_parser> {
   template <typename ScannerT>
   typename sc::parser_result<self_t, ScannerT>::type parse(const ScannerT& scan) const {
     auto start = scan.first;
-    if (scan.at_end()) return scan.no_match();
-    char c = *scan;
-    if (!(IsWordTail(c) && !(c >= '0' && c <= '9'))) return scan.no_match();
     std::string written, lower;
-    while (!scan.at_end() && IsWordTail(*scan)) {
-      char d = *scan;
-      written.push_back(d);
-      lower.push_back(d >= 'A' && d <= 'Z' ? static_cast<char>(d - 'A' + 'a') : d);
-      ++scan;
-    }
     const char* kind = nullptr;
-    if (!reserved->Contains(lower)) {
-      if (type_names.Contains(lower))
-        kind = "type";
-      else if (enum_names.Contains(lower))
-        kind = "enum";
-      else if (enumerator_names.Contains(lower))
-        kind = "enumerator";
-    }
+    if (ReadBasicWord(scan, &written, &lower)) kind = DeclaredNameKind(*reserved, lower);
     if (!kind) {
       scan.first = start;
       return scan.no_match();
