@@ -41,10 +41,22 @@ bool constants_agree(const TemplateArgs& mine, const TemplateArgs& given) {
   return true;
 }
 
-bool has_constant(const TemplateArgs& arguments) {
-  for (const template_arg& argument : arguments)
-    if (argument.which() == kConstantArg) return true;
+// The first constant argument: its place in `at` and the constant (null
+// where it has none); false when no argument is a constant.
+bool first_constant(const TemplateArgs& arguments, size_t* at, ConstantPtr* constant) {
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i].which() != kConstantArg) continue;
+    *at = i;
+    *constant = boost::get<ConstantPtr>(arguments[i]);
+    return true;
+  }
   return false;
+}
+
+bool has_constant(const TemplateArgs& arguments) {
+  size_t at = 0;
+  ConstantPtr constant;
+  return first_constant(arguments, &at, &constant);
 }
 
 void report_qualifier(const CFunction& added, const CFunction& earlier, bool added_has,
@@ -140,13 +152,11 @@ void unfile(std::map<std::string, std::set<uint32_t>>* filed, const std::string&
 // when no earlier function can answer it.
 bool answer_key(const SpecialisationPtr& own, std::string* key) {
   *key = template_key(own);
-  for (size_t i = 0; i < own->arguments.size(); ++i) {
-    if (own->arguments[i].which() != kConstantArg) continue;
-    const ConstantPtr& constant = boost::get<ConstantPtr>(own->arguments[i]);
-    if (!constant) return false;
-    *key += constant_arg_key(i, constant);
-    return true;
-  }
+  size_t at = 0;
+  ConstantPtr constant;
+  if (!first_constant(own->arguments, &at, &constant)) return true;
+  if (!constant) return false;
+  *key += constant_arg_key(at, constant);
   return true;
 }
 
@@ -224,14 +234,13 @@ struct SFunctionIndex {
       // Explicit template arguments fit only with the constant the record
       // has first, or any when it has none.
       slot.explicit_key = "E" + std::to_string(record->arguments.size());
-      for (size_t i = 0; i < record->arguments.size(); ++i) {
-        if (record->arguments[i].which() != kConstantArg) continue;
-        const ConstantPtr& constant = boost::get<ConstantPtr>(record->arguments[i]);
+      size_t first = 0;
+      ConstantPtr constant;
+      if (first_constant(record->arguments, &first, &constant)) {
         if (constant)
-          slot.explicit_key += constant_arg_key(i, constant);
+          slot.explicit_key += constant_arg_key(first, constant);
         else
           slot.explicit_key.clear();
-        break;
       }
       if (!slot.explicit_key.empty()) name->explicit_keys[slot.explicit_key].insert(at);
     }

@@ -21,6 +21,9 @@ namespace {
 
 std::atomic<int> index_size{1};
 
+// The order of a list of types by id, for lower_bound.
+bool id_before(const std::pair<uint32_t, DatatypePtr>& entry, uint32_t id) { return entry.first < id; }
+
 // Only an enum, or an alias whose target is one, answers as_enum.
 bool may_be_enum(const IDatatype& type) {
   return dynamic_cast<const CEnumType*>(&type) || dynamic_cast<const CAliasType*>(&type);
@@ -215,9 +218,7 @@ DatatypePtr ITypeContainer::add_type(const DatatypePtr& type) {
 }
 
 DatatypePtr ITypeContainer::store_in_list(const DatatypePtr& type) {
-  auto place = std::lower_bound(
-      types_.begin(), types_.end(), type->get_id(),
-      [](const std::pair<uint32_t, DatatypePtr>& entry, uint32_t id) { return entry.first < id; });
+  auto place = std::lower_bound(types_.begin(), types_.end(), type->get_id(), id_before);
   if (place != types_.end() && place->first == type->get_id()) {
     forget_entry(*place->second);
     place->second = type;
@@ -225,9 +226,7 @@ DatatypePtr ITypeContainer::store_in_list(const DatatypePtr& type) {
     place = types_.insert(place, {type->get_id(), type});
   }
   if (may_be_enum(*type)) {
-    auto slot = std::lower_bound(
-        enum_like_.begin(), enum_like_.end(), type->get_id(),
-        [](const std::pair<uint32_t, DatatypePtr>& entry, uint32_t id) { return entry.first < id; });
+    auto slot = std::lower_bound(enum_like_.begin(), enum_like_.end(), type->get_id(), id_before);
     enum_like_.insert(slot, {type->get_id(), type});
   }
   std::vector<DatatypePtr>& named = by_name_[type->get_name()];

@@ -8,14 +8,9 @@ namespace halcyra {
 
 SSourcePosition get_source_position(const my_position_iterator& position) {
   SSourcePosition answer;
-  if (position.map) {
-    SourcePosition mapped = position.map->find_position(position.line);
-    if (mapped.file) answer.file = *mapped.file;
-    answer.line = mapped.line;
-    return answer;
-  }
-  if (position.file_name) answer.file = std::string(position.file_name);
-  answer.line = position.line;
+  const char* file = nullptr;
+  answer.line = find_source_line(position, &file);
+  if (file) answer.file = std::string(file);
   return answer;
 }
 
@@ -25,17 +20,21 @@ std::string position_to_string(const my_position_iterator& position) {
   return *place.file + ":" + std::to_string(place.line);
 }
 
-// Asked for every operand and label a parse makes: the file's name is looked
-// up where the map keeps it, without a copy.
+uint32_t find_source_line(const my_position_iterator& position, const char** file) {
+  if (position.map) {
+    const SourcePosition mapped = position.map->find_position(position.line);
+    *file = mapped.file ? mapped.file->c_str() : nullptr;
+    return mapped.line;
+  }
+  *file = position.file_name;
+  return position.line;
+}
+
+// Asked for every operand and label a parse makes.
 SSourceLocation get_source_location(const my_position_iterator& position, const CScope& scope) {
   SSourceLocation location;
-  const char* file = position.file_name;
-  location.line = position.line;
-  if (position.map) {
-    SourcePosition mapped = position.map->find_position(position.line);
-    file = mapped.file ? mapped.file->c_str() : nullptr;
-    location.line = mapped.line;
-  }
+  const char* file = nullptr;
+  location.line = find_source_line(position, &file);
   if (file) location.file = scope.find_file_id(file);
   return location;
 }

@@ -28,6 +28,9 @@ struct SSourceLocation {
 };
 
 SSourcePosition get_source_position(const my_position_iterator& position);
+// The source line of the position, with in `file` its file's name where the
+// position map or the iterator keeps it (null for none): no copy is made.
+uint32_t find_source_line(const my_position_iterator& position, const char** file);
 // "file:line", or "NULL" without a file name.
 std::string position_to_string(const my_position_iterator& position);
 SSourceLocation get_source_location(const my_position_iterator& position, const CScope& scope);

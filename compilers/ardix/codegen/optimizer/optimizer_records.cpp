@@ -47,6 +47,11 @@ bool IsSteppingRegister(uint32_t operand) {
          operand == kRegPOSTINC2 || operand == kRegPOSTDEC2;
 }
 
+bool IsIndirectRegister(uint32_t operand) {
+  return operand == kRegINDF0 || operand == kRegINDF1 || operand == kRegINDF2 ||
+         IsSteppingRegister(operand);
+}
+
 bool IsVolatileOperand(uint32_t operand) {
   return IsSteppingRegister(operand) || IsVolatileVar(FindUnitVar(operand));
 }

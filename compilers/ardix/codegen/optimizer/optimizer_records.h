@@ -40,6 +40,8 @@ bool IsVolatileVar(const CVar* var);
 // The register operands whose every access moves FSR0 count as volatile
 // too: dropping or repeating such an access moves the pointer.
 bool IsSteppingRegister(uint32_t operand);
+// INDF0..2 or a stepping register: a byte reached through an FSR.
+bool IsIndirectRegister(uint32_t operand);
 // Whether the core has registers that step FSR0 on access (PREINC0,
 // POSTDEC0...): not the mid-range 14-bit core.
 bool HasSteppingRegisters();

@@ -47,12 +47,6 @@ bool StraightStretch(const InstrList& l, size_t first, size_t last) {
   return true;
 }
 
-bool IsIndirectRegister(const SInstr& r) {
-  if (r.kind != kRecordRegister) return false;
-  return r.operand == kRegINDF0 || r.operand == kRegINDF1 || r.operand == kRegINDF2 ||
-         IsSteppingRegister(r.operand);
-}
-
 // The renamed byte also takes X's values early for a pointer that reaches Y:
 // where Y may be a pointer's target (anything but a temporary of the
 // compiler's own) no access through a pointer may lie in the stretch.
@@ -60,7 +54,7 @@ bool StretchKeepsPointerTargets(const InstrList& l, size_t first, size_t last, c
                                 const CFunction* function) {
   if (y && IsCoalescingCandidate(y, function, false)) return true;
   for (size_t k = first; k <= last && k < l.size(); ++k)
-    if (IsIndirectRegister(l[k])) return false;
+    if (l[k].kind == kRecordRegister && IsIndirectRegister(l[k].operand)) return false;
   return true;
 }
 

@@ -190,7 +190,7 @@ COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand,
     delete dropped;
     if (common && result && (result->kind == kResultFromOperands ||
                              (result->kind == kResultTyped && result->pointer_level == 0))) {
-      const CDataType* wanted = result && result->kind == kResultTyped ? result->data_type : nullptr;
+      const CDataType* wanted = result->kind == kResultTyped ? result->data_type : nullptr;
       selected = ThroughCommonType(selected, common, wanted, always_true ? *true_node : *false_node);
       if (!selected) return Fail(operand);
     }

@@ -937,6 +937,25 @@ def value_body(make_kernel, a, b, labels, result, shift=False):
         pairs = [(value, relation(known, "==", flag)) for flag, value in (("1", True), ("0", False))]
         return known, [(value, test) for value, test in pairs if test != "0"]
 
+    def widened(names, n, signed):
+        """A common type of 16 unsigned bits worked in four bytes is widened
+        with zeros, as is one of 24 unsigned bits."""
+        if n != 4:
+            return []
+        lines = []
+        zeros = l_and(l_not(wide), l_not(signed))
+        if zeros != "0":
+            lines.append("    if (%s) {" % zeros)
+            lines += asm(["clrf _%s+2" % v for v in names] + ["clrf _%s+3" % v for v in names], 6)
+            lines.append("    }")
+        return lines + widen_unsigned24(three, signed, names)
+
+    def literal_kept(signed):
+        """Whether a constant operand worked in four bytes is read as the
+        literal it is: unless the common type narrows it (16 or 24 unsigned
+        bits)."""
+        return l_and(l_not(l_and(l_not(wide), l_not(signed))), l_not(l_and(three, l_not(signed))))
+
     out = []
     if result is None:
         out.append("  res = 0;")
@@ -951,27 +970,12 @@ def value_body(make_kernel, a, b, labels, result, shift=False):
             out.append("  if (%s) {" % width_test)
             for value, sign_test, known in kinds:
                 # A literal is read as it is unless the common type narrows it.
-                keep = None
-                if n == 4:
-                    keep = l_and(l_not(l_and(l_not(wide), l_not(known))),
-                                 l_not(l_and(three, l_not(known))))
+                keep = literal_kept(known) if n == 4 else None
 
                 def widen(xs, ys, n=n, known=known):
-                    if n != 4:
-                        return []
                     names = [v for v, src in (("x", xs), ("y", ys))
                              if not src.literal and src.name == v]
-                    if not names:
-                        return []
-                    lines = []
-                    zeros = l_and(l_not(wide), l_not(known))
-                    if zeros != "0":
-                        lines = ["    if (%s) {" % zeros]
-                        lines += asm(["clrf _%s+2" % v for v in names]
-                                     + ["clrf _%s+3" % v for v in names], 6)
-                        lines.append("    }")
-                    lines += widen_unsigned24(three, known, names)
-                    return ["  " + line for line in lines]
+                    return ["  " + line for line in widened(names, n, known)] if names else []
 
                 out.append("    if (%s) {" % sign_test)
                 out += ["  " + line for line in direct_variants(
@@ -981,19 +985,6 @@ def value_body(make_kernel, a, b, labels, result, shift=False):
                 out.append("    }")
             out.append("  }")
         return out
-    def widened(names, n, signed):
-        """A common type of 16 unsigned bits worked in four bytes is widened
-        with zeros, as is one of 24 unsigned bits."""
-        if n != 4:
-            return []
-        lines = []
-        zeros = l_and(l_not(wide), l_not(signed))
-        if zeros != "0":
-            lines.append("    if (%s) {" % zeros)
-            lines += asm(["clrf _%s+2" % v for v in names] + ["clrf _%s+3" % v for v in names], 6)
-            lines.append("    }")
-        return lines + widen_unsigned24(three, signed, names)
-
     for n, width_test in works:
         out.append("  if (%s) {" % width_test)
         locals_ = ["x"] + (["k"] if shift else []) + (["m"] if result == "m" or (result == "x" and not shift) else [])
@@ -1021,8 +1012,7 @@ def value_body(make_kernel, a, b, labels, result, shift=False):
                 divisors = [("1", Source("y"))]
             elif b.constant_size or b.type is None:
                 # A literal unless the common type narrows the constant.
-                keep = "1" if n == 2 else l_and(l_not(l_and(l_not(wide), l_not(known))),
-                                                l_not(l_and(three, l_not(known))))
+                keep = "1" if n == 2 else literal_kept(known)
                 divisors = [(keep, Source()), (l_not(keep), Source("y"))]
             else:
                 # An unsigned divisor of the working width is read in place.

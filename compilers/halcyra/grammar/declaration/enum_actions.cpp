@@ -75,11 +75,7 @@ bool add_element(const position_range& at, const scope_arg& scope, const Datatyp
                  const std::string& name, const std::shared_ptr<COperand>& value) {
   auto enumeration = as_enum(type);
   if (enumeration) {
-    if (enumeration->find_element(name)) {
-      report_error_at(at.begin(), "element '", name.c_str(), "' already exists");
-      return true;
-    }
-    if (names_other_enum(scope, *enumeration, name)) {
+    if (enumeration->find_element(name) || names_other_enum(scope, *enumeration, name)) {
       report_error_at(at.begin(), "element '", name.c_str(), "' already exists");
       return true;
     }

@@ -1,25 +1,16 @@
 #include "grammar/declaration/grammar_types.h"
 
-#include "driver/position_map.h"
 #include "symbols/scope.h"
 #include "symbols/source_position.h"
 
 namespace tarvix {
 namespace halcyra {
 
-// Asked for nearly everything a parse builds: the file's name is read
-// where the map or the iterator keeps it, without a copy.
+// Asked for nearly everything a parse builds.
 source_location get_source_location(const position_range& at, const scope_arg& scope) {
-  const my_position_iterator& position = at.begin();
-  const char* file = position.file_name;
-  uint32_t line = position.line;
-  if (position.map) {
-    const SourcePosition mapped = position.map->find_position(position.line);
-    file = mapped.file ? mapped.file->c_str() : nullptr;
-    line = mapped.line;
-  }
+  const char* file = nullptr;
   source_location location;
-  location.line = static_cast<uint16_t>(line);
+  location.line = static_cast<uint16_t>(find_source_line(at.begin(), &file));
   if (scope && file && *file) location.file = scope->find_file_id(file);
   return location;
 }
