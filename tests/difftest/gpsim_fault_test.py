@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""The runner tells gpsim's INDF bit-operation fault from a fault of ours:
-a PIC18 program that BCFs INDF0 after a MOVF POSTINC0 is gpsim's fault when
-simrun gives the expected bytes, and ours when the expected bytes are not
+"""The runner tells gpsim's indirect bit-operation faults from a fault of
+ours: a PIC18 program that BCFs INDF0 after a MOVF POSTINC0, or PREINC0, is
+gpsim's fault when simrun gives the expected bytes, and ours when the expected bytes are not
 what the program computes.
 
 usage: gpsim_fault_test.py BIN_DIR WORK_DIR"""
@@ -49,6 +49,8 @@ def main():
             # gpsim writes 0x12 to res[1]; simrun and the host say 0x7F
             ("bcf", "bcf INDF0, 7", right, True),
             ("bsf", "bsf INDF0, 0", [0x12, 0xFF] + [0] * 14, True),
+            # gpsim writes res[1] with bit 7 cleared to res[2]
+            ("preinc", "bcf PREINC0, 7", [0x12, 0xFF] + [0] * 14, True),
             # the bytes expected are not what the program computes: ours
             ("wrong", "bcf INDF0, 7", [0x12, 0x7E] + [0] * 14, False),
             # no bit operation on an INDF register: never gpsim's fault

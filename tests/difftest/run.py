@@ -189,19 +189,26 @@ def hex_words(path):
             for a in range(0, max([a for a in data if a < 0x200000] or [0]) + 2, 2)]
 
 
+INDIRECT_REGISTERS = frozenset(range(0xDB, 0xE0)) | frozenset(range(0xE3, 0xE8)) | \
+    frozenset(range(0xEB, 0xF0))
+
+
 def gpsim_indf_fault(bin_dir, hex_path, device, address, folder, expected, cycles=CYCLES):
-    """True when a PIC18 program that gpsim gets wrong uses BCF or BSF on an
-    INDFn register and simrun, run the same way, gives the host's bytes.
-    gpsim's BCF/BSF on INDFn modify the value last read through FSRn's
-    indirect registers instead of what FSRn points at once a POSTINCn,
-    POSTDECn or PREINCn access has moved it (an LFSR or FSR write in between
-    hides the fault), which the compilers' code for bit-fields and
-    pointer-walks meets:
+    """True when a PIC18 program that gpsim gets wrong uses BCF or BSF on a
+    register that reaches memory through an FSR and simrun, run the same
+    way, gives the host's bytes. gpsim's BCF/BSF there do not modify the
+    byte they write: on INDFn they take the value last read through FSRn's
+    indirect registers once a POSTINCn, POSTDECn or PREINCn access has moved
+    it (an LFSR or FSR write in between hides the fault), and on PREINCn
+    they take the byte FSRn points at before the step. The compilers' code
+    for bit-fields, member updates and pointer-walks meets both:
         LFSR 0,0x100 / MOVF POSTINC0,W / BCF INDF0,7  -> writes 0x100's
-        value with bit 7 cleared to 0x101."""
-    # BCF 1001 bbba ffff ffff / BSF 1000 bbba ffff ffff, access bank,
-    # f = INDF0 (0xEF), INDF1 (0xE7) or INDF2 (0xDF)
-    if not any((w >> 12) in (8, 9) and not (w & 0x100) and (w & 0xFF) in (0xEF, 0xE7, 0xDF)
+        value with bit 7 cleared to 0x101
+        LFSR 0,0x100 / BCF PREINC0,7                  -> the same"""
+    # BCF 1001 bbba ffff ffff / BSF 1000 bbba ffff ffff, access bank, f one
+    # of the registers that reach memory through an FSR: INDFn, POSTINCn,
+    # POSTDECn, PREINCn, PLUSWn (0xEB-0xEF, 0xE3-0xE7, 0xDB-0xDF)
+    if not any((w >> 12) in (8, 9) and not (w & 0x100) and (w & 0xFF) in INDIRECT_REGISTERS
                for w in hex_words(os.path.join(folder, hex_path))):
         return False
     argv = [os.path.join(bin_dir, "simrun"), "-t", device, "-c", str(cycles), "-r",
