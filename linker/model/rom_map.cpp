@@ -225,9 +225,17 @@ std::ostream& CRomMap::WriteUsage(std::ostream& out) {
   out << "ROM available:" << total << " " << unit << ", " << "used:" << used << " " << unit << " " << "("
       << u / 10 << "." << u % 10 << "%)" << ", " << "free:" << free << " " << unit << " " << "(" << f / 10
       << "." << f % 10 << "%)" << "\n";
-  if (free < 0)
-    throw CGeneralException("Too much code to fit in ROM, overfilled by:" + std::to_string(-free) + " locations.");
+  if (free < 0) ThrowRomOverfill(-free);
   return out;
+}
+
+int32_t CRomMap::Overfill() const {
+  const int32_t over = GetUsedSize() - GetTotalSize();
+  return over > 0 ? over : 0;
+}
+
+void ThrowRomOverfill(int32_t locations) {
+  throw CGeneralException("Too much code to fit in ROM, overfilled by:" + std::to_string(locations) + " locations.");
 }
 
 }  // namespace linker

@@ -68,6 +68,8 @@ class CRomMap {
   std::ostream& WriteBlockList(std::ostream& out);
   // Throws when the code overfills the available ROM.
   std::ostream& WriteUsage(std::ostream& out);
+  // The locations the allocated code lies beyond the available ROM; 0 when it fits.
+  int32_t Overfill() const;
 
   const std::list<std::unique_ptr<SRomBlock>>& blocks() const { return blocks_; }
 
@@ -82,6 +84,7 @@ class CRomMap {
 };
 
 CRomMap& RomMap();
+[[noreturn]] void ThrowRomOverfill(int32_t locations);
 void ResetRomMap();
 
 }  // namespace linker

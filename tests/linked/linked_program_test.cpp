@@ -307,6 +307,27 @@ TEST_F(LinkedProgram, DeviceHeaderRegistersLinkBesideTheLinkersOwn) {
   EXPECT_EQ(0x5Au, RunGpsim(device, 20000, {seen})[seen]);
 }
 
+// Code that overfills the ROM at -O0: the blocks left in the overflow area
+// move from pass to pass, so their page switches never settle. The link
+// fails with the overfill, not with a page-switching failure, and writes
+// no HEX.
+TEST_F(LinkedProgram, OverfilledRomIsReportedWhilePageSwitchesMove) {
+  const std::string device = "PIC16F877A";
+  const std::string source = ReadText(std::string(TARVIX_SOURCE_DIR) + "/tests/linked/programs/overfill_by_pages.c");
+  ASSERT_FALSE(source.empty());
+  ASSERT_TRUE(platform::WriteFileAtomically(folder_ + "/prog.c", source));
+  ToolRun compiled = RunIn(folder_, {std::string(TARVIX_BIN_DIR) + "/ardix_pic16", "-t", device, "prog.c"});
+  ASSERT_EQ(0, compiled.code) << compiled.output;
+  ToolRun linked = Link(device, {"-ld", std::string(TARVIX_BIN_DIR) + "/lib", "libc.pic16.lib", "-O0"});
+  EXPECT_NE(0, linked.code) << linked.output;
+  EXPECT_NE(std::string::npos, linked.output.find("Too much code to fit in ROM, overfilled by:")) << linked.output;
+  EXPECT_EQ(std::string::npos, linked.output.find("code page switching")) << linked.output;
+  EXPECT_FALSE(platform::FileExists(Hex()));
+  // Optimised, the same program fits.
+  ToolRun optimised = Link(device, {"-ld", std::string(TARVIX_BIN_DIR) + "/lib", "libc.pic16.lib"});
+  EXPECT_EQ(0, optimised.code) << optimised.output;
+}
+
 // The loop and call of a hand-built object on every core family: the loop
 // runs the counter down from 3 and the last call leaves helper(1) in total.
 TEST_F(LinkedProgram, HandBuiltObjectOnEveryFamily) {

@@ -1,5 +1,6 @@
 #include "linker/back/finishing/code_finishing.h"
 
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 #include <vector>
@@ -38,13 +39,19 @@ void Optimise(CCodeBlock& block, int level) {
   }
 }
 
-[[noreturn]] void FailCodePages(const CCodeBlock& block) {
+// Code that overfills the ROM lies partly in the overflow area, where its
+// place moves from pass to pass and its page switches never settle: that is
+// reported as the overfill it is. `overfill` is the last pass's.
+[[noreturn]] void FailCodePages(const CCodeBlock& block, int32_t overfill) {
+  overfill = std::max(overfill, RomMap().Overfill());
+  if (overfill > 0) ThrowRomOverfill(overfill);
   throw CGeneralException("Failed to complete adding of code page switching to code section:" + block.GetName());
 }
 
 // One block of one pass; true when it changed anything the other blocks
 // may see.
-bool FinishBlock(CodeBlocks& blocks, CCodeBlock& block, bool fixed, int level, bool& pass_changed) {
+bool FinishBlock(CodeBlocks& blocks, CCodeBlock& block, bool fixed, int level, int32_t overfill,
+                 bool& pass_changed) {
   COpcodeList& list = block.opcodes;
   AddSkipLabels(list);
   if (level > 0) Optimise(block, level);
@@ -60,7 +67,7 @@ bool FinishBlock(CodeBlocks& blocks, CCodeBlock& block, bool fixed, int level, b
       changed = true;
     }
     CleanUpLabels(list);
-    if (attempt > kAttemptLimit) FailCodePages(block);
+    if (attempt > kAttemptLimit) FailCodePages(block, overfill);
     bool check_only = false;
     if (Core() != kPic18) {
       const bool keep = attempt > 5 || block.change_counter > 10;
@@ -81,7 +88,7 @@ bool FinishBlock(CodeBlocks& blocks, CCodeBlock& block, bool fixed, int level, b
     }
     if (block.change_counter > kChangeLimit) {
       if (!changed) break;
-      FailCodePages(block);
+      FailCodePages(block, overfill);
     }
     if (!changed) break;
   }
@@ -135,6 +142,7 @@ bool FinishCode(CodeBlocks& blocks, int level, bool developer) {
     PresetEntryBanks(functions);
   }
   bool reserved = true;
+  int32_t overfill = 0;
   for (;;) {
     bool pass_changed = false;
     reserved = true;
@@ -142,10 +150,11 @@ bool FinishCode(CodeBlocks& blocks, int level, bool developer) {
       for (size_t i = blocks.size(); i-- > 0;) {
         CCodeBlock& block = blocks[i];
         if (CodeBlocks::IsFixedBlock(block) != fixed) continue;
-        reserved &= FinishBlock(blocks, block, fixed, level, pass_changed);
+        reserved &= FinishBlock(blocks, block, fixed, level, overfill, pass_changed);
       }
     }
     if (!pass_changed) break;
+    overfill = RomMap().Overfill();
     for (size_t i = blocks.size(); i-- > 0;)
       if (!blocks[i].opcodes.empty()) RomMap().Release(blocks[i].opcodes.front()->address());
   }
