@@ -1,6 +1,7 @@
 ' Variables of a Sub named like the enumerators of the file: inside the
 ' Sub the variable is read and written, everywhere else the enumerator.
 ' An Enum of a Sub hides a variable of the file there in the same way.
+' A Case label takes the enumerator where no variable hides it.
 Dim res(16) @ $100 As Byte
 Dim Violet As Byte
 Enum Colors
@@ -67,6 +68,14 @@ Sub Tinted()
     Violet = 60
   End Enum
   res(13) = Violet
+  Select Case res(13)
+    Case Red
+      res(15) = 1
+    Case Violet
+      res(15) = 2
+    Case Else
+      res(15) = 3
+  End Select
 End Sub
 
 Sub main()
@@ -82,6 +91,12 @@ Sub main()
   res(9) = Red + Blue
   res(10) = Cyan
   res(11) = Pink
+  Select Case c
+    Case Cyan
+      res(15) = 0
+    Case Red To Green
+      res(15) = res(15) + 16
+  End Select
   Do While 1
   Loop
 End Sub

@@ -243,6 +243,33 @@ std::vector<Finding> Findings() {
                         "Dim lamp1 As Lamp\nSub main()\n  Enum Lights\n    Green\n  End Enum\n"
                         "  lamp1.Red = Red\nEnd Sub\nSub other()\n  Dim Green As Byte\nEnd Sub\n",
                         0, nullptr});
+    // A Case label or a rom list element naming an enumerator that a
+    // variable of the Sub hides took the enumerator, while every other use
+    // of the name there read the variable; the variable is no constant.
+    findings.push_back({"CaseLabelNamesHiddenEnumerator", compiler, "t.bas",
+                        "Enum Colors\n  Red = 10\n  Green = 20\nEnd Enum\nDim n As Byte\n"
+                        "Sub main()\n  Dim Green As Byte\n  Select Case n\n  Case Red\n"
+                        "    n = 1\n  Case 7, Green\n    n = 2\n  End Select\nEnd Sub\n",
+                        1, "(11:11): error: non-constant argument in 'case' expression"});
+    findings.push_back({"CaseRangeEndNamesHiddenEnumerator", compiler, "t.bas",
+                        "Enum Colors\n  Green = 20\nEnd Enum\nDim n As Byte\n"
+                        "Sub main()\n  Dim Green As Byte\n  Select Case n\n  Case 1 To Green\n"
+                        "    n = 2\n  End Select\nEnd Sub\n",
+                        1, "(8:13): error: error in 'case' label"});
+    findings.push_back({"RomElementNamesHiddenEnumerator", compiler, "t.bas",
+                        "Enum Colors\n  Red = 10\n  Green = 20\nEnd Enum\n"
+                        "Sub f(ByVal Green As Byte)\n  Dim t(2) As Rom Byte = {Red, Green}\n"
+                        "End Sub\n",
+                        1, "(6:26): error: error in rom object initialization"});
+    // Where the enumerator is the nearer name, a Sub's own Enum over a
+    // variable of the file, or a variable of another Sub, both take it.
+    findings.push_back({"CaseLabelAndRomElementNameNearerEnumerator", compiler, "t.bas",
+                        "Enum Colors\n  Green = 20\nEnd Enum\nDim Violet As Byte, n As Byte\n"
+                        "Sub other()\n  Dim Green As Byte\nEnd Sub\nSub main()\n"
+                        "  Enum Tones\n    Violet = 60\n  End Enum\n"
+                        "  Dim t(2) As Rom Byte = {Violet, Green}\n  Select Case Violet\n"
+                        "  Case Green To Violet\n    n = 1\n  End Select\nEnd Sub\n",
+                        0, nullptr});
     // A lower-case enumerator, type or enum is no identifier from then on:
     // declaring a variable, a parameter or a member of its name stopped the
     // parse with only " failure".

@@ -64,11 +64,14 @@ COperand* EnsureCode(COperand* code) { return code ? code : NewCodeOperand(); }
 // ---- rom variables -------------------------------------------------------
 
 // One byte of a rom object: the low byte of an integer constant, an
-// enumerator or an expression that folds to a constant.
+// enumerator or an expression that folds to a constant. A name that a
+// nearer variable takes from an enumerator is that variable, no constant.
 bool RomElementByte(ParseNodeIterator it, uint8_t* byte) {
   int64_t value = 0;
+  const std::string name = TrimmedText(*it);
   if (IsIntConstNode(*it, &value)) {
-  } else if (CurrentScope()->FindEnumElement(TrimmedText(*it), nullptr, &value, nullptr)) {
+  } else if (!VariableHidingEnumerator(name) &&
+             CurrentScope()->FindEnumElement(name, nullptr, &value, nullptr)) {
   } else {
     COpResult free_result;
     free_result.InitKind(kResultFromOperands);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/template_arg.h"
@@ -20,6 +21,11 @@ class CAccessPath;
 COperand* TranslatePrimaryName(ParseNodeIterator node, COperand* operand, COpResult* result,
                                bool flag);
 COperand* TranslateIdentifier(ParseNodeIterator node, COperand* operand, COpResult* result);
+// The variable of the name when one is declared nearer than every
+// enumerator of the name that the current scope sees (a Dim in a Sub named
+// like an enumerator of the file): there the name is that variable, also
+// where a word of the enumerator table stands. Null otherwise.
+CVar* VariableHidingEnumerator(const std::string& name);
 COperand* TranslatePrimaryExpression(NodeRange children, COperand* operand, COpResult* result,
                                      bool flag, bool address_mode);
 COperand* TranslateBinaryExpression(int operator_index, ParseNodeIterator node,

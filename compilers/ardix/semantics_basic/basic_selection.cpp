@@ -15,6 +15,7 @@
 #include "semantics/statements/case_values.h"
 #include "semantics/statements/statement_support.h"
 #include "semantics/translate_node.h"
+#include "semantics/walk_translators.h"
 
 namespace tarvix {
 namespace ardix {
@@ -56,6 +57,15 @@ COperand* GenerateTest(COperand* value, COperand* selector, uint32_t false_targe
 
 COperand* CaseConstant(int64_t value) {
   return NewConstOperand(int32_t(value), GetConstantType(value), 0);
+}
+
+// A case value or range end. A word of the enumerator table that a nearer
+// variable takes (a Dim of the Sub) names that variable, as it does in an
+// expression, and so is no constant.
+COperand* TranslateCaseValue(ParseNodeIterator value, COpResult* result) {
+  CVar* var = IsIntConstNode(*value) ? nullptr : VariableHidingEnumerator(TrimmedText(*value));
+  if (var) return NewVarOperand(var, nullptr, 0);
+  return TranslateNode(NodeRange{value, value + 1}, result, false);
 }
 
 }  // namespace
@@ -231,7 +241,7 @@ COperand* TranslateBasicSelectCase(ParseNodeIterator node, COperand* code) {
         last_value = &value_at;
         COpResult value_result;
         value_result.InitKind(kResultFromOperands);
-        COperand* value = TranslateNode(NodeRange{part, part + 1}, &value_result, false);
+        COperand* value = TranslateCaseValue(part, &value_result);
         if (!value) {
           ReportError(value_at, "error in 'case' label");
           return fail();
@@ -248,7 +258,7 @@ COperand* TranslateBasicSelectCase(ParseNodeIterator node, COperand* code) {
         if (part != clause_end && part->id == basic::kTo) {
           ++part;
           if (part == clause_end) return fail();
-          COperand* upper = TranslateNode(NodeRange{part, part + 1}, nullptr, false);
+          COperand* upper = TranslateCaseValue(part, nullptr);
           bool constant = upper && upper->kind == kOperandConst;
           if (constant) high = upper->GetConstValue();
           delete upper;

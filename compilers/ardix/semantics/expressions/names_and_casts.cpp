@@ -42,16 +42,25 @@ std::string EnumText(const CDataType* type) {
   return text == "enum " ? "enum <*unnamed*>" : text;
 }
 
-// True when an enumerator of the name is declared in a scope nearer than
-// any variable of the name: a BASIC Enum in a Sub hides a global variable
-// there, as a Dim in a Sub hides an enumerator of the file.
-bool EnumeratorHidesVariable(const std::string& name) {
+// The nearer of a variable and an enumerator of the name, walking out from
+// the current scope; in one scope the variable. *variable is the variable,
+// or null when the enumerator is nearer; false when neither is declared.
+bool FindNearerDeclaration(const std::string& name, CVar** variable) {
+  *variable = nullptr;
   for (CScope* scope = CurrentScope(); scope; scope = dynamic_cast<CScope*>(scope->parent)) {
-    if (scope->FindVar(name, nullptr, false, nullptr)) return false;
+    if ((*variable = scope->FindVar(name, nullptr, false, nullptr))) return true;
     for (CEnumInfo* info : scope->enumerations)
       if (info->FindElement(name, nullptr)) return true;
   }
   return false;
+}
+
+// True when an enumerator of the name is declared in a scope nearer than
+// any variable of the name: a BASIC Enum in a Sub hides a global variable
+// there, as a Dim in a Sub hides an enumerator of the file.
+bool EnumeratorHidesVariable(const std::string& name) {
+  CVar* variable = nullptr;
+  return FindNearerDeclaration(name, &variable) && !variable;
 }
 
 // value != 0 as a condition with the caller's targets; the operand gets the
@@ -75,6 +84,12 @@ COperand* CompareWithZero(COperand* operand, COpResult* result, const ParseNode&
 }
 
 }  // namespace
+
+CVar* VariableHidingEnumerator(const std::string& name) {
+  CVar* variable = nullptr;
+  if (!FindNearerDeclaration(name, &variable) || !variable) return nullptr;
+  return CurrentScope()->FindEnumElement(name, nullptr, nullptr, nullptr) ? variable : nullptr;
+}
 
 COperand* TranslateIdentifier(ParseNodeIterator node, COperand* operand, COpResult* result) {
   const std::string name = TrimmedText(*node);
