@@ -126,6 +126,45 @@ std::vector<Finding> Findings() {
                         "enum A { X };\nint k;\nvoid main(void) { enum B { X = 4 }; k = X; }\n"
                         "enum C { Y } f(void) { return Y; }\n",
                         0, nullptr});
+    // An unnamed enum as a function's return type was read twice, once as
+    // a declaration's: its enumerators were another enum's, and returning
+    // one was refused as "incompatible enum types  and " (no names). Two
+    // enums without names are told apart by their first elements.
+    findings.push_back({"UnnamedEnumReturned", compiler, "t.c",
+                        "enum { C, D } g(void) { return D; }\nint k;\n"
+                        "void main(void) { k = g(); }\n",
+                        0, nullptr});
+    findings.push_back({"UnnamedEnumsMixed", compiler, "t.c",
+                        "enum { A1, A2 } x;\nenum { B1 } y;\nvoid main(void) { x = B1; }\n", 1,
+                        "t.c(3):  error: incompatible enum types enum {A1, ...} and enum {B1}",
+                        "compilation failed (1 error(s)"});
+    // A function-pointer member written without a typedef did not parse
+    // (two errors printed, three counted); empty parentheses take no
+    // parameters, as a typedef's do.
+    findings.push_back({"FunctionPointerMember", compiler, "t.c",
+                        "typedef unsigned char u8;\nu8 two(u8 a, u8 b) { return b; }\n"
+                        "u8 none(void) { return 1; }\n"
+                        "struct S { u8 (*f)(u8, u8); u8 k; u8 (*g)(); };\n"
+                        "struct S s = {two, 3, none};\nu8 r;\n"
+                        "void main(void) { struct S *p = &s; r = s.f(1, 2) + p->f(3, 4); "
+                        "r = p->g(); }\n",
+                        0, nullptr});
+    // A function of another type for each element of a list, of an array
+    // declared with or without a typedef, was counted once an element and
+    // printed once; as an assignment's, twice on a line.
+    findings.push_back({"FunctionsOfAnotherTypeInALine", compiler, "t.c",
+                        "typedef unsigned char u8;\ntypedef u8 (*op)(u8, u8);\n"
+                        "u8 one(u8 a) { return a; }\nu8 (*t[3])(u8, u8) = {one, one, one};\n"
+                        "op u[2] = {one, one};\nvoid main(void) { t[0] = one; t[1] = one; }\n",
+                        1, "t.c(4):  error: incompatible types u8 (*)(u8,u8) and u8 (*)(u8)",
+                        "compilation failed (3 error(s)"});
+    // A single value for an array of function pointers initialises its
+    // first element, with or without a typedef, as for every array.
+    findings.push_back({"FunctionPointerArrayFromOneValue", compiler, "t.c",
+                        "typedef unsigned char u8;\ntypedef u8 (*op)(u8, u8);\n"
+                        "u8 two(u8 a, u8 b) { return b; }\nu8 (*t[2])(u8, u8) = two;\n"
+                        "op u[2] = two;\nu8 r;\nvoid main(void) { r = t[0](1, 2) + u[0](3, 4); }\n",
+                        0, nullptr});
     // A call of a function from its own body, or from one it calls, owned
     // its callee: the functions owned each other, and the unit with them.
     findings.push_back({"RecursiveCall", compiler, "t.c",

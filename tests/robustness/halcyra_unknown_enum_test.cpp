@@ -1,12 +1,13 @@
 // A parameter, a template parameter or argument, a local or global
-// variable, a typedef, a cast, a structure's member, a function's return
-// type or the head of a for, while, if or switch whose type names an enum
-// no definition introduced: each Halcyra compiler reports the unknown enum
-// once (once for a template's body, whatever its instances), passes over
-// the function or template, the rest of the block or the statement, and
-// the uses of a global name or a member, and goes on with the unit,
-// printing every other error it counts; exit code 1, no object, and no
-// parse failure or internal error after the user's error.
+// variable, a typedef and the uses of its name, a cast, a structure's
+// member, a function's return type or the head of a for, while, if or
+// switch whose type names an enum no definition introduced: each Halcyra
+// compiler reports the unknown enum once (once for a template's body,
+// whatever its instances), passes over the function or template, the rest
+// of the block or the statement, and the uses of a global name or a
+// member, and goes on with the unit, printing every other error it counts;
+// exit code 1, no object, and no parse failure or internal error after the
+// user's error.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -177,6 +178,21 @@ const Case kCases[] = {
       "t.c(4):  error: unknown enum 'H", "t.c(5):  error: unknown enum 'J",
       "t.c(9):  error: unknown enum 'K"},
      "t.c(14):  error: unknown identifier 'y'"},
+    // A later use of such a typedef's name, plain, pointed to or a function
+    // pointer's, in a global, a template's argument, a member, a function's
+    // head, a local, sizeof and a cast, goes as a use of the refused type
+    // does (its name was read as an unexpected identifier, and the parse of
+    // the unit failed there).
+    {"TypedefUse",
+     "template <class T> struct box { T m; };\ntypedef enum F ff;\ntypedef enum G *gp;\n"
+     "typedef enum H (*hf)(int);\nff x, *px;\ngp y;\nhf z;\nbox<ff> b;\n"
+     "struct T { ff m; int n; } t;\nff f(ff a) { return a; }\nint k;\nvoid main(void)\n{\n"
+     "    ff v;\n    k = x;\n}\nvoid g(void)\n{\n"
+     "    k = t.n + t.m + *px + *y + z(1) + b.m;\n    k = f(2) + sizeof(ff) + (ff)1;\n"
+     "    k = w;\n}\n",
+     {"t.c(2):  error: unknown enum 'F", "t.c(3):  error: unknown enum 'G",
+      "t.c(4):  error: unknown enum 'H"},
+     "t.c(21):  error: unknown identifier 'w'"},
     // A template's body is read again for each instance, a function
     // template's for each call's: its refusal is reported and counted once.
     {"TemplateBody",

@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("constant_product"),
                                          std::string("divisor_in_place"),
                                          std::string("pointer_to_function_pointer"),
-                                         std::string("inline_pointer_call")),
+                                         std::string("inline_pointer_call"),
+                                         std::string("function_pointer_member")),
                        ::testing::Values(std::string("halcyra")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);

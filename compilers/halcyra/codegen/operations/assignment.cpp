@@ -18,7 +18,9 @@
 #include "ir/operations/operation_family.h"
 #include "ir/operations/operation_generators.h"
 #include "symbols/datatype.h"
+#include "symbols/enum_element.h"
 #include "symbols/function.h"
+#include "symbols/scope.h"
 #include "symbols/type_text.h"
 #include "symbols/variable.h"
 
@@ -93,6 +95,29 @@ std::string NameOf(const DatatypePtr& type) {
   return name;
 }
 
+// An enumeration by its name; one without a name by its first element.
+std::string EnumName(const IDatatype& type, const CEnumType& enumeration) {
+  const std::string name = type.get_name();
+  if (!name.empty()) return name;
+  const auto elements = enumeration.get_impl()->get_elements();
+  if (elements.empty()) return "enum {}";
+  return "enum {" + elements.front()->get_name() + (elements.size() > 1 ? ", ...}" : "}");
+}
+
+// Said once at its place: the elements of an initialiser list are checked
+// at their declaration's, and a repeat the message queue drops would
+// still be counted. The unit keeps the report under a key no identifier
+// spells.
+void ReportOnce(const my_position_iterator& at, const IOperation::ScopePtr& scope,
+                const std::string& text) {
+  std::shared_ptr<CScope> global = scope ? scope->get_global_scope() : nullptr;
+  std::shared_ptr<CGlobal_Scope> unit = global ? global->as_global_scope() : nullptr;
+  const std::string key = "reported " + iterator_position_text(at) + text;
+  if (unit && unit->is_refused_name(key)) return;
+  if (unit) unit->add_refused_name(key);
+  report_error_at(at, text.c_str());
+}
+
 // A function pointer takes a pointer of its own type, or a function whose
 // signature makes that type; two enumerations must be one. Reported, and
 // the copy is made all the same.
@@ -106,6 +131,8 @@ void CheckAssignedTypes(const my_position_iterator& at, const OperandPtr& writte
     auto pointer = std::dynamic_pointer_cast<CFPtrType>(to);
     if (auto variable = VarOf(source)) {
       DatatypePtr own = variable->get_type();
+      // A member read in place: the operand has the member's type.
+      if (own && own->as_scope() && from->get_kind() == kFPtrKind) own = from;
       auto own_pointer = std::dynamic_pointer_cast<CFPtrType>(own);
       // Unnamed pointer types are compared by their signatures.
       if (!own || own->get_kind() != kFPtrKind)
@@ -123,16 +150,16 @@ void CheckAssignedTypes(const my_position_iterator& at, const OperandPtr& writte
         other = SignatureName(function->get_return_type(), ParamTypes(*function));
     }
     if (!other.empty()) {
-      std::string text = "incompatible types " + NameOf(to) + " and " + other;
-      report_error_at(at, text.c_str());
+      ReportOnce(at, scope, "incompatible types " + NameOf(to) + " and " + other);
     }
   }
   auto left_enum = to->as_enum(), right_enum = from->as_enum();
   // A qualified view of one enumeration is another object of the same enum.
   if (left_enum && right_enum && left_enum->get_id() != right_enum->get_id() &&
       !left_enum->is_same_enum(*right_enum)) {
-    std::string text = "incompatible enum types " + to->get_name() + " and " + from->get_name();
-    report_error_at(at, text.c_str());
+    ReportOnce(at, scope,
+               "incompatible enum types " + EnumName(*to, *left_enum) + " and " +
+                   EnumName(*from, *right_enum));
   }
 }
 

@@ -3,6 +3,7 @@
 #include "driver/print_manager.h"
 #include "grammar/declaration/declaration_actions.h"
 #include "grammar/types/plaintype_actions.h"
+#include "symbols/refused_member.h"
 #include "symbols/scope.h"
 #include "symbols/source_position.h"
 #include "symbols/variable.h"
@@ -209,6 +210,30 @@ void add_member_impl(const position_range& at, const scope_arg& container,
   // keeps the layout written.
   check_written_rom_shape(member->get_pos().begin, member->get_type());
   container->add_member(member);
+}
+
+void add_fptr_member_impl(const lookup_list& lookup, const position_range& at,
+                          const scope_arg& container, const DatatypePtr& return_type,
+                          const std::vector<DatatypePtr>& parameters, const std::string& name,
+                          const element_parts& parts) {
+  if (!container || !return_type) return;
+  // A parameter's type refused with its report (an unknown enum): the
+  // member's uses say nothing more.
+  for (const DatatypePtr& parameter : parameters) {
+    if (parameter) continue;
+    add_refused_member(container, name);
+    return;
+  }
+  check_written_fptr_rom(at.begin(), return_type, parameters);
+  DatatypePtr type = create_fptr_type(SourceRange{at.begin(), at.end()}, container, return_type,
+                                      parameters, "");
+  if (!type) return;
+  if (auto registered = container->add_type(type)) type = registered;
+  element_parts element = parts;
+  element.pos = at;
+  element.name = name;
+  element.vtype = type;
+  add_member_impl(at, container, make_element_var_impl(lookup, container, element));
 }
 
 bool discard_type_impl(const scope_arg& scope, const DatatypePtr& type) {

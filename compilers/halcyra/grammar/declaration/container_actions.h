@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "grammar/declaration/grammar_element.h"
 #include "grammar/declaration/grammar_types.h"
 #include "grammar/grammar_literal.h"
 #include "symbols/datatype.h"
@@ -54,6 +56,12 @@ bool check_body_impl(const position_range& at, const scope_arg& container);
 void mark_body_impl(const scope_arg& container);
 void add_member_impl(const position_range& at, const scope_arg& container,
                      const std::shared_ptr<CVar>& member);
+// A member that is a function pointer of that return and parameter types,
+// or with dimensions an array of them, added as add_member_impl adds one.
+void add_fptr_member_impl(const lookup_list& lookup, const position_range& at,
+                          const scope_arg& container, const DatatypePtr& return_type,
+                          const std::vector<DatatypePtr>& parameters, const std::string& name,
+                          const element_parts& parts);
 // Gives a parsed type up again; always false, so its alternative fails.
 bool discard_type_impl(const scope_arg& scope, const DatatypePtr& type);
 DatatypePtr validate_container_impl(const position_range& at, const scope_arg& scope,

@@ -118,6 +118,17 @@ DatatypePtr register_enum_impl(const position_range& at, const scope_arg& scope,
   if (!enumeration || !scope) return nullptr;
   const std::string name = enumeration->get_name();
   if (enumeration->has_body()) {
+    // An unnamed enum has no name to meet its first reading by: the enum
+    // of the scope read from the same text is this one.
+    if (enumeration->is_unnamed()) {
+      for (const auto& entry : scope->get_types()) {
+        auto known = as_enum(entry.second);
+        if (known && known.get() != enumeration.get() && known->is_unnamed() &&
+            known->get_source_range().begin == enumeration->get_source_range().begin &&
+            same_enum_by_value(scope, *known, *enumeration))
+          return entry.second;
+      }
+    }
     DatatypePtr registered = scope->add_type(type);
     if (registered == type) return registered;
     // The type table's own equality does not look at element values: an

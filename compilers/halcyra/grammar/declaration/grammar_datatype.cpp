@@ -86,7 +86,10 @@ grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enu
        (eps[phx::ref(refused_argument) = false] >>
         container(_r1, _a, phx::val(TemplateParams()),
                   false)[_val = _1, _pass = _1 != none || phx::ref(refused_argument)]) |
-       plaintype(_r1, _a)[_val = _1]) >>
+       plaintype(_r1, _a)[_val = _1] |
+       // The name of a typedef refused with its report: no type, and
+       // nothing more to say.
+       (identifier[_pass = phx::bind(&is_refused_type_name, _r1, _1)] >> eps[_val = none])) >>
       eps[_val = phx::bind(&rom_type_impl, _r1, _val, _a)];
 
   // _a phrase position, _b container, _c kind, _d name, _e mode, _f is-template
@@ -141,7 +144,20 @@ grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enu
             (((here[_a = _1] >> element(_r1, _b)[phx::bind(&add_member_impl, _a, _r1, _1)]) %
               ',') >>
              (+lit(';') | here[phx::bind(&datatype_error_impl, _1, "missing semicolon")])) |
+            (fptr_member(_r1, _b) >>
+             (+lit(';') | here[phx::bind(&datatype_error_impl, _1, "missing semicolon")])) |
             eps[_pass = phx::bind(&discard_type_impl, _r1, _b)]);
+
+  // A function pointer, or an array of them, written without a typedef:
+  // read as a declaration's, its parameter list as a typedef's (empty
+  // parentheses take none), a member of the type the typedef would name.
+  fptr_member =
+      transform(_r1, _r2)[_e = _1] >> lit('(') >> lit('*') >> here[_a = _1] >>
+      identifier[_b = _1] >> -element.dimensions(_r1, _f) >> lit(')') >> lit('(') >>
+      -((datatype(_r1)[_d = _1] >> transform(_r1, _d)[phx::push_back(_c, _1)] >> -identifier) %
+        ',') >>
+      lit(')') >>
+      eps[phx::bind(&add_fptr_member_impl, phx::cref(lookup), _a, _r1, _e, _c, _b, _f)];
 
   // _a the '<', _b an argument type; arguments already added stay when the
   // '>' is missing. Type arguments are looked up from the container.

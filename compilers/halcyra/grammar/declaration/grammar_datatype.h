@@ -52,6 +52,13 @@ struct grammar_datatype
   qi::rule<my_position_iterator, void(scope_arg), grammar_skipper,
            qi::locals<position_range, DatatypePtr>>
       member;
+  // container, the member's return type; the name position, the name,
+  // the parameter types, a parameter type, the return type with its marks,
+  // an array's dimensions
+  qi::rule<my_position_iterator, void(scope_arg, DatatypePtr), grammar_skipper,
+           qi::locals<position_range, std::string, std::vector<DatatypePtr>, DatatypePtr,
+                      DatatypePtr, element_parts>>
+      fptr_member;
   qi::rule<my_position_iterator, DatatypePtr(scope_arg, DatatypePtr), grammar_skipper,
            qi::locals<PointerLevels, bool>>
       transform;

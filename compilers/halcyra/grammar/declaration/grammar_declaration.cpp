@@ -2,6 +2,7 @@
 
 #include <boost/phoenix.hpp>
 
+#include "grammar/declaration/type_actions.h"
 #include "grammar/parse_stack_guard.h"
 #include "grammar/refused_text.h"
 #include "symbols/scope.h"
@@ -61,10 +62,12 @@ grammar_declaration::grammar_declaration(const lookup_list& lookup_)
       qi::raw[eps][_a = _1] >>
       ((typedefs(_r1)[_c = _1] >>
         // Its type refused with a report: passed over as a declaration of
-        // that type is.
+        // that type is; outside every block its names are kept, so that a
+        // declaration of one of them goes the same way.
         ((eps(_c == none) >>
           ((eps(phx::ref(in_block)) >> refused_text_parser(RefusedText::kBlockRest)) |
-           refused_text_parser(RefusedText::kDeclaration))) |
+           qi::raw[refused_text_parser(RefusedText::kDeclaration, &refused_names)]
+                  [phx::bind(&refuse_type_names, _r1, phx::cref(refused_names))])) |
          semicolons[_c = phx::bind(&add_declared_type, _r1, _c)] |
          (decl(_r1, _c)[_b = _1] >> semicolons[_c = phx::bind(&add_declared_type, _r1, _c)]
                                             [phx::bind(&declare_variables, phx::cref(lookup), _a,

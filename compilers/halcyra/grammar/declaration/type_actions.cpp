@@ -24,6 +24,14 @@ DatatypePtr registered_in(const scope_arg& scope, const DatatypePtr& type) {
   return result ? result : type;
 }
 
+std::shared_ptr<CGlobal_Scope> unit_of(const scope_arg& scope) {
+  ScopePtr global = scope ? scope->get_global_scope() : nullptr;
+  return global ? global->as_global_scope() : nullptr;
+}
+
+// Kept among the unit's refused names under a key no identifier spells.
+std::string refused_type_key(const std::string& name) { return "typedef " + name; }
+
 }  // namespace
 
 DatatypePtr handle_type_impl(const scope_arg& scope, const DatatypePtr& type, bool is_const) {
@@ -86,6 +94,18 @@ DatatypePtr derive_type_impl(const scope_arg& scope, const DatatypePtr& base,
   report_internal_error_at(at, "failed to create type '", name.c_str(), shape.c_str(),
                            "' out of '", (name + "'").c_str());
   return nullptr;
+}
+
+void refuse_type_names(const scope_arg& scope, const std::vector<std::string>& names) {
+  std::shared_ptr<CGlobal_Scope> unit = unit_of(scope);
+  if (!unit) return;
+  for (const std::string& name : names) unit->add_refused_name(refused_type_key(name));
+}
+
+bool is_refused_type_name(const scope_arg& scope, const std::string& name) {
+  std::shared_ptr<CGlobal_Scope> unit = unit_of(scope);
+  if (!unit || !unit->is_refused_name(refused_type_key(name))) return false;
+  return !scope->find_type(name.c_str(), true) && !scope->find_var(name, true);
 }
 
 }  // namespace halcyra

@@ -27,5 +27,13 @@ DatatypePtr rom_type_impl(const scope_arg& scope, const DatatypePtr& type,
 DatatypePtr derive_type_impl(const scope_arg& scope, const DatatypePtr& base,
                              const PointerLevels& levels, bool reference);
 
+// The names of a typedef whose type was refused with its report (an
+// unknown enum) are kept by the unit: a later use of one names a refused
+// type, with nothing more to say.
+void refuse_type_names(const scope_arg& scope, const std::vector<std::string>& names);
+// The name is such a typedef's and names no type or variable seen from
+// the scope.
+bool is_refused_type_name(const scope_arg& scope, const std::string& name);
+
 }  // namespace halcyra
 }  // namespace tarvix
