@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cstdio>
 #include <exception>
 #include <mutex>
@@ -43,14 +44,17 @@ void guarded(Body body) {
   }
 }
 
+std::atomic<bool> scopes_to_exit{false};
+
 // Freeing a large unit's scopes takes seconds, and a stopped run ends
-// right after: a unit left under the abort flag is let go of without
-// being freed.
+// right after: a unit left under the abort flag, or one the process's
+// exit follows, is let go of without being freed.
 class abandon_on_stop {
  public:
-  explicit abandon_on_stop(const std::shared_ptr<CGlobal_Scope>& scope) : scope_(scope) {}
+  explicit abandon_on_stop(const std::shared_ptr<CGlobal_Scope>& scope, bool at_exit = false)
+      : scope_(scope), at_exit_(at_exit) {}
   ~abandon_on_stop() {
-    if (!scope_ || !abort_flag.load()) return;
+    if (!scope_ || !(at_exit_ || abort_flag.load())) return;
     // Held from a global, never destroyed: still reachable for a leak check.
     static std::mutex lock;
     static auto* abandoned = new std::vector<std::shared_ptr<CGlobal_Scope>>;
@@ -62,9 +66,18 @@ class abandon_on_stop {
 
  private:
   std::shared_ptr<CGlobal_Scope> scope_;
+  const bool at_exit_;
 };
 
 }  // namespace
+
+void leave_scopes_to_exit() {
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+  scopes_to_exit.store(true);
+#endif
+}
+
+bool scopes_left_to_exit() { return scopes_to_exit.load(); }
 
 // Never the user's source: -o may name the input itself.
 void remove_object_of_failed_file(const In& job) {
@@ -207,7 +220,7 @@ void compile_file(In* job) {
     bool remote = !s.remote_host.empty();
     if (!remote) {
       std::shared_ptr<CGlobal_Scope> scope = parse_input_file(*job, &map, begin, end);
-      const abandon_on_stop kept(scope);
+      const abandon_on_stop kept(scope, job->scopes_left_to_exit);
       if (scope && !abort_flag.load()) {
         const GeneratingMessages generating;
         generate_unit(scope);

@@ -21,6 +21,14 @@ void preprocess_job(In* job);
 // The phase 2 job.
 void compile_file(In* job);
 
+// Called by a program whose process ends when compiler_main returns: the
+// scopes of a run of one file are then not freed (a large unit's take
+// seconds), only left reachable for a leak check. A build with a sanitizer
+// frees them as ever, so that the tear-down stays checked and a leak
+// inside them is still found.
+void leave_scopes_to_exit();
+bool scopes_left_to_exit();
+
 // Reads the file to compile into text and indexes it into map; range_begin
 // is then the start of the text. False with the error reported.
 bool index_input_file(const In& job, PosMap* map, my_position_iterator* range_begin,

@@ -227,6 +227,7 @@ int compiler_main(const ProgramVariant& program, const std::vector<std::string>&
     int workers = settings().worker_count;
     run_phase(workers, preprocess_job, &jobs);
     assign_object_id_ranges(&jobs);
+    if (jobs.size() == 1 && scopes_left_to_exit()) jobs.front().scopes_left_to_exit = true;
     run_phase(workers, compile_file, &jobs);
     if (refused)
       for (const In& job : jobs) remove_object_of_failed_file(job);

@@ -13,6 +13,9 @@ struct In {
   std::string path_to_compile;  // set by preprocessing: the .pp file or the input
   bool preprocess_failed = false;  // the file then fails, whatever its compile gives
   uint32_t first_object_id = 0;    // where the file's ids start; 0: the process counter
+  // The process ends once this file is compiled: its scopes are left to the
+  // exit instead of being freed one by one (see leave_scopes_to_exit).
+  bool scopes_left_to_exit = false;
 };
 
 // Set by Ctrl+C, never cleared during a run.

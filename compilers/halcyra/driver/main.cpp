@@ -5,6 +5,7 @@
 
 #include "codegen/operations/switch_lowering.h"
 #include "codegen/walk.h"
+#include "driver/compile_file.h"
 #include "driver/compiler_main.h"
 #include "grammar/statement/statement_actions.h"
 #include "symbols/template_context.h"
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
   // growing it in large steps saves the many small system calls.
   mallopt(M_TOP_PAD, 64 << 20);
   std::vector<std::string> args(argv, argv + argc);
+  // The process ends when the run does: the unit's scopes need no freeing.
+  tarvix::halcyra::leave_scopes_to_exit();
   // Constant expressions of declarations (enumeration values) are
   // generated while the source is parsed.
   tarvix::halcyra::install_generators();

@@ -3,12 +3,40 @@
 namespace tarvix {
 namespace halcyra {
 
+namespace {
+
+std::atomic<uint64_t> map_serials{0};
+
+// The last answer a thread was given from a map's entries. It stands while
+// the map has not changed: the entry it was read from is as it was then,
+// and is marked as asked for already.
+struct SLastAnswer {
+  const PosMap* map = nullptr;
+  uint64_t serial = 0;
+  uint64_t version = 0;
+  uint32_t key = 0;
+  SourcePosition answer;
+};
+
+thread_local SLastAnswer last_answer;
+
+}  // namespace
+
 PosMap::PosMap(const std::string& input_path, uint32_t first_line)
-    : current_line_(first_line - 1) {
+    : serial_(map_serials.fetch_add(1) + 1), current_line_(first_line - 1) {
   current_file_ = &*file_names_.insert(input_path).first;
 }
 
 SourcePosition PosMap::find_position(uint32_t pp_line) {
+  const SLastAnswer& last = last_answer;
+  if (last.map == this && last.serial == serial_ && last.key == pp_line &&
+      last.version == version_.load(std::memory_order_acquire))
+    return last.answer;
+  return find_position_locked(pp_line);
+}
+
+SourcePosition PosMap::find_position_locked(uint32_t pp_line) {
+  SLastAnswer& last = last_answer;
   std::lock_guard<std::mutex> hold(lock_);
   if (pp_line != cached_key_) {
     cached_key_ = pp_line;
@@ -18,6 +46,10 @@ SourcePosition PosMap::find_position(uint32_t pp_line) {
     if (pp_line < lines_.size()) {
       lines_[pp_line].present = true;
       cached_answer_ = lines_[pp_line].position;
+      // Only an answer read from the entry is kept: the shared one may
+      // be older than a change of it.
+      last = SLastAnswer{this, serial_, version_.load(std::memory_order_relaxed), pp_line,
+                         cached_answer_};
     }
   }
   return cached_answer_;
@@ -33,6 +65,7 @@ void PosMap::set_line(uint32_t pp_line, uint32_t source_line) {
   std::lock_guard<std::mutex> hold(lock_);
   current_line_ = source_line;
   slot(pp_line) = Entry{SourcePosition{source_line, current_file_}, true};
+  version_.fetch_add(1, std::memory_order_release);
 }
 
 void PosMap::count_line(uint32_t pp_line) {
@@ -40,10 +73,13 @@ void PosMap::count_line(uint32_t pp_line) {
   Entry& entry = slot(pp_line);
   if (entry.present) return;
   entry = Entry{SourcePosition{++current_line_, current_file_}, true};
+  version_.fetch_add(1, std::memory_order_release);
 }
 
 PosMap::Entry& PosMap::slot(uint32_t pp_line) {
-  if (pp_line >= lines_.size()) lines_.resize(static_cast<size_t>(pp_line) + 1);
+  // The indexer numbers the lines in order: most often the next one.
+  if (pp_line == lines_.size()) return lines_.emplace_back();
+  if (pp_line > lines_.size()) lines_.resize(static_cast<size_t>(pp_line) + 1);
   return lines_[pp_line];
 }
 

@@ -2,6 +2,7 @@
 // that pp read it from, as its line markers say.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -45,8 +46,16 @@ class PosMap {
     bool present = false;  // numbered or asked for
   };
   Entry& slot(uint32_t pp_line);  // lock held by the caller
+  // A question the thread's last answer does not settle.
+  __attribute__((noinline)) SourcePosition find_position_locked(uint32_t pp_line);
 
+  // Taken by every change and by a question the thread's last answer
+  // does not settle.
   std::mutex lock_;
+  const uint64_t serial_;  // tells this map from an earlier one at its address
+  // Counts the changes of the entries: a thread's last answer stands
+  // while it is unchanged.
+  std::atomic<uint64_t> version_{0};
   uint32_t cached_key_ = 0;
   SourcePosition cached_answer_;
   std::vector<Entry> lines_;  // by preprocessed line

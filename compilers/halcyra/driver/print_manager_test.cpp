@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <thread>
 
 #include "driver/compile_file.h"
@@ -106,6 +107,28 @@ TEST(HalcyraPrintManager, SourcePositions) {
   EXPECT_EQ(iterator_position_text(it), "hdr.h(41):  ");
   it.line = 9;  // never recorded
   EXPECT_EQ(iterator_position_text(it), "??\?(0):  ");
+}
+
+// A thread's last answer is given again only by the map it came from, and
+// only while that map's lines are as they were.
+TEST(HalcyraPrintManager, ALastAnswerStandsOnlyForItsMapUnchanged) {
+  std::optional<PosMap> map;
+  map.emplace("first.c", 1);
+  map->count_line(1);
+  map->count_line(2);
+  my_position_iterator it = At("main.c", 1);
+  it.map = &*map;
+  EXPECT_EQ(iterator_position_text(it), "first.c(1):  ");
+  // Another map in the same place.
+  map.reset();
+  map.emplace("second.c", 7);
+  map->count_line(1);
+  map->count_line(2);
+  EXPECT_EQ(iterator_position_text(it), "second.c(7):  ");
+  // Another thread asks for line 2, then line 1 is numbered anew.
+  std::thread([&map] { EXPECT_EQ(map->find_position(2).line, 8u); }).join();
+  map->set_line(1, 50);
+  EXPECT_EQ(iterator_position_text(it), "second.c(50):  ");
 }
 
 TEST(HalcyraPrintManager, PrintInfoIsImmediateReportInfoWaitsForTheFlush) {

@@ -439,17 +439,18 @@ std::vector<std::pair<uint32_t, std::string>> IFileNameContainer::get_file_names
 // again while nothing it depended on has changed.
 uint32_t IFileNameContainer::find_file_id(const char* name) const {
   if (!name) return 0;
-  const size_t length = std::strlen(name);
   const CScope* asker = scope();
   thread_local SFileNumberMemo memo;
   // Read before the look-up: a change during it leaves the answer stale.
   const uint64_t generation = link_generations[kFileNameSymbols].load();
   const uint64_t changes = file_name_changes.load();
+  // The remembered name holds no zero byte: one comparison tells it from
+  // name without measuring either first.
   if (memo.scope == asker && memo.scope_id == asker->get_id() && memo.generation == generation &&
-      memo.changes == changes && memo.name.size() == length &&
-      memo.name.compare(0, length, name, length) == 0 &&
+      memo.changes == changes && std::strcmp(memo.name.c_str(), name) == 0 &&
       (!memo.by_enclosing || !memo.answered_by.expired()))
     return memo.number;
+  const size_t length = std::strlen(name);
   auto listed = [name, length](const IFileNameContainer& here) -> uint32_t {
     for (const auto& entry : here.names_)
       if (entry.second.size() == length && entry.second.compare(0, length, name, length) == 0)

@@ -89,7 +89,12 @@ bool specialisation_fits(const SCandidate& candidate, const TemplateArgs& given)
 bool CScope::is_template() const { return static_cast<bool>(get_template()); }
 
 TemplatePtr CScope::get_template() const {
-  // The chain is read first and released after the lock.
+  // A template scope answers for itself, and most askers are one.
+  {
+    Read read(ScopeTemplateLock());
+    if (template_) return template_;
+  }
+  // The chain is read with no lock held and released after the lock.
   const AncestorChain outer = get_ancestors_holding(kOwnTemplate);
   Read read(ScopeTemplateLock());
   if (template_) return template_;

@@ -10,8 +10,6 @@ namespace tarvix {
 namespace halcyra {
 namespace {
 
-std::atomic<bool> check_on{false};
-
 std::vector<const void*>& HeldLocks() {
   thread_local std::vector<const void*> held;
   return held;
@@ -19,8 +17,8 @@ std::vector<const void*>& HeldLocks() {
 
 }  // namespace
 
-void EnableLockCheck(bool on) { check_on.store(on); }
-bool LockCheckEnabled() { return check_on.load(); }
+void EnableLockCheck(bool on) { lock_check::on.store(on); }
+bool LockCheckEnabled() { return lock_check::on.load(); }
 
 bool HeldByThisThread(const void* lock) {
   const auto& held = HeldLocks();
@@ -29,8 +27,9 @@ bool HeldByThisThread(const void* lock) {
 
 namespace lock_check {
 
-void Taking(const void* lock, const char* name) {
-  if (!check_on.load(std::memory_order_relaxed)) return;
+std::atomic<bool> on{false};
+
+void NoteTaking(const void* lock, const char* name) {
   if (HeldByThisThread(lock)) {
     // Taking it again would deadlock or be undefined; stop where it happens.
     std::fprintf(stderr, "internal error: the %s is taken again by the thread that holds it\n",
@@ -41,7 +40,7 @@ void Taking(const void* lock, const char* name) {
   HeldLocks().push_back(lock);
 }
 
-void Released(const void* lock) {
+void NoteReleased(const void* lock) {
   auto& held = HeldLocks();
   auto found = std::find(held.begin(), held.end(), lock);
   if (found != held.end()) held.erase(found);

@@ -6,6 +6,7 @@
 // held and stops the program at once when the holder takes it again.
 #pragma once
 
+#include <atomic>
 #include <shared_mutex>
 
 #include <boost/thread/locks.hpp>
@@ -20,8 +21,18 @@ bool LockCheckEnabled();
 bool HeldByThisThread(const void* lock);
 
 namespace lock_check {
-void Taking(const void* lock, const char* name);
-void Released(const void* lock);
+// Whether the check is on. It is only ever turned on, so every lock it
+// noted as taken is noted as released; with it off a lock costs one load,
+// no look-up of the thread's list.
+extern std::atomic<bool> on;
+void NoteTaking(const void* lock, const char* name);
+void NoteReleased(const void* lock);
+inline void Taking(const void* lock, const char* name) {
+  if (on.load(std::memory_order_relaxed)) NoteTaking(lock, name);
+}
+inline void Released(const void* lock) {
+  if (on.load(std::memory_order_relaxed)) NoteReleased(lock);
+}
 }  // namespace lock_check
 
 // Tries a lock a few times before the caller blocks on it. The sections
