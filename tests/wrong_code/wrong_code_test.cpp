@@ -73,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("function_pointer_array"),
                                          std::string("constant_product"),
                                          std::string("divisor_in_place"),
+                                         std::string("narrow_result_operands"),
                                          std::string("pointer_to_function_pointer"),
                                          std::string("inline_pointer_call"),
                                          std::string("function_pointer_member")),

@@ -19,6 +19,23 @@
 namespace tarvix {
 namespace halcyra {
 
+namespace {
+thread_local SNarrowingOffer* g_offers = nullptr;
+}  // namespace
+
+SNarrowingOffer::SNarrowingOffer(const IOperation* operation, DatatypePtr type)
+    : operation_(operation), type_(std::move(type)), outer_(g_offers) {
+  g_offers = this;
+}
+
+SNarrowingOffer::~SNarrowingOffer() { g_offers = outer_; }
+
+DatatypePtr SNarrowingOffer::For(const IOperation* operation) {
+  for (SNarrowingOffer* offer = g_offers; offer; offer = offer->outer_)
+    if (offer->operation_ == operation) return offer->type_;
+  return nullptr;
+}
+
 bool GenerateCodeOperand(const std::shared_ptr<CCodeOperand>& operand,
                          const std::shared_ptr<IContext>& context,
                          const std::shared_ptr<CScope>& scope, bool write,
@@ -33,6 +50,13 @@ bool GenerateCodeOperand(const std::shared_ptr<CCodeOperand>& operand,
   (void)expected;
   if (!result) return false;
   DatatypePtr type = operand->get_type();
+  const DatatypePtr offered = SNarrowingOffer::For(operation.get());
+  if (offered && type && result->get_type() && result->get_type()->is_equal(*offered) &&
+      !result->is_indirect() && result->get_type()->get_size() < type->get_size()) {
+    // Worked in the narrower type offered: the operand has the result's type.
+    operand->set_type(result->get_type());
+    return true;
+  }
   if (type) {
     if (result->is_indirect()) {
       std::shared_ptr<CScope> owner = type->get_parent() ? type->get_parent() : scope;

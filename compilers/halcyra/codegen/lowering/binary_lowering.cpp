@@ -1,5 +1,7 @@
 #include "codegen/lowering/binary_lowering.h"
 
+#include <set>
+#include <string>
 #include <type_traits>
 
 #include "codegen/lowering/operator_call.h"
@@ -8,6 +10,7 @@
 #include "ir/inline_support.h"
 #include "ir/operand_checks.h"
 #include "ir/operand_pairs.h"
+#include "ir/operands/operand_classes.h"
 #include "ir/operands/operand_factory.h"
 #include "ir/operands/operand_kinds.h"
 #include "ir/operations/fold.h"
@@ -174,9 +177,32 @@ OperandPtr FoldInCType(const std::string& op, Fold fold, const OperandPtr& left,
   return make_c_constant(*value, common, scope, file, line);
 }
 
+bool PlainInteger(const DatatypePtr& type) {
+  return type && type->get_kind() == kPlainKind && !type->is_pointer() && !type->is_reference();
+}
+
+// A value an assignment stores into an integer type narrower than C's type
+// of the operation is the result of that type when both operands are
+// integers: + - * & | ^ << keep the low bits, so they work in it, the
+// operands cut to it; / % and >> work in the wider of the result's type and
+// C's common type and cut the value to the result. The result's operand, or
+// empty.
+OperandPtr NarrowedResult(IOperation& operation, const char* op, const OperandPtr& left,
+                          const OperandPtr& right, const IOperation::ScopePtr& scope,
+                          const DatatypePtr& wanted) {
+  static const std::set<std::string> kNarrowed{"+", "-", "*", "&", "|", "^", "<<", "/", "%", ">>"};
+  if (!wanted || !kNarrowed.count(op)) return nullptr;
+  if (!PlainInteger(wanted) || wanted->get_size() == 0) return nullptr;
+  if (!PlainInteger(Resolved(left)->get_type()) || !PlainInteger(Resolved(right)->get_type()))
+    return nullptr;
+  const DatatypePtr own = operation.get_result_type(scope);
+  if (!PlainInteger(own) || wanted->get_size() >= own->get_size()) return nullptr;
+  return MakeTypedCodeOperand(wanted, left->get_source_file(), left->get_source_line());
+}
+
 template <class Operation>
 OperandPtr LowerBinary(IOperation& operation, const IOperation::ContextPtr& context,
-                       const IOperation::ScopePtr& scope, bool written, const OperandPtr& expected,
+                       const IOperation::ScopePtr& scope, bool written, const OperandPtr& wanted,
                        const char* op, Fold fold) {
   auto& binary = dynamic_cast<CBinaryOperation&>(operation);
   OperandPtr left = binary.GetLeft(), right = binary.GetRight();
@@ -220,6 +246,9 @@ OperandPtr LowerBinary(IOperation& operation, const IOperation::ContextPtr& cont
     if (auto as_enum = type->as_enum())
       if (as_enum->get_base_type()) value->set_type(as_enum->get_base_type());
   }
+  const DatatypePtr offered = SNarrowingOffer::For(&operation);
+  const OperandPtr expected =
+      wanted ? wanted : NarrowedResult(operation, op, left, right, scope, offered);
 
   const bool left_indirect = Resolved(left)->is_indirect();
   const bool right_indirect = Resolved(right)->is_indirect();
@@ -229,7 +258,9 @@ OperandPtr LowerBinary(IOperation& operation, const IOperation::ContextPtr& cont
     if (right_indirect && !(new_right = CheckPointerOperand(context, scope, right)))
       return nullptr;
     auto rebuilt = std::make_shared<Operation>(new_left, new_right);
-    OperandPtr result = rebuilt->generate(context, scope, written, expected);
+    // The loaded operands decide whether the offered type is worked in.
+    SNarrowingOffer offer(rebuilt.get(), wanted ? nullptr : offered);
+    OperandPtr result = rebuilt->generate(context, scope, written, wanted);
     if (!result) return nullptr;
     operation.AddOperand(MakeCodeOperandTyped(rebuilt, result->get_type(),
                                               left->get_source_file(), left->get_source_line()));

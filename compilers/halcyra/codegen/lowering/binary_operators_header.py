@@ -193,10 +193,11 @@ class Source:
         return "movlw %s" % self.lit(k) if self.literal else "movf %s, 0" % self.reg(k)
 
 
-def sources(operand, local, width, at_least, indent, keep=None):
+def sources(operand, local, width, at_least, indent, keep=None, in_place=False):
     """The ways an operand is read at `width`: (condition, source, loading
     lines). A variable of `width` bytes (or more, when `at_least`) is read in
-    place, a narrower one from its local after the load; a constant as
+    place, a narrower one from its local after the load (none when
+    `in_place`: the body's condition has the width); a constant as
     literals, or loaded when `keep` (a condition) does not hold."""
     if operand.constant_size or operand.type is None:
         if keep is None:
@@ -204,6 +205,8 @@ def sources(operand, local, width, at_least, indent, keep=None):
         return [(keep, Source(), []), (l_not(keep), Source(local),
                                        load(local, operand, width, indent))]
     wide = relation(operand.size, ">=" if at_least else "==", str(width))
+    if in_place:
+        return [("1", Source(operand.name), [])]
     return [(wide, Source(operand.name), []),
             (l_not(wide), Source(local), [" " * indent + "%s = %s;" % (local, operand.name)])]
 
@@ -721,7 +724,17 @@ def compare16_direct(first_is_x, true_on_carry):
         def kernel(n, labels, x, y):
             first, second = (x, y) if first_is_x else (y, x)
             skip = labels("cmp_skip")
-            if first.literal:
+            if signed and n == 1:
+                # A single byte is the top one: both biased.
+                if first.literal:
+                    lines = ["movf %s, 0" % second.reg(0), "xorlw 0x80",
+                             "sublw %s" % first.biased(0)]
+                else:
+                    lines = ["movf %s, 0" % first.reg(0), "xorlw 0x80", "movwf _t"]
+                    lines += (["movlw %s" % second.biased(0)] if second.literal
+                              else ["movf %s, 0" % second.reg(0), "xorlw 0x80"])
+                    lines += ["subwf _t, 0"]
+            elif first.literal:
                 lines = ["movf %s, 0" % second.reg(0), "sublw %s" % first.lit(0)]
             else:
                 lines = [second.w(0), "subwf %s, 0" % first.reg(0)]
@@ -783,18 +796,19 @@ def render(lines, indent):
 
 # ---- bodies -----------------------------------------------------------------
 
-def direct_variants(kernel, a, b, n, labels, at_least, locals_=(), keep=None, extra=None):
+def direct_variants(kernel, a, b, n, labels, at_least, locals_=(), keep=None, extra=None,
+                    in_place=False):
     """The kernel once for each way its operands are read (see sources), each
     under its condition; `extra(xs, ys)` gives lines between the loads and
     the kernel."""
     out = []
-    a_sources = sources(a, "x", n, at_least, 6, keep)
+    a_sources = sources(a, "x", n, at_least, 6, keep, in_place)
     if getattr(kernel, "shifts_x", False) and not (b.constant_size or b.type is None) \
             and not (a.constant_size or a.type is None):
         # The kernel shifts x: it is loaded whatever its width.
         a_sources = [("1", Source("x"), load("x", a, n, 6))]
     for a_test, xs, a_load in a_sources:
-        for b_test, ys, b_load in sources(b, "y", n, at_least, 6, keep):
+        for b_test, ys, b_load in sources(b, "y", n, at_least, 6, keep, in_place):
             test = l_and(a_test, b_test)
             if (xs.literal and ys.literal) or test == "0":
                 continue
@@ -886,15 +900,58 @@ def low_bits_body(kernel, a, b, labels, shift=False):
     return out
 
 
-def widen_unsigned24(three, signed, names):
+def may_be_negative(operand):
+    """Whether the operand's own value may be negative: its load widens it
+    by its sign, the others with zeros."""
+    if operand.constant_size or operand.type is None:
+        return "(N < 0)"
+    return operand.signed
+
+
+def widen_with_zeros(test, names, operands, first):
+    """Bytes `first` and up of the locals `names` cleared under `test`, for
+    those whose operand (by name) may be negative: the load of any other
+    already left zeros there."""
+    out = []
+    for name in names:
+        condition = l_and(test, may_be_negative(operands[name]))
+        if condition == "0":
+            continue
+        out.append("    if (%s) {" % condition)
+        out += asm(["clrf _%s+%d" % (name, k) for k in range(first, 4)], 6)
+        out.append("    }")
+    return out
+
+
+def widen_unsigned24(three, signed, names, operands):
     """A common type of 24 unsigned bits is widened with zeros: the loads
     widened a signed operand by its sign."""
-    test = l_and(three, l_not(signed))
-    if test == "0":
-        return []
-    out = ["    if (%s) {" % test]
-    out += asm(["clrf _%s+3" % v for v in names], 6)
-    return out + ["    }"]
+    return widen_with_zeros(l_and(three, l_not(signed)), names, operands, 3)
+
+
+def byte_operands(a, b):
+    """The condition that both operands are bytes of one signedness (a
+    constant: in the other's range), and that signedness."""
+    variables = [v for v in (a, b) if not (v.constant_size or v.type is None)]
+    first = variables[0]
+    if len(variables) == 2:
+        return l_and(relation(a.size, "==", "1"), relation(b.size, "==", "1"),
+                     relation(a.signed, "==", b.signed)), a.signed
+    in_range = "((%s & (N >= -128) & (N <= 127)) | ((%s == 0) & (N >= 0) & (N <= 255)))" % (
+        first.signed, first.signed)
+    return l_and(relation(first.size, "==", "1"), in_range), first.signed
+
+
+def word_operands(a, b):
+    """The condition that a variable is an unsigned int and the other
+    operand a long constant it holds: then the values compare as unsigned
+    ints."""
+    variables = [v for v in (a, b) if not (v.constant_size or v.type is None)]
+    constants = [v for v in (a, b) if v.constant_size == 4]
+    if len(variables) != 1 or len(constants) != 1:
+        return "0"
+    first = variables[0]
+    return l_and(relation(first.size, "==", "2"), l_not(first.signed), "(N >= 0)", "(N <= 65535)")
 
 
 def value_body(make_kernel, a, b, labels, result, shift=False):
@@ -919,7 +976,26 @@ def value_body(make_kernel, a, b, labels, result, shift=False):
     width_four = l_or(wide, "(sizeof(R) > 2)")
     # The widths the body works in, each under its condition.
     works = [(n, relation(width_four, "==", "1" if n == 4 else "0")) for n in (2, 4)]
-    works = [(n, test) for n, test in works if test != "0"]
+    byte_test, byte_signed = "0", "0"
+    if not shift:
+        # A comparison of two bytes of one signedness, or of a byte and a
+        # constant in its type's range, is the comparison of the bytes;
+        # so are the quotient and remainder when the result is a byte.
+        byte_test, byte_signed = byte_operands(a, b)
+        if result is not None:
+            byte_test = l_and(byte_test, relation("sizeof(R)", "==", "1"))
+    # Each width under its condition, and the signedness that width has
+    # when it is not the common type's (else None).
+    works = [(n, test, None) for n, test in works]
+    if byte_test != "0":
+        works = [(1, byte_test, byte_signed)] + [(n, l_and(l_not(byte_test), test), sign)
+                                                 for n, test, sign in works]
+    word_test = word_operands(a, b) if result is None and not shift else "0"
+    if word_test != "0":
+        # An unsigned int against a long constant in its range.
+        works = [(2, word_test, "0")] + [(n, l_and(l_not(word_test), test), sign)
+                                         for n, test, sign in works]
+    works = [(n, test, sign) for n, test, sign in works if test != "0"]
 
     def nonnegative(operand, n):
         """The operand's value is never negative in n bytes: a constant of
@@ -939,16 +1015,15 @@ def value_body(make_kernel, a, b, labels, result, shift=False):
 
     def widened(names, n, signed):
         """A common type of 16 unsigned bits worked in four bytes is widened
-        with zeros, as is one of 24 unsigned bits."""
-        if n != 4:
+        with zeros, as is one of 24 unsigned bits. The left operand of a
+        shift has the common type's signedness after its promotion: when
+        that is unsigned, its load has already widened it with zeros."""
+        if n != 4 or shift:
             return []
-        lines = []
+        operands = {"x": a, "y": b}
         zeros = l_and(l_not(wide), l_not(signed))
-        if zeros != "0":
-            lines.append("    if (%s) {" % zeros)
-            lines += asm(["clrf _%s+2" % v for v in names] + ["clrf _%s+3" % v for v in names], 6)
-            lines.append("    }")
-        return lines + widen_unsigned24(three, signed, names)
+        return (widen_with_zeros(zeros, names, operands, 2)
+                + widen_unsigned24(three, signed, names, operands))
 
     def literal_kept(signed):
         """Whether a constant operand worked in four bytes is read as the
@@ -962,8 +1037,13 @@ def value_body(make_kernel, a, b, labels, result, shift=False):
     if getattr(make_kernel(True), "direct", False):
         # Each kernel runs under its signedness, so the conditions below
         # take that value for `signed`.
-        for n, width_test in works:
+        for n, width_test, own_sign in works:
             kinds = [(value, test, "1" if value else "0") for value, test in signs_at(n)[1]]
+            if own_sign is not None:
+                # The operands' own signedness.
+                kinds = [(value, relation(own_sign, "==", flag), flag)
+                         for flag, value in (("1", True), ("0", False))]
+                kinds = [kind for kind in kinds if kind[1] != "0"]
             if getattr(make_kernel, "signless", False):
                 # The kernel is the same for both signednesses.
                 kinds = [(True, "1", signed)]
@@ -981,21 +1061,31 @@ def value_body(make_kernel, a, b, labels, result, shift=False):
                 out += ["  " + line for line in direct_variants(
                     make_kernel(value), a, b, n, labels, False,
                     ["unsigned char t;" if FAMILY == "pic18" else "unsigned int t;"],
-                    keep, widen)]
+                    keep, widen, own_sign is not None)]
                 out.append("    }")
             out.append("  }")
         return out
-    for n, width_test in works:
+    for n, width_test, own_sign in works:
         out.append("  if (%s) {" % width_test)
         locals_ = ["x"] + (["k"] if shift else []) + (["m"] if result == "m" or (result == "x" and not shift) else [])
         for local in locals_:
             out.append("    %s %s;" % ("unsigned long" if local == "k" else WORD[n], local))
         if result == "m" or (result == "x" and not shift):
             out += ["    unsigned char %s;" % name for name in ("c", "s")]
-        out += load("x", a, n, 4)
+        if own_sign is not None and not (a.constant_size or a.type is None):
+            # The body's condition has the operand's width.
+            out += asm(move(byte(a.name, 0), byte("x", 0)), 4)
+        else:
+            out += load("x", a, n, 4)
         if shift:
             out += load_count(b, n, 4)
         signed_n, signs = signs_at(n)
+        if own_sign is not None:
+            # The operands' own signedness.
+            signed_n = own_sign
+            signs = [(value, relation(own_sign, "==", flag))
+                     for flag, value in (("1", True), ("0", False))]
+            signs = [(value, test) for value, test in signs if test != "0"]
         out += widened(["x"], n, signed_n)
         for value, sign_test in signs:
             out.append("    if (%s) {" % sign_test)
@@ -1012,7 +1102,7 @@ def value_body(make_kernel, a, b, labels, result, shift=False):
                 divisors = [("1", Source("y"))]
             elif b.constant_size or b.type is None:
                 # A literal unless the common type narrows the constant.
-                keep = "1" if n == 2 else literal_kept(known)
+                keep = "1" if n < 4 else literal_kept(known)
                 divisors = [(keep, Source()), (l_not(keep), Source("y"))]
             else:
                 # An unsigned divisor of the working width is read in place.

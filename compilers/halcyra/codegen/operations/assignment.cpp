@@ -13,6 +13,7 @@
 #include "ir/call_resolution.h"
 #include "ir/inline_support.h"
 #include "ir/operand_checks.h"
+#include "ir/operands/operand_classes.h"
 #include "ir/operands/operand_factory.h"
 #include "ir/operands/operand_kinds.h"
 #include "ir/operations/operation_family.h"
@@ -327,6 +328,10 @@ OperandPtr generate_assign(IOperation& operation, const IOperation::ContextPtr& 
       type = type->get_pointee_type();
       if (!type) return nullptr;
     }
+    // The value's operation may work in the target's type.
+    const OperationPtr stored =
+        right->get_kind() == kCodeOperand ? right->get_operation() : nullptr;
+    SNarrowingOffer offer(stored.get(), type);
     if (!Generated(right, context, scope, false, type)) return nullptr;
   }
   WarnUninitialisedUse(Resolved(right), scope);

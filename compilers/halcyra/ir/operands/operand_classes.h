@@ -49,6 +49,25 @@ bool GenerateCodeOperand(const std::shared_ptr<CCodeOperand>& operand,
                          const std::shared_ptr<CScope>& scope, bool write,
                          const DatatypePtr& expected);
 
+// An assignment offers the target's type to the operation whose value it
+// stores, while that operation is generated on this thread: an arithmetic
+// operator may then work in that type (see the binary lowering). The
+// offer ends with the object.
+class SNarrowingOffer {
+ public:
+  SNarrowingOffer(const IOperation* operation, DatatypePtr type);
+  ~SNarrowingOffer();
+  SNarrowingOffer(const SNarrowingOffer&) = delete;
+  SNarrowingOffer& operator=(const SNarrowingOffer&) = delete;
+  // The type offered to the operation, or null.
+  static DatatypePtr For(const IOperation* operation);
+
+ private:
+  const IOperation* operation_;
+  DatatypePtr type_;
+  SNarrowingOffer* outer_;
+};
+
 // An object reached through the file-select pointer; its type is the type
 // of that pointer.
 class CIndirectOperand final : public COperand, public CLValuePolicy {
