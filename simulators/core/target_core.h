@@ -430,6 +430,14 @@ class CTargetCore : public CXArchive {
   SIM_ALWAYS_INLINE void ShowPcl(uint32_t pc) {
     if (shown_pcl_) shown_pcl_->Store(static_cast<uint8_t>(pc));
   }
+  // ShowPcl for an execution on a state of kind S (MemberState, HeldState).
+  // The calm loop is entered only while nobody observes PCL, and only the
+  // host changes who does (it holds the simulator lock for it, which the
+  // loop holds throughout): there is nothing to show there.
+  template <class S>
+  SIM_ALWAYS_INLINE void ShowPclOn(uint32_t pc) {
+    if (S::kMayShowPcl) ShowPcl(pc);
+  }
 
   // The loop of RunInstructions; `cycle` runs one instruction cycle inline.
   // `calm` is the cycles' (RunCycleWith): a stack flag raised in a cycle
@@ -459,6 +467,7 @@ class CTargetCore : public CXArchive {
     int32_t& prefetched;
     uint8_t& prefetched_op;
     int32_t& completion;
+    static constexpr bool kMayShowPcl = true;
     SIM_ALWAYS_INLINE void Out() {}
     SIM_ALWAYS_INLINE void In() {}
     SIM_ALWAYS_INLINE void OutAll() {}
@@ -490,6 +499,7 @@ class CTargetCore : public CXArchive {
     // move, so In takes it again) and the core's calm_cap_.
     int32_t limit;
     bool reset = false;  // the core's clocks were restarted in this cycle
+    static constexpr bool kMayShowPcl = false;  // ShowPclOn
     // The barriers keep the stores apart: merged into vector stores, they
     // would have the values packed at every instruction, hook or none.
     SIM_ALWAYS_INLINE void Out() { OutClocks(clock - 4); }

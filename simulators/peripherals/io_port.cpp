@@ -71,6 +71,8 @@ void CIoPort::SetPinParameters() { SetPinParametersWithInput(kInputBias); }
 void CIoPort::WriteLatch(uint8_t v) {
   if (!bound_) return;
   latch_value_ = v;
+  // Most writes leave the latch as the pins hold it already.
+  if (pins_latch_known_ && v == pins_latch_) return;
   uint8_t changed = pins_latch_known_ ? static_cast<uint8_t>(v ^ pins_latch_) : 0xFF;
   pins_latch_ = v;
   pins_latch_known_ = true;

@@ -495,11 +495,14 @@ void CEnh14Core::EnterInterrupt() {
 // ---- execution --------------------------------------------------------------------
 
 void CEnh14Core::ShadowSave() {
+  // The pairs are fixed once the core is set up: their end is taken once,
+  // not again after each store.
+  const ShadowPair* const end = shadow_pair_ + shadow_pairs_;
   if (shadows_plain_) {
-    for (int i = 0; i < shadow_pairs_; ++i) shadow_pair_[i].shadow->Store(shadow_pair_[i].reg->value());
+    for (const ShadowPair* p = shadow_pair_; p != end; ++p) p->shadow->Store(p->reg->value());
     return;
   }
-  for (int i = 0; i < shadow_pairs_; ++i) shadow_pair_[i].shadow->Store(shadow_pair_[i].reg->Peek());
+  for (const ShadowPair* p = shadow_pair_; p != end; ++p) p->shadow->Store(p->reg->Peek());
 }
 
 void CEnh14Core::ShadowRestore() {

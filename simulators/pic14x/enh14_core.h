@@ -116,13 +116,13 @@ class CEnh14Core final : public CTargetCore {
   template <class S>
   SIM_ALWAYS_INLINE void SetProgramCounterOn(S& cs, uint32_t value) {
     cs.pc = value & pc_mask_;
-    ShowPcl(cs.pc);
+    ShowPclOn<S>(cs.pc);
     cs.prefetched = -1;
   }
   template <class S>
   SIM_ALWAYS_INLINE void SkipOn(S& cs) {
     cs.pc = (cs.pc + 1) & pc_mask_;
-    ShowPcl(cs.pc);
+    ShowPclOn<S>(cs.pc);
     cs.prefetched = -1;
   }
   void Push(int32_t value);

@@ -102,14 +102,14 @@ class CPic18Core final : public CTargetCore {
   template <class S>
   SIM_ALWAYS_INLINE void SetProgramCounterOn(uint32_t value, S& cs) {
     cs.pc = value & pc_mask_;
-    ShowPcl(cs.pc);
+    ShowPclOn<S>(cs.pc);
     cs.prefetched = -1;
   }
   template <class S>
   SIM_ALWAYS_INLINE int SkipNextInstructionOn(S& cs) {
     int code = cs.prefetched >= 0 && cs.prefetched_op >= kFirstTwoWordOp ? 3 : 0;
     cs.pc = (cs.pc + 2) & pc_mask_;
-    ShowPcl(cs.pc);
+    ShowPclOn<S>(cs.pc);
     cs.prefetched = -1;
     return code;
   }
