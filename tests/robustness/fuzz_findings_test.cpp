@@ -126,6 +126,11 @@ std::vector<Finding> Findings() {
                         "enum A { X };\nint k;\nvoid main(void) { enum B { X = 4 }; k = X; }\n"
                         "enum C { Y } f(void) { return Y; }\n",
                         0, nullptr});
+    // A fixed address naming no constant reached the object writer, which
+    // blamed itself ("internal error: unresolved variable address").
+    findings.push_back({"UnknownNameAsFixedAddress", compiler, "t.c",
+                        "unsigned char x @ y;\nvoid main(void) { x = 1; }\n", 1,
+                        "t.c(1):  error: invalid fixed address for 'x"});
     // An unnamed enum as a function's return type was read twice, once as
     // a declaration's: its enumerators were another enum's, and returning
     // one was refused as "incompatible enum types  and " (no names). Two

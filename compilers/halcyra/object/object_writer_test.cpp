@@ -508,7 +508,8 @@ TEST_F(ObjectWriterTest, VariableRecords) {
   EXPECT_FALSE(serialize_var(*named, unit.global, out));
   flush_thread_messages();
   std::string text = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
-  EXPECT_NE(text.find("unresolved variable address ' @ PORTB'"), std::string::npos) << text;
+  EXPECT_NE(text.find("error: invalid fixed address for 'n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("internal error"), std::string::npos) << text;
 }
 
 TEST_F(ObjectWriterTest, ListingFramesTheInstructionsAndAFailedUnitHasNoEnd) {

@@ -43,9 +43,10 @@ uint32_t base_type_id(DatatypePtr type) {
 
 namespace {
 
+// A fixed address that names no constant (`char x @ y;`) is the user's
+// fault, reported as the declaration's other bad addresses are.
 bool UnresolvedAddress(const CVar& variable) {
-  std::string text = "unresolved variable address '" + variable.address_text() + "'";
-  report_internal_error_at(variable.get_pos().begin, text.c_str());
+  report_error_at(variable.get_pos().begin, "invalid fixed address for '", variable.get_name().c_str());
   return false;
 }
 
