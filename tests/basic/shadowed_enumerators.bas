@@ -2,6 +2,8 @@
 ' Sub the variable is read and written, everywhere else the enumerator.
 ' An Enum of a Sub hides a variable of the file there in the same way.
 ' A Case label takes the enumerator where no variable hides it.
+' Lower-case enumerators, enums and types of a Sub are words of that Sub
+' only: after it, variables of the file have their names.
 Dim res(16) @ $100 As Byte
 Dim Violet As Byte
 Enum Colors
@@ -70,15 +72,34 @@ Sub Tinted()
   res(13) = Violet
   Select Case res(13)
     Case Red
-      res(15) = 1
+      res(15) = res(15) + 1
     Case Violet
-      res(15) = 2
+      res(15) = res(15) + 2
     Case Else
-      res(15) = 3
+      res(15) = res(15) + 3
   End Select
 End Sub
 
+Sub Hued()
+  Enum hues
+    indigo = 5
+  End Enum
+  Type dot
+    X As Byte
+  End Type
+  Dim d As dot
+  d.X = indigo
+  res(15) = d.X
+End Sub
+
+Dim indigo As Byte, hues As Byte, dot As Byte
+
 Sub main()
+  Call Hued()
+  indigo = 11
+  hues = 20
+  dot = 30
+  res(15) = res(15) + indigo + hues + dot
   Violet = 9
   Call Tinted()
   res(14) = Violet

@@ -325,6 +325,20 @@ std::vector<Finding> Findings() {
                         "Type point\n  X As Byte\nEnd Type\nSub f(ByVal point As Byte)\nEnd Sub\n"
                         "Sub main()\nEnd Sub\n",
                         1, "(4): error: type 'point' already exists"});
+    // A lower-case enumerator, enum or type of a Sub stayed a word of the
+    // file after the Sub: a variable of the file of its name was unknown
+    // in a later Sub, or refused as taken when declared after it. Inside
+    // its Sub the word is still taken.
+    findings.push_back({"FileVariablesNamedLikeLowerCaseNamesOfSub", compiler, "t.bas",
+                        "Dim violet As Byte\nSub Tinted()\n  Enum tint\n    violet = 3\n"
+                        "  End Enum\n  Type spot\n    X As Byte\n  End Type\n  Dim s As spot\n"
+                        "  s.X = violet\nEnd Sub\nDim tint As Byte, spot As Byte\nSub main()\n"
+                        "  violet = 9\n  tint = violet + 1\n  spot = tint\nEnd Sub\n",
+                        0, nullptr});
+    findings.push_back({"LocalVariableNamedLikeLowerCaseEnumeratorOfSub", compiler, "t.bas",
+                        "Dim violet As Byte\nSub main()\n  Enum tint\n    violet = 3\n"
+                        "  End Enum\n  Dim violet As Byte\nEnd Sub\n",
+                        1, "(6): error: enumerator 'violet' already exists"});
     // A comment after an operator at a line's end came with the operator's
     // text: '=' as a store was an internal error, the comparisons unknown.
     findings.push_back({"CommentAfterOperator", compiler, "t.bas",

@@ -1,6 +1,7 @@
 // Variable declarations with their declarators, data types, dimensions,
 // initializers and fixed addresses, and the "type" and "enum" definitions,
-// which enter their names into the word tables as soon as they are read.
+// which enter their names into the word tables as soon as they are read
+// (those of a Sub's body until the body ends).
 #include "grammar_basic/basic_grammar_definition.h"
 #include "grammar_basic/basic_small_grammars.h"
 #include "grammar_basic/basic_tree_actions.h"
@@ -62,14 +63,14 @@ void DefineDeclarationRules(BasicGrammarDefinition& g) {
 
   g.struct_definition =
       g.TYPE >>
-      ((g.identifier[symbol_inserter(type_names)] >>
+      ((g.identifier[basic_name_inserter(type_names)] >>
         *access_node_d[g.declaration_helper][declaration_swap_action()] >>
         (g.END | general_error) >> (drop_d[g.TYPE] | general_error)) |
        (prefix(type_names) >> error_p("unexpected identifier")) | error_p("identifier expected"));
-  g.enum_statement = g.ENUM >> !g.identifier[symbol_inserter(enum_names)] >> g.enum_body >>
+  g.enum_statement = g.ENUM >> !g.identifier[basic_name_inserter(enum_names)] >> g.enum_body >>
                      (g.END | general_error) >> (drop_d[g.ENUM] | general_error);
   g.enum_body =
-      *(g.identifier[symbol_inserter(enumerator_names)] >> !(tok_p('=') >> g.value_expression));
+      *(g.identifier[basic_name_inserter(enumerator_names)] >> !(tok_p('=') >> g.value_expression));
 }
 
 }  // namespace basic

@@ -2,6 +2,7 @@
 // is the root of the header: the parameters, the result type, the body and
 // the closing "end" become its children.
 #include "grammar_basic/basic_grammar_definition.h"
+#include "grammar_basic/basic_small_grammars.h"
 #include "grammar_basic/basic_tree_actions.h"
 #include "grammar_cpp/tree_directives.h"
 
@@ -18,7 +19,8 @@ void DefineFunctionRules(BasicGrammarDefinition& g) {
   g.parameters = tok_p('(') >> !(parameter >> *(tok_p(',') >> parameter)) >>
                  (tok_p(')') | error_p("missing right paren"));
   auto result_type = g.function_def_helper | error_p("missing data type");
-  auto body = keep_d[!nesting_guard_d[g.statement_list]] >> (g.END | error_p("general error"));
+  auto body = keep_d[!nesting_guard_d[local_names_d[g.statement_list]]] >>
+              (g.END | error_p("general error"));
 
   g.function_def =
       (ahead(g.SUB >> g.identifier >> tok_p('(')) >> drop_d[g.SUB] >>

@@ -1,10 +1,12 @@
 // The BASIC front end's own small grammars: its identifiers (refused when a
 // word table holds them, looked up lower-cased), its integer constants ('$',
 // "&h" and "0x" hexadecimals, '%' and 'b' binaries, characters, truth
-// words) and its fixed addresses.
+// words), its fixed addresses, and the bounds of a Sub's own words.
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "grammar_basic/basic_tree_actions.h"
 #include "grammar_cpp/name_table.h"
@@ -33,6 +35,59 @@ bool ReadBasicWord(const ScannerT& scan, std::string* written, std::string* lowe
   }
   return true;
 }
+
+// The words a Sub's body has entered into the word tables so far, while a
+// body is read; null outside one.
+inline std::vector<std::pair<NameTable*, std::string>>* local_declared_names = nullptr;
+
+// Enters the matched word into a word table, and notes it as the body's own
+// while a Sub's body is read.
+struct basic_name_inserter {
+  explicit basic_name_inserter(NameTable& table) : table(&table) {}
+  template <typename IteratorT>
+  void operator()(const IteratorT& first, const IteratorT& last) const {
+    std::string key(first, last);
+    if (key.empty()) return;
+    table->Insert(key);
+    if (local_declared_names) local_declared_names->emplace_back(table, key);
+  }
+  NameTable* table;
+};
+
+// local_names_d[a]: the types, enums and enumerators a declares are words of
+// a only. Each is taken out of its table again when a is done, matched or
+// not, so that after a Sub's body the word names whatever else it names
+// (a variable of the file, say).
+template <typename SubjectT>
+struct local_names_parser : public sc::unary<SubjectT, sc::parser<local_names_parser<SubjectT>>> {
+  using self_t = local_names_parser<SubjectT>;
+  explicit local_names_parser(const SubjectT& p) : sc::unary<SubjectT, sc::parser<self_t>>(p) {}
+  template <typename ScannerT>
+  struct result {
+    using type = typename sc::parser_result<SubjectT, ScannerT>::type;
+  };
+  template <typename ScannerT>
+  typename sc::parser_result<self_t, ScannerT>::type parse(const ScannerT& scan) const {
+    struct Entered {
+      std::vector<std::pair<NameTable*, std::string>> names;
+      std::vector<std::pair<NameTable*, std::string>>* outer = local_declared_names;
+      Entered() { local_declared_names = &names; }
+      ~Entered() {
+        for (auto it = names.rbegin(); it != names.rend(); ++it) it->first->Remove(it->second);
+        local_declared_names = outer;
+      }
+    } entered;
+    return this->subject().parse(scan);
+  }
+};
+
+struct local_names_gen {
+  template <typename T>
+  local_names_parser<typename sc::as_parser<T>::type> operator[](const T& subject) const {
+    return local_names_parser<typename sc::as_parser<T>::type>(sc::as_parser<T>::convert(subject));
+  }
+};
+const local_names_gen local_names_d = local_names_gen();
 
 // What a lower-cased word that is not reserved names of the file's own
 // declarations: "type", "enum", "enumerator", or nullptr for none.
