@@ -871,6 +871,15 @@ bool CGlobal_Scope::is_refused_name(const std::string& name) const {
   return refused_names_.count(name) != 0;
 }
 
+bool first_report_in_unit(const ScopePtr& scope, const std::string& key) {
+  ScopePtr global = scope ? scope->get_global_scope() : nullptr;
+  std::shared_ptr<CGlobal_Scope> unit = global ? global->as_global_scope() : nullptr;
+  if (!unit) return true;
+  if (unit->is_refused_name(key)) return false;
+  unit->add_refused_name(key);
+  return true;
+}
+
 std::string CGlobal_Scope::get_list_string(uint32_t id) const {
   std::shared_lock<SymbolLock> read(GlobalTableLock());
   auto found = list_strings_.find(id);

@@ -563,6 +563,11 @@ class CGlobal_Scope : public CScope {
 
 // The global scope of a unit with its built-in types.
 std::shared_ptr<CGlobal_Scope> make_global_scope(const SourceRange& range);
+// True the first time the unit of `scope` is asked for `key`: a text read
+// again (a template's body for each instance, a declaration the parser reads
+// once more) reports its refusal, and counts it, once. The unit keeps the
+// key among its refused names; a key must be one no identifier spells.
+bool first_report_in_unit(const ScopePtr& scope, const std::string& key);
 
 // A function-pointer type of the scope, not registered. A single
 // parameter type of size 0 ("void") gives no parameters. Its return value

@@ -107,16 +107,11 @@ std::string EnumName(const IDatatype& type, const CEnumType& enumeration) {
 
 // Said once at its place: the elements of an initialiser list are checked
 // at their declaration's, and a repeat the message queue drops would
-// still be counted. The unit keeps the report under a key no identifier
-// spells.
+// still be counted.
 void ReportOnce(const my_position_iterator& at, const IOperation::ScopePtr& scope,
                 const std::string& text) {
-  std::shared_ptr<CScope> global = scope ? scope->get_global_scope() : nullptr;
-  std::shared_ptr<CGlobal_Scope> unit = global ? global->as_global_scope() : nullptr;
-  const std::string key = "reported " + iterator_position_text(at) + text;
-  if (unit && unit->is_refused_name(key)) return;
-  if (unit) unit->add_refused_name(key);
-  report_error_at(at, text.c_str());
+  if (first_report_in_unit(scope, "reported " + iterator_position_text(at) + text))
+    report_error_at(at, text.c_str());
 }
 
 // A function pointer takes a pointer of its own type, or a function whose

@@ -143,14 +143,9 @@ DatatypePtr register_enum_impl(const position_range& at, const scope_arg& scope,
     return nullptr;
   }
   if (DatatypePtr known = scope->find_type(name.c_str(), true)) return known;
-  // A text read again (a template's body for each instance, a declaration
-  // the parser reads once more) is refused again, but reported and counted
-  // once: the unit keeps the refusal under a key no identifier spells.
-  ScopePtr global = scope->get_global_scope();
-  std::shared_ptr<CGlobal_Scope> unit = global ? global->as_global_scope() : nullptr;
-  const std::string key = "unknown enum " + iterator_position_text(at.begin()) + name;
-  if (unit && unit->is_refused_name(key)) return nullptr;
-  if (unit) unit->add_refused_name(key);
+  // A text read again is refused again, but reported and counted once.
+  if (!first_report_in_unit(scope, "unknown enum " + iterator_position_text(at.begin()) + name))
+    return nullptr;
   report_error_at(at.begin(), "unknown enum '", name.c_str());
   return nullptr;
 }
