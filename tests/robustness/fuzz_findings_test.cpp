@@ -223,6 +223,19 @@ std::vector<Finding> Findings() {
     findings.push_back({"StoreIntoEnumerator", compiler, file,
                         "enum E { A };\nvoid main(void) { A = 1; A; }\n", 1,
                         "error: left operand must be l-value"});
+    // A variable, a parameter or a second enumerator named like an
+    // enumerator fell through to "general error" and " failure": the name
+    // is refused where it stands and the rest of the file is read on.
+    findings.push_back({"LocalNamedLikeEnumerator", compiler, file,
+                        "enum E { A, B };\nunsigned char r;\nvoid main(void) {\n"
+                        "  unsigned char A;\n  r = B;\n}\n",
+                        1, "(4): error: element 'A' already exists"});
+    findings.push_back({"ParameterNamedLikeEnumerator", compiler, file,
+                        "enum E { A, B };\nunsigned char f(unsigned char B) { return 1; }\n", 1,
+                        "(2): error: element 'B' already exists"});
+    findings.push_back({"GlobalNamedLikeEnumerator", compiler, file,
+                        "enum E { A, B };\nunsigned char r, A;\nvoid main(void) {}\n", 1,
+                        "(2): error: element 'A' already exists"});
   }
   for (const char* compiler : {"zorbel_pic18", "zorbel_pic16"}) {
     // A second body of a Type whose member fails freed the first Type, which

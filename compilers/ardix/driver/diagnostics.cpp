@@ -72,6 +72,15 @@ void CountWarning(const std::string& file, int line, int column, const std::stri
 
 }  // namespace
 
+// Long enough for any name or operator, short enough that a message stays
+// one readable line whatever the source holds.
+constexpr size_t kMessageTextLimit = 200;
+
+std::string BoundedText(const std::string& text) {
+  if (text.size() <= kMessageTextLimit) return text;
+  return text.substr(0, kMessageTextLimit) + "...";
+}
+
 void ResetDiagnosticStates() {
   ErrorState() = SuppressionState();
   WarningState() = SuppressionState();

@@ -14,6 +14,9 @@ extern int WarningCount;
 extern bool ErrorsMuted;
 extern bool WarningsMuted;
 
+// Source text in messages is cut to a bounded length.
+std::string BoundedText(const std::string& text);
+
 // Forgets the repeat-suppression states (a new run).
 void ResetDiagnosticStates();
 

@@ -4,6 +4,7 @@
 #include "grammar_c/c_grammar_definition.h"
 #include "grammar_cpp/name_table_parser.h"
 #include "grammar_cpp/parse_state.h"
+#include "grammar_cpp/taken_names.h"
 #include "grammar_cpp/tree_directives.h"
 
 namespace tarvix {
@@ -17,7 +18,8 @@ void DefineDeclarationRules(COnlyGrammarDefinition& g) {
   auto close = tok_p(')') | error_p("missing right paren");
   auto argument = nesting_guard_d[g.expression_root];
 
-  g.declared_name = g.identifier | (g.int_constant >> error_p("unexpected constant")) |
+  g.declared_name = g.identifier | taken_enumerator_p() |
+                    (g.int_constant >> error_p("unexpected constant")) |
                     error_p("variable name expected");
   // int x(5): a variable with its value in parentheses, never an array.
   g.call_arguments = tok_p('(') >> !(argument >> *(tok_p(',') >> argument)) >> close >>
@@ -27,7 +29,7 @@ void DefineDeclarationRules(COnlyGrammarDefinition& g) {
   g.declarator = *tok_p('*') >> drop_d[!g.CONST] >> g.declared_name >>
                  (g.call_arguments | (!g.array_def >> !address >> !g.initializer));
   g.declaration = ahead(*g.storage_specifier >> g.datatype >> *tok_p('*') >> !g.CONST >>
-                        (g.identifier | g.int_constant)) >>
+                        (g.identifier | g.int_constant | word(enumerator_names))) >>
                   *g.storage_specifier >> g.datatype >> g.declarator >>
                   *(tok_p(',') >> g.declarator) >> drop_d[tok_p(';') | error_p("general error")];
 

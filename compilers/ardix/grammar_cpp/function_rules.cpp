@@ -5,6 +5,7 @@
 #include "grammar_cpp/cpp_grammar_definition.h"
 #include "grammar_cpp/name_table_parser.h"
 #include "grammar_cpp/parse_state.h"
+#include "grammar_cpp/taken_names.h"
 #include "grammar_cpp/tree_actions.h"
 #include "grammar_cpp/tree_directives.h"
 
@@ -24,7 +25,7 @@ void DefineFunctionRules(CppGrammarDefinition& g) {
   g.bad_name = (name >> str_p("::") >> g.identifier) | (!str_p("::") >> g.identifier);
 
   auto plain_parameter = g.datatype >> *tok_p('*') >> drop_d[!g.CONST] >> !tok_p('&') >>
-                         !(g.identifier >> *(tok_p('[') >> tok_p(']')));
+                         !((g.identifier | taken_enumerator_p()) >> *(tok_p('[') >> tok_p(']')));
   auto member_parameter = g.function_pointer_declaration |
                           (g.storage_specifier >> error_p("unexpected identifier")) |
                           plain_parameter;

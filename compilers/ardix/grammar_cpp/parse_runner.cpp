@@ -20,6 +20,10 @@ void ReportSyntaxError(const SourceFilePosition& where, const char* message) {
   ReportErrorAt(where.file, where.line, message);
 }
 
+void ReportTakenEnumerator(const SourceFilePosition& where, const std::string& name) {
+  ReportErrorAt(where.file, where.line, "element '" + BoundedText(name) + "' already exists");
+}
+
 void ReportSyntaxWarning(const SourceFilePosition& where, const char* message) {
   ReportWarningAt(where.file, where.line, message, -1);
 }

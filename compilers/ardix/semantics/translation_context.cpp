@@ -15,10 +15,6 @@ namespace {
 
 OperationGenerator operation_generator = nullptr;
 
-// Long enough for any name or operator, short enough that a message stays
-// one readable line whatever the source holds.
-constexpr size_t kMessageTextLimit = 200;
-
 }  // namespace
 
 FrontEndFlags& TranslationFlags() {
@@ -98,11 +94,6 @@ void MoveAllToList1(COperand* target, COperand* source) {
 
 void SetBooleanMark(COperand* operand) {
   if (operand) operand->boolean_flag = 1;
-}
-
-std::string BoundedText(const std::string& text) {
-  if (text.size() <= kMessageTextLimit) return text;
-  return text.substr(0, kMessageTextLimit) + "...";
 }
 
 }  // namespace ardix

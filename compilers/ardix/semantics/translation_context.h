@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "driver/diagnostics.h"
 #include "driver/parse_node.h"
 #include "model/instruction.h"
 
@@ -95,9 +96,6 @@ void MoveAllToList1(COperand* target, COperand* source);
 
 // The operand's value is already 0 or 1 (a comparison or logical result).
 void SetBooleanMark(COperand* operand);
-
-// Source text in messages is cut to a bounded length.
-std::string BoundedText(const std::string& text);
 
 }  // namespace ardix
 }  // namespace tarvix

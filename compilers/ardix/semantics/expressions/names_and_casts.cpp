@@ -356,20 +356,16 @@ COperand* TranslateCast(ParseNodeIterator node, ParseNodeIterator end, COperand*
     return value;
   }
   COpResult typed(type, levels);
-  if (IsCondition(result)) {
-    COperand* again = TranslateNode(NodeRange{value_first, end}, &typed, false);
-    if (!again) {
-      ReportError(cast, "error in expression");
-      return nullptr;
-    }
-    if (!again->data_type) return again;
-    return CompareWithZero(again, result, cast, GetConstantType(0));
-  }
-  COperand* again = TranslateNode(NodeRange{value_first, end}, &typed, flag);
+  // A condition tests the value the cast leaves: a narrowing cast tests only
+  // its low bytes ((unsigned char)0xB300 is false).
+  const bool condition = IsCondition(result);
+  COperand* again = TranslateNode(NodeRange{value_first, end}, &typed, condition ? false : flag);
   if (!again) {
     ReportError(cast, "error in expression");
     return nullptr;
   }
+  if (condition && (!again->data_type || again->GetBitSize() <= cast_bits))
+    return again->data_type ? CompareWithZero(again, result, cast, GetConstantType(0)) : again;
   if (again->kind == kOperandCode && !IsStacked(again) && again->data_type && levels == 0 &&
       again->GetPointerLevel() == 0 && type->GetOwnPointerLevel() == 0 &&
       again->GetBitSize() > cast_bits) {
@@ -404,6 +400,7 @@ COperand* TranslateCast(ParseNodeIterator node, ParseNodeIterator end, COperand*
   }
   again->data_type = type;
   again->pointer_level = levels;
+  if (condition) return CompareWithZero(again, result, cast, GetConstantType(0));
   return again;
 }
 
