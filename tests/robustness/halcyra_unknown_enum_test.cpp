@@ -193,6 +193,14 @@ const Case kCases[] = {
      {"t.c(2):  error: unknown enum 'F", "t.c(3):  error: unknown enum 'G",
       "t.c(4):  error: unknown enum 'H"},
      "t.c(21):  error: unknown identifier 'w'"},
+    // Such a typedef in a block takes the rest of the block with it, its
+    // uses there included, as a local variable of the type does.
+    {"TypedefUseInBlock",
+     "int k;\nvoid main(void)\n{\n    k = 2;\n    typedef enum F ff, *fp;\n    ff x;\n"
+     "    fp p = &x;\n    x = 1;\n    if (k) { ff z; k = z; }\n"
+     "    k = x + sizeof(ff) + (ff)1;\n}\nvoid g(void)\n{\n    k = y;\n}\n",
+     {"t.c(5):  error: unknown enum 'F"},
+     "t.c(14):  error: unknown identifier 'y'"},
     // A template's body is read again for each instance, a function
     // template's for each call's: its refusal is reported and counted once.
     {"TemplateBody",

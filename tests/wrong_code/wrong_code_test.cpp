@@ -78,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("pointer_to_function_pointer"),
                                          std::string("inline_pointer_call"),
                                          std::string("function_pointer_member"),
-                                         std::string("narrowing_cast_condition")),
+                                         std::string("narrowing_cast_condition"),
+                                         std::string("template_struct_initialiser"),
+                                         std::string("enumerator_named_local")),
                        ::testing::Values(std::string("halcyra")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);

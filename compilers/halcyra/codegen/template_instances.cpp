@@ -105,6 +105,15 @@ void InstantiateLocalVariableTypes(instance_type_visitor& state,
   InstantiateSignature(state, scope, global);
 }
 
+// An initialiser's instance, entered in the unit's map that code
+// generation starts from.
+DatatypePtr InstanceForInitialiser(const ScopePtr& scope, const DatatypePtr& type) {
+  std::shared_ptr<CScope> global = scope ? scope->get_global_scope() : nullptr;
+  if (!global) return nullptr;
+  DatatypePtr instance = instantiate_qualifier(std::make_shared<IContext>(), global, type);
+  return instance != type ? instance : nullptr;
+}
+
 bool IsMappedInstance(const CScope::TypeMap& map, const DatatypePtr& instance) {
   for (const auto& entry : map)
     if (entry.second == instance) return true;
@@ -295,6 +304,8 @@ DatatypePtr instantiate_qualifier(const std::shared_ptr<IContext>& context,
   DatatypePtr instance = mapped_type(instances, inside);
   return instance ? instance : qualifier;
 }
+
+void install_initialiser_instances() { install_instance_maker(&InstanceForInitialiser); }
 
 }  // namespace halcyra
 }  // namespace tarvix

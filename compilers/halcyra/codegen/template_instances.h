@@ -77,5 +77,9 @@ DatatypePtr instantiate_qualifier(const std::shared_ptr<IContext>& context,
                                   const std::shared_ptr<CScope>& scope,
                                   const DatatypePtr& qualifier);
 
+// Lets a declaration's initialiser make the instance of its template type
+// while the unit is parsed.
+void install_initialiser_instances();
+
 }  // namespace halcyra
 }  // namespace tarvix

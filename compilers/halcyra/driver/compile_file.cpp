@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "codegen/template_instances.h"
 #include "codegen/unit_generator.h"
 #include "object/object_writer.h"
 #include "driver/message_phase.h"
@@ -146,6 +147,7 @@ std::shared_ptr<CGlobal_Scope> parse_input_file(const In& job, PosMap* map,
                                                 const char* range_end) {
   // Array limits follow -idx.
   set_index_size(settings().index_size);
+  install_initialiser_instances();
   auto scope = make_global_scope(SourceRange{range_begin, range_begin});
   for (const std::string& name : map->file_names()) scope->add_file_name(name);
   my_position_iterator stop = range_begin;

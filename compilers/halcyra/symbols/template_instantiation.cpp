@@ -1,5 +1,7 @@
 #include "symbols/template_instantiation.h"
 
+#include <atomic>
+
 #include "driver/print_manager.h"
 #include "ir/operands/operand.h"
 #include "ir/operands/operand_factory.h"
@@ -467,6 +469,32 @@ FunctionPtr find_or_instantiate_function(const ScopePtr& scope,
   }
   instance_context->end_call();
   return instance;
+}
+
+namespace {
+
+std::atomic<InstanceMaker> instance_maker{nullptr};
+
+// A use of a template with arguments not yet given its instance, outside
+// every template's text (there the arguments may still be parameters).
+bool is_placeholder(const ScopePtr& scope, const DatatypePtr& type) {
+  if (!type || type->is_pointer() || type->is_reference()) return false;
+  auto placeholder = std::dynamic_pointer_cast<CScope>(type);
+  if (!placeholder || !placeholder->get_template() || placeholder->get_template_args().empty())
+    return false;
+  for (ScopePtr outer = scope; outer; outer = outer->get_parent())
+    if (outer->is_template()) return false;
+  return true;
+}
+
+}  // namespace
+
+void install_instance_maker(InstanceMaker maker) { instance_maker.store(maker); }
+
+DatatypePtr make_template_instance(const ScopePtr& scope, const DatatypePtr& type) {
+  const InstanceMaker maker = instance_maker.load();
+  if (!maker || !is_placeholder(scope, type)) return nullptr;
+  return maker(scope, type);
 }
 
 }  // namespace halcyra

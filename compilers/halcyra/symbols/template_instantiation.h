@@ -65,5 +65,14 @@ FunctionPtr find_or_instantiate_function(const ScopePtr& scope,
                                          const ParamList& arguments,
                                          const TemplateArgs& explicit_args, bool template_flag);
 
+// The instance a use of a struct or class template gives, made when a
+// declaration's initialiser needs its members before code generation would
+// make it; it is entered in the unit's map of instances as code generation
+// enters it. Code generation installs the maker; without one, and for any
+// type but such a use outside every template's text, empty.
+using InstanceMaker = DatatypePtr (*)(const ScopePtr& scope, const DatatypePtr& type);
+void install_instance_maker(InstanceMaker maker);
+DatatypePtr make_template_instance(const ScopePtr& scope, const DatatypePtr& type);
+
 }  // namespace halcyra
 }  // namespace tarvix

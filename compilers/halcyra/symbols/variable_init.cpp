@@ -12,6 +12,7 @@
 #include "symbols/scope.h"
 #include "symbols/source_position.h"
 #include "symbols/symbol_parser.h"
+#include "symbols/template_instantiation.h"
 #include "symbols/variable.h"
 
 namespace tarvix {
@@ -62,6 +63,11 @@ std::vector<SPart> members_of(const SPart& part, bool* is_union) {
   if (!scope) return members;
   *is_union = scope->get_container_kind() == kUnionContainer;
   const std::vector<VarPtr> list = scope->get_members();
+  // A member of a template's use takes its instance now: the offsets count
+  // its size.
+  for (const VarPtr& member : list)
+    if (DatatypePtr instance = make_template_instance(scope, member->get_type()))
+      member->set_type(instance);
   const std::vector<uint16_t> offsets = scope->get_member_offsets();
   for (size_t i = 0; i < list.size() && i < offsets.size(); ++i) {
     members.push_back({list[i]->get_type(), list[i]->GetDimensions(), part.offset + offsets[i],
@@ -298,11 +304,17 @@ bool CVar::generate_init_code(const std::shared_ptr<IContext>& parse_context,
   context.file = location.file;
   context.line = static_cast<uint16_t>(location.line);
   std::shared_ptr<ISymbolParser> grammar = registered_symbol_parser();
-  const DatatypePtr type = get_type();
+  DatatypePtr type = get_type();
   const bool braced = text->begin != text->end && text->begin.position &&
                       (*text->begin == '{' || *text->begin == '"');
   const bool aggregate = braced && (!is_not_array() || is_aggregate_type(type));
   if (aggregate) {
+    // A use of a struct template is given its instance here, before code
+    // generation would: the list fills the instance's members.
+    if (DatatypePtr instance = make_template_instance(scope, type)) {
+      set_type(instance);
+      type = instance;
+    }
     SInitNode list;
     if (!grammar ||
         !grammar->parse_initialiser_list(parse_context, scope, type, text->begin, text->end,

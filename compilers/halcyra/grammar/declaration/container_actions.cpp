@@ -166,7 +166,8 @@ bool container_kind_impl(const lookup_list& lookup, const position_range&, const
 bool check_body_impl(const position_range& at, const scope_arg& container) {
   if (!container) return false;
   if (container->has_body() && !container->is_template()) {
-    report_error_at(at.begin(), "container ", container->get_name().c_str(), " already has a body");
+    const std::string text = "container " + container->get_name() + " already has a body";
+    datatype_error_impl(at, container, text.c_str());
     return false;
   }
   return true;
@@ -309,8 +310,9 @@ DatatypePtr validate_container_impl(const position_range& at, const scope_arg& s
   }
 }
 
-void datatype_error_impl(const position_range& at, const char* text) {
-  report_error_at(at.begin(), text);
+void datatype_error_impl(const position_range& at, const scope_arg& scope, const char* text) {
+  if (first_report_in_unit(scope, "parse fault " + iterator_position_text(at.begin()) + text))
+    report_error_at(at.begin(), text);
 }
 
 }  // namespace halcyra

@@ -66,8 +66,10 @@ void add_fptr_member_impl(const lookup_list& lookup, const position_range& at,
 bool discard_type_impl(const scope_arg& scope, const DatatypePtr& type);
 DatatypePtr validate_container_impl(const position_range& at, const scope_arg& scope,
                                     scope_arg& container, unsigned mode, bool is_template);
-// Reports a syntax message at `at`.
-void datatype_error_impl(const position_range& at, const char* text);
+// Reports a syntax message at `at`. The unit's declarations are read more
+// than once (as a declaration, then as a function's head): a fault is
+// reported, and counted, the first time its text is read.
+void datatype_error_impl(const position_range& at, const scope_arg& scope, const char* text);
 
 }  // namespace halcyra
 }  // namespace tarvix

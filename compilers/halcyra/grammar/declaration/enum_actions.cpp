@@ -161,8 +161,9 @@ bool enum_element_add_def_impl(const position_range& at, const scope_arg& scope,
   return add_element(at, scope, type, name, nullptr);
 }
 
-void enum_error_impl(const position_range& at, const char* text) {
-  report_error_at(at.begin(), text);
+void enum_error_impl(const position_range& at, const scope_arg& scope, const char* text) {
+  if (first_report_in_unit(scope, "parse fault " + iterator_position_text(at.begin()) + text))
+    report_error_at(at.begin(), text);
 }
 
 }  // namespace halcyra

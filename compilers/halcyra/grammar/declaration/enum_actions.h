@@ -28,8 +28,9 @@ bool enum_element_add_impl(const position_range& at, const scope_arg& scope,
                            const std::shared_ptr<COperand>& value);
 bool enum_element_add_def_impl(const position_range& at, const scope_arg& scope,
                                const DatatypePtr& type, const std::string& name);
-// Reports the text at the range's begin as an error.
-void enum_error_impl(const position_range& at, const char* text);
+// Reports the text at the range's begin as an error, once however often
+// the text is read, as a type's fault.
+void enum_error_impl(const position_range& at, const scope_arg& scope, const char* text);
 
 }  // namespace halcyra
 }  // namespace tarvix

@@ -114,13 +114,13 @@ grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enu
         ((eps(_e != 3u) >> container_body(_b) >> eps[_val = validate(kDefinitionMode)] >>
           eps(_val != none)) |
          (eps(_e != 3u) >>
-          here[phx::bind(&datatype_error_impl, _1, "failed to parse container body"),
+          here[phx::bind(&datatype_error_impl, _1, _r1, "failed to parse container body"),
                _val = none]) |
-         here[phx::bind(&datatype_error_impl, _1, "unexpected container body"), _val = none])) |
+         here[phx::bind(&datatype_error_impl, _1, _r1, "unexpected container body"), _val = none])) |
        (&lit(';') >>
         ((eps(_e == 0u) >> eps[_val = validate(kDeclarationMode)] >> eps(_val != none)) |
          (eps(_e == 3u) >> eps[_val = validate(kUseMode)] >> eps(_val != none)) |
-         here[phx::bind(&datatype_error_impl, _1, "unexpected container definition"),
+         here[phx::bind(&datatype_error_impl, _1, _r1, "unexpected container definition"),
               _val = none])) |
        (!lit('(') >> eps(_e != 1u) >> eps[_val = validate(kUseMode)] >> eps(_val != none)));
 
@@ -129,10 +129,10 @@ grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enu
       qi::raw[lit('{')][_a = _1] >> eps[_pass = phx::bind(&check_body_impl, _a, _r1)] >>
       *(member(_r1) |
         (enums(_r1)[_b = _1] >>
-         (+lit(';') | (here[phx::bind(&datatype_error_impl, _1, "missing semicolon")] >>
+         (+lit(';') | (here[phx::bind(&datatype_error_impl, _1, _r1, "missing semicolon")] >>
                        eps[_pass = phx::bind(&discard_type_impl, _r1, _b)])))) >>
       (lit('}')[phx::bind(&mark_body_impl, _r1)] |
-       eps[phx::bind(&datatype_error_impl, _a, "missing closing curly bracket")]);
+       eps[phx::bind(&datatype_error_impl, _a, _r1, "missing closing curly bracket")]);
 
   // _a a declarator's position, _b the member type; a type refused with a
   // report (an unknown enum, a second, different body of an enum) skips its
@@ -143,9 +143,9 @@ grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enu
              *lit(';')) |
             (((here[_a = _1] >> element(_r1, _b)[phx::bind(&add_member_impl, _a, _r1, _1)]) %
               ',') >>
-             (+lit(';') | here[phx::bind(&datatype_error_impl, _1, "missing semicolon")])) |
+             (+lit(';') | here[phx::bind(&datatype_error_impl, _1, _r1, "missing semicolon")])) |
             (fptr_member(_r1, _b) >>
-             (+lit(';') | here[phx::bind(&datatype_error_impl, _1, "missing semicolon")])) |
+             (+lit(';') | here[phx::bind(&datatype_error_impl, _1, _r1, "missing semicolon")])) |
             eps[_pass = phx::bind(&discard_type_impl, _r1, _b)]);
 
   // A function pointer, or an array of them, written without a typedef:

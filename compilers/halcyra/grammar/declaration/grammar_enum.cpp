@@ -33,12 +33,12 @@ grammar_enum::grammar_enum(const lookup_list& lookup)
       ((qi::raw[lit('{')][_c = _1] >> (enumerator(_r1, _val) % ',') >>
         (lit('}')[phx::bind(&enum_set_defined, _val),
                   _val = phx::bind(&register_enum_impl, _a, _r1, _val)] |
-         eps[phx::bind(&enum_error_impl, _c, "missing closing curly bracket")])) |
+         eps[phx::bind(&enum_error_impl, _c, _r1, "missing closing curly bracket")])) |
        eps[_val = phx::bind(&register_enum_impl, _a, _r1, _val)]);
 
   enumerator =
       qi::raw[eps][_a = _1] >>
-      (identifier[_b = _1] | qi::raw[eps][phx::bind(&enum_error_impl, _1, "identifier expected")]) >>
+      (identifier[_b = _1] | qi::raw[eps][phx::bind(&enum_error_impl, _1, _r1, "identifier expected")]) >>
       ((lit('=') >> expression.assignment(_r1, false)[phx::bind(&enum_element_add_impl, _a, _r1,
                                                                   _r2, _b, _1)]) |
        eps(phx::bind(&enum_element_add_def_impl, _a, _r1, _r2, _b)));

@@ -1,0 +1,88 @@
+// A fault in a declaration outside every function, whose text the unit
+// reads more than once (as a declaration, then as a function's head): each
+// Halcyra compiler prints it once and counts what it prints; exit code 1
+// and no object.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
+#include "support/tool_run.h"
+#include "compiler_inputs.h"
+
+namespace tarvix {
+namespace {
+
+const std::string kBin = TARVIX_BIN_DIR;
+
+struct Case {
+  const char* name;
+  std::string source;
+  std::vector<std::string> errors;  // the error lines of the output, in order
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+const Case kCases[] = {
+    {"StructWithoutClosingBrace", "struct S { int a;\n",
+     {"t.c(1):  error: missing closing curly bracket",
+      "t.c(1):  error: failed to parse input file t.c"}},
+    {"EnumWithoutClosingBrace", "enum E { A, B\n",
+     {"t.c(1):  error: missing closing curly bracket",
+      "t.c(1):  error: failed to parse input file t.c"}},
+    {"SecondBody", "struct S { int a; } s;\nstruct S { int b; } t;\nvoid main(void) {}\n",
+     {"t.c(2):  error: container S already has a body",
+      "t.c(2):  error: failed to parse container body",
+      "t.c(2):  error: failed to parse input file t.c"}},
+};
+
+int CountedErrors(const std::string& output) {
+  const std::string mark = "compilation failed (";
+  const size_t at = output.find(mark);
+  if (at == std::string::npos) return -1;
+  return std::atoi(output.c_str() + at + mark.size());
+}
+
+std::vector<std::string> ErrorLines(const std::string& output) {
+  std::vector<std::string> lines;
+  std::istringstream in(output);
+  std::string line;
+  while (std::getline(in, line))
+    if (line.find("error: ") != std::string::npos) lines.push_back(line);
+  return lines;
+}
+
+class FaultCount : public ::testing::TestWithParam<Case> {};
+
+TEST_P(FaultCount, IsPrintedOnceAndCountedAsPrinted) {
+  const Case& c = GetParam();
+  for (const char* compiler : {"halcyra_pic18", "halcyra_pic16"}) {
+    SCOPED_TRACE(compiler);
+    const std::string folder = oracle::FreshFolder(
+        TARVIX_TEST_TMP, std::string("halcyra_fault_count_") + c.name + "_" + compiler + "_" +
+                             std::to_string(::getpid()));
+    ASSERT_TRUE(platform::WriteFileAtomically(folder + "/t.c", c.source));
+    oracle::ToolRun run =
+        oracle::RunIn(folder, {kBin + "/" + compiler, "-t", robustness::DeviceOf(compiler), "t.c"});
+    EXPECT_EQ(run.code, 1) << run.output;
+    const std::vector<std::string> errors = ErrorLines(run.output);
+    EXPECT_EQ(errors, c.errors) << run.output;
+    EXPECT_EQ(CountedErrors(run.output), int(errors.size())) << run.output;
+    EXPECT_FALSE(platform::FileExists(folder + "/t.obj"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FileLevelDeclarations, FaultCount, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace tarvix
