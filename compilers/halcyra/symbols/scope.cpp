@@ -59,6 +59,10 @@ std::mutex& LinkLock() {
   return lock;
 }
 
+// Counts every change of any scope's type list, made under the list's
+// write lock.
+std::atomic<uint64_t> type_list_changes{0};
+
 // Counts every change of a scope's file names and every scope that drops
 // its own links (it was given another owner): a file number remembered
 // before either is asked for again.
@@ -176,8 +180,8 @@ AncestorChain CScope::get_ancestors_holding(ESymbolKind kind) const {
   uint16_t distance = 0;
   while (at->find_link(kind, &next, &distance)) {
     out = static_cast<uint16_t>(out + distance);
-    chain.emplace_back(next, out);
     at = next.get();
+    chain.emplace_back(std::move(next), out);
   }
   return chain;
 }
@@ -218,6 +222,7 @@ DatatypePtr ITypeContainer::add_type(const DatatypePtr& type) {
 }
 
 DatatypePtr ITypeContainer::store_in_list(const DatatypePtr& type) {
+  type_list_changes.fetch_add(1);
   auto place = std::lower_bound(types_.begin(), types_.end(), type->get_id(), id_before);
   if (place != types_.end() && place->first == type->get_id()) {
     forget_entry(*place->second);
@@ -237,6 +242,7 @@ DatatypePtr ITypeContainer::store_in_list(const DatatypePtr& type) {
 }
 
 void ITypeContainer::forget_entry(const IDatatype& type) {
+  type_list_changes.fetch_add(1);
   for (auto entry = enum_like_.begin(); entry != enum_like_.end(); ++entry) {
     if (entry->second.get() == &type) {
       enum_like_.erase(entry);
@@ -278,10 +284,17 @@ DatatypePtr ITypeContainer::find_type(const char* name, bool search_parents) con
       return nullptr;
     };
   };
-  if (DatatypePtr plain =
-          FindOutwards<TypeRead>(scope(), search_parents, kTypeSymbols, TypeListLock(), named(true)))
-    return plain;
-  return FindOutwards<TypeRead>(scope(), search_parents, kTypeSymbols, TypeListLock(), named(false));
+  // Both passes walk one chain under one hold of the lock.
+  const AncestorChain outer =
+      search_parents ? scope()->get_ancestors_holding(kTypeSymbols) : AncestorChain();
+  TypeRead read(TypeListLock());
+  for (bool plain : {true, false}) {
+    auto ask = named(plain);
+    if (DatatypePtr found = ask(*scope())) return found;
+    for (const auto& parent : outer)
+      if (DatatypePtr found = ask(*parent.first)) return found;
+  }
+  return nullptr;
 }
 
 DatatypePtr ITypeContainer::find_type_by_id(uint32_t id, bool search_parents) const {
@@ -303,14 +316,38 @@ DatatypePtr ITypeContainer::find_equal_type(const IDatatype& type, bool search_p
 DatatypePtr ITypeContainer::find_integer_type(uint16_t bits, bool is_signed) const {
   auto global = scope()->get_global_scope();
   if (!global) return nullptr;
+  const size_t sign = is_signed ? 1 : 0;
+  size_t slot = 0;
+  const char* name = nullptr;
   switch (bits) {
-    case 1: return global->find_type("bit", false);
-    case 8: return global->find_type(is_signed ? "signed char" : "unsigned char", false);
-    case 16: return global->find_type(is_signed ? "signed short" : "unsigned short", false);
-    case 24: return global->find_type(is_signed ? "signed int24" : "unsigned int24", false);
-    case 32: return global->find_type(is_signed ? "signed long" : "unsigned long", false);
+    case 1: slot = 0, name = "bit"; break;
+    case 8: slot = 1 + sign, name = is_signed ? "signed char" : "unsigned char"; break;
+    case 16: slot = 3 + sign, name = is_signed ? "signed short" : "unsigned short"; break;
+    case 24: slot = 5 + sign, name = is_signed ? "signed int24" : "unsigned int24"; break;
+    case 32: slot = 7 + sign, name = is_signed ? "signed long" : "unsigned long"; break;
     default: return nullptr;
   }
+  // The thread's last answer of the slot holds while no type list has
+  // changed since: every constant a parse reads asks for its type here.
+  struct SBuiltinMemo {
+    const CScope* global = nullptr;
+    uint32_t global_id = 0;
+    uint64_t changes = 0;
+    DatatypePtr type;
+  };
+  thread_local SBuiltinMemo memo[9];
+  SBuiltinMemo& kept = memo[slot];
+  // Read before the look-up: a change during it leaves the answer stale.
+  const uint64_t changes = type_list_changes.load();
+  if (kept.type && kept.global == global.get() && kept.global_id == global->get_id() &&
+      kept.changes == changes)
+    return kept.type;
+  DatatypePtr found = global->find_type(name, false);
+  kept.global = global.get();
+  kept.global_id = global->get_id();
+  kept.changes = changes;
+  kept.type = found;
+  return found;
 }
 
 DatatypePtr ITypeContainer::find_constant_type(uint64_t value) const {
@@ -805,8 +842,32 @@ std::shared_ptr<CScope> CScope::as_scope() {
 }
 
 std::shared_ptr<CScope> CScope::get_global_scope() {
+  // The thread's last answer for this scope holds while no scope on the
+  // way out has changed: a new owner of one drops its links and counts a
+  // file-name change, and a holder met anew starts a new generation. A
+  // parse asks the same scope over and over (every constant's type).
+  struct SGlobalMemo {
+    const CScope* scope = nullptr;
+    uint32_t scope_id = 0;
+    uint64_t generation = 0;
+    uint64_t changes = 0;
+    std::weak_ptr<CScope> global;
+  };
+  thread_local SGlobalMemo memo;
+  // Read before the look-up: a change during it leaves the answer stale.
+  const uint64_t generation = link_generations[kOwnAnswers].load();
+  const uint64_t changes = file_name_changes.load();
+  if (memo.scope == this && memo.scope_id == get_id() && memo.generation == generation &&
+      memo.changes == changes)
+    if (ScopePtr global = memo.global.lock()) return global;
   auto parent = get_ancestor_holding(kOwnAnswers);
-  return parent ? parent->get_global_scope() : nullptr;
+  ScopePtr global = parent ? parent->get_global_scope() : nullptr;
+  memo.scope = this;
+  memo.scope_id = get_id();
+  memo.generation = generation;
+  memo.changes = changes;
+  memo.global = global;
+  return global;
 }
 
 DatatypePtr CScope::get_index_type() {

@@ -159,6 +159,28 @@ TEST(ScopeLinks, AFunctionAddedToTheUnitAnswersForItsBlocks) {
   EXPECT_EQ(body->get_global_scope(), unit.global);
 }
 
+TEST(ScopeLinks, AnsweredBeforeAMoveTheGlobalScopeAndItsIntegerTypesFollowIt) {
+  // A scope asked over and over keeps its answers until its way out or a
+  // type list changes.
+  Unit first, second;
+  ScopePtr home = first.Block(first.global);
+  ScopePtr moved = first.Block(home);
+  EXPECT_EQ(moved->get_global_scope(), first.global);
+  DatatypePtr first_byte = moved->find_integer_type(8, false);
+  ASSERT_TRUE(first_byte);
+  EXPECT_EQ(first_byte, first.global->find_type("unsigned char", false));
+  moved->set_parent(second.global);
+  EXPECT_EQ(moved->get_global_scope(), second.global);
+  DatatypePtr second_byte = moved->find_integer_type(8, false);
+  EXPECT_EQ(second_byte, second.global->find_type("unsigned char", false));
+  EXPECT_NE(second_byte, first_byte);
+  EXPECT_EQ(home->find_integer_type(8, false), first_byte);
+  EXPECT_EQ(moved->find_integer_type(8, false), second_byte);
+  ASSERT_TRUE(second.global->remove_type(*second_byte));
+  EXPECT_NE(moved->find_integer_type(8, false), second_byte);
+  EXPECT_EQ(moved->find_integer_type(8, false), second.global->find_type("unsigned char", false));
+}
+
 }  // namespace
 }  // namespace halcyra
 }  // namespace tarvix

@@ -94,13 +94,17 @@ TemplatePtr CScope::get_template() const {
     Read read(ScopeTemplateLock());
     if (template_) return template_;
   }
-  // The chain is read with no lock held and released after the lock.
-  const AncestorChain outer = get_ancestors_holding(kOwnTemplate);
+  // Outwards one holder at a time, each link read with no lock held: the
+  // first holder is nearly always the answer, and the rest of the chain
+  // is then never read.
+  for (ScopePtr at = get_ancestor_holding(kOwnTemplate); at;
+       at = at->get_ancestor_holding(kOwnTemplate)) {
+    Read read(ScopeTemplateLock());
+    if (template_) return template_;
+    if (at->template_) return at->template_;
+  }
   Read read(ScopeTemplateLock());
-  if (template_) return template_;
-  for (const auto& parent : outer)
-    if (parent.first->template_) return parent.first->template_;
-  return nullptr;
+  return template_;
 }
 
 boost::optional<SourceRange> CScope::get_body_range() const {
