@@ -118,12 +118,6 @@ void TosHook(void* ctx, int which, uint8_t* v) {
 
 }  // namespace
 
-void Enh14Stack::ShowTop(int32_t index) {
-  int32_t e = depth > 0 ? entries[static_cast<size_t>(index & index_mask)] : 0;
-  tosl->Store(static_cast<uint8_t>(e));
-  tosh->Store(static_cast<uint8_t>(e >> 8));
-}
-
 CEnh14Core::CEnh14Core() : CTargetCore(kProgramWords, kRegisterSlots) { program_.set_decoder(&DecodeWord); }
 
 CEnh14Core::~CEnh14Core() {
@@ -381,7 +375,7 @@ void CEnh14Core::StoreIndf() {
 
 // ---- stack ------------------------------------------------------------------------
 
-void CEnh14Core::Push(int32_t value) {
+inline void CEnh14Core::PushInline(int32_t value) {
   if (!stack14_.valid) return;
   int32_t p = stack14_.stkptr->Peek();
   if (p == stack14_.overflow_value) stack_.FlagOverflow();
@@ -390,6 +384,8 @@ void CEnh14Core::Push(int32_t value) {
   stack14_.ShowTop(i);
   stack14_.stkptr->Store(static_cast<uint8_t>(i + 1));
 }
+
+void CEnh14Core::Push(int32_t value) { PushInline(value); }
 
 int32_t CEnh14Core::Pop() {
   if (!stack14_.valid) return 0;
@@ -477,6 +473,17 @@ inline bool CEnh14Core::SettleInterruptInputs() {
   return !AnyCycleWork();
 }
 
+inline void CEnh14Core::ShadowSave() {
+  // The pairs are fixed once the core is set up: their end is taken once,
+  // not again after each store.
+  const ShadowPair* const end = shadow_pair_ + shadow_pairs_;
+  if (shadows_plain_) {
+    for (const ShadowPair* p = shadow_pair_; p != end; ++p) p->shadow->Store(p->reg->value());
+    return;
+  }
+  for (const ShadowPair* p = shadow_pair_; p != end; ++p) p->shadow->Store(p->reg->Peek());
+}
+
 // ClearGie's store asks the interrupt controller for a tick, which it
 // takes at once rather than in the next cycle's end: with GIE clear it
 // leaves no request whatever the flags, and the flags it remembers for the
@@ -488,22 +495,11 @@ void CEnh14Core::EnterInterrupt() {
   ShadowSave();
   interrupts_->ClearGie();
   interrupts_->Tick();
-  Push(static_cast<int32_t>(pc_));
+  PushInline(static_cast<int32_t>(pc_));
   SetProgramCounter(0x0004);
 }
 
 // ---- execution --------------------------------------------------------------------
-
-void CEnh14Core::ShadowSave() {
-  // The pairs are fixed once the core is set up: their end is taken once,
-  // not again after each store.
-  const ShadowPair* const end = shadow_pair_ + shadow_pairs_;
-  if (shadows_plain_) {
-    for (const ShadowPair* p = shadow_pair_; p != end; ++p) p->shadow->Store(p->reg->value());
-    return;
-  }
-  for (const ShadowPair* p = shadow_pair_; p != end; ++p) p->shadow->Store(p->reg->Peek());
-}
 
 void CEnh14Core::ShadowRestore() {
   auto shadow = [this](int i) SIM_ALWAYS_INLINE -> uint8_t {

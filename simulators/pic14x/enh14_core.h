@@ -33,7 +33,12 @@ struct Enh14Stack {
   CRegister* tosl = nullptr;
   CRegister* tosh = nullptr;
 
-  void ShowTop(int32_t index);
+  // Inline: the interrupt entry and every call and return show the top.
+  SIM_ALWAYS_INLINE void ShowTop(int32_t index) {
+    const int32_t e = depth > 0 ? entries[static_cast<size_t>(index & index_mask)] : 0;
+    tosl->Store(static_cast<uint8_t>(e));
+    tosh->Store(static_cast<uint8_t>(e >> 8));
+  }
 };
 
 class CEnh14Core final : public CTargetCore {
@@ -127,7 +132,10 @@ class CEnh14Core final : public CTargetCore {
   }
   void Push(int32_t value);
   int32_t Pop();
-  void ShadowSave();
+  // Push's body, inline where the interrupt entry pushes.
+  inline SIM_ALWAYS_INLINE void PushInline(int32_t value);
+  // Inline in the interrupt entry, its only caller.
+  inline SIM_ALWAYS_INLINE void ShadowSave();
   void ShadowRestore();
   void RefreshIndf() {
     // FSRs that point at an INDF show 0 there; when both do and both INDFs

@@ -337,14 +337,6 @@ void CInterruptController::EvaluateTick() {
 
 void CInterruptController::EvaluatePlain() { *inputs_changed_ = Evaluate<true>() ? 0 : 1; }
 
-void CInterruptController::SetGie() {
-  if (bound_) intcon_->Store(intcon_->value() | 0x80);
-}
-
-void CInterruptController::ClearGie() {
-  if (bound_) intcon_->Store(intcon_->value() & 0x7F);
-}
-
 void CInterruptController::archive(CArcStream& stream) {
   stream.tag("InterruptController:");
   stream.value(request_);

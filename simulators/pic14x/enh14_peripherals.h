@@ -116,8 +116,13 @@ class CInterruptController : public CPicPeripheral {
   bool request() const { return request_ != 0; }
   // Tick evaluates the stored values alone (no input has a read hook).
   bool plain() const { return plain_; }
-  void SetGie();
-  void ClearGie();
+  // Inline: the interrupt entry and RETFIE each take one.
+  void SetGie() {
+    if (bound_) intcon_->Store(intcon_->value() | 0x80);
+  }
+  void ClearGie() {
+    if (bound_) intcon_->Store(intcon_->value() & 0x7F);
+  }
 
  private:
   void EvaluateTick();
