@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("narrow_result_operands"),
                                          std::string("pointer_to_function_pointer"),
                                          std::string("inline_pointer_call"),
-                                         std::string("function_pointer_member")),
+                                         std::string("function_pointer_member"),
+                                         std::string("skip_over_jump")),
                        ::testing::Values(std::string("halcyra")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);
