@@ -455,6 +455,8 @@ TEST_F(Optimiser, SkipsOverJumpsAndDecidedBitsFoldOnlyWhereEveryWayAgrees) {
       {"the test itself skipped",
        {Rec(119, x), Rec(120, x), jump(199, a), jump(199, b), jump(272, a)},
        {119, 120, 199, 199, 272}, 2, a},
+      {"the next goto through a variable",
+       {Rec(120, x), jump(199, a), Rec(199, x), jump(272, a)}, {120, 199, 199, 272}, 1, a},
       {"a label between the jumps",
        {Rec(120, x), jump(199, a), jump(272, c), jump(199, b), jump(272, a)},
        {120, 199, 272, 199, 272}, 1, a},

@@ -710,10 +710,14 @@ bool fold_skips_over_jumps(const InstrPtrList& list) {
     const bool skipped = previous && IsSkip(previous->code);
     if (c < 256 || c > 8191) previous = &test;
     if ((c != kSkipIfSet && c != kSkipIfClear) || skipped) continue;
+    // Both gotos name labels (not a variable, a function or an address).
+    auto plain_goto = [&](size_t p) {
+      return p < n && list[p]->code == kGoto && list[p]->kind == 0 && list[p]->extra == 0;
+    };
     const size_t j = next_real(i + 1);
-    if (j >= n || list[j]->code != kGoto) continue;
+    if (!plain_goto(j)) continue;
     const size_t k = next_real(j + 1);
-    if (k >= n || list[k]->code != kGoto) continue;
+    if (!plain_goto(k)) continue;
     // The first jump's label behind the second, past other labels only.
     bool next_label = false;
     for (size_t p = next_real(k + 1); p < n && list[p]->code == kLabel; p = next_real(p + 1)) {
