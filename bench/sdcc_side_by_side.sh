@@ -77,11 +77,18 @@ for n in 2000 8000; do
 done
 # Ardix's copy includes the system header (its run-time routines), which
 # Halcyra reads by default; in SDCC's, a fixed address is written
-# __at(address) before the name.
+# __at(address) before the name. The generated files' port bytes lie on the
+# device's special registers, which SDCC's device library already places
+# there (gplink refuses a second section at the address): SDCC reads and
+# writes them through the address itself. Their tables, which are only
+# read, are const for SDCC: its initialised RAM goes into one section that
+# must fit a bank, and theirs do not.
 mkdir -p "$work/ardix" "$work/sdcc"
 for f in "$work"/src/*.c; do
   { echo '#include <system.h>'; cat "$f"; } > "$work/ardix/$(basename "$f")"
-  sed -E 's/([A-Za-z_][A-Za-z_0-9]*) @ (0x[0-9A-Fa-f]+)/__at(\2) \1/' "$f" > "$work/sdcc/$(basename "$f")"
+  sed -E -e 's/^volatile unsigned char ([A-Za-z_][A-Za-z_0-9]*) @ (0x[0-9A-Fa-f]+);/#define \1 (*(volatile unsigned char *)\2)/' \
+    -e 's/^static u8 (table[0-9]+\[)/static const u8 \1/' \
+    -e 's/([A-Za-z_][A-Za-z_0-9]*) @ (0x[0-9A-Fa-f]+)/__at(\2) \1/' "$f" > "$work/sdcc/$(basename "$f")"
 done
 
 # family, target label, our compiler, device, run-time library, SDCC's port and device

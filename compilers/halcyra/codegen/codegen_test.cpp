@@ -440,6 +440,60 @@ TEST_F(Optimiser, ForwardingRetargetsTheStoreButNotIntoAFixedAddress) {
   EXPECT_EQ(out[1].operand, t);
 }
 
+TEST_F(Optimiser, SkipsOverJumpsAndDecidedBitsFoldOnlyWhereEveryWayAgrees) {
+  const uint32_t t = Temp()->get_id(), x = Named("x")->get_id();
+  const uint32_t a = 9001, b = 9002, c = 9003, z = 9004;
+  auto jump = [](uint32_t code, uint32_t label) { return Rec(code, label, 0); };
+  struct Case {
+    const char* what;
+    InstrList code;
+    std::vector<uint32_t> codes;
+    uint32_t jump_at, jump_to;  // a jump's label afterwards (at past the end: none)
+  } const cases[] = {
+      {"bit test over a jump to the label behind the next",
+       {Rec(120, x), jump(199, a), jump(199, b), jump(272, a)}, {119, 199, 0, 272}, 1, b},
+      {"the test itself skipped",
+       {Rec(119, x), Rec(120, x), jump(199, a), jump(199, b), jump(272, a)},
+       {119, 120, 199, 199, 272}, 2, a},
+      {"the next goto through a variable",
+       {Rec(120, x), jump(199, a), Rec(199, x), jump(272, a)}, {120, 199, 199, 272}, 1, a},
+      {"a label between the jumps",
+       {Rec(120, x), jump(199, a), jump(272, c), jump(199, b), jump(272, a)},
+       {120, 199, 272, 199, 272}, 1, a},
+      // clear; compare; bc L; set; L: btfss; goto z -> compare; bnc past goto z
+      {"decided bit after a branch",
+       {Rec(115, t), Rec(64, 16, 1), Rec(161, x), jump(205, a), Rec(114, t), jump(272, a),
+        Rec(119, t), jump(199, z)},
+       {0, 64, 161, 207, 0, 0, 199, 272}, 6, z},
+      // clear; btfsc STATUS-like skip; goto L; set; L: btfsc; goto z
+      {"decided bit after a skip and goto",
+       {Rec(115, t), Rec(120, x), jump(17, a), Rec(114, t), jump(272, a), Rec(120, t),
+        jump(199, z)},
+       {0, 119, 199, 0, 0, 0, 0}, 2, z},
+      {"the bit read elsewhere",
+       {Rec(115, t), Rec(161, x), jump(205, a), Rec(114, t), jump(272, a), Rec(119, t),
+        jump(199, z), Rec(96, t)},
+       {115, 161, 205, 114, 272, 119, 199, 96}, 2, a},
+      {"a way in that passes the clearing",
+       {jump(199, c), Rec(115, t), jump(272, c), Rec(161, x), jump(205, a), Rec(114, t),
+        jump(272, a), Rec(119, t), jump(199, z)},
+       {199, 115, 272, 161, 205, 114, 272, 119, 199}, 4, a},
+      {"the branch skipped",
+       {Rec(115, t), Rec(119, x), jump(205, a), Rec(114, t), jump(272, a), Rec(119, t),
+        jump(199, z)},
+       {115, 119, 205, 114, 272, 119, 199}, 2, a},
+  };
+  for (const Case& c : cases) {
+    InstrList code = c.code;
+    InstrPtrList pointers;
+    for (SInstr& record : code) pointers.push_back(&record);
+    fold_skips_over_jumps(pointers);
+    fold_decided_bits(pointers);
+    EXPECT_EQ(Codes(code), c.codes) << c.what;
+    if (c.jump_at < code.size()) EXPECT_EQ(code[c.jump_at].operand, c.jump_to) << c.what;
+  }
+}
+
 TEST_F(Codegen, GhostPassRedirectsEveryVariableFieldToTheHolder) {
   auto holder = Named("whole");
   auto element = std::make_shared<CElementVar>(function, holder);

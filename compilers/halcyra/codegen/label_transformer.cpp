@@ -1,6 +1,7 @@
 #include "codegen/label_transformer.h"
 
 #include "driver/print_manager.h"
+#include "driver/settings.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -48,9 +49,32 @@ void transform_operand(const SLabelTransformer& state, const OperandPtr& operand
 
 }  // namespace label_transformer
 
+namespace {
+
+constexpr uint32_t kOptimisationMarker = 284;
+
+// A jump of an operator body is the compiler's own flow, not an instruction
+// a user wrote: once it names its label, the linker may chain it, drop it
+// or shorten it like every jump the compiler makes. The two markers that
+// keep the assembly lines of a body out of the linker's optimisation come
+// off it; the body's other instructions keep theirs.
+void ReleaseJump(InstrList& code, size_t& at) {
+  if (settings().optimisation_level == 0) return;
+  if (at == 0 || at + 1 >= code.size()) return;
+  const SInstr &before = code[at - 1], &after = code[at + 1];
+  if (before.code != kOptimisationMarker || before.operand != 0) return;
+  if (after.code != kOptimisationMarker || after.operand == 0) return;
+  code.erase(code.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+  code.erase(code.begin() + static_cast<std::ptrdiff_t>(at) - 1);
+  --at;
+}
+
+}  // namespace
+
 bool rewrite_jump_pseudo_ops(const SLabelTransformer& state, InstrList& code) {
   bool seen = false;
-  for (SInstr& record : code) {
+  for (size_t at = 0; at < code.size(); ++at) {
+    SInstr& record = code[at];
     std::shared_ptr<CLabel> target;
     int missing = kNoJumpError;
     switch (record.code) {
@@ -75,6 +99,7 @@ bool rewrite_jump_pseudo_ops(const SLabelTransformer& state, InstrList& code) {
     if (target) {
       record.code = instr::INSTR_GOTO;
       record.operand = target->Reference();
+      ReleaseJump(code, at);
     } else if (missing != kNoJumpError && state.error) {
       *state.error = missing;
       if (state.file) *state.file = record.file_id;

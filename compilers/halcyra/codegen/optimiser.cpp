@@ -664,6 +664,215 @@ bool optimise_blocks(const std::shared_ptr<CScope>& scope, const InstrPtrList& l
   return changed;
 }
 
+namespace {
+
+// Whether the last instruction before p is a skip (labels, markers and
+// removed records stand for none).
+bool PrecededBySkip(const InstrPtrList& list, size_t p) {
+  while (p-- > 0) {
+    const uint32_t c = list[p]->code;
+    if (c == 0 || In(c, 256, 8191)) continue;
+    return IsSkip(c);
+  }
+  return false;
+}
+
+bool Within(uint32_t code, uint32_t first, uint32_t last) { return In(code, first, last); }
+
+// The markers around the record at p come off: a goto the compiler made
+// there is no line of an operator's assembly, and the linker may shorten it.
+void Release(const InstrPtrList& list, size_t p) {
+  if (p == 0 || p + 1 >= list.size()) return;
+  SInstr &before = *list[p - 1], &after = *list[p + 1];
+  if (before.code != kMark || before.operand != 0 || after.code != kMark || after.operand == 0)
+    return;
+  before.code = 0;
+  after.code = 0;
+}
+
+}  // namespace
+
+bool fold_skips_over_jumps(const InstrPtrList& list) {
+  constexpr uint32_t kSkipIfSet = 119, kSkipIfClear = 120, kGoto = 199;
+  const size_t n = list.size();
+  // Records that stand for no instruction: removed ones and markers.
+  auto next_real = [&](size_t p) {
+    while (p < n && (list[p]->code == 0 || list[p]->code == kMark)) ++p;
+    return p;
+  };
+  bool changed = false;
+  const SInstr* previous = nullptr;  // the last instruction before i
+  for (size_t i = 0; i < n; ++i) {
+    SInstr& test = *list[i];
+    const uint32_t c = test.code;
+    if (c == 0 || c == kMark || c == kLabel) continue;
+    // A test that a skip passes over would hand the skip the jump after it.
+    const bool skipped = previous && IsSkip(previous->code);
+    if (c < 256 || c > 8191) previous = &test;
+    if ((c != kSkipIfSet && c != kSkipIfClear) || skipped) continue;
+    // Both gotos name labels (not a variable, a function or an address).
+    auto plain_goto = [&](size_t p) {
+      return p < n && list[p]->code == kGoto && list[p]->kind == 0 && list[p]->extra == 0;
+    };
+    const size_t j = next_real(i + 1);
+    if (!plain_goto(j)) continue;
+    const size_t k = next_real(j + 1);
+    if (!plain_goto(k)) continue;
+    // The first jump's label behind the second, past other labels only.
+    bool next_label = false;
+    for (size_t p = next_real(k + 1); p < n && list[p]->code == kLabel; p = next_real(p + 1)) {
+      if (list[p]->operand == list[j]->operand) {
+        next_label = true;
+        break;
+      }
+    }
+    if (!next_label) continue;
+    test.code = c == kSkipIfSet ? kSkipIfClear : kSkipIfSet;
+    list[j]->operand = list[k]->operand;
+    list[k]->code = 0;
+    optimised_instructions.fetch_add(1);
+    changed = true;
+  }
+  return changed;
+}
+
+namespace {
+
+// The condition codes of the PIC18 branches and their opposites; the
+// assembler's pending forms (39..47) stand 166 below them.
+constexpr uint32_t kBranchPairs[][2] = {{205, 207}, {206, 208}, {209, 211}, {210, 213}};
+
+uint32_t OppositeBranch(uint32_t code) {
+  for (const auto& pair : kBranchPairs) {
+    if (code == pair[0]) return pair[1];
+    if (code == pair[1]) return pair[0];
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool fold_decided_bits(const InstrPtrList& list) {
+  constexpr uint32_t kSkipIfSet = 119, kSkipIfClear = 120, kGoto = 199, kGotoLabel = 17,
+                     kSetBit = 114, kClearBit = 115;
+  const size_t n = list.size();
+  auto real = [&](size_t p) {
+    while (p < n && (list[p]->code == 0 || list[p]->code == kMark)) ++p;
+    return p;
+  };
+  auto is_branch = [](uint32_t c) {
+    return Within(c, 205, 211) || c == 213 || Within(c, 39, 45) || c == 47;
+  };
+  auto same_bit = [](const SInstr& a, const SInstr& b) {
+    return a.kind == kModeVariable && b.kind == kModeVariable && a.operand == b.operand &&
+           a.byte_index == b.byte_index && a.extra == b.extra;
+  };
+  // Where each id is named (a label's own place not counted).
+  std::unordered_map<uint32_t, std::vector<size_t>> users;
+  for (size_t p = 0; p < n; ++p) {
+    const SInstr& record = *list[p];
+    if (record.code == 0 || record.code == kMark) continue;
+    if (record.code != kLabel) users[record.operand].push_back(p);
+    if (record.operand2 != 0) users[record.operand2].push_back(p);
+    if (record.extra != 0 && record.extra != record.operand) users[record.extra].push_back(p);
+  }
+  auto named_at = [&](uint32_t id) -> const std::vector<size_t>& {
+    static const std::vector<size_t> none;
+    auto found = users.find(id);
+    return found == users.end() ? none : found->second;
+  };
+  auto previous_real = [&](size_t p) {
+    while (p-- > 0)
+      if (list[p]->code != 0 && list[p]->code != kMark) return p;
+    return n;
+  };
+  bool changed = false;
+  for (size_t i = 0; i < n; ++i) {
+    SInstr& clear = *list[i];
+    if (clear.code != kClearBit || clear.kind != kModeVariable) continue;
+    if (!is_temp_var_id(clear.operand)) continue;
+    const std::vector<size_t>& uses = named_at(clear.operand);
+    if (uses.size() != 3 || uses[0] != i) continue;
+    const size_t set_at = uses[1], bit_at = uses[2];
+    if (list[set_at]->code != kSetBit || !same_bit(*list[set_at], clear)) continue;
+    if (!same_bit(*list[bit_at], clear)) continue;
+    if (PrecededBySkip(list, i)) continue;
+    // The jump right before the setting passes over it to the label behind
+    // it, which the test follows.
+    const size_t jump = previous_real(set_at);
+    if (jump == n || jump <= i) continue;
+    SInstr& out = *list[jump];
+    const uint32_t over = out.operand;
+    size_t test = n;  // for a skip and goto, the skip
+    if (is_branch(out.code)) {
+      if (PrecededBySkip(list, jump)) continue;
+    } else if (out.code == kGoto || out.code == kGotoLabel) {
+      test = previous_real(jump);
+      if (test == n || test <= i) continue;
+      if (list[test]->code != kSkipIfSet && list[test]->code != kSkipIfClear) continue;
+      if (PrecededBySkip(list, test)) continue;
+    } else {
+      continue;
+    }
+    if (out.kind != 0 || out.extra != 0 || named_at(over).size() != 1) continue;
+    const size_t label_at = real(set_at + 1);
+    if (label_at >= n || list[label_at]->code != kLabel || list[label_at]->operand != over)
+      continue;
+    if (real(label_at + 1) != bit_at) continue;
+    // Every way to the jump clears the bit first: a label between is only
+    // jumped to from between.
+    const size_t first = test != n ? test : jump;
+    bool closed = true;
+    for (size_t p = i + 1; p < first && closed; ++p) {
+      const SInstr& record = *list[p];
+      if (record.code != kLabel) continue;
+      for (size_t user : named_at(record.operand))
+        if (user <= i || user >= first) closed = false;
+    }
+    if (!closed) continue;
+    const uint32_t tested = list[bit_at]->code;
+    if (tested != kSkipIfSet && tested != kSkipIfClear) continue;
+    const size_t goto_at = real(bit_at + 1);
+    if (goto_at >= n || list[goto_at]->code != kGoto || list[goto_at]->kind != 0 ||
+        list[goto_at]->extra != 0)
+      continue;
+    // The jump is taken exactly when the bit stays clear; a clear bit takes
+    // the goto when the test skips on a set one.
+    const bool goto_when_taken = tested == kSkipIfSet;
+    if (test != n) {
+      // A skip and a goto reach anywhere: the goto takes the other goto's
+      // way, the skip turned round where the set bit takes it.
+      if (!goto_when_taken)
+        list[test]->code = list[test]->code == kSkipIfSet ? kSkipIfClear : kSkipIfSet;
+      out.code = kGoto;
+      out.operand = list[goto_at]->operand;
+      Release(list, jump);
+      list[goto_at]->code = 0;
+      list[label_at]->code = 0;
+    } else {
+      // A branch may not reach that far: it passes over the goto instead,
+      // to the label that now stands behind it.
+      uint32_t code = Within(out.code, 39, 47) ? out.code + 166 : out.code;
+      if (goto_when_taken) code = OppositeBranch(code);
+      if (code == 0) continue;
+      out.code = code;
+      const SInstr jump_away = *list[goto_at];
+      const SInstr landing = *list[label_at];
+      *list[bit_at] = jump_away;
+      *list[goto_at] = landing;
+      list[label_at]->code = 0;
+      Release(list, bit_at);
+    }
+    clear.code = 0;
+    list[set_at]->code = 0;
+    if (test != n) list[bit_at]->code = 0;
+    optimised_instructions.fetch_add(4);
+    optimised_registers.fetch_add(1);
+    changed = true;
+  }
+  return changed;
+}
+
 bool optimise_instruction_list(const InstrPtrList& pointers, const std::shared_ptr<CScope>& scope,
                                int level) {
   if (level <= 0) return false;

@@ -46,6 +46,18 @@ bool optimise_blocks(const std::shared_ptr<CScope>& scope, const InstrPtrList& l
 // and listing every level's whole subtree again grew with the square of
 // the chain.
 bool scope_pass_may_change(const std::shared_ptr<CScope>& scope);
+// Over the whole listing of a function whose jumps name their labels: a
+// bit test over a jump to the label right behind the next jump tests the
+// other way and takes that jump's label instead (btfsc x,b / goto L1 /
+// goto L2 / L1: becomes btfss x,b / goto L2 / L1:). True when anything
+// changed.
+bool fold_skips_over_jumps(const InstrPtrList& list);
+// Over the same listing: a temporary bit that a condition clears, sets
+// unless a jump passes over the setting, and tests right behind the jump's
+// label to choose a goto, and that nothing else names, gives way to the
+// jump itself taking the goto's way (turned round where a set bit takes
+// it). True when anything changed.
+bool fold_decided_bits(const InstrPtrList& list);
 // Repeats the patterns until nothing changes; true when anything did.
 bool optimise_instruction_list(const InstrPtrList& pointers, const std::shared_ptr<CScope>& scope,
                                int level);

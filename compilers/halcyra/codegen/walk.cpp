@@ -149,6 +149,13 @@ void finish_scope_unit(const std::shared_ptr<CScope>& scope) {
                                        : "failed to find 'break' destination");
     }
   }
+  // Only now does every jump of the function name its label.
+  if (level != 0 && scope->as_function()) {
+    InstrPtrList pointers;
+    instr_ptr_list_maker::list_scope(pointers, scope);
+    fold_skips_over_jumps(pointers);
+    fold_decided_bits(pointers);
+  }
 }
 
 void generate_operand_unit(const std::shared_ptr<IContext>& context,

@@ -128,7 +128,8 @@ OperandPtr ElementAt(IOperation& operation, const IOperation::ContextPtr& contex
   auto temporary = scope->add_temp_var(SourceRange{at, at}, element);
   if (!temporary) return nullptr;
   temporary->set_initialised(true);
-  operation.AddOperand(object);
+  // The read below takes the object, and fsr's setting with it, as its
+  // source: listed here as well, that setting would run twice.
   auto read = std::make_shared<CDerefFromOperation>(MakeVarOperand(temporary, true, file, line),
                                                     object);
   OperandPtr value_code = Nested(read, context, scope, false, file, line);
