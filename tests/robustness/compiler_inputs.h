@@ -1,8 +1,12 @@
-// What the compiler-input tests share: the device each compiler builds for
-// and a text repeated to a counted depth.
+// What the compiler-input tests share: the device each compiler builds for,
+// a text repeated to a counted depth, and the error lines and count of a
+// compiler's output.
 #pragma once
 
+#include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace tarvix {
 namespace robustness {
@@ -17,6 +21,24 @@ inline std::string Repeat(const std::string& text, int count) {
   result.reserve(text.size() * count);
   for (int i = 0; i < count; ++i) result += text;
   return result;
+}
+
+// The error count of the closing line ("compilation failed (N error(s)"),
+// -1 without one.
+inline int CountedErrors(const std::string& output) {
+  const std::string mark = "compilation failed (";
+  const size_t at = output.find(mark);
+  if (at == std::string::npos) return -1;
+  return std::atoi(output.c_str() + at + mark.size());
+}
+
+inline std::vector<std::string> ErrorLines(const std::string& output) {
+  std::vector<std::string> lines;
+  std::istringstream in(output);
+  std::string line;
+  while (std::getline(in, line))
+    if (line.find("error: ") != std::string::npos) lines.push_back(line);
+  return lines;
 }
 
 }  // namespace robustness

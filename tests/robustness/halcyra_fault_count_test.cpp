@@ -6,9 +6,7 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,22 +41,6 @@ const Case kCases[] = {
       "t.c(2):  error: failed to parse input file t.c"}},
 };
 
-int CountedErrors(const std::string& output) {
-  const std::string mark = "compilation failed (";
-  const size_t at = output.find(mark);
-  if (at == std::string::npos) return -1;
-  return std::atoi(output.c_str() + at + mark.size());
-}
-
-std::vector<std::string> ErrorLines(const std::string& output) {
-  std::vector<std::string> lines;
-  std::istringstream in(output);
-  std::string line;
-  while (std::getline(in, line))
-    if (line.find("error: ") != std::string::npos) lines.push_back(line);
-  return lines;
-}
-
 class FaultCount : public ::testing::TestWithParam<Case> {};
 
 TEST_P(FaultCount, IsPrintedOnceAndCountedAsPrinted) {
@@ -72,9 +54,9 @@ TEST_P(FaultCount, IsPrintedOnceAndCountedAsPrinted) {
     oracle::ToolRun run =
         oracle::RunIn(folder, {kBin + "/" + compiler, "-t", robustness::DeviceOf(compiler), "t.c"});
     EXPECT_EQ(run.code, 1) << run.output;
-    const std::vector<std::string> errors = ErrorLines(run.output);
+    const std::vector<std::string> errors = robustness::ErrorLines(run.output);
     EXPECT_EQ(errors, c.errors) << run.output;
-    EXPECT_EQ(CountedErrors(run.output), int(errors.size())) << run.output;
+    EXPECT_EQ(robustness::CountedErrors(run.output), int(errors.size())) << run.output;
     EXPECT_FALSE(platform::FileExists(folder + "/t.obj"));
   }
 }

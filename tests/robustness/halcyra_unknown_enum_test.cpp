@@ -13,9 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -230,23 +228,6 @@ const Case kCases[] = {
       "t.c(7):  error: failed to generate code for: k = z"}},
 };
 
-// The error count of the closing line.
-int CountedErrors(const std::string& output) {
-  const std::string mark = "compilation failed (";
-  const size_t at = output.find(mark);
-  if (at == std::string::npos) return -1;
-  return std::atoi(output.c_str() + at + mark.size());
-}
-
-std::vector<std::string> ErrorLines(const std::string& output) {
-  std::vector<std::string> lines;
-  std::istringstream in(output);
-  std::string line;
-  while (std::getline(in, line))
-    if (line.find("error: ") != std::string::npos) lines.push_back(line);
-  return lines;
-}
-
 class UnknownEnum : public ::testing::TestWithParam<Case> {};
 
 TEST_P(UnknownEnum, IsReportedOnceAndPassedOver) {
@@ -260,7 +241,7 @@ TEST_P(UnknownEnum, IsReportedOnceAndPassedOver) {
     oracle::ToolRun run =
         oracle::RunIn(folder, {kBin + "/" + compiler, "-t", robustness::DeviceOf(compiler), "t.c"});
     EXPECT_EQ(run.code, 1) << run.output;
-    const std::vector<std::string> errors = ErrorLines(run.output);
+    const std::vector<std::string> errors = robustness::ErrorLines(run.output);
     if (!c.then) {
       EXPECT_EQ(errors, c.errors) << run.output;
     } else {
@@ -277,7 +258,7 @@ TEST_P(UnknownEnum, IsReportedOnceAndPassedOver) {
     EXPECT_EQ(std::count_if(errors.begin(), errors.end(), refusal),
               std::count_if(c.errors.begin(), c.errors.end(), refusal))
         << run.output;
-    EXPECT_EQ(CountedErrors(run.output), int(errors.size())) << run.output;
+    EXPECT_EQ(robustness::CountedErrors(run.output), int(errors.size())) << run.output;
     EXPECT_EQ(run.output.find("failed to parse"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("internal error"), std::string::npos) << run.output;
     EXPECT_FALSE(platform::FileExists(folder + "/t.obj"));
