@@ -734,6 +734,11 @@ class Gen:
                 a, b = Cast(BY_RANK[(t.rank, True)], a), self.typed_const(b)
         else:
             b = self.expr(fn, t, depth - 1, avoid)
+        if isinstance(b, Const) and t.bits == 32 and b.value < 0 and \
+                "l" not in b.suffix.lower() and width_of(a) != 32:
+            # An unsuffixed negative constant is an int: beside an unsigned
+            # int C compares in unsigned int, where the host compares in t.
+            a = exact(a, t)
         if self.chance(0.3):
             a, b = b, a
         op = self.pick(["<", "<=", ">", ">=", "==", "!="])
