@@ -3,10 +3,16 @@
 // compiler's output.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
+#include "support/tool_run.h"
 
 namespace tarvix {
 namespace robustness {
@@ -21,6 +27,26 @@ inline std::string Repeat(const std::string& text, int count) {
   result.reserve(text.size() * count);
   for (int i = 0; i < count; ++i) result += text;
   return result;
+}
+
+// `source` compiled as t.c by `compiler` (from `bin`) in a fresh folder
+// named after `tag`; `written` is false when the source could not be put
+// there.
+struct CompiledInput {
+  std::string folder;
+  bool written = false;
+  oracle::ToolRun run;
+};
+
+inline CompiledInput CompileInFreshFolder(const std::string& bin, const std::string& compiler,
+                                          const std::string& tag, const std::string& source) {
+  CompiledInput input;
+  input.folder = oracle::FreshFolder(TARVIX_TEST_TMP, tag + "_" + compiler + "_" +
+                                                          std::to_string(::getpid()));
+  input.written = platform::WriteFileAtomically(input.folder + "/t.c", source);
+  if (input.written)
+    input.run = oracle::RunIn(input.folder, {bin + "/" + compiler, "-t", DeviceOf(compiler), "t.c"});
+  return input;
 }
 
 // The error count of the closing line ("compilation failed (N error(s)"),

@@ -47,17 +47,15 @@ TEST_P(FaultCount, IsPrintedOnceAndCountedAsPrinted) {
   const Case& c = GetParam();
   for (const char* compiler : {"halcyra_pic18", "halcyra_pic16"}) {
     SCOPED_TRACE(compiler);
-    const std::string folder = oracle::FreshFolder(
-        TARVIX_TEST_TMP, std::string("halcyra_fault_count_") + c.name + "_" + compiler + "_" +
-                             std::to_string(::getpid()));
-    ASSERT_TRUE(platform::WriteFileAtomically(folder + "/t.c", c.source));
-    oracle::ToolRun run =
-        oracle::RunIn(folder, {kBin + "/" + compiler, "-t", robustness::DeviceOf(compiler), "t.c"});
+    const robustness::CompiledInput input = robustness::CompileInFreshFolder(
+        kBin, compiler, std::string("halcyra_fault_count_") + c.name, c.source);
+    ASSERT_TRUE(input.written);
+    const oracle::ToolRun& run = input.run;
     EXPECT_EQ(run.code, 1) << run.output;
     const std::vector<std::string> errors = robustness::ErrorLines(run.output);
     EXPECT_EQ(errors, c.errors) << run.output;
     EXPECT_EQ(robustness::CountedErrors(run.output), int(errors.size())) << run.output;
-    EXPECT_FALSE(platform::FileExists(folder + "/t.obj"));
+    EXPECT_FALSE(platform::FileExists(input.folder + "/t.obj"));
   }
 }
 

@@ -234,12 +234,10 @@ TEST_P(UnknownEnum, IsReportedOnceAndPassedOver) {
   const Case& c = GetParam();
   for (const char* compiler : {"halcyra_pic18", "halcyra_pic16"}) {
     SCOPED_TRACE(compiler);
-    const std::string folder = oracle::FreshFolder(
-        TARVIX_TEST_TMP, std::string("halcyra_unknown_enum_") + c.name + "_" + compiler + "_" +
-                             std::to_string(::getpid()));
-    ASSERT_TRUE(platform::WriteFileAtomically(folder + "/t.c", c.source));
-    oracle::ToolRun run =
-        oracle::RunIn(folder, {kBin + "/" + compiler, "-t", robustness::DeviceOf(compiler), "t.c"});
+    const robustness::CompiledInput input = robustness::CompileInFreshFolder(
+        kBin, compiler, std::string("halcyra_unknown_enum_") + c.name, c.source);
+    ASSERT_TRUE(input.written);
+    const oracle::ToolRun& run = input.run;
     EXPECT_EQ(run.code, 1) << run.output;
     const std::vector<std::string> errors = robustness::ErrorLines(run.output);
     if (!c.then) {
@@ -261,7 +259,7 @@ TEST_P(UnknownEnum, IsReportedOnceAndPassedOver) {
     EXPECT_EQ(robustness::CountedErrors(run.output), int(errors.size())) << run.output;
     EXPECT_EQ(run.output.find("failed to parse"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("internal error"), std::string::npos) << run.output;
-    EXPECT_FALSE(platform::FileExists(folder + "/t.obj"));
+    EXPECT_FALSE(platform::FileExists(input.folder + "/t.obj"));
   }
 }
 
