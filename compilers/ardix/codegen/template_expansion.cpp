@@ -481,8 +481,13 @@ COperand* ExpandOperationTemplate(const ExpansionInput& in, const SInstr* record
   for (size_t i : x.marks) out[i].kind = kRecordPlaceholder;
 
   // 13. The temporaries join the enclosing scope.
+  // A condition decided here ends in its mark, and the statement reading it
+  // looks for the mark last: the scope closes before it.
   if (x.temp_scope) {
-    out.push_back(MakeRecord(INSTR_SCOPE_CLOSE, kRecordSelector, x.temp_scope->id, 0, file_id, line));
+    auto close = out.end();
+    if (!out.empty() && (out.back().code == INSTR_ALWAYS_TRUE || out.back().code == INSTR_ALWAYS_FALSE))
+      --close;
+    out.insert(close, MakeRecord(INSTR_SCOPE_CLOSE, kRecordSelector, x.temp_scope->id, 0, file_id, line));
     x.saved_scope->MergeScope(x.temp_scope, true);
     delete x.temp_scope;
     x.temp_scope = nullptr;

@@ -328,15 +328,12 @@ CheckCase GenerateCase(const CheckRow& row, int64_t left_value, int64_t right_va
       InstrList& list = c.records;
       for (InstrList* part : {&out->list1, &out->list2, &out->list3})
         list.insert(list.end(), part->begin(), part->end());
-      // A condition decided at compile time ends in its record; the
-      // statement translation takes it off after the operands' code.
-      // (markers of the temporaries' scope may follow it).
-      size_t last = list.size();
-      while (last > 0 && IsPseudoCode(list[last - 1].code)) --last;
-      if (last > 0 && (list[last - 1].code == INSTR_ALWAYS_FALSE ||
-                       list[last - 1].code == INSTR_ALWAYS_TRUE)) {
+      // A condition decided at compile time ends in its record, and the
+      // statement translation reads it only as the last of the first list.
+      uint32_t last = out->list1.empty() ? 0 : out->list1.back().code;
+      if (last == INSTR_ALWAYS_FALSE || last == INSTR_ALWAYS_TRUE) {
         c.decided = true;
-        c.decided_true = list[last - 1].code == INSTR_ALWAYS_TRUE;
+        c.decided_true = last == INSTR_ALWAYS_TRUE;
       } else if (row.form == CheckForm::kValue) {
         CVar* res = scope->AddVar("res", result->data_type, 0, nullptr, nullptr);
         c.result_id = res->id;

@@ -134,12 +134,11 @@ class RawTemplateTest : public CodegenTest {
     for (SInstr& rec : list)
       if (rec.kind == kRecordPlaceholder) rec.kind = kRecordRegister, rec.operand = res->id;
     int decided = -1;
-    size_t last = list.size();
-    while (last > 0 && IsPseudoCode(list[last - 1].code)) --last;
-    if (last > 0 && (list[last - 1].code == INSTR_ALWAYS_TRUE ||
-                     list[last - 1].code == INSTR_ALWAYS_FALSE)) {
-      decided = list[last - 1].code == INSTR_ALWAYS_TRUE;
-      list.erase(list.begin() + long(last) - 1);
+    // The statement reads the mark only as the last record of the first list.
+    if (!out->list1.empty() && (out->list1.back().code == INSTR_ALWAYS_TRUE ||
+                                out->list1.back().code == INSTR_ALWAYS_FALSE)) {
+      decided = out->list1.back().code == INSTR_ALWAYS_TRUE;
+      list.erase(list.begin() + long(out->list1.size()) - 1);
     }
     if (u.condition && decided < 0) {
       uint32_t end = AllocObjectId();
