@@ -236,6 +236,9 @@ std::vector<Finding> Findings() {
     findings.push_back({"GlobalNamedLikeEnumerator", compiler, file,
                         "enum E { A, B };\nunsigned char r, A;\nvoid main(void) {}\n", 1,
                         "(2): error: element 'A' already exists"});
+    findings.push_back({"EnumeratorOfAnotherEnum", compiler, file,
+                        "enum E { A, B };\nenum F { C, A = 3, D };\nenum F g = D;\nvoid main(void) {}\n",
+                        1, "(2): error: element 'A' already exists"});
   }
   for (const char* compiler : {"zorbel_pic18", "zorbel_pic16"}) {
     // A second body of a Type whose member fails freed the first Type, which

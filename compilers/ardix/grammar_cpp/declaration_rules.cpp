@@ -102,7 +102,7 @@ void DefineDeclarationRules(CppGrammarDefinition& g) {
       ((g.int_constant >> error_p("unexpected constant") >> g.enum_body) |
        memo(!g.identifier[symbol_inserter(enum_names)] >> g.enum_body, g.enum_memo)) >>
       drop_d[tok_p(';') | error_p("missing semicolon")];
-  auto enumerator = (g.identifier[symbol_inserter(enumerator_names)] |
+  auto enumerator = (g.identifier[symbol_inserter(enumerator_names)] | taken_enumerator_p() |
                      (g.int_constant >> error_p("unexpected constant"))) >>
                     !(tok_p('=') >> g.constant_expression);
   g.enum_body = tok_p('{') >> enumerator >> *(drop_d[tok_p(',')] >> enumerator) >>
