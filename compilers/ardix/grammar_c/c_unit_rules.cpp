@@ -38,9 +38,11 @@ void DefineUnitRules(COnlyGrammarDefinition& g) {
        (sc::as_lower_d[str_p("config")] >> config_setting >> *(tok_p(',') >> config_setting)) |
        (warning_p("unknown or invalid pragma (ignored)") >> rest_of_line));
 
-  // A register declaration of a device header goes to the declaration
-  // without the function head's try (register_declaration_guard.h).
-  auto item = (ahead(g.struct_definition >> tok_p(';')) >> g.defined_struct >> tok_p(';')) |
+  // A register declaration of a device header goes to the declaration at
+  // once, without the tries as a structure, a typedef, a template or a
+  // function head, which it cannot be (register_declaration_guard.h).
+  auto item = (if_register_declaration_p(g.keywords) >> g.declaration) |
+              (ahead(g.struct_definition >> tok_p(';')) >> g.defined_struct >> tok_p(';')) |
               g.typedef_declaration | g.template_declaration |
               (unless_register_declaration_p(g.keywords) >>
                access_node_d[g.function_def][qualifier_to_front_action()]) |

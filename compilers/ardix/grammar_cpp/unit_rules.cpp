@@ -25,10 +25,12 @@ void DefineUnitRules(CppGrammarDefinition& g) {
   static const asm_statement_grammar asm_statements;
   g.asm_block = asm_statements;
 
-  // A register declaration of a device header goes to the declaration
-  // without the tries as a function head or a static member
+  // A register declaration of a device header goes to the declaration at
+  // once, without the tries as a structure, a typedef, a template, a
+  // function head or a static member, which it cannot be
   // (register_declaration_guard.h).
-  auto item = (ahead(g.struct_definition >> tok_p(';')) >> g.defined_struct >> tok_p(';')) |
+  auto item = (if_register_declaration_p(g.keywords) >> g.declaration) |
+              (ahead(g.struct_definition >> tok_p(';')) >> g.defined_struct >> tok_p(';')) |
               g.typedef_declaration | g.template_declaration |
               (unless_register_declaration_p(g.keywords) >>
                (access_node_d[g.member_function_def][qualifier_to_front_action()] |
