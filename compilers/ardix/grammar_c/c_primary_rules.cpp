@@ -25,7 +25,9 @@ void DefinePrimaryRules(COnlyGrammarDefinition& g) {
   auto targs = targ >> *(tok_p(',') >> targ);
   auto subscripts = tok_p('[') >> nesting_guard_d[g.constant_expression] >> tok_p(']');
 
-  g.primary_expression =
+  // A constant expression's number goes to the integer constant at once.
+  g.primary_expression = constant_digit_switch(
+      g.int_constant,
       // a[i], ::a[i][j].m
       (ahead(!str_p("::") >> g.identifier >> tok_p('[')) >> !str_p("::") >> g.identifier >>
        +subscripts >> !member) |
@@ -51,7 +53,7 @@ void DefinePrimaryRules(COnlyGrammarDefinition& g) {
       (inner_d[tok_p('(') >> nesting_guard_d[g.expression] >>
                (tok_p(')') | error_p("missing right paren"))] >>
        *subscripts >> !member) |
-      g.sizeof_expression;
+      g.sizeof_expression);
 
   g.sizeof_expression =
       g.SIZEOF >> inner_d[tok_p('(') >> ((g.datatype >> *tok_p('*') >> drop_d[!g.CONST]) |

@@ -2,6 +2,7 @@
 // "#pragma" directives and the inline assembly blocks.
 #include "grammar_c/c_grammar_definition.h"
 #include "grammar_cpp/asm_grammars.h"
+#include "grammar_cpp/register_declaration_guard.h"
 #include "grammar_cpp/tree_actions.h"
 #include "grammar_cpp/tree_directives.h"
 
@@ -37,9 +38,15 @@ void DefineUnitRules(COnlyGrammarDefinition& g) {
        (sc::as_lower_d[str_p("config")] >> config_setting >> *(tok_p(',') >> config_setting)) |
        (warning_p("unknown or invalid pragma (ignored)") >> rest_of_line));
 
-  auto item = (ahead(g.struct_definition >> tok_p(';')) >> g.defined_struct >> tok_p(';')) |
+  // A register declaration of a device header goes to the declaration at
+  // once, without the tries as a structure, a typedef, a template or a
+  // function head, which it cannot be (register_declaration_guard.h).
+  auto item = (if_register_declaration_p(g.keywords) >> g.declaration) |
+              (ahead(g.struct_definition >> tok_p(';')) >> g.defined_struct >> tok_p(';')) |
               g.typedef_declaration | g.template_declaration |
-              access_node_d[g.function_def][qualifier_to_front_action()] | g.declaration |
+              (unless_register_declaration_p(g.keywords) >>
+               access_node_d[g.function_def][qualifier_to_front_action()]) |
+              g.declaration |
               (g.identifier >> g.identifier >> error_p("unexpected identifier")) |
               g.function_pointer_declaration | g.pragma | g.asm_block | g.enum_statement;
   g.entry = *(item >> *drop_d[tok_p(';')]);

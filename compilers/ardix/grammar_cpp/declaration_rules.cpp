@@ -4,6 +4,7 @@
 #include "grammar_cpp/cpp_grammar_definition.h"
 #include "grammar_cpp/name_table_parser.h"
 #include "grammar_cpp/parse_state.h"
+#include "grammar_cpp/register_declaration_guard.h"
 #include "grammar_cpp/taken_names.h"
 #include "grammar_cpp/tree_directives.h"
 
@@ -29,8 +30,10 @@ void DefineDeclarationRules(CppGrammarDefinition& g) {
                                 g.fixaddr_constant | error_p("missing fixed address"));
   g.declarator = *tok_p('*') >> drop_d[!g.CONST] >> g.declared_name >>
                  (g.call_arguments | (!g.array_def >> !address >> !g.initializer));
-  g.declaration = ahead(*g.storage_specifier >> g.datatype >> *tok_p('*') >> !g.CONST >>
-                        (g.identifier | g.int_constant | word(enumerator_names))) >>
+  // A register declaration passes the look-ahead (register_declaration_guard.h).
+  g.declaration = (if_register_declaration_p(g.keywords) |
+                   ahead(*g.storage_specifier >> g.datatype >> *tok_p('*') >> !g.CONST >>
+                         (g.identifier | g.int_constant | word(enumerator_names)))) >>
                   *g.storage_specifier >> g.datatype >> g.declarator >>
                   *(tok_p(',') >> g.declarator) >> end_of_declaration;
 

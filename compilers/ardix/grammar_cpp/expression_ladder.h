@@ -4,7 +4,9 @@
 #pragma once
 
 #include "grammar_cpp/expression_optimizer.h"
+#include "grammar_cpp/node_ids.h"
 #include "grammar_cpp/parse_state.h"
+#include "grammar_cpp/register_declaration_guard.h"
 #include "grammar_cpp/tree_directives.h"
 
 namespace tarvix {
@@ -15,6 +17,71 @@ template <typename ParserT>
 auto zero_optimized(const ParserT& p) {
   return sc::access_node_d[p][zero_optimizer_action()];
 }
+
+// The conditional expression of a constant expression. A lone number (the
+// address of a register, a bit number, a case label) reads as one unary
+// expression that no operator follows; its way up the ladder is taken here
+// without the ladder's rules: what they would do to its match, each level's
+// look at the next character for an operator, the optimizer actions and the
+// rules' groupings, in their order and with their places. Everything else
+// goes to the conditional expression's rule.
+template <typename Definition>
+struct constant_ladder_parser : public sc::parser<constant_ladder_parser<Definition>> {
+  using self_t = constant_ladder_parser<Definition>;
+  explicit constant_ladder_parser(const Definition& g) : g(&g) {}
+  template <typename ScannerT>
+  struct result {
+    using type = typename sc::match_result<ScannerT, sc::nil_t>::type;
+  };
+  template <typename ScannerT>
+  typename sc::parser_result<self_t, ScannerT>::type parse(const ScannerT& scan) const {
+    using iterator_t = typename ScannerT::iterator_t;
+    const char* number_end = nullptr;
+    if (scan.first == iterator_t() || scan.first == scan.last ||
+        !IsLoneNumber(scan.first.base(), scan.last.base(), &number_end))
+      return g->conditional_expression.parse(scan);
+    // The conditional expression's rule starts here; the levels below it
+    // start after the skip of the first optimizer's node access.
+    iterator_t outer = scan.first;
+    if (scan.at_end()) return scan.no_match();
+    iterator_t inner = scan.first;
+    auto hit = g->unary_expression.parse(scan);
+    if (!hit) return hit;
+    iterator_t end = scan.first;
+    // Each level's operators fail at the character after the number, and
+    // the level goes back to the end of its operand.
+    if (!scan.at_end()) static_cast<void>(*scan);
+    scan.first = end;
+    auto zero = [&]() {
+      if (hit.trees.size() > 0) ZeroOptimize(*hit.trees.begin());
+    };
+    auto group = [&](int id, const iterator_t& first) {
+      scan.group_match(hit, sc::parser_id(static_cast<std::size_t>(id)), first, end);
+    };
+    group(multiplicative_expression_ID, inner);
+    zero();
+    group(additive_expression_ID, inner);
+    zero();
+    if (hit.trees.size() > 0) MultiPlusOptimize(*hit.trees.begin());
+    group(shift_expression_ID, inner);
+    zero();
+    group(relational_expression_ID, inner);
+    group(equality_expression_ID, inner);
+    group(and_expression_ID, inner);
+    zero();
+    group(exclusive_or_expression_ID, inner);
+    zero();
+    group(inclusive_or_expression_ID, inner);
+    zero();
+    group(logical_and_expression_ID, inner);
+    zero();
+    group(logical_or_expression_ID, inner);
+    zero();
+    group(conditional_expression_ID, outer);
+    return hit;
+  }
+  const Definition* g;
+};
 
 }  // namespace expression_ladder_detail
 
@@ -74,7 +141,8 @@ void DefineExpressionLadder(Definition& g) {
   // The flag is cleared on both exits; the second exit then fails.
   g.constant_expression =
       sc::eps_p[set_constant_expression_flag()] >>
-      ((g.conditional_expression >> sc::eps_p[clear_constant_expression_flag()]) |
+      ((expression_ladder_detail::constant_ladder_parser<Definition>(g) >>
+        sc::eps_p[clear_constant_expression_flag()]) |
        (sc::eps_p[clear_constant_expression_flag()] >> sc::nothing_p));
   g.template_argument =
       sc::eps_p[set_constant_expression_flag()] >>

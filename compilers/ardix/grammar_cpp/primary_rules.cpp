@@ -23,7 +23,9 @@ void DefinePrimaryRules(CppGrammarDefinition& g) {
   auto targs = targ >> *(tok_p(',') >> targ);
   auto subscripts = tok_p('[') >> nesting_guard_d[g.constant_expression] >> tok_p(']');
 
-  g.primary_expression =
+  // A constant expression's number goes to the integer constant at once.
+  g.primary_expression = constant_digit_switch(
+      g.int_constant,
       // a[i], ::a[i][j].m, C::a[i]
       (ahead(!scope >> g.identifier >> tok_p('[')) >> !scope >> g.identifier >> +subscripts >>
        !member) |
@@ -53,7 +55,7 @@ void DefinePrimaryRules(CppGrammarDefinition& g) {
       (inner_d[tok_p('(') >> nesting_guard_d[g.expression] >>
                (tok_p(')') | error_p("missing right paren"))] >>
        *subscripts >> !member) |
-      g.sizeof_expression;
+      g.sizeof_expression);
 
   g.sizeof_expression =
       g.SIZEOF >> inner_d[tok_p('(') >> ((g.datatype >> *tok_p('*') >> drop_d[!g.CONST]) |

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "grammar_cpp/cpp_tree.h"
+#include "grammar_cpp/parse_state.h"
 
 namespace tarvix {
 namespace ardix {
@@ -284,6 +285,46 @@ struct no_skip_gen {
   }
 };
 const no_skip_gen no_skip_d = no_skip_gen();
+
+// constant_digit_switch(a, b): inside a constant expression, where the next
+// token begins with a digit, a alone; everywhere else b. For a primary
+// expression whose only alternative that can begin with a digit there is
+// the integer constant a: the others fail at that first character, and
+// reading it is all they do (the switch reads it the same way).
+template <typename LeftT, typename RightT>
+struct constant_digit_switch_parser
+    : public sc::binary<LeftT, RightT, sc::parser<constant_digit_switch_parser<LeftT, RightT>>> {
+  using self_t = constant_digit_switch_parser<LeftT, RightT>;
+  using base_t = sc::binary<LeftT, RightT, sc::parser<self_t>>;
+  constant_digit_switch_parser(const LeftT& a, const RightT& b) : base_t(a, b) {}
+  template <typename ScannerT>
+  struct result {
+    using type = typename sc::match_result<ScannerT, sc::nil_t>::type;
+  };
+  template <typename ScannerT>
+  typename sc::parser_result<self_t, ScannerT>::type parse(const ScannerT& scan) const {
+    if (constant_expression_flag) {
+      typename ScannerT::iterator_t save(scan.first);
+      bool digit = false;
+      if (!scan.at_end()) {
+        char c = *scan;
+        digit = c >= '0' && c <= '9';
+      }
+      scan.first = save;
+      if (digit) return this->left().parse(scan);
+    }
+    return this->right().parse(scan);
+  }
+};
+
+template <typename LeftT, typename RightT>
+constant_digit_switch_parser<typename sc::as_parser<LeftT>::type,
+                             typename sc::as_parser<RightT>::type>
+constant_digit_switch(const LeftT& a, const RightT& b) {
+  return constant_digit_switch_parser<typename sc::as_parser<LeftT>::type,
+                                      typename sc::as_parser<RightT>::type>(
+      sc::as_parser<LeftT>::convert(a), sc::as_parser<RightT>::convert(b));
+}
 
 // not_char(c): one character other than c; fails at the end of the input.
 inline auto not_char(char c) { return sc::anychar_p - sc::ch_p(c); }

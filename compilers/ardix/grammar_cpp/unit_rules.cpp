@@ -2,6 +2,7 @@
 // the inline assembly statement that items and statements share.
 #include "grammar_cpp/asm_grammars.h"
 #include "grammar_cpp/cpp_grammar_definition.h"
+#include "grammar_cpp/register_declaration_guard.h"
 #include "grammar_cpp/tree_actions.h"
 #include "grammar_cpp/tree_directives.h"
 
@@ -24,10 +25,17 @@ void DefineUnitRules(CppGrammarDefinition& g) {
   static const asm_statement_grammar asm_statements;
   g.asm_block = asm_statements;
 
-  auto item = (ahead(g.struct_definition >> tok_p(';')) >> g.defined_struct >> tok_p(';')) |
+  // A register declaration of a device header goes to the declaration at
+  // once, without the tries as a structure, a typedef, a template, a
+  // function head or a static member, which it cannot be
+  // (register_declaration_guard.h).
+  auto item = (if_register_declaration_p(g.keywords) >> g.declaration) |
+              (ahead(g.struct_definition >> tok_p(';')) >> g.defined_struct >> tok_p(';')) |
               g.typedef_declaration | g.template_declaration |
-              access_node_d[g.member_function_def][qualifier_to_front_action()] |
-              access_node_d[g.function_def][qualifier_to_front_action()] | g.static_declaration |
+              (unless_register_declaration_p(g.keywords) >>
+               (access_node_d[g.member_function_def][qualifier_to_front_action()] |
+                access_node_d[g.function_def][qualifier_to_front_action()] |
+                g.static_declaration)) |
               g.declaration | (g.identifier >> g.identifier >> error_p("unexpected identifier")) |
               g.function_pointer_declaration | g.pragma | g.asm_block | g.enum_statement;
   g.entry = *(item >> *drop_d[tok_p(';')]);
