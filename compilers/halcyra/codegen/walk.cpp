@@ -1,7 +1,6 @@
 #include "codegen/walk.h"
 
 #include <mutex>
-#include <thread>
 
 #include "codegen/label_transformer.h"
 #include "codegen/lowering/binary_lowering.h"
@@ -96,7 +95,6 @@ void generate_function_unit(const SGenerationState& state, const std::shared_ptr
 
 void generate_scope_unit(const std::shared_ptr<IContext>& context,
                          const std::shared_ptr<CScope>& scope) {
-  std::this_thread::yield();
   if (!scope || !scope->is_active()) return;
   for (const SUnit& unit : scope->get_units()) {
     // A single function may hold thousands of statements.
@@ -160,7 +158,6 @@ void finish_scope_unit(const std::shared_ptr<CScope>& scope) {
 
 void generate_operand_unit(const std::shared_ptr<IContext>& context,
                            const std::shared_ptr<CScope>& scope, const OperandPtr& operand) {
-  std::this_thread::yield();
   if (!operand) return;
   ClearQuietFailure();
   if (!operand->generate(context, scope, false, nullptr)) {
@@ -181,7 +178,6 @@ void generate_operand_unit(const std::shared_ptr<IContext>& context,
 void generate_operation_unit(const std::shared_ptr<IContext>& context,
                              const std::shared_ptr<CScope>& scope,
                              const OperationPtr& operation) {
-  std::this_thread::yield();
   if (!operation) return;
   ClearQuietFailure();
   OperandPtr result = operation->generate(context, scope, false, nullptr);

@@ -1,7 +1,6 @@
 // Making a function ready to be called or instantiated, once.
 #include <chrono>
 #include <mutex>
-#include <thread>
 
 #include "driver/print_manager.h"
 #include "symbols/function.h"
@@ -86,7 +85,6 @@ bool prepare_function(const FunctionPtr& function, const my_position_iterator& p
                              "' did not finish");
     return false;
   }
-  std::this_thread::yield();
   return true;
 }
 

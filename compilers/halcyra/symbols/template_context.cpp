@@ -55,6 +55,16 @@ TemplateArgs IContext::_TemplCallArgs::get_args() const {
   return bindings_;
 }
 
+DatatypePtr IContext::_TemplCallArgs::find_type(const std::string& name) const {
+  Read read(BindingLock());
+  for (const template_arg& binding : bindings_) {
+    if (binding.which() != kTypeArg) continue;
+    const DatatypePtr& type = boost::get<DatatypePtr>(binding);
+    if (type && type->get_name() == name) return type;
+  }
+  return nullptr;
+}
+
 bool bind_template_parameters(const my_position_iterator& position,
                               const std::shared_ptr<CScope>& owner, const TemplateArgs& arguments,
                               const TemplateParams& params, TemplateArgs* bound) {
@@ -139,6 +149,12 @@ std::vector<IContext::_TemplCallArgs> IContext::copy_stack() const {
   return stack_;
 }
 
+DatatypePtr IContext::find_innermost_type(const std::string& name, size_t* entries) const {
+  Read read(ContextLock());
+  *entries = stack_.size();
+  return stack_.empty() ? nullptr : stack_.back().find_type(name);
+}
+
 void IContext::assign_from(const IContext& other) {
   if (this == &other) return;
   std::vector<_TemplCallArgs> stack = other.copy_stack();
@@ -175,9 +191,17 @@ ConstantPtr IContext::find_bound_constant(const std::string& name) const {
 DatatypePtr find_type_by_qualified_name(const std::shared_ptr<CScope>&, const ContextPtr& context,
                                         const std::string& name) {
   if (!context) return nullptr;
+  // Most names are no parameter of the innermost instantiation: they are
+  // answered from that entry in place, without a copy of the stack.
+  size_t entries = 0;
+  const DatatypePtr innermost = context->find_innermost_type(name, &entries);
+  if (!innermost) return nullptr;
+  const DatatypePtr first = innermost->resolve(true);
+  if (!first) return nullptr;
+  if (first->get_kind() != kDummyKind || entries == 1) return first;
   const std::vector<IContext::_TemplCallArgs> stack = context->copy_stack();
-  std::string wanted = name;
-  for (size_t depth = 0; depth < stack.size(); ++depth) {
+  std::string wanted = first->get_name();
+  for (size_t depth = 1; depth < stack.size(); ++depth) {
     DatatypePtr found = bound_type(stack[stack.size() - 1 - depth], wanted);
     if (!found) return nullptr;
     DatatypePtr resolved = found->resolve(true);

@@ -29,6 +29,8 @@ class IContext {
     _TemplCallArgs(const _TemplCallArgs& other);
     _TemplCallArgs& operator=(const _TemplCallArgs& other);
     TemplateArgs get_args() const;
+    // The type binding of that name, or empty; read in place.
+    DatatypePtr find_type(const std::string& name) const;
     bool get_flag() const { return flag_.load(); }
 
    private:
@@ -49,6 +51,9 @@ class IContext {
   boost::optional<SourceRange> get_call_range() const;
   void pop_call();
   std::vector<_TemplCallArgs> copy_stack() const;
+  // The innermost entry's type binding of that name (empty when there is
+  // none or no entry), and how many entries there are.
+  DatatypePtr find_innermost_type(const std::string& name, size_t* entries) const;
   void assign_from(const IContext& other);
   bool is_empty() const;
   bool innermost_flag() const;

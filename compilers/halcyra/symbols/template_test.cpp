@@ -207,6 +207,8 @@ TEST(TemplateContext, BindingsDefaultsAndNesting) {
                                 {TypeParam("V"), ValueParam("N", integer)}));
   EXPECT_EQ(outer->get_call_range()->begin.line, 1u);
   EXPECT_TRUE(find_type_by_qualified_name(global, outer, "V")->is_equal(*integer));
+  // Only the innermost instantiation's names are looked up.
+  EXPECT_FALSE(find_type_by_qualified_name(global, outer, "U"));
   EXPECT_TRUE(outer->innermost_flag());
   const_value value;
   ConstantPtr bound = global->find_constant(outer, "N", &value, true);
@@ -216,6 +218,7 @@ TEST(TemplateContext, BindingsDefaultsAndNesting) {
   outer->end_call();
   outer->end_call();
   EXPECT_FALSE(outer->get_call_range());
+  EXPECT_FALSE(find_type_by_qualified_name(global, outer, "U"));
   EXPECT_EQ(Messages([&] { outer->end_call(); }), "internal error: internal error\n");
 }
 

@@ -21,10 +21,12 @@ void grammar_expression::define_unary() {
   const auto fail = !eps;
 
   // _a the type, _b where it begins, _c the mark then; the reading is
-  // noted for primary.
+  // noted for primary. A type begins with a word (or a byte the identifier
+  // reports), so at any other character the reading fails at once, as
+  // datatypes would without a trace.
   full_type =
       here[_b = _1, _c = phx::bind(&reading_mark_now)] >>
-      ((datatypes(_r1)[_a = _1] >>
+      ((&qi::standard::char_("a-zA-Z_$\x80-\xff") >> datatypes(_r1)[_a = _1] >>
         eps[phx::bind(&grammar_expression::note_type_reading, this, _b, _r1, _c, false)]) |
        (eps[phx::bind(&grammar_expression::note_type_reading, this, _b, _r1, _c, true)] >>
         fail)) >>

@@ -160,7 +160,6 @@ void SOperandGeneration::Publish(std::shared_mutex& class_lock, bool success) {
     done_ = 1;
     generating_thread_.store(std::thread::id());
   }
-  std::this_thread::yield();
 }
 
 bool SOperandGeneration::Run(std::shared_mutex& class_lock, const COperand& operand,
