@@ -475,19 +475,30 @@ namespace {
 
 std::atomic<InstanceMaker> instance_maker{nullptr};
 
-// A use of a template with arguments not yet given its instance, outside
-// every template's text (there the arguments may still be parameters).
-bool is_placeholder(const ScopePtr& scope, const DatatypePtr& type) {
+// A use of a template with arguments not yet given its instance.
+bool is_template_use(const DatatypePtr& type) {
   if (!type || type->is_pointer() || type->is_reference()) return false;
   auto placeholder = std::dynamic_pointer_cast<CScope>(type);
-  if (!placeholder || !placeholder->get_template() || placeholder->get_template_args().empty())
-    return false;
+  return placeholder && placeholder->get_template() && !placeholder->get_template_args().empty();
+}
+
+bool in_template_text(const ScopePtr& scope) {
   for (ScopePtr outer = scope; outer; outer = outer->get_parent())
-    if (outer->is_template()) return false;
-  return true;
+    if (outer->is_template()) return true;
+  return false;
+}
+
+// Such a use outside every template's text (there the arguments may still
+// be parameters).
+bool is_placeholder(const ScopePtr& scope, const DatatypePtr& type) {
+  return is_template_use(type) && !in_template_text(scope);
 }
 
 }  // namespace
+
+bool is_use_in_template_text(const ScopePtr& scope, const DatatypePtr& type) {
+  return is_template_use(type) && in_template_text(scope);
+}
 
 void install_instance_maker(InstanceMaker maker) { instance_maker.store(maker); }
 

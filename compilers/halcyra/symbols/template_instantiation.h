@@ -73,6 +73,11 @@ FunctionPtr find_or_instantiate_function(const ScopePtr& scope,
 using InstanceMaker = DatatypePtr (*)(const ScopePtr& scope, const DatatypePtr& type);
 void install_instance_maker(InstanceMaker maker);
 DatatypePtr make_template_instance(const ScopePtr& scope, const DatatypePtr& type);
+// A use of a struct or class template with arguments, not given its
+// instance, in a template's own text: its arguments may be the template's
+// parameters, so it has no members there; each instance of the enclosing
+// template reads the text again with the arguments bound.
+bool is_use_in_template_text(const ScopePtr& scope, const DatatypePtr& type);
 
 }  // namespace halcyra
 }  // namespace tarvix

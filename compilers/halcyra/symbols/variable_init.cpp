@@ -322,6 +322,9 @@ bool CVar::generate_init_code(const std::shared_ptr<IContext>& parse_context,
       report_error_at(text->begin, "failed to parse expression");
       return false;
     }
+    // In a template's own text such a use has no members to fill: the list
+    // is laid out in each instance, where its arguments are bound.
+    if (is_use_in_template_text(scope, type)) return true;
     SPart whole{type, GetDimensions(), 0};
     // char t[] = {"ab"}: the braced literal's characters size the array.
     std::vector<SInitNode> characters;
