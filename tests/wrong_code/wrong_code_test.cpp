@@ -82,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("narrowing_cast_condition"),
                                          std::string("template_struct_initialiser"),
                                          std::string("template_body_initialiser"),
+                                         std::string("template_typedef_use"),
                                          std::string("enumerator_named_local"),
                                          std::string("skip_over_jump")),
                        ::testing::Values(std::string("halcyra")), ::testing::Values(0, 1, 2),

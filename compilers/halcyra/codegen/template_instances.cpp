@@ -46,6 +46,23 @@ bool IsDerivedPlaceholder(const DatatypePtr& type) {
 DatatypePtr InstanceTypeOf(instance_type_visitor& state, const my_position_iterator& position,
                            const std::shared_ptr<CScope>& global, const DatatypePtr& type) {
   if (IsDerivedPlaceholder(type)) return instantiate_derived_type(state, position, global, type);
+  // A typedef of a use, or a template's parameter bound to one, keeps its
+  // name over the use's instance.
+  auto alias = std::dynamic_pointer_cast<CAliasType>(type);
+  if (alias && !alias->is_pointer() && !alias->is_reference()) {
+    if (DatatypePtr made = mapped_type(state.map(), type)) return made;
+    DatatypePtr target = alias->get_target();
+    DatatypePtr instance = target ? InstanceTypeOf(state, position, global, target) : nullptr;
+    if (!instance) return nullptr;
+    // Operands read with the typedef's type are retargeted through the map.
+    DatatypePtr made =
+        alias->is_template_alias()
+            ? make_type<CTemplAliasType>(alias->get_source_range(), alias->get_parent(),
+                                         alias->get_name().c_str(), instance)
+            : CAliasType::make_copy(*alias, alias->get_parent(), instance);
+    state.map().push_back({type, made});
+    return made;
+  }
   std::shared_ptr<CScope> placeholder = std::dynamic_pointer_cast<CScope>(type);
   if (!placeholder || type->is_pointer() || type->is_reference()) return nullptr;
   instantiate_template_scope(state, position, global, placeholder, nullptr);

@@ -229,7 +229,9 @@ int compiler_main(const ProgramVariant& program, const std::vector<std::string>&
     assign_object_id_ranges(&jobs);
     if (jobs.size() == 1 && scopes_left_to_exit()) jobs.front().scopes_left_to_exit = true;
     run_phase(workers, compile_file, &jobs);
-    if (refused)
+    // A stop takes the pool off the files it had not begun, whose objects
+    // of an earlier run would pass for this one with make.
+    if (refused || abort_flag.load())
       for (const In& job : jobs) remove_object_of_failed_file(job);
     if (!settings().developer) {
       for (const In& job : jobs)

@@ -22,9 +22,15 @@ thread_local bool generating_code = false;
 const unsigned kErrorColour = 12;
 const unsigned kWarningColour = 6;
 
-std::string compose_message(const char* p1, const char* p2 = nullptr, const char* p3 = nullptr,
-                            const char* p4 = nullptr, const char* p5 = nullptr,
-                            const char* p6 = nullptr) {
+std::string compose_message(int kind, const char* p1, const char* p2 = nullptr,
+                            const char* p3 = nullptr, const char* p4 = nullptr,
+                            const char* p5 = nullptr, const char* p6 = nullptr) {
+  // Counted here, before the queue may drop the text as a repeat.
+  if (kind == kMessageError) {
+    ++error_count;
+    ++thread_error_count;
+  }
+  if (kind == kMessageWarning) ++warning_count;
   std::ostringstream text;
   for (const char* piece : {p1, p2, p3, p4, p5, p6})
     if (piece) text << piece;
@@ -38,12 +44,8 @@ void report(int kind, const char* kind_word, const std::string& prefix, const ch
             const char* p2, const char* p3, const char* p4, const char* p5, const char* file,
             uint16_t line) {
   std::string head = prefix + kind_word;
-  // The thread's count takes every report, a dropped one too: a file
-  // with a report has failed. The run's counts, printed in its summary,
-  // are the queue's, of the lines it prints.
-  if (kind == kMessageError) ++thread_error_count;
-  CPrintManager::instance().enqueue(compose_message(head.c_str(), p1, p2, p3, p4, p5), kind, file,
-                                    line);
+  CPrintManager::instance().enqueue(compose_message(kind, head.c_str(), p1, p2, p3, p4, p5), kind,
+                                    file, line);
 }
 
 bool werr() { return settings().warnings_are_errors; }
@@ -72,9 +74,6 @@ void CPrintManager::enqueue(const std::string& text, int kind, const char* file,
     if (!generating_code && file && *file && record->file == file && record->line > line)
       return;
   }
-  // Counted as kept: the summary's counts are of the lines printed.
-  if (kind == kMessageError) ++error_count;
-  if (kind == kMessageWarning) ++warning_count;
   auto record = std::make_shared<CRecord>();
   record->file = file ? file : "";
   record->line = line;
@@ -200,13 +199,13 @@ void report_warning(const char* prefix, const char* p1, const char* p2, const ch
 
 void report_info(const char* p1, const char* p2, const char* p3, const char* p4, const char* p5,
                  const char* p6) {
-  CPrintManager::instance().enqueue(compose_message(p1, p2, p3, p4, p5, p6), kMessageInfo,
-                                    nullptr, 0);
+  CPrintManager::instance().enqueue(compose_message(kMessageInfo, p1, p2, p3, p4, p5, p6),
+                                    kMessageInfo, nullptr, 0);
 }
 
 void print_info(const char* p1, const char* p2, const char* p3, const char* p4, const char* p5,
                 const char* p6) {
-  CPrintManager::instance().print_now(compose_message(p1, p2, p3, p4, p5, p6));
+  CPrintManager::instance().print_now(compose_message(kMessageInfo, p1, p2, p3, p4, p5, p6));
 }
 
 void flush_thread_messages(std::thread::id thread) {

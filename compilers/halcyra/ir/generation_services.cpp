@@ -105,10 +105,12 @@ bool GenerateArrayAddress(const std::shared_ptr<CVarOperand>& operand,
 }
 
 void AdoptInstanceType(const OperandPtr& operand, const std::shared_ptr<CScope>& scope) {
-  // Only a scope can be a placeholder: other operands skip the map's copy
-  // and its lock, which every variable operand would otherwise take.
+  // Only a scope can be a placeholder, or a typedef of one: other operands
+  // skip the map's copy and its lock, which every variable operand would
+  // otherwise take.
   const DatatypePtr type = operand ? operand->get_type() : nullptr;
-  if (std::dynamic_pointer_cast<CScope>(type))
+  if (std::dynamic_pointer_cast<CScope>(type) ||
+      (type && type->is_alias() && std::dynamic_pointer_cast<CScope>(type->resolve(false))))
     if (std::shared_ptr<CScope> global = scope ? scope->get_global_scope() : nullptr)
       if (DatatypePtr instance = mapped_type(global->get_type_map(), type))
         operand->set_type(instance);
