@@ -213,6 +213,16 @@ OperandPtr GenerateDerefTo(IOperation& operation, const IOperation::ContextPtr& 
   // the operation built again over the load, whose own value is the
   // variable that holds the result.
   while (source->get_kind() == kCodeOperand && Resolved(source) != source) source = Resolved(source);
+  // A narrowing cast over it, (unsigned char)-(*q), keeps its width: the
+  // variable is read as the cast's type.
+  {
+    const DatatypePtr wanted = value->get_type(), held = source->get_type();
+    auto variable = std::dynamic_pointer_cast<CVarOperand>(source);
+    if (variable && value->get_kind() == kCodeOperand && wanted && held && !wanted->is_pointer() &&
+        !held->is_pointer() && !source->is_indirect() && wanted->get_size() < held->get_size())
+      source = MakeVarOperandTyped(variable->GetVar(), wanted, false, source->get_source_file(),
+                                   source->get_source_line(), variable->get_offset());
+  }
   if (source->get_kind() != kVarOperand && source->get_kind() != kNumOperand) {
     report_internal_error_at(at, "operation source is neither a variable nor a number");
     return nullptr;
