@@ -480,14 +480,11 @@ COperand* ExpandOperationTemplate(const ExpansionInput& in, const SInstr* record
   BindResultPlaceholders(&out, x.temp_scope ? x.saved_scope : CurrentScope());
   for (size_t i : x.marks) out[i].kind = kRecordPlaceholder;
 
-  // 13. The temporaries join the enclosing scope.
-  // A condition decided here ends in its mark, and the statement reading it
-  // looks for the mark last: the scope closes before it.
+  // 13. The temporaries join the enclosing scope, which closes before a
+  // decided condition's mark.
   if (x.temp_scope) {
-    auto close = out.end();
-    if (!out.empty() && (out.back().code == INSTR_ALWAYS_TRUE || out.back().code == INSTR_ALWAYS_FALSE))
-      --close;
-    out.insert(close, MakeRecord(INSTR_SCOPE_CLOSE, kRecordSelector, x.temp_scope->id, 0, file_id, line));
+    InsertBeforeDecidedMark(
+        &out, MakeRecord(INSTR_SCOPE_CLOSE, kRecordSelector, x.temp_scope->id, 0, file_id, line));
     x.saved_scope->MergeScope(x.temp_scope, true);
     delete x.temp_scope;
     x.temp_scope = nullptr;

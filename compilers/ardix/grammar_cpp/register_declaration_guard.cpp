@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "grammar_cpp/name_table_parser.h"
+
 namespace tarvix {
 namespace ardix {
 
@@ -9,9 +11,6 @@ namespace {
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-bool IsWordChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsHexDigit(char c) {
@@ -39,7 +38,7 @@ class Reader {
   std::string Word() {
     SkipBlanks();
     const char* start = p_;
-    while (p_ != last_ && IsWordChar(*p_)) ++p_;
+    while (p_ != last_ && IsWordTail(*p_)) ++p_;
     return std::string(start, p_);
   }
   // A word equal to one of the list (null-terminated) is taken; anything
@@ -66,7 +65,7 @@ class Reader {
     } else {
       while (p_ != last_ && IsDigit(*p_)) ++p_;
     }
-    return p_ == last_ || !IsWordChar(*p_);
+    return p_ == last_ || !IsWordTail(*p_);
   }
 
  private:

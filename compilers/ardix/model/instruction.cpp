@@ -31,6 +31,14 @@ size_t DropLastInstr(InstrList* list) {
   return count;
 }
 
+void InsertBeforeDecidedMark(InstrList* list, const SInstr& record) {
+  auto place = list->end();
+  if (!list->empty() &&
+      (list->back().code == INSTR_ALWAYS_TRUE || list->back().code == INSTR_ALWAYS_FALSE))
+    --place;
+  list->insert(place, record);
+}
+
 bool DropTrailingInstr(InstrList* list) {
   if (!list || list->empty() || list->back().code != INSTR_ALWAYS_FALSE) return false;
   list->pop_back();

@@ -214,6 +214,11 @@ size_t DropLastInstr(InstrList* list);
 // Removes the last record when it is an INSTR_ALWAYS_FALSE; true when it did.
 bool DropTrailingInstr(InstrList* list);
 
+// Appends the record, but before a decided condition's mark (INSTR_ALWAYS_TRUE
+// or INSTR_ALWAYS_FALSE) that ends the list: whoever reads the condition
+// looks for the mark last.
+void InsertBeforeDecidedMark(InstrList* list, const SInstr& record);
+
 // A template or pseudo code below 64 that the code generation resolves
 // before the object file is written: the linker has no form for it. The
 // decided conditions (1, 2), which the writer drops, are not among them.

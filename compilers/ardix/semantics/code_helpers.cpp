@@ -76,14 +76,10 @@ COperand* WrapInScopeMarkers(COperand* operand, COperand* target) {
   uint32_t scope_id = CurrentScope()->id;
   operand->list1.insert(operand->list1.begin(),
                         MakeInstr(INSTR_SCOPE_OPEN, 0, scope_id, 0, kNoFileId, kNoSourceLine));
-  // A condition decided at translation ends in the jump it decided on, and
-  // whoever reads the condition looks for that jump last: the scope closes
-  // before it.
-  auto close = operand->list1.end();
-  if (operand->list1.size() > 1 && (operand->list1.back().code == INSTR_ALWAYS_TRUE ||
-                                    operand->list1.back().code == INSTR_ALWAYS_FALSE))
-    --close;
-  operand->list1.insert(close, MakeInstr(INSTR_SCOPE_CLOSE, 0, scope_id, 0, kNoFileId, kNoSourceLine));
+  // A condition decided at translation ends in the jump it decided on: the
+  // scope closes before it.
+  InsertBeforeDecidedMark(&operand->list1,
+                          MakeInstr(INSTR_SCOPE_CLOSE, 0, scope_id, 0, kNoFileId, kNoSourceLine));
   if (!target || target == operand) return operand;
   MoveAllToList1(target, operand);
   target->MoveCodeFrom(operand);

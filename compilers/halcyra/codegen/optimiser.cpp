@@ -58,7 +58,8 @@ namespace {
 
 constexpr uint32_t kMovlw = 64, kAddrLo = 174, kAddrHi = 182, kMovwf = 102, kMovfW = 96,
                    kAddwfF = 99, kAddwfcF = 98, kAddwfW = 160, kAddwfcW = 97, kMark = 284,
-                   kMovff = 142, kClrf = 104, kSetf = 130, kLabel = 272;
+                   kMovff = 142, kClrf = 104, kSetf = 130, kLabel = 272, kSkipIfSet = 119,
+                   kSkipIfClear = 120, kGoto = 199, kGotoLabel = 17;
 
 bool In(uint32_t code, uint32_t first, uint32_t last) { return code >= first && code <= last; }
 
@@ -112,6 +113,25 @@ bool IsPseudoJump(uint32_t c) { return In(c, 7, 10); }
 bool IsSkip(uint32_t c) {
   return In(c, 17, 22) || In(c, 35, 38) || In(c, 119, 120) || In(c, 122, 126) || c == 129 ||
          In(c, 132, 135) || In(c, 171, 172);
+}
+
+// Whether the last instruction before p is a skip (labels, markers and
+// removed records stand for none): removing p, or what stands there, would
+// hand the skip the instruction after it.
+bool PrecededBySkip(const InstrPtrList& list, size_t p) {
+  while (p-- > 0) {
+    const uint32_t c = list[p]->code;
+    if (c == 0 || In(c, 256, 8191)) continue;
+    return IsSkip(c);
+  }
+  return false;
+}
+
+// The first record from p on that is neither removed nor a marker; the
+// list's size where none is.
+size_t NextInstruction(const InstrPtrList& list, size_t p) {
+  while (p < list.size() && (list[p]->code == 0 || list[p]->code == kMark)) ++p;
+  return p;
 }
 
 // Register forms that read their file register and leave it as it is
@@ -477,16 +497,8 @@ class COptimiser {
     return at != found->second.end() && *at < to;
   }
 
-  // Whether the real instruction before p is a skip: removing p would hand
-  // the skip the instruction after it.
-  bool AfterSkip(size_t p) const {
-    while (p-- > 0) {
-      const uint32_t c = list_[p]->code;
-      if (c == 0 || In(c, 256, 8191)) continue;
-      return IsSkip(c);
-    }
-    return false;
-  }
+  // Whether the real instruction before p is a skip.
+  bool AfterSkip(size_t p) const { return PrecededBySkip(list_, p); }
 
   bool AddressTaken(uint32_t id) {
     if (!addresses_listed_) {
@@ -666,19 +678,6 @@ bool optimise_blocks(const std::shared_ptr<CScope>& scope, const InstrPtrList& l
 
 namespace {
 
-// Whether the last instruction before p is a skip (labels, markers and
-// removed records stand for none).
-bool PrecededBySkip(const InstrPtrList& list, size_t p) {
-  while (p-- > 0) {
-    const uint32_t c = list[p]->code;
-    if (c == 0 || In(c, 256, 8191)) continue;
-    return IsSkip(c);
-  }
-  return false;
-}
-
-bool Within(uint32_t code, uint32_t first, uint32_t last) { return In(code, first, last); }
-
 // The markers around the record at p come off: a goto the compiler made
 // there is no line of an operator's assembly, and the linker may shorten it.
 void Release(const InstrPtrList& list, size_t p) {
@@ -693,13 +692,8 @@ void Release(const InstrPtrList& list, size_t p) {
 }  // namespace
 
 bool fold_skips_over_jumps(const InstrPtrList& list) {
-  constexpr uint32_t kSkipIfSet = 119, kSkipIfClear = 120, kGoto = 199;
   const size_t n = list.size();
-  // Records that stand for no instruction: removed ones and markers.
-  auto next_real = [&](size_t p) {
-    while (p < n && (list[p]->code == 0 || list[p]->code == kMark)) ++p;
-    return p;
-  };
+  auto next_real = [&](size_t p) { return NextInstruction(list, p); };
   bool changed = false;
   const SInstr* previous = nullptr;  // the last instruction before i
   for (size_t i = 0; i < n; ++i) {
@@ -738,6 +732,9 @@ bool fold_skips_over_jumps(const InstrPtrList& list) {
 
 namespace {
 
+// In() of this file, named apart from the other In() these functions see.
+bool Within(uint32_t code, uint32_t first, uint32_t last) { return In(code, first, last); }
+
 // The condition codes of the PIC18 branches and their opposites; the
 // assembler's pending forms (39..47) stand 166 below them.
 constexpr uint32_t kBranchPairs[][2] = {{205, 207}, {206, 208}, {209, 211}, {210, 213}};
@@ -753,13 +750,9 @@ uint32_t OppositeBranch(uint32_t code) {
 }  // namespace
 
 bool fold_decided_bits(const InstrPtrList& list) {
-  constexpr uint32_t kSkipIfSet = 119, kSkipIfClear = 120, kGoto = 199, kGotoLabel = 17,
-                     kSetBit = 114, kClearBit = 115;
+  constexpr uint32_t kSetBit = 114, kClearBit = 115;
   const size_t n = list.size();
-  auto real = [&](size_t p) {
-    while (p < n && (list[p]->code == 0 || list[p]->code == kMark)) ++p;
-    return p;
-  };
+  auto real = [&](size_t p) { return NextInstruction(list, p); };
   auto is_branch = [](uint32_t c) {
     return Within(c, 205, 211) || c == 213 || Within(c, 39, 45) || c == 47;
   };
