@@ -239,6 +239,43 @@ std::vector<Finding> Findings() {
     findings.push_back({"EnumeratorOfAnotherEnum", compiler, file,
                         "enum E { A, B };\nenum F { C, A = 3, D };\nenum F g = D;\nvoid main(void) {}\n",
                         1, "(2): error: element 'A' already exists"});
+    // A member, a tag or a label spelled like an enumerator was refused in
+    // the same way, though each has a name space of its own, and an
+    // enumerator spelled like an enum's tag stopped the parse with only
+    // " failure". The member leaves the enumerator's name taken for the
+    // file's other names, and after '.' the enumerator's name reaches no
+    // enumerator.
+    findings.push_back({"MemberNamedLikeEnumerator", compiler, file,
+                        "enum E { A, B };\nstruct s { int A; } v;\nstruct s *p = &v;\n"
+                        "void main(void) { v.A = 1; p->A += B; }\n",
+                        0, nullptr});
+    findings.push_back({"TagNamedLikeEnumerator", compiler, file,
+                        "enum E { A, B, C };\nstruct A { int x; } a;\nunion B { char y; } b;\n"
+                        "enum C { D } c;\n"
+                        "void main(void) { struct A w; a.x = A; b.y = B; c = D; }\n",
+                        0, nullptr});
+    findings.push_back({"LabelNamedLikeEnumerator", compiler, file,
+                        "enum E { A, B };\nunsigned char r;\n"
+                        "void main(void) { goto A; r = B; A: r = 2; }\n",
+                        0, nullptr});
+    findings.push_back({"EnumeratorNamedLikeTag", compiler, file,
+                        "enum T { T, U };\nenum V { W } w;\nenum { V = T + 2 };\n"
+                        "enum T t = U;\nvoid main(void) { w = W; t = T; }\n",
+                        0, nullptr});
+    findings.push_back({"VariableBesideMemberNamedLikeEnumerator", compiler, file,
+                        "enum E { A, B };\nstruct s { int A; } v;\nunsigned char A;\n", 1,
+                        "(3): error: element 'A' already exists"});
+    findings.push_back({"EnumeratorAfterDotIsNoMember", compiler, file,
+                        "enum E { A, B };\nstruct s { int x; } v;\nvoid main(void) { v.A = 1; }\n",
+                        1, "(3:19): error: invalid operand 'v.A'"});
+    // A method spelled like an enumerator is still refused with the name,
+    // as a variable is, not read as a data member with a value in
+    // parentheses.
+    if (std::string(file) == "t.cpp")
+      findings.push_back({"MethodNamedLikeEnumerator", compiler, file,
+                          "enum E { A, B };\nclass C {\npublic:\n  unsigned char x;\n"
+                          "  unsigned char B();\n};\nvoid main(void) {}\n",
+                          1, "(5): error: element 'B' already exists"});
   }
   for (const char* compiler : {"zorbel_pic18", "zorbel_pic16"}) {
     // A second body of a Type whose member fails freed the first Type, which

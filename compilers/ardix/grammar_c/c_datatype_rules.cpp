@@ -3,6 +3,7 @@
 #include "grammar_c/c_grammar_definition.h"
 #include "grammar_cpp/name_table_parser.h"
 #include "grammar_cpp/parse_state.h"
+#include "grammar_cpp/taken_names.h"
 #include "grammar_cpp/tree_actions.h"
 #include "grammar_cpp/tree_directives.h"
 
@@ -24,7 +25,7 @@ void DefineDatatypeRules(COnlyGrammarDefinition& g) {
   // second try at the same place (a look-ahead, then the declaration or the
   // enum statement) takes the remembered match.
   auto enum_definition =
-      g.ENUM >> memo(!g.identifier[symbol_inserter(enum_names)] >> g.enum_body, g.enum_memo);
+      g.ENUM >> memo(!g.enum_tag >> g.enum_body, g.enum_memo);
   // One size word per type: after "long" the type is complete. An enum's
   // body is tried before its name alone, which a look-ahead's parse of the
   // body has already declared.
@@ -33,15 +34,16 @@ void DefineDatatypeRules(COnlyGrammarDefinition& g) {
                 (word(type_names) >> !g.type_args) | word(template_type_names) |
                 enum_definition | (g.ENUM >> word(enum_names)));
 
-  g.struct_member = g.declaration |
+  g.struct_member = g.member_declaration |
                     (g.identifier >> g.identifier >> error_p("unexpected identifier")) |
                     (nesting_guard_d[g.struct_definition] >> error_p("identifier expected")) |
-                    g.function_pointer_declaration;
+                    g.member_function_pointer;
   auto body = tok_p('{') >> *(g.struct_member >> *drop_d[tok_p(';')]) >>
               (tok_p('}') | error_p("missing right brace"));
   // Tried by several alternatives at the same place (see parse_memo).
   g.struct_definition =
-      memo((g.STRUCT | g.UNION) >> ((g.identifier >> !body) | body |
+      memo((g.STRUCT | g.UNION) >> ((g.identifier >> !body) |
+                                    (enumerator_spelling_p() >> !body) | body |
                                     (word(type_names) >> error_p("unexpected identifier")) |
                                     error_p("identifier expected")),
            g.struct_memo);

@@ -30,11 +30,22 @@ void DefineDeclarationRules(COnlyGrammarDefinition& g) {
   g.declarator = *tok_p('*') >> drop_d[!g.CONST] >> g.declared_name >>
                  (g.call_arguments | (!g.array_def >> !address >> !g.initializer));
   // A register declaration passes the look-ahead (register_declaration_guard.h).
-  g.declaration = (if_register_declaration_p(g.keywords) |
-                   ahead(*g.storage_specifier >> g.datatype >> *tok_p('*') >> !g.CONST >>
-                         (g.identifier | g.int_constant | word(enumerator_names)))) >>
-                  *g.storage_specifier >> g.datatype >> g.declarator >>
+  auto declaration_ahead =
+      if_register_declaration_p(g.keywords) |
+      ahead(*g.storage_specifier >> g.datatype >> *tok_p('*') >> !g.CONST >>
+            (g.identifier | g.int_constant | word(enumerator_names)));
+  g.declaration = declaration_ahead >> *g.storage_specifier >> g.datatype >> g.declarator >>
                   *(tok_p(',') >> g.declarator) >> drop_d[tok_p(';') | error_p("general error")];
+  // The declaration of a structure's members, whose names are apart from
+  // the enumerators: one spelled like an enumerator is the member's name.
+  g.member_name = g.identifier | enumerator_spelling_p() |
+                  (g.int_constant >> error_p("unexpected constant")) |
+                  error_p("variable name expected");
+  g.member_declarator = *tok_p('*') >> drop_d[!g.CONST] >> g.member_name >>
+                        (g.call_arguments | (!g.array_def >> !address >> !g.initializer));
+  g.member_declaration = declaration_ahead >> *g.storage_specifier >> g.datatype >>
+                         g.member_declarator >> *(tok_p(',') >> g.member_declarator) >>
+                         drop_d[tok_p(';') | error_p("general error")];
 
   g.fixed_address = tok_p('@') >> (g.constant_expression | g.fixaddr_constant |
                                    error_p("missing fixed address"));
@@ -63,6 +74,15 @@ void DefineDeclarationRules(COnlyGrammarDefinition& g) {
         drop_d[tok_p(')') | error_p("missing right paren")]) |
        root_node_d[set_id<function_pointer_declaration_ID>(tok_p(')'))]) >>
       g.function_pointer_parameters;
+  // A member function pointer, whose name may be spelled like an enumerator.
+  auto member_pointer_name = g.identifier | enumerator_spelling_p();
+  g.member_function_pointer =
+      pointer_head >>
+      ((ahead(member_pointer_name) >>
+        root_node_d[set_id<function_pointer_declaration_ID>(member_pointer_name)] >>
+        drop_d[tok_p(')') | error_p("missing right paren")]) |
+       root_node_d[set_id<function_pointer_declaration_ID>(tok_p(')'))]) >>
+      g.function_pointer_parameters;
   g.function_pointer_typedef =
       pointer_head >>
       root_node_d[set_id<function_pointer_declaration_ID>(g.identifier)]
@@ -73,7 +93,7 @@ void DefineDeclarationRules(COnlyGrammarDefinition& g) {
   auto typedef_type =
       g.struct_definition | (*(drop_d[g.AUTO] | g.CONST | g.VOLATILE) >> g.type_word) |
       word(type_names) | word(template_type_names) |
-      (g.ENUM >> (memo(!g.identifier[symbol_inserter(enum_names)] >> g.enum_body, g.enum_memo) |
+      (g.ENUM >> (memo(!g.enum_tag >> g.enum_body, g.enum_memo) |
                   word(enum_names)));
   g.typedef_declaration =
       g.TYPEDEF >>
@@ -88,9 +108,14 @@ void DefineDeclarationRules(COnlyGrammarDefinition& g) {
   g.enum_statement =
       g.ENUM >>
       ((g.int_constant >> error_p("unexpected constant") >> g.enum_body) |
-       memo(!g.identifier[symbol_inserter(enum_names)] >> g.enum_body, g.enum_memo)) >>
+       memo(!g.enum_tag >> g.enum_body, g.enum_memo)) >>
       drop_d[tok_p(';') | error_p("missing semicolon")];
+  // Tags are apart from the enumerators as well, in either order: a tag
+  // may be spelled like an enumerator, an enumerator like an enum's tag.
+  g.enum_tag = g.identifier[symbol_inserter(enum_names)] |
+               enumerator_spelling_p()[symbol_inserter(enum_names)];
   auto enumerator = (g.identifier[symbol_inserter(enumerator_names)] | taken_enumerator_p() |
+                     set_id<identifier_ID>(word(enum_names))[symbol_inserter(enumerator_names)] |
                      (g.int_constant >> error_p("unexpected constant"))) >>
                     !(tok_p('=') >> g.constant_expression);
   g.enum_body = tok_p('{') >> enumerator >> *(drop_d[tok_p(',')] >> enumerator) >>

@@ -95,6 +95,7 @@ struct COnlyGrammarDefinition {
   tagged_rule<postfix_expression_ID> postfix_expression;
   tagged_rule<postfix_expression_helper_ID> postfix_expression_helper;
   tagged_rule<primary_expression_ID> primary_expression;
+  tagged_rule<primary_expression_ID> member_primary;
   tagged_rule<sizeof_expression_ID> sizeof_expression;
 
   // Data types, structures, templates and function definitions.
@@ -106,11 +107,13 @@ struct COnlyGrammarDefinition {
   // Declarations and the unit.
   tagged_rule<entry_ID> entry;
   tagged_rule<declaration_ID> declaration;
+  tagged_rule<declaration_ID> member_declaration;
   tagged_rule<fixed_address_ID> fixed_address;
   tagged_rule<array_def_ID> array_def;
   tagged_rule<initializer_ID> initializer;
   tagged_rule<initializer_helper_ID> initializer_helper;
   tagged_rule<function_pointer_declaration_ID> function_pointer_declaration;
+  tagged_rule<function_pointer_declaration_ID> member_function_pointer;
   tagged_rule<function_pointer_typedef_ID> function_pointer_typedef;
   tagged_rule<typedef_ID> typedef_declaration;
   tagged_rule<enum_statement_ID> enum_statement;
@@ -142,6 +145,9 @@ struct COnlyGrammarDefinition {
   pass_through_rule type_word;
   pass_through_rule declarator;
   pass_through_rule declared_name;
+  pass_through_rule member_declarator;
+  pass_through_rule member_name;
+  pass_through_rule enum_tag;
   pass_through_rule call_arguments;
   pass_through_rule function_parameters;
   pass_through_rule function_pointer_parameters;

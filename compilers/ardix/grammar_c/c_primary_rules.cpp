@@ -4,6 +4,7 @@
 #include "grammar_c/c_grammar_definition.h"
 #include "grammar_cpp/name_table_parser.h"
 #include "grammar_cpp/parse_state.h"
+#include "grammar_cpp/taken_names.h"
 #include "grammar_cpp/tree_directives.h"
 
 namespace tarvix {
@@ -16,7 +17,7 @@ void DefinePrimaryRules(COnlyGrammarDefinition& g) {
   // Abbreviations of the alternatives; they hold the rules by reference.
   auto scope = str_p("::") | ((g.identifier | word(type_names)) >> str_p("::"));
   // Recursion goes through nesting_guard_d (see the expression rules).
-  auto member = (g.DOT | g.ARROW) >> nesting_guard_d[g.primary_expression];
+  auto member = (g.DOT | g.ARROW) >> nesting_guard_d[g.member_primary];
   auto callee = keep_d[sc::root_node_d[set_id<function_call_ID>(g.identifier)]];
   auto argument = nesting_guard_d[g.expression_root];
   auto args = tok_p('(') >> !(argument >> *(tok_p(',') >> argument)) >>
@@ -45,7 +46,7 @@ void DefinePrimaryRules(COnlyGrammarDefinition& g) {
       (!scope >> g.identifier >> !member) |
       // (*p).m, read as p->m
       (drop_d[tok_p('(')] >> drop_d[tok_p('*')] >> !scope >> g.identifier >>
-       drop_d[tok_p(')')] >> set_id<ARROW_ID>(g.DOT) >> nesting_guard_d[g.primary_expression]) |
+       drop_d[tok_p(')')] >> set_id<ARROW_ID>(g.DOT) >> nesting_guard_d[g.member_primary]) |
       (sc::eps_p(&outside_constant_expression) >> g.float_constant) | g.int_constant |
       word(template_value_names) | set_id<enumerator_ID>(word(enumerator_names)) |
       g.string_literal |
@@ -54,6 +55,18 @@ void DefinePrimaryRules(COnlyGrammarDefinition& g) {
                (tok_p(')') | error_p("missing right paren"))] >>
        *subscripts >> !member) |
       g.sizeof_expression);
+
+  // What follows '.' or '->'. A member's name is apart from the
+  // enumerators: one the identifier rule refuses as an enumerator's is read
+  // here as the member's, with what may follow a member's name.
+  auto member_word = enumerator_spelling_p() - g.identifier;
+  auto member_callee = keep_d[sc::root_node_d[set_id<function_call_ID>(member_word)]];
+  g.member_primary =
+      (ahead(member_word) >>
+       ((ahead(member_word >> tok_p('[')) >> member_word >> +subscripts >> !member) |
+        (ahead(member_word >> tok_p('(')) >> member_callee >> args >> !member) |
+        (member_word >> !member))) |
+      g.primary_expression;
 
   g.sizeof_expression =
       g.SIZEOF >> inner_d[tok_p('(') >> ((g.datatype >> *tok_p('*') >> drop_d[!g.CONST]) |

@@ -3,6 +3,7 @@
 #include "grammar_cpp/cpp_grammar_definition.h"
 #include "grammar_cpp/name_table_parser.h"
 #include "grammar_cpp/parse_state.h"
+#include "grammar_cpp/taken_names.h"
 #include "grammar_cpp/tree_actions.h"
 #include "grammar_cpp/tree_directives.h"
 
@@ -15,6 +16,13 @@ struct remember_struct_name_action {
   template <typename IteratorT>
   void operator()(const IteratorT& first, const IteratorT& last) const {
     RememberStructName(std::string(first, last));
+  }
+};
+
+struct forget_struct_name_action {
+  template <typename IteratorT>
+  void operator()(const IteratorT&, const IteratorT&) const {
+    RememberStructName(std::string());
   }
 };
 
@@ -42,7 +50,7 @@ void DefineDatatypeRules(CppGrammarDefinition& g) {
   // second try at the same place (a look-ahead, then the declaration or the
   // enum statement) takes the remembered match.
   auto enum_definition =
-      g.ENUM >> memo(!g.identifier[symbol_inserter(enum_names)] >> g.enum_body, g.enum_memo);
+      g.ENUM >> memo(!g.enum_tag >> g.enum_body, g.enum_memo);
   // The forms are all tried; the longest wins, a later one on equal length
   // (so a template parameter beats a type name of the same spelling).
   g.datatype = *(drop_d[g.AUTO] | g.CONST | g.ROM) >>
@@ -54,11 +62,16 @@ void DefineDatatypeRules(CppGrammarDefinition& g) {
   // The access word of a base is optional: a class base is private by default.
   auto base = !drop_d[access >> !(g.CLASS | g.STRUCT | g.UNION)] >> word(type_names);
   auto bases = tok_p(':') >> base >> *(tok_p(',') >> base);
-  auto name = g.identifier[remember_struct_name_action()] | set_id<identifier_ID>(prefix(type_names));
+  // A tag spelled like an enumerator names no type: the enumerator hides
+  // it, and only "struct A" reaches the structure.
+  auto name = g.identifier[remember_struct_name_action()] |
+              set_id<identifier_ID>(prefix(type_names)) |
+              enumerator_spelling_p()[forget_struct_name_action()];
   g.struct_member = drop_d[access >> tok_p(':')] | (!g.VIRTUAL >> g.in_function_def) |
-                    g.declaration | (g.identifier >> g.identifier >> error_p("unexpected identifier")) |
+                    g.member_declaration |
+                    (g.identifier >> g.identifier >> error_p("unexpected identifier")) |
                     (nesting_guard_d[g.struct_definition] >> error_p("identifier expected")) |
-                    g.function_pointer_declaration;
+                    g.member_function_pointer;
   auto body = tok_p('{') >> *(g.struct_member >> *drop_d[tok_p(';')]) >>
               (tok_p('}') | error_p("missing right brace"));
   g.struct_definition = memo((g.STRUCT | g.UNION | g.CLASS) >>

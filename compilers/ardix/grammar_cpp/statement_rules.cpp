@@ -4,6 +4,7 @@
 #include "grammar_cpp/cpp_grammar_definition.h"
 #include "grammar_cpp/name_table_parser.h"
 #include "grammar_cpp/parse_state.h"
+#include "grammar_cpp/taken_names.h"
 #include "grammar_cpp/tree_actions.h"
 #include "grammar_cpp/tree_directives.h"
 
@@ -69,10 +70,12 @@ void DefineStatementRules(CppGrammarDefinition& g) {
       g.RETURN >>
       !(g.expression | drop_d[tok_p('(') >> tok_p(')') >> error_p("general error")]) >>
       semicolon("missing semicolon");
-  g.label_statement = ahead(g.identifier >> tok_p(':') >> not_char(':')) >>
-                      set_id<label_ID>(g.identifier) >> drop_d[tok_p(':')];
+  // Labels are apart from the enumerators: a label may be spelled like one.
+  auto label_name = g.identifier | enumerator_spelling_p();
+  g.label_statement = ahead(label_name >> tok_p(':') >> not_char(':')) >>
+                      set_id<label_ID>(label_name) >> drop_d[tok_p(':')];
   g.goto_statement =
-      drop_d[g.GOTO] >> set_id<GOTO_ID>(g.identifier) >> semicolon("missing semicolon");
+      drop_d[g.GOTO] >> set_id<GOTO_ID>(label_name) >> semicolon("missing semicolon");
   g.delete_statement =
       root_node_d[g.DELETE] >>
       drop_d[!(tok_p('[') >> (tok_p(']') | error_p("missing right bracket")))] >>

@@ -545,10 +545,25 @@ Step TranslateOne(Walk* walk) {
         return Step::kFail;
       }
       return Step::kNext;
-    case enumerator_ID:
+    case enumerator_ID: {
+      // In a method a member of its class hides an enumerator of the name.
+      bool handled = false;
+      COperand* member = nullptr;
+      if (TranslationFlags().classes)
+        member = TranslateMemberOfThis(walk->node, walk->operand, walk->result, walk->flag,
+                                       &handled);
+      if (handled) {
+        walk->operand = member;
+        if (!member) {
+          ReportError(node, "error in member '" + BoundedText(node.text) + "'");
+          return Step::kFail;
+        }
+        return Step::kNext;
+      }
       walk->operand = TranslateIdentifier(walk->node, walk->operand, walk->result);
       if (!walk->operand) ReportSilentFailure(node, errors);
       return Step::kNext;
+    }
     case 50:
     case 51:
     case 52:

@@ -752,6 +752,14 @@ COperand* TranslateMemberChain(ParseNodeIterator position, ParseNodeIterator end
   return access;
 }
 
+CVar* ThisOfMember(const std::string& name) {
+  CScope* scope = CurrentScope();
+  CFunction* method = scope ? scope->GetFunction() : nullptr;
+  CDataType* owner = method ? method->GetOwnerClass() : nullptr;
+  if (!owner || !owner->FindMember(name)) return nullptr;
+  return scope->FindVar("this", nullptr, true, nullptr);
+}
+
 COperand* TranslateMemberOfThis(ParseNodeIterator node, COperand* operand, COpResult* result,
                                 bool flag, bool* handled) {
   *handled = false;
@@ -763,11 +771,7 @@ COperand* TranslateMemberOfThis(ParseNodeIterator node, COperand* operand, COpRe
     if (!node->text.empty() && node->text[0] == ':') return nullptr;
     name = TrimmedText(*node);
   }
-  CScope* scope = CurrentScope();
-  CFunction* method = scope ? scope->GetFunction() : nullptr;
-  CDataType* owner = method ? method->GetOwnerClass() : nullptr;
-  if (!owner || !owner->FindMember(name)) return nullptr;
-  CVar* self = scope->FindVar("this", nullptr, true, nullptr);
+  CVar* self = ThisOfMember(name);
   if (!self) return nullptr;
   *handled = true;
   // As if "this->" stood before the name.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "semantics/translation_context.h"
 
@@ -42,6 +43,10 @@ COperand* TranslateMemberAccess(ParseNodeIterator position, ParseNodeIterator en
 COperand* TranslateMemberChain(ParseNodeIterator position, ParseNodeIterator end,
                                const ParseNode& where, int pending, COpResult* result,
                                CAccessPath* path, bool address, uint16_t levels);
+
+// The method's "this" when `name` is a member of the method's class; null
+// for any other name, or outside a method.
+CVar* ThisOfMember(const std::string& name);
 
 // A name inside a method that is a member of its class: the member through
 // "this". `*handled` is false (and nothing is consumed) for any other name.

@@ -61,7 +61,10 @@ COperand* TranslateSizeof(ParseNodeIterator node, COperand* operand, COpResult*)
     return nullptr;
   }
   std::string text = TrimmedText(*child);
-  if (CDataType* type = CurrentScope()->FindDataType(text, nullptr)) {
+  // An enumerator is a value, whatever tag is spelled like it.
+  CDataType* type =
+      child->id == enumerator_ID ? nullptr : CurrentScope()->FindDataType(text, nullptr);
+  if (type) {
     bool pointer = child + 1 != sizeof_node.children.end() && TextStartsWith(*(child + 1), '*');
     return SizeConstant((pointer ? PointerBits() : type->GetBitSize()) / 8);
   }

@@ -271,7 +271,9 @@ COperand* TranslateAddressOf(ParseNodeIterator child, ParseNodeIterator end,
                              COperand** incoming, COpResult* result, bool flag) {
   if (child + 1 == end) return nullptr;
   ParseNodeIterator target = child + 1;
-  if (target->id == identifier_ID) {
+  // In a method a member of its class hides an enumerator of the name.
+  if (target->id == identifier_ID ||
+      (target->id == enumerator_ID && ThisOfMember(TrimmedText(*target)))) {
     CVar* var = CurrentScope()->FindVar(TrimmedText(*target), nullptr, true, nullptr);
     if (!var) {
       ReportError(*target, "invalid identifier");
