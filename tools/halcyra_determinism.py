@@ -140,7 +140,10 @@ def without_times(text):
         line = TIME.sub(r"\1", line)
         if not line.startswith(("compilation ", "remote compilation ")):
             kept.append(line)
-    return "\n".join(kept)
+    # Without the blank line the dropped summary leaves at the end: the
+    # cached messages pass through here again when read, and must come out
+    # as they went in.
+    return "\n".join(kept).rstrip("\n")
 
 
 def compile_one(bin_dir, compiler, level, source, out_dir, timeout):

@@ -433,6 +433,26 @@ TEST(HalcyraSystemHeader, EachCompilerReadsItWithoutAMessage) {
   }
 }
 
+// The Halcyra part of the system header is a header of its own beside it:
+// every Halcyra compile depends on it, and an Ardix compile never opens it.
+TEST(HalcyraSystemHeader, OnlyAHalcyraCompileOpensItsPart) {
+  std::string folder = TestFolder();
+  WriteFile(folder + "/main.c", "#include <system.h>\nint x;\n");
+  const struct {
+    const char* compiler;
+    bool opens;
+  } kCases[] = {{"halcyra_pic18", true}, {"halcyra_pic16", true}, {"ardix_pic18", false},
+                {"ardix_pic16", false}};
+  for (const auto& c : kCases) {
+    platform::DeleteFile(folder + "/main.pp.dep");
+    CompilerRun run = RunCompiler(kBin + "/" + c.compiler, {"-m", "main.c"}, folder);
+    EXPECT_EQ(run.exit_code, 0) << c.compiler << "\n" << run.out << run.err;
+    std::string listed = ReadFile(folder + "/main.pp.dep");
+    EXPECT_TRUE(Contains(listed, kBin + "/include/system.h")) << c.compiler << ": " << listed;
+    EXPECT_EQ(Contains(listed, kBin + "/include/halcyra.h"), c.opens) << c.compiler << ": " << listed;
+  }
+}
+
 }  // namespace
 }  // namespace halcyra
 }  // namespace tarvix

@@ -116,10 +116,13 @@ TEST(HalcyraIndexerScan, RandomTextsMatchTheRules) {
 }
 
 TEST(HalcyraIndexerScan, TheSystemHeaderMatchesTheRules) {
-  std::string text;
-  ASSERT_TRUE(platform::ReadWholeFile(
-      std::string(TARVIX_SOURCE_DIR) + "/compilers/halcyra/driver/include/system.h", &text));
-  EXPECT_EQ(ByHand(text), ByRules(text));
+  for (const char* name : {"system.h", "halcyra.h"}) {
+    std::string text;
+    ASSERT_TRUE(platform::ReadWholeFile(
+        std::string(TARVIX_SOURCE_DIR) + "/compilers/halcyra/driver/include/" + name, &text))
+        << name;
+    EXPECT_EQ(ByHand(text), ByRules(text)) << name;
+  }
 }
 
 }  // namespace

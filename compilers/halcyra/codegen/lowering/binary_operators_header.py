@@ -2,8 +2,9 @@
 """Writes the two-operand operator functions of the system header, one block
 for PIC18 and one for the PIC12/16 cores.
 
-The block between each pair of marker lines of system.h is replaced; run
-  python3 binary_operators_header.py path/to/system.h
+The block between each pair of marker lines of halcyra.h (the Halcyra part
+of the system header) is replaced; run
+  python3 binary_operators_header.py path/to/halcyra.h
 after changing a kernel here. Each operator is one inline function template
 per call shape: [R, A] (r, a, b), [R, A, B] (r, a, b), [R, A, N] (r, a) and
 [R, N, B] (r, b). A body picks its working width and signedness by constant
@@ -1619,8 +1620,10 @@ def replace_block(text, begin, end, new_block, anchor):
         start = text.index(begin)
         stop = text.index(end) + len(end) + 1
         return text[:start] + new_block + text[stop:]
-    # Before the end of the family's part of the Halcyra section.
-    at = text.index(anchor)
+    # Before the end of the family's part of the header.
+    if anchor not in text:
+        sys.exit("no %s operator part to write into: the operators go into halcyra.h" % FAMILY)
+    at = text.rindex(anchor)
     return text[:at] + new_block + text[at:]
 
 def main(path):
@@ -1630,7 +1633,7 @@ def main(path):
     FAMILY = "pic18"
     text = replace_block(text, BEGIN, END, block(), "#endif\n#ifdef _PIC16\n")
     FAMILY = "pic16"
-    text = replace_block(text, BEGIN16, END16, block16(), "#endif\n#else\n/* Ardix")
+    text = replace_block(text, BEGIN16, END16, block16(), "#endif\n#endif\n")
     with open(path, "w") as target:
         target.write(text)
 
