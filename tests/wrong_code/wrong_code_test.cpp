@@ -61,9 +61,18 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("mixed_sign_constant_compare_3"),
                                          std::string("narrowing_cast_condition"),
                                          std::string("indirect_wide_constant_compare"),
-                                         std::string("cast_unary_through_pointer")),
+                                         std::string("cast_unary_through_pointer"),
+                                         std::string("two_pointer_calls")),
                        ::testing::Values(std::string("ardix"), std::string("ardix++")),
                        ::testing::Values(0, 1, 2),
+                       ::testing::Values(std::string("-O0"), std::string())),
+    result_bytes::ParamName);
+
+// Forms of classes, compiled by the C++ compiler alone.
+INSTANTIATE_TEST_SUITE_P(
+    CppPrograms, ArdixWrongCode,
+    ::testing::Combine(::testing::Values(std::string("method_member_address")),
+                       ::testing::Values(std::string("ardix++")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);
 
