@@ -62,9 +62,19 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("narrowing_cast_condition"),
                                          std::string("indirect_wide_constant_compare"),
                                          std::string("cast_unary_through_pointer"),
-                                         std::string("member_named_like_enumerator")),
+                                         std::string("member_named_like_enumerator"),
+                                         std::string("two_pointer_calls")),
                        ::testing::Values(std::string("ardix"), std::string("ardix++")),
                        ::testing::Values(0, 1, 2),
+                       ::testing::Values(std::string("-O0"), std::string())),
+    result_bytes::ParamName);
+
+// Forms of classes, compiled by the C++ compiler alone.
+INSTANTIATE_TEST_SUITE_P(
+    CppPrograms, ArdixWrongCode,
+    ::testing::Combine(::testing::Values(std::string("method_member_address"),
+                                         std::string("method_member_hides_enumerator")),
+                       ::testing::Values(std::string("ardix++")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);
 
@@ -89,14 +99,6 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("enumerator_named_local"),
                                          std::string("skip_over_jump")),
                        ::testing::Values(std::string("halcyra")), ::testing::Values(0, 1, 2),
-                       ::testing::Values(std::string("-O0"), std::string())),
-    result_bytes::ParamName);
-
-// Forms of classes, for the C++ compiler alone.
-INSTANTIATE_TEST_SUITE_P(
-    CppPrograms, ArdixWrongCode,
-    ::testing::Combine(::testing::Values(std::string("method_member_hides_enumerator")),
-                       ::testing::Values(std::string("ardix++")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);
 

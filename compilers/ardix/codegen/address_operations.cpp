@@ -75,15 +75,20 @@ COperand* CVarAddrOperation::generate(int32_t file_id, uint16_t line) {
   if (this_var) {
     COperand* self_op = NewVarOperand(this_var, nullptr, 0);
     self_op->MoveAllCode(operand);
+    // The member's own offset in the object, and the element's in the
+    // member (&a[2] comes as the member at an offset).
     uint16_t bits = owner->GetMemberOffsetByName(name);
-    int32_t bytes = bits == kNoOffset ? 0 : bits / 8;
+    int32_t bytes = (bits == kNoOffset ? 0 : bits / 8) + operand->byte_offset / 8;
     if (bytes == 0) {
       out = self_op;
     } else {
+      // "this" is added to in its whole width: an object above the first
+      // 256 bytes keeps its high byte.
       CDataType* self_type = self_op->data_type;
       uint16_t self_level = self_op->pointer_level;
       self_op->SetPointerLevel(0);
-      self_op->data_type = GetUnsignedCharType();
+      CDataType* pointer_type = GetPointerDataType();
+      self_op->data_type = pointer_type ? pointer_type : GetUnsignedCharType();
       COperand* constant = NewConstOperand(bytes, GetConstantType(bytes), 0);
       {
         CPlusOperation plus(constant, self_op, result, true);

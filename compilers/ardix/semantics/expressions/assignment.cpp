@@ -142,12 +142,14 @@ COperand* TranslateAssignment(int index, ParseNodeIterator node, COperand* exist
       break;
   }
   // A destination whose code runs first keeps FSR0 on its bytes through
-  // the value's code, which a call may move.
+  // the value's code, which a call may move. A call's result is taken
+  // before the destination's calls (a[f()] = g()) can overwrite it.
   bool clash = (HasFsrFlag(destination) && HasFsrFlag(value)) ||
                (OperandUsesFsr0(destination, 0) && OperandUsesFsr0(value, 0)) ||
                (HasFsrFlag(destination) && OperandUsesFsr0(value, 0)) ||
                (HasFsrFlag(value) && OperandUsesFsr0(destination, 0)) ||
-               (HasFsrFlag(destination) && CallsAFunction(value) && OrderFlagOf(index, false));
+               (HasFsrFlag(destination) && CallsAFunction(value) && OrderFlagOf(index, false)) ||
+               (IsCallResult(value) && CallsAFunction(destination));
   if (clash) {
     if (!existing) existing = NewCodeOperand();
     const int errors_before = ErrorCount;

@@ -250,11 +250,11 @@ COperand* TranslateBinaryExpression(int index, ParseNodeIterator node, COperand*
       // The operands' code runs in the written order: the call would move
       // FSR0 off what the first one is read through.
       copied = mirror ? 1 : 2;
-    } else if (IsRetVar(first) && CallsAFunction(second)) {
+    } else if (IsCallResult(first) && CallsAFunction(second)) {
       // A call's result is taken before the other side's calls can
       // overwrite it.
       copied = 1;
-    } else if (IsRetVar(second) && CallsAFunction(first)) {
+    } else if (IsCallResult(second) && CallsAFunction(first)) {
       copied = 2;
     }
     if (copied) {

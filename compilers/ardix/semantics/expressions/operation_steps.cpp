@@ -85,6 +85,11 @@ bool CallsAFunction(const COperand* operand) {
   return false;
 }
 
+bool IsCallResult(const COperand* operand) {
+  const CVar* var = operand->GetVar();
+  return var && (var->IsReturnValue() || var->GetOriginalName() == "$ret");
+}
+
 COperand* CopyThroughTemp(COperand* operand, uint16_t pointer_level, const ParseNode& node,
                           CDataType* type) {
   if (!type) type = operand->data_type;

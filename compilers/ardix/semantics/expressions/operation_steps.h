@@ -36,6 +36,11 @@ inline bool HasFsrFlag(const COperand* operand);
 // whose "$ret" another operand reads, or move FSR0, directly or further down.
 bool CallsAFunction(const COperand* operand);
 
+// Whether the operand is a call's result left where the callee wrote it: a
+// function's "$ret", or the return variable of a function type, which every
+// call through a pointer of that type writes.
+bool IsCallResult(const COperand* operand);
+
 // Moves all of produced's code, type and flags into existing (made when
 // null) and deletes produced; returns existing.
 COperand* MergeIntoExisting(COperand* existing, COperand* produced);
