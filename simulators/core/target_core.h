@@ -552,15 +552,26 @@ class CTargetCore : public CXArchive {
   // cycle just executed has work for its end; the flushed cycle after it
   // has a peripheral due. The core's members are up to date in each case.
   enum class CalmExit { kStop, kDue, kEndCycle, kFlushed };
+  // The calm loop's call of `settle`, out of its way: inline, its work
+  // would take host registers from the loop.
+  template <class Settle>
+  __attribute__((noinline, cold)) bool SettleApart(Settle settle) {
+    return settle(this);
+  }
   // The calm loop, a function of its own: the host registers are then all
   // the loop's. It adds the instructions it completes to `n`.
   // `kMarkOp` is the operation the family decodes its breakpoint mark to
   // (and that word alone): `mark` is that word or -1, so only a prefetched
   // word of that operation can be it.
-  template <uint32_t kMarkOp, class Advance, class FetchAt, class ExecuteHeld>
+  // A cycle whose end has work leaves the loop unless `settle` (see
+  // RunWholeInstructions) does that end: then the cycle ended calm and
+  // the loop goes on. The loop leaves with kEndCycle only once settle has
+  // been asked, so that the end of the cycle is not settled twice.
+  template <uint32_t kMarkOp, class Advance, class FetchAt, class ExecuteHeld, class Settle>
   __attribute__((noinline)) CalmExit RunCalmInstructions(int count, int& n, int32_t mark,
                                                          const std::atomic<bool>* attention, Advance advance,
-                                                         FetchAt fetch_at, ExecuteHeld execute_held) {
+                                                         FetchAt fetch_at, ExecuteHeld execute_held,
+                                                         Settle settle) {
     // At the cap the loop has run fewer than count - n instructions: the
     // last one it may run is that many cycles on.
     calm_cap_ = static_cast<int32_t>(
@@ -584,13 +595,16 @@ class CTargetCore : public CXArchive {
       s.clock = at_execution;
       s.instr = fetched.word;
       execute_held(this, fetched, s);
-      if (AnyCycleWork()) {
-        exit = CalmExit::kEndCycle;
-        break;
-      }
       // A cycle that leaves the pipeline full ends its instruction: only a
-      // jump or skip (which empties it) leaves one to finish.
+      // jump or skip (which empties it) leaves one to finish. Each of the
+      // two ways tests the end of the cycle itself, so that neither tests
+      // the pipeline again after settle. The family's settling looks at
+      // registers and its own state only, none of which the loop holds.
       if (s.prefetched == -1) {
+        if (AnyCycleWork() && !SettleApart(settle)) {
+          exit = CalmExit::kEndCycle;
+          break;
+        }
         // The flushed cycle after a jump or skip: a fetch and the clock.
         const int32_t flushed_at = s.clock + 4;
         if (flushed_at >= s.limit) {
@@ -604,6 +618,9 @@ class CTargetCore : public CXArchive {
         s.instr = -1;
         // What QuietFinish gives with the pipeline full again.
         if (s.completion == 3) continue;
+      } else if (AnyCycleWork() && !SettleApart(settle)) {
+        exit = CalmExit::kEndCycle;
+        break;
       }
       ++done;  // n + done stays below count, by the cap
       if ((s.prefetched_op == kMarkOp && s.prefetched == mark) || attention->load(std::memory_order_relaxed)) {
@@ -632,7 +649,7 @@ class CTargetCore : public CXArchive {
   // fetched, state)` the execution on a HeldState. The last two are given
   // the core rather than capture it, so that the calm loop knows it for
   // the same pointer as its own and keeps one copy in a host register.
-  // `settle(core)`, asked when the calm loop leaves for a cycle whose end
+  // `settle(core)`, asked by the calm loop (once) for a cycle whose end
   // has work, may do that end itself when the work is the family's alone
   // and cannot leave any (a store to an interrupt input that raises no
   // request); true: it did, and the cycle ended calm.
@@ -652,22 +669,16 @@ class CTargetCore : public CXArchive {
       int result;
       if ((clock_ & 3) == 0 && !AnyCycleWork() && prefetched_ != -1 && shown_pcl_ == nullptr &&
           clock_at_cycle_end_ == clock_ && (mark == kMarkWord || mark == -1) && steady()) {
-        switch (RunCalmInstructions<kMarkOp>(count, n, mark, attention, advance, fetch_at, execute_held)) {
+        switch (RunCalmInstructions<kMarkOp>(count, n, mark, attention, advance, fetch_at, execute_held, settle)) {
           case CalmExit::kStop:
             return n;
           case CalmExit::kDue:
             calm = true;  // the loop ran calm cycles only
             break;
           case CalmExit::kEndCycle:
-            // The cycle has executed; its end runs the usual way, unless
-            // the family can settle it (then it ended calm).
-            if (settle(this)) {
-              calm = true;
-              clock_at_cycle_end_ = clock_;
-              result = quiet();
-            } else {
-              result = EndCycle(finish, quiet, calm);
-            }
+            // The cycle has executed and the family could not settle its
+            // end: that runs the usual way.
+            result = EndCycle(finish, quiet, calm);
             goto rest_of_instruction;
           case CalmExit::kFlushed:
             calm = true;
