@@ -69,6 +69,10 @@ class ProgramMemory {
   }
   bool valid(uint32_t index) const { return index < size() && valid_[index]; }
   uint16_t word(uint32_t index) const { return valid(index) ? static_cast<uint16_t>(code_[index]) : 0xFFFF; }
+  // word() for an index the caller knows is below size(): a slot the
+  // device lacks holds 0xFFFF (the fetch relies on it too), so its stored
+  // word needs no look at the flag.
+  uint16_t WordInside(uint32_t index) const { return static_cast<uint16_t>(code_[index]); }
   void set_word(uint32_t index, uint16_t w) {
     if (valid(index)) code_[index] = Encode(w);
   }
@@ -89,7 +93,8 @@ class ProgramMemory {
   }
   // The fetched entry's parts.
   static uint16_t WordOf(uint32_t entry) { return static_cast<uint16_t>(entry); }
-  static uint8_t OperationOf(uint32_t entry) { return static_cast<uint8_t>(entry >> 16); }
+  // As wide as a host register: the dispatch on it needs no widening.
+  static uint32_t OperationOf(uint32_t entry) { return entry >> 16; }
   uint32_t Encode(uint16_t w) const { return w | (static_cast<uint32_t>(Decode(w)) << 16); }
   void Count(uint32_t index) {
     if (index < size()) ++count_[index];
@@ -297,7 +302,7 @@ void PinThunk(void* context, int, void*) {
 // -1 is a flushed cycle.
 struct FetchedWord {
   int32_t word;
-  uint8_t op;
+  uint32_t op;
 };
 
 struct RunLimits {
@@ -490,7 +495,7 @@ class CTargetCore : public CXArchive {
     CTargetCore* core;
     uint32_t pc;
     int32_t prefetched;
-    uint8_t prefetched_op;
+    uint32_t prefetched_op;
     int32_t completion;
     int32_t clock;
     int32_t instr;
@@ -516,7 +521,7 @@ class CTargetCore : public CXArchive {
       __asm__ volatile("" ::: "memory");
       core->prefetched_ = prefetched;
       __asm__ volatile("" ::: "memory");
-      core->prefetched_op_ = prefetched_op;
+      core->prefetched_op_ = static_cast<uint8_t>(prefetched_op);
       __asm__ volatile("" ::: "memory");
       core->clock_ = clock;
       __asm__ volatile("" ::: "memory");
@@ -547,12 +552,26 @@ class CTargetCore : public CXArchive {
   // cycle just executed has work for its end; the flushed cycle after it
   // has a peripheral due. The core's members are up to date in each case.
   enum class CalmExit { kStop, kDue, kEndCycle, kFlushed };
+  // The calm loop's call of `settle`, out of its way: inline, its work
+  // would take host registers from the loop.
+  template <class Settle>
+  __attribute__((noinline, cold)) bool SettleApart(Settle settle) {
+    return settle(this);
+  }
   // The calm loop, a function of its own: the host registers are then all
   // the loop's. It adds the instructions it completes to `n`.
-  template <class Advance, class FetchAt, class ExecuteHeld>
+  // `kMarkOp` is the operation the family decodes its breakpoint mark to
+  // (and that word alone): `mark` is that word or -1, so only a prefetched
+  // word of that operation can be it.
+  // A cycle whose end has work leaves the loop unless `settle` (see
+  // RunWholeInstructions) does that end: then the cycle ended calm and
+  // the loop goes on. The loop leaves with kEndCycle only once settle has
+  // been asked, so that the end of the cycle is not settled twice.
+  template <uint32_t kMarkOp, class Advance, class FetchAt, class ExecuteHeld, class Settle>
   __attribute__((noinline)) CalmExit RunCalmInstructions(int count, int& n, int32_t mark,
                                                          const std::atomic<bool>* attention, Advance advance,
-                                                         FetchAt fetch_at, ExecuteHeld execute_held) {
+                                                         FetchAt fetch_at, ExecuteHeld execute_held,
+                                                         Settle settle) {
     // At the cap the loop has run fewer than count - n instructions: the
     // last one it may run is that many cycles on.
     calm_cap_ = static_cast<int32_t>(
@@ -576,13 +595,16 @@ class CTargetCore : public CXArchive {
       s.clock = at_execution;
       s.instr = fetched.word;
       execute_held(this, fetched, s);
-      if (AnyCycleWork()) {
-        exit = CalmExit::kEndCycle;
-        break;
-      }
       // A cycle that leaves the pipeline full ends its instruction: only a
-      // jump or skip (which empties it) leaves one to finish.
+      // jump or skip (which empties it) leaves one to finish. Each of the
+      // two ways tests the end of the cycle itself, so that neither tests
+      // the pipeline again after settle. The family's settling looks at
+      // registers and its own state only, none of which the loop holds.
       if (s.prefetched == -1) {
+        if (AnyCycleWork() && !SettleApart(settle)) {
+          exit = CalmExit::kEndCycle;
+          break;
+        }
         // The flushed cycle after a jump or skip: a fetch and the clock.
         const int32_t flushed_at = s.clock + 4;
         if (flushed_at >= s.limit) {
@@ -596,9 +618,12 @@ class CTargetCore : public CXArchive {
         s.instr = -1;
         // What QuietFinish gives with the pipeline full again.
         if (s.completion == 3) continue;
+      } else if (AnyCycleWork() && !SettleApart(settle)) {
+        exit = CalmExit::kEndCycle;
+        break;
       }
       ++done;  // n + done stays below count, by the cap
-      if (s.prefetched == mark || attention->load(std::memory_order_relaxed)) {
+      if ((s.prefetched_op == kMarkOp && s.prefetched == mark) || attention->load(std::memory_order_relaxed)) {
         exit = CalmExit::kStop;
         break;
       }
@@ -624,12 +649,15 @@ class CTargetCore : public CXArchive {
   // fetched, state)` the execution on a HeldState. The last two are given
   // the core rather than capture it, so that the calm loop knows it for
   // the same pointer as its own and keeps one copy in a host register.
-  // `settle(core)`, asked when the calm loop leaves for a cycle whose end
+  // `settle(core)`, asked by the calm loop (once) for a cycle whose end
   // has work, may do that end itself when the work is the family's alone
   // and cannot leave any (a store to an interrupt input that raises no
   // request); true: it did, and the cycle ended calm.
-  template <class Advance, class FetchAt, class Steady, class Fetch, class Execute, class ExecuteHeld, class Finish,
-            class Quiet, class Settle>
+  // `kMarkWord` is the family's breakpoint mark and `kMarkOp` its
+  // operation (RunCalmInstructions); with any other mark than that word or
+  // -1 the calm loop is not entered.
+  template <int32_t kMarkWord, uint32_t kMarkOp, class Advance, class FetchAt, class Steady, class Fetch,
+            class Execute, class ExecuteHeld, class Finish, class Quiet, class Settle>
   SIM_ALWAYS_INLINE int RunWholeInstructions(int count, const RunLimits& limits, Advance advance, FetchAt fetch_at,
                                              Steady steady, Fetch fetch, Execute execute, ExecuteHeld execute_held,
                                              Finish finish, Quiet quiet, Settle settle) {
@@ -640,23 +668,17 @@ class CTargetCore : public CXArchive {
     while (n < count) {
       int result;
       if ((clock_ & 3) == 0 && !AnyCycleWork() && prefetched_ != -1 && shown_pcl_ == nullptr &&
-          clock_at_cycle_end_ == clock_ && steady()) {
-        switch (RunCalmInstructions(count, n, mark, attention, advance, fetch_at, execute_held)) {
+          clock_at_cycle_end_ == clock_ && (mark == kMarkWord || mark == -1) && steady()) {
+        switch (RunCalmInstructions<kMarkOp>(count, n, mark, attention, advance, fetch_at, execute_held, settle)) {
           case CalmExit::kStop:
             return n;
           case CalmExit::kDue:
             calm = true;  // the loop ran calm cycles only
             break;
           case CalmExit::kEndCycle:
-            // The cycle has executed; its end runs the usual way, unless
-            // the family can settle it (then it ended calm).
-            if (settle(this)) {
-              calm = true;
-              clock_at_cycle_end_ = clock_;
-              result = quiet();
-            } else {
-              result = EndCycle(finish, quiet, calm);
-            }
+            // The cycle has executed and the family could not settle its
+            // end: that runs the usual way.
+            result = EndCycle(finish, quiet, calm);
             goto rest_of_instruction;
           case CalmExit::kFlushed:
             calm = true;

@@ -48,6 +48,7 @@ enum Op : uint8_t {
   kBcf, kBsf, kBtfsc, kBtfss, kCall, kGoto,
   kMovlw, kMovlp, kAddfsr, kBra, kRetlw, kLslf, kLsrf, kAsrf, kIorlw, kAndlw, kXorlw, kSubwfb, kSublw,
   kAddwfc, kAddlw, kMoviwIndexed,
+  kMark,  // the breakpoint mark, executed as a NOP
 };
 
 uint8_t DecodeWord(uint16_t word) {
@@ -56,7 +57,8 @@ uint8_t DecodeWord(uint16_t word) {
   switch (word >> 12) {
     case 0x0:
       if (op == 0 && !(word & 0x80)) {
-        if (word == 0x0000 || word == CEnh14Core::kBreakpointMark || word == 0x0064) return kNop;  // NOP, CLRWDT
+        if (word == 0x0000 || word == 0x0064) return kNop;  // NOP, CLRWDT
+        if (word == CEnh14Core::kBreakpointMark) return kMark;
         if (word == 0x0001) return kReset;
         if (word == 0x0008) return kReturn;
         if (word == 0x0009) return kRetfie;
@@ -428,7 +430,7 @@ inline FetchedWord CEnh14Core::FetchInline() {
   }
   const uint32_t entry = program_.FetchInside(pc);  // the PC mask keeps it inside
   prefetched_ = ProgramMemory::WordOf(entry);
-  prefetched_op_ = ProgramMemory::OperationOf(entry);
+  prefetched_op_ = static_cast<uint8_t>(ProgramMemory::OperationOf(entry));
   return fetched;
 }
 
@@ -533,7 +535,7 @@ void CEnh14Core::StoreFlags(uint8_t mask, uint8_t flags) {
 void CEnh14Core::ExecuteInstruction(int32_t word) { ExecuteInline(word, program_.Decode(static_cast<uint16_t>(word))); }
 
 template <class S>
-inline void CEnh14Core::ExecuteOn(int32_t word_in, uint8_t op, S& cs) {
+inline void CEnh14Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
   if (word_in < 0) return;
   const uint32_t word = static_cast<uint32_t>(word_in);
   cs.completion = 0;
@@ -582,6 +584,7 @@ inline void CEnh14Core::ExecuteOn(int32_t word_in, uint8_t op, S& cs) {
 
   switch (op) {
     case kNop:
+    case kMark:
       break;
     case kReset:
       cs.OutAll();
@@ -816,7 +819,7 @@ inline void CEnh14Core::ExecuteOn(int32_t word_in, uint8_t op, S& cs) {
   if (mask != 0xFF) StoreFlags(mask, flags);
 }
 
-inline void CEnh14Core::ExecuteInline(int32_t word, uint8_t op) {
+inline void CEnh14Core::ExecuteInline(int32_t word, uint32_t op) {
   MemberState members = Members();
   ExecuteOn(word, op, members);
 }
@@ -872,7 +875,7 @@ int CEnh14Core::RunInstructions(int count, const RunLimits& limits) {
   auto settle = [](CTargetCore* core) SIM_ALWAYS_INLINE {
     return static_cast<CEnh14Core*>(core)->SettleInterruptInputs();
   };
-  return RunWholeInstructions(count, limits, advance, fetch_at, steady, fetch, execute, execute_held, finish, quiet,
+  return RunWholeInstructions<kBreakpointMark, kMark>(count, limits, advance, fetch_at, steady, fetch, execute, execute_held, finish, quiet,
                               settle);
 }
 

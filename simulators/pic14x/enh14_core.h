@@ -93,12 +93,12 @@ class CEnh14Core final : public CTargetCore {
   int32_t FetchWord() override;
   void ExecuteInstruction(int32_t word) override;
   // The execution, inline in the loop of RunInstructions.
-  inline SIM_ALWAYS_INLINE void ExecuteInline(int32_t word, uint8_t op);
+  inline SIM_ALWAYS_INLINE void ExecuteInline(int32_t word, uint32_t op);
   // ExecuteInline on a state of CTargetCore's kind (MemberState or
   // HeldState) that holds the PC, the prefetched word and the completion
   // code.
   template <class S>
-  inline SIM_ALWAYS_INLINE void ExecuteOn(int32_t word, uint8_t op, S& cs);
+  inline SIM_ALWAYS_INLINE void ExecuteOn(int32_t word, uint32_t op, S& cs);
   int FinishInstructionCycle(uint8_t clocks) override;
   // The completion code of a cycle whose end has nothing to do.
   int QuietFinish() const { return prefetched_ == -1 ? 3 : completion_; }

@@ -176,7 +176,7 @@ void PlusWWrite(void* ctx, int, uint8_t* v) {
 // SUBWF (0x17), the CPFSLT group bits 11-9, the bit operations bits 15-12,
 // the literal group bits 10-8 and the conditional branches bits 10-8.
 enum Op : uint8_t {
-  kInvalid, kNop, kSleep, kPush, kPop, kDaw, kTblrd, kTblwt, kRetfie, kReturn, kReset,
+  kInvalid, kNop, kMark, kSleep, kPush, kPop, kDaw, kTblrd, kTblwt, kRetfie, kReturn, kReset,
   kMovlb, kMulwf, kDecf,
   kSublw, kIorlw, kXorlw, kAndlw, kRetlw, kMullw, kMovlw, kAddlw,
   kIorwf, kAndwf, kXorwf, kComf, kAddwfc, kAddwf, kIncf, kDecfsz, kRrcf, kRlcf, kSwapf, kIncfsz,
@@ -196,7 +196,8 @@ uint8_t DecodeWord(uint16_t word) {
     case 0x0:
       if ((word & 0xFF00) == 0x0000) {
         switch (word) {
-          case 0x0000: case 0x0004: case CPic18Core::kBreakpointMark: return kNop;  // NOP, CLRWDT
+          case 0x0000: case 0x0004: return kNop;  // NOP, CLRWDT
+          case CPic18Core::kBreakpointMark: return kMark;  // executes as a NOP
           case 0x0003: return kSleep;
           case 0x0005: return kPush;
           case 0x0006: return kPop;
@@ -284,7 +285,7 @@ void CPic18Core::MarkProgramRange(uint32_t first, uint32_t last) {
 // 0xFFFF, so either of its bytes reads 0xFF.
 SIM_ALWAYS_INLINE inline uint8_t CPic18Core::ReadProgramByte(uint32_t address) const {
   if (address >= kProgramLimit) return 0;
-  uint16_t w = program_.word(address / 2);
+  uint16_t w = program_.WordInside(address / 2);  // below the limit the index is inside
   return static_cast<uint8_t>((address & 1) ? (w >> 8) : (w & 0xFF));
 }
 
@@ -535,14 +536,14 @@ inline void CPic18Core::SetTablePointerOn(uint32_t value, S& cs) {
 // The clock-phase path keeps the word only: it decodes it again.
 void CPic18Core::ExecuteInstruction(int32_t word) { ExecuteInline(word, program_.Decode(static_cast<uint16_t>(word))); }
 
-inline void CPic18Core::ExecuteInline(int32_t word, uint8_t op) {
+inline void CPic18Core::ExecuteInline(int32_t word, uint32_t op) {
   MemberState members = Members();
   ExecuteOn(word, op, members);
 }
 
 
 template <class S>
-inline void CPic18Core::ExecuteOn(int32_t word_in, uint8_t op, S& cs) {
+inline void CPic18Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
   if (word_in < 0) return;
   const uint16_t word = static_cast<uint16_t>(word_in);
   cs.completion = 0;
@@ -586,6 +587,7 @@ inline void CPic18Core::ExecuteOn(int32_t word_in, uint8_t op, S& cs) {
 
   switch (op) {
     case kNop:
+    case kMark:
       break;
     case kSleep:
       sleeping_ = 1;
@@ -930,7 +932,7 @@ int CPic18Core::RunInstructions(int count, const RunLimits& limits) {
   auto settle = [](CTargetCore* core) SIM_ALWAYS_INLINE {
     return static_cast<CPic18Core*>(core)->SettleInterruptInputs();
   };
-  return RunWholeInstructions(count, limits, advance, fetch_at, steady, fetch, execute, execute_held, finish, quiet,
+  return RunWholeInstructions<kBreakpointMark, kMark>(count, limits, advance, fetch_at, steady, fetch, execute, execute_held, finish, quiet,
                               settle);
 }
 

@@ -84,9 +84,9 @@ class CPic18Core final : public CTargetCore {
   // (ExecuteInline) or on a state of CTargetCore's kind (MemberState or
   // HeldState) that holds the PC, the prefetched word and the completion
   // code.
-  inline SIM_ALWAYS_INLINE void ExecuteInline(int32_t word, uint8_t op);
+  inline SIM_ALWAYS_INLINE void ExecuteInline(int32_t word, uint32_t op);
   template <class S>
-  inline SIM_ALWAYS_INLINE void ExecuteOn(int32_t word, uint8_t op, S& cs);
+  inline SIM_ALWAYS_INLINE void ExecuteOn(int32_t word, uint32_t op, S& cs);
   int FinishInstructionCycle(uint8_t clocks) override;
   // The completion code of a cycle whose end has nothing to do.
   int QuietFinish() const { return prefetched_ == -1 ? 3 : completion_; }
@@ -116,7 +116,7 @@ class CPic18Core final : public CTargetCore {
   // The decoded operations of MOVFF, CALL, GOTO and LFSR, the last ones:
   // a skip over one of them passes its second word as well.
  public:
-  static constexpr uint8_t kFirstTwoWordOp = 65;
+  static constexpr uint8_t kFirstTwoWordOp = 66;
 
  private:
   // The register a file instruction addresses: through BSR, or in the
@@ -167,7 +167,7 @@ class CPic18Core final : public CTargetCore {
     // Below the limit the word index is inside program memory.
     const uint32_t entry = pc < kProgramLimit ? program_.FetchInside(pc / 2) : program_.Encode(0xFFFF);
     prefetched_ = ProgramMemory::WordOf(entry);
-    prefetched_op_ = ProgramMemory::OperationOf(entry);
+    prefetched_op_ = static_cast<uint8_t>(ProgramMemory::OperationOf(entry));
     return fetched;
   }
   int FinishInline(uint8_t clocks) {
