@@ -483,25 +483,32 @@ Step UnknownOperation(const ParseNode& node) {
   return Step::kFail;
 }
 
+// A bare name that is a member of the method's object: true when it was,
+// with the step to take in `step`.
+bool MemberOfThisStep(Walk* walk, Step* step) {
+  bool handled = false;
+  COperand* member =
+      TranslateMemberOfThis(walk->node, walk->operand, walk->result, walk->flag, &handled);
+  if (!handled) return false;
+  walk->operand = member;
+  *step = Step::kNext;
+  if (!member) {
+    ReportError(*walk->node, "error in member '" + BoundedText(walk->node->text) + "'");
+    *step = Step::kFail;
+  }
+  return true;
+}
+
 Step TranslateOne(Walk* walk) {
   const ParseNode& node = *walk->node;
   int errors = ErrorCount;
   switch (node.id) {
     case identifier_ID: {
-      bool handled = false;
-      COperand* member = nullptr;
       // Only a method has members to reach by their bare names.
-      if (TranslationFlags().classes && (node.text.empty() || node.text[0] != ':'))
-        member = TranslateMemberOfThis(walk->node, walk->operand, walk->result, walk->flag,
-                                       &handled);
-      if (handled) {
-        walk->operand = member;
-        if (!member) {
-          ReportError(node, "error in member '" + BoundedText(node.text) + "'");
-          return Step::kFail;
-        }
-        return Step::kNext;
-      }
+      Step step;
+      if (TranslationFlags().classes && (node.text.empty() || node.text[0] != ':') &&
+          MemberOfThisStep(walk, &step))
+        return step;
       walk->operand = TranslatePrimaryName(walk->node, walk->operand, walk->result, walk->flag);
       if (!walk->operand) ReportSilentFailure(node, errors);
       return Step::kNext;
@@ -547,19 +554,8 @@ Step TranslateOne(Walk* walk) {
       return Step::kNext;
     case enumerator_ID: {
       // In a method a member of its class hides an enumerator of the name.
-      bool handled = false;
-      COperand* member = nullptr;
-      if (TranslationFlags().classes)
-        member = TranslateMemberOfThis(walk->node, walk->operand, walk->result, walk->flag,
-                                       &handled);
-      if (handled) {
-        walk->operand = member;
-        if (!member) {
-          ReportError(node, "error in member '" + BoundedText(node.text) + "'");
-          return Step::kFail;
-        }
-        return Step::kNext;
-      }
+      Step step;
+      if (TranslationFlags().classes && MemberOfThisStep(walk, &step)) return step;
       walk->operand = TranslateIdentifier(walk->node, walk->operand, walk->result);
       if (!walk->operand) ReportSilentFailure(node, errors);
       return Step::kNext;
