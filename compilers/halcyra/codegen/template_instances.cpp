@@ -1,5 +1,7 @@
 #include "codegen/template_instances.h"
 
+#include <string>
+
 #include "driver/print_manager.h"
 #include "ir/type_substitution.h"
 #include "symbols/function.h"
@@ -36,6 +38,12 @@ std::string InstanceName(const std::shared_ptr<CScope>& placeholder, const std::
 // which knows the template and the arguments too.
 bool IsDerivedPlaceholder(const DatatypePtr& type) {
   if (!type || !(type->is_pointer() || type->is_reference())) return false;
+  auto scope = std::dynamic_pointer_cast<CScope>(type);
+  return scope && scope->get_template() && !scope->get_template_args().empty();
+}
+
+// A placeholder, or a pointer or reference to one.
+bool IsTemplateUse(const DatatypePtr& type) {
   auto scope = std::dynamic_pointer_cast<CScope>(type);
   return scope && scope->get_template() && !scope->get_template_args().empty();
 }
@@ -130,6 +138,22 @@ DatatypePtr InstanceForInitialiser(const ScopePtr& scope, const DatatypePtr& typ
   DatatypePtr instance = instantiate_qualifier(std::make_shared<IContext>(), global, type);
   return instance != type ? instance : nullptr;
 }
+
+// A template whose instance's member points to an instance with longer
+// arguments ("cb<cb<T> > *p" in cb) would be made without end.
+constexpr unsigned kMostNestedInstances = 16;
+
+// Counts an instance being made for as long as it lives.
+class NestedInstance {
+ public:
+  explicit NestedInstance(unsigned& nesting) : nesting_(nesting) { ++nesting_; }
+  ~NestedInstance() { --nesting_; }
+  NestedInstance(const NestedInstance&) = delete;
+  NestedInstance& operator=(const NestedInstance&) = delete;
+
+ private:
+  unsigned& nesting_;
+};
 
 bool IsMappedInstance(const CScope::TypeMap& map, const DatatypePtr& instance) {
   for (const auto& entry : map)
@@ -231,7 +255,22 @@ void instantiate_template_scope(instance_type_visitor& state,
     if (variable) variable->set_type(made);
     return;
   }
-  const TemplateArgs arguments = placeholder->get_template_args();
+  if (state.nesting() >= kMostNestedInstances) {
+    report_error_at(position, "instances of template '", placeholder->get_name().c_str(),
+                    "' nested more than ", std::to_string(kMostNestedInstances).c_str(), " deep");
+    return;
+  }
+  const NestedInstance nested(state.nesting());
+  // A use among the arguments is given its instance first: the text is
+  // read with it, and the instance is named after it. Without it there is
+  // nothing to read the text with.
+  TemplateArgs arguments = placeholder->get_template_args();
+  for (template_arg& argument : arguments) {
+    DatatypePtr* type = boost::get<DatatypePtr>(&argument);
+    if (!type || !IsTemplateUse(*type)) continue;
+    *type = InstanceTypeOf(state, position, global, *type);
+    if (!*type) return;
+  }
   auto context = std::make_shared<IContext>();
   TemplateArgs bound;
   // A binding that fails pushes nothing, so there is nothing to release.

@@ -38,6 +38,9 @@ class instance_type_visitor {
 
   const std::shared_ptr<IContext>& context() const { return context_; }
   CScope::TypeMap& map() { return *map_; }
+  // The instances being made, each inside the one before: an instance's
+  // members make the instances of their types first.
+  unsigned& nesting() { return nesting_; }
 
  private:
   void visit_units(const std::shared_ptr<CScope>& scope);
@@ -47,6 +50,7 @@ class instance_type_visitor {
   CScope::TypeMap* map_;
   // An operation reached through two code operands is visited once.
   std::set<const IOperation*> seen_;
+  unsigned nesting_ = 0;
 };
 
 // The global scope itself, the members of its aggregates, then every

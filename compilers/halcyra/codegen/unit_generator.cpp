@@ -38,8 +38,12 @@ void GeneratePreparedUnit(const FunctionPtr& function, const std::shared_ptr<ICo
   }
 }
 
-void SubstituteTypes(const FunctionPtr& function, const std::shared_ptr<IContext>&,
+// An instance of a function template is made while code is generated,
+// after the walk that gave the unit's variables their instances: its own
+// variables of template types take theirs here.
+void SubstituteTypes(const FunctionPtr& function, const std::shared_ptr<IContext>& context,
                      CScope::TypeMap* map) {
+  if (function->get_specialisation()) instance_type_visitor(context, map).visit_function(function);
   substitute_types(function, *map);
 }
 

@@ -66,6 +66,12 @@ const SErrorCase kCases[] = {
      {"t.c(6):  error: duplicate case value '-32768'",
       "t.c(7):  error: duplicate case value '65535'",
       "t.c(9):  error: duplicate case value '-1'"}},
+    // Each instance's member points to an instance of a longer argument:
+    // the instances would be made without end.
+    {"template_instances_without_end",
+     "template <class T> struct cb { T a; cb<cb<T> > *p; };\ncb<unsigned char> x;\n"
+     "void main(void) {\n  x.a = 1;\n}\n",
+     {"t.c(1):  error: instances of template 'cb' nested more than 16 deep"}},
 };
 
 TEST(UserErrorRuns, TheUsersErrorsAreReported) {

@@ -77,6 +77,11 @@ bool is_template_name(const scope_arg& scope, const std::string& name) {
   return scope && !name.empty() && !scope->find_templates(name, true, 0).empty();
 }
 
+// A use of a template: its arguments are read with it as their scope, so
+// that an argument naming the same template meets it on the way out. A use
+// encloses nothing, and such an argument is a use of its own.
+bool is_template_use(const scope_arg& scope) { return scope->get_container_kind() == kScopeKind; }
+
 }  // namespace
 
 instance_name_guard::instance_name_guard(std::string template_name, std::string name)
@@ -126,6 +131,7 @@ scope_arg container_impl(const lookup_list& lookup, const position_range& at,
     }
     for (auto outer = scope; outer; outer = outer->get_parent()) {
       if (outer->get_name() != name) continue;
+      if (is_template_use(outer)) continue;
       uint32_t existing = outer->get_container_kind();
       if (existing != kind && !(existing == kNoContainer && kind == kScopeKind)) {
         report_error_at(at.begin(), "mismatched container type '",
