@@ -34,18 +34,16 @@ std::string InstanceName(const std::shared_ptr<CScope>& placeholder, const std::
   return placeholder->get_name() + (open == std::string::npos ? "" : decorated.substr(open));
 }
 
-// A pointer or reference to a placeholder: a copy of it with the levels,
-// which knows the template and the arguments too.
-bool IsDerivedPlaceholder(const DatatypePtr& type) {
-  if (!type || !(type->is_pointer() || type->is_reference())) return false;
-  auto scope = std::dynamic_pointer_cast<CScope>(type);
-  return scope && scope->get_template() && !scope->get_template_args().empty();
-}
-
 // A placeholder, or a pointer or reference to one.
 bool IsTemplateUse(const DatatypePtr& type) {
   auto scope = std::dynamic_pointer_cast<CScope>(type);
   return scope && scope->get_template() && !scope->get_template_args().empty();
+}
+
+// A pointer or reference to a placeholder: a copy of it with the levels,
+// which knows the template and the arguments too.
+bool IsDerivedPlaceholder(const DatatypePtr& type) {
+  return type && (type->is_pointer() || type->is_reference()) && IsTemplateUse(type);
 }
 
 // The type a use of a template gives: a placeholder's instance, or the
