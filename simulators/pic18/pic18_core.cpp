@@ -494,6 +494,13 @@ void CPic18Core::EnterInterrupt() {
   ShadowSave();
   stack_.Push(static_cast<int32_t>(pc_));
   SetProgramCounter(high ? 0x0008 : 0x0018);
+  // The acknowledgement's store asks for an update, which is taken at once
+  // rather than at the end of the next cycle: that cycle is the flushed one
+  // after the new PC, which executes nothing, and any input its ticks
+  // change asks for another update. A request left (a high one over a low
+  // handler) is entered at that end as before; mostly none is, and the
+  // cycle ends calm.
+  interrupts_.Update(0);
 }
 
 // ---- execution ------------------------------------------------------------------
