@@ -269,57 +269,6 @@ void CInterruptController::WatchInputs() {
   plain_ = bound_ && !always_evaluate_;
 }
 
-namespace {
-// The request from INTCON, the flags remembered from the last evaluation
-// and whether a peripheral's enabled flag was set then.
-// The enable bits TMR0IE, INTE and IOCIE (bits 5 to 3) sit three places
-// above their flags TMR0IF, INTF and IOCIF (bits 2 to 0).
-SIM_ALWAYS_INLINE inline uint8_t Request(uint8_t c, uint8_t previous_intcon, bool peripheral) {
-  const unsigned own = (static_cast<unsigned>(c) >> 3) & previous_intcon & 0x07;
-  const unsigned any = own | ((c & 0x40) && peripheral ? 1u : 0u);
-  return (c & 0x80) && any != 0 ? 1 : 0;
-}
-}  // namespace
-
-template <bool kPlain>
-SIM_ALWAYS_INLINE inline bool CInterruptController::Evaluate() {
-  // Plain: no input has a read hook (WatchInputs saw to it), so what a
-  // Peek would answer is the stored value.
-  auto peek = [](CRegister* r) SIM_ALWAYS_INLINE { return kPlain ? r->value() : r->Peek(); };
-  const uint8_t c = peek(intcon_);
-  if (kPlain && !(c & 0x80)) {
-    // GIE clear (inside a handler, mostly): no request now or at the next
-    // evaluation with the same inputs, whatever the flags; only the values
-    // the next evaluation takes as the previous ones are to be kept.
-    if (pie1_ && pir1_) {
-      previous_pir1_ = pir1_->value();
-      if (pie2_ && pir2_) previous_pir2_ = pir2_->value();
-    }
-    request_ = 0;
-    previous_intcon_ = c;
-    return true;
-  }
-  bool p = false, p_next = false;
-  if (pie1_ && pir1_) {
-    const uint8_t pie1 = peek(pie1_), pir1 = peek(pir1_);
-    p = (pie1 & previous_pir1_) != 0;
-    p_next = (pie1 & pir1) != 0;
-    previous_pir1_ = pir1;
-    if (pie2_ && pir2_) {
-      const uint8_t pie2 = peek(pie2_), pir2 = peek(pir2_);
-      p = p || (pie2 & previous_pir2_) != 0;
-      p_next = p_next || (pie2 & pir2) != 0;
-      previous_pir2_ = pir2;
-    }
-  } else {
-    p = p_next = (eeie_.Peek() && eeif_.Peek()) || (adie_.Peek() && adif_.Peek());
-  }
-  request_ = Request(c, previous_intcon_, p);
-  previous_intcon_ = c;
-  // What the next evaluation would give, its inputs unchanged.
-  return Request(c, c, p_next) == request_;
-}
-
 void CInterruptController::EvaluateTick() {
   if (!bound_) return;
   if (!inputs_watched_) WatchInputs();
@@ -334,8 +283,6 @@ void CInterruptController::EvaluateTick() {
   }
   *inputs_changed_ = Evaluate<true>() ? 0 : 1;
 }
-
-void CInterruptController::EvaluatePlain() { *inputs_changed_ = Evaluate<true>() ? 0 : 1; }
 
 void CInterruptController::archive(CArcStream& stream) {
   stream.tag("InterruptController:");
