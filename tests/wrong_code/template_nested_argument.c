@@ -4,7 +4,9 @@
    member. The argument's use was read as the use it is given to, which
    then had one argument too many and no members: "a is not a member of
    cb". Instances were named after the template of such an argument alone,
-   so that cb<cb<u8> > and cb<cb<u16> > were one type. */
+   so that cb<cb<u8> > and cb<cb<u16> > were one type. The size of a use
+   nested twelve deep was measured once for every path to its innermost
+   member, 4^12 times, and took seconds. */
 #include <system.h>
 
 unsigned char res[64] @ 0x100;
@@ -21,6 +23,7 @@ pair<cb<u8>, u8> p;
 pair<pair<u8, u16>, cb<u16> > q;
 cb<pair<u8, cb<u8> > > mixed;
 struct holder { u8 k; cb<cb<u8> > *p; } h;
+typedef cb<cb<cb<cb<cb<cb<cb<cb<cb<cb<cb<cb<u8> > > > > > > > > > > > twelve;
 
 u8 corners(cb<cb<u8> > v)
 {
@@ -63,6 +66,7 @@ void main(void)
     h.p->b.a = h.p->a.b + 0x20;
     res[12] = g.b.a;
     res[13] = sizeof(local) + sizeof(q);
+    res[14] = sizeof(twelve) >> 8;
     while (1) {
         asm clrwdt
     }

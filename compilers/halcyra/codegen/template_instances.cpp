@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "driver/job.h"
 #include "driver/print_manager.h"
 #include "ir/type_substitution.h"
 #include "symbols/function.h"
@@ -248,6 +249,9 @@ void instantiate_template_scope(instance_type_visitor& state,
   if (!global || !placeholder) return;
   TemplatePtr templ = placeholder->get_template();
   if (!templ) return;
+  // Each instance reads the template's text anew: a stopped run leaves
+  // between them.
+  leave_if_aborted();
   // A placeholder shared by several variables is instantiated once.
   if (DatatypePtr made = mapped_type(state.map(), placeholder)) {
     if (variable) variable->set_type(made);

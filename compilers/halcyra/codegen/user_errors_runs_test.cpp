@@ -72,6 +72,22 @@ const SErrorCase kCases[] = {
      "template <class T> struct cb { T a; cb<cb<T> > *p; };\ncb<unsigned char> x;\n"
      "void main(void) {\n  x.a = 1;\n}\n",
      {"t.c(1):  error: instances of template 'cb' nested more than 16 deep"}},
+    // A member whose type is void, written so or given by the argument.
+    {"member_of_type_void",
+     "struct s { void v; unsigned char k; };\ntemplate <class T> struct cb { T a; T b; };\n"
+     "cb<void> g = {1, 2};\nvoid main(void) {\n}\n",
+     {"t.c(1):  error: member 'v' of 's' has type void",
+      "t.c(2):  error: member 'a' of 'cb<void>' has type void",
+      "t.c(2):  error: member 'b' of 'cb<void>' has type void",
+      "t.c(3):  warning: operation 'operator=(operator=)' generated no code"}},
+    // Structures and classes, templates or not, hold data members alone.
+    {"member_function",
+     "template <class T> struct cb { T a; T sum() { return a; } };\ncb<unsigned char> g;\n"
+     "void main(void) {\n}\n",
+     {"t.c(1):  error: member functions are not supported",
+      "t.c(1):  error: missing closing curly bracket",
+      "t.c(1):  error: error in template declaration",
+      "t.c(1):  error: failed to parse input file t.c"}},
 };
 
 TEST(UserErrorRuns, TheUsersErrorsAreReported) {

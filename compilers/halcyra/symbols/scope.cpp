@@ -5,6 +5,7 @@
 #include <cstring>
 #include <mutex>
 #include <shared_mutex>
+#include <unordered_map>
 
 #include "driver/print_manager.h"
 #include "driver/settings.h"
@@ -629,10 +630,41 @@ namespace {
 
 uint16_t ToWholeBytes(uint32_t bits) { return static_cast<uint16_t>((bits + 7) / 8 * 8); }
 
+// The sizes of the aggregates measured while one outermost question of a
+// layout is answered: a member type met on several paths is measured once
+// ("cb<cb<cb<u8> > >" of two members of type T doubles the paths at each
+// level). The sizes are forgotten when that question is answered, so a
+// layout that grows later is measured anew.
+class LayoutQuestion {
+ public:
+  LayoutQuestion() { ++depth_; }
+  ~LayoutQuestion() {
+    if (--depth_ == 0) sizes_.clear();
+  }
+  LayoutQuestion(const LayoutQuestion&) = delete;
+  LayoutQuestion& operator=(const LayoutQuestion&) = delete;
+
+  static const uint16_t* known(const IMemeberContainer* container) {
+    auto found = sizes_.find(container);
+    return found == sizes_.end() ? nullptr : &found->second;
+  }
+  static void remember(const IMemeberContainer* container, uint16_t size) {
+    sizes_[container] = size;
+  }
+
+ private:
+  static thread_local unsigned depth_;
+  static thread_local std::unordered_map<const IMemeberContainer*, uint16_t> sizes_;
+};
+
+thread_local unsigned LayoutQuestion::depth_ = 0;
+thread_local std::unordered_map<const IMemeberContainer*, uint16_t> LayoutQuestion::sizes_;
+
 }  // namespace
 
 std::vector<uint16_t> IMemeberContainer::get_member_offsets() const {
   const bool is_union = scope()->get_container_kind() == kUnionContainer;
+  const LayoutQuestion question;
   std::vector<uint16_t> offsets;
   uint32_t end = 0;
   // Sizes are asked outside the lock: a member that is itself a struct
@@ -691,6 +723,8 @@ bool IMemeberContainer::members_equal(const CScope& other) const {
 }
 
 uint16_t IMemeberContainer::get_aggregate_size() const {
+  const LayoutQuestion question;
+  if (const uint16_t* known = LayoutQuestion::known(this)) return *known;
   const bool is_union = scope()->get_container_kind() == kUnionContainer;
   const std::vector<VarPtr> members = get_members();
   const std::vector<uint16_t> offsets = get_member_offsets();
@@ -699,7 +733,9 @@ uint16_t IMemeberContainer::get_aggregate_size() const {
     const uint32_t end = uint32_t(offsets[i]) + members[i]->get_size();
     size = is_union ? std::max(size, end) : end;
   }
-  return ToWholeBytes(size);
+  const uint16_t whole = ToWholeBytes(size);
+  LayoutQuestion::remember(this, whole);
+  return whole;
 }
 
 uint16_t IMemeberContainer::get_member_size(const std::string& name) const {

@@ -9,6 +9,7 @@
 #include "symbols/function.h"
 #include "symbols/source_position.h"
 #include "symbols/symbol_locks.h"
+#include "symbols/type_text.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -33,6 +34,21 @@ std::string type_shape(DatatypePtr type, DatatypePtr* innermost) {
   }
   *innermost = type;
   return shape;
+}
+
+// A type argument as the decorated name spells it: its name with its
+// qualifiers, pointer levels and reference, so that "cb<u8 *>" and
+// "cb<const u8>" are instances apart from "cb<u8>". A const typedef keeps
+// its qualifier in its type's name ("const u8") and its target's flag.
+std::string ArgumentText(const IDatatype& type) {
+  std::string name = type.get_name();
+  if (type.is_alias()) {
+    const std::string spelt = type.get_type_name();
+    if (!spelt.empty()) name = spelt;
+  } else {
+    name = const_prefix_text(type.is_const()) + name;
+  }
+  return volatile_prefix_text(type.is_volatile()) + name + type.get_pointer_suffix();
 }
 
 struct SCandidate {
@@ -202,7 +218,7 @@ void CScope::mangle(const IDatatype& origin, const TemplateArgs& arguments) {
       if (i) text += ",";
       const template_arg& argument = arguments[i];
       if (argument.which() == kTypeArg && boost::get<DatatypePtr>(argument)) {
-        text += boost::get<DatatypePtr>(argument)->get_name();
+        text += ArgumentText(*boost::get<DatatypePtr>(argument));
       } else if (argument.which() == kConstantArg && boost::get<ConstantPtr>(argument)) {
         const ConstantPtr& constant = boost::get<ConstantPtr>(argument);
         if (!constant->is_unnamed())

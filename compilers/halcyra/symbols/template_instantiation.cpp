@@ -29,6 +29,20 @@ int rate_type_match(const DatatypePtr& source, const DatatypePtr& target, int le
   return cost > level ? cost : level;
 }
 
+// What a specialisation's parameter takes from the given argument: the
+// given type under the pointer and reference levels of its own argument
+// that names the parameter ("T *" takes u8 from "u8 *").
+DatatypePtr under_own_levels(DatatypePtr own, DatatypePtr given) {
+  while (own && given && (own->is_pointer() || own->is_reference())) {
+    const bool same_level = own->is_reference() ? given->is_reference()
+                                                : given->is_pointer() && !given->is_reference();
+    if (!same_level) break;
+    own = own->get_pointee_type();
+    given = given->get_pointee_type();
+  }
+  return given;
+}
+
 struct SCallCandidate {
   ScopePtr scope;
   uint16_t depth;
@@ -209,7 +223,11 @@ bool match_template_arguments(TemplateArgs* out, const TemplateArgs& given,
                                                         : own.which() == kConstantArg;
         if (!wanted || own_name != name) continue;
         if (i >= given.size()) return false;
-        filled.push_back(given[i]);
+        if (own.which() == kTypeArg && given[i].which() == kTypeArg)
+          filled.push_back(
+              under_own_levels(boost::get<DatatypePtr>(own), boost::get<DatatypePtr>(given[i])));
+        else
+          filled.push_back(given[i]);
         break;
       }
     }

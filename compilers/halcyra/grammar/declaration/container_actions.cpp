@@ -17,6 +17,15 @@ bool is_container_kind(uint32_t kind) {
   return kind == kStructContainer || kind == kUnionContainer || kind == kClassContainer;
 }
 
+// void itself, or a typedef of it: a template's parameter bound to void
+// gives members of it ("T a;" in cb<void>).
+bool is_void_type(const DatatypePtr& type) {
+  if (!type || type->is_pointer() || type->is_reference()) return false;
+  DatatypePtr plain = type->resolve(false);
+  return plain && !plain->is_pointer() && !plain->is_reference() && !plain->is_container() &&
+         plain->get_kind() != kScopeKind && plain->get_size() == 0 && plain->get_name() == "void";
+}
+
 // The kind of a found type as the container tests see it.
 uint32_t kind_of(const DatatypePtr& type) {
   uint32_t kind = type->get_kind();
@@ -212,6 +221,10 @@ void add_member_impl(const position_range& at, const scope_arg& container,
     report_error_at(at.begin(), "can't add member of the same type as parent container");
     return;
   }
+  // Reported, and still added like the refused members below.
+  if (is_void_type(member->get_type()))
+    report_error_at(at.begin(), "member '", member->get_name().c_str(), "' of '",
+                    container->get_name().c_str(), "' has type void");
   // A member lives where its structure does; only a rom pointer to bytes
   // may be one. A refused member is still added, so that the structure
   // keeps the layout written.

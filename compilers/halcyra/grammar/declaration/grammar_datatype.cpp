@@ -143,7 +143,11 @@ grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enu
              *lit(';')) |
             (((here[_a = _1] >> element(_r1, _b)[phx::bind(&add_member_impl, _a, _r1, _1)]) %
               ',') >>
-             (+lit(';') | here[phx::bind(&datatype_error_impl, _1, _r1, "missing semicolon")])) |
+             (+lit(';') |
+              // A structure, union or class holds data members alone.
+              (&lit('(') >> here[phx::bind(&datatype_error_impl, _a, _r1,
+                                           "member functions are not supported")]) |
+              here[phx::bind(&datatype_error_impl, _1, _r1, "missing semicolon")])) |
             (fptr_member(_r1, _b) >>
              (+lit(';') | here[phx::bind(&datatype_error_impl, _1, _r1, "missing semicolon")])) |
             eps[_pass = phx::bind(&discard_type_impl, _r1, _b)]);
