@@ -63,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("indirect_wide_constant_compare"),
                                          std::string("cast_unary_through_pointer"),
                                          std::string("member_named_like_enumerator"),
-                                         std::string("two_pointer_calls")),
+                                         std::string("two_pointer_calls"),
+                                         std::string("member_row_address"),
+                                         std::string("tag_named_variable")),
                        ::testing::Values(std::string("ardix"), std::string("ardix++")),
                        ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
@@ -73,7 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     CppPrograms, ArdixWrongCode,
     ::testing::Combine(::testing::Values(std::string("method_member_address"),
-                                         std::string("method_member_hides_enumerator")),
+                                         std::string("method_member_hides_enumerator"),
+                                         std::string("method_local_hides_member"),
+                                         std::string("method_member_selection")),
                        ::testing::Values(std::string("ardix++")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);

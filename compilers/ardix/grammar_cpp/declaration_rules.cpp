@@ -20,7 +20,9 @@ void DefineDeclarationRules(CppGrammarDefinition& g) {
   auto end_of_declaration = drop_d[tok_p(';') | error_p("general error")];
   auto argument = nesting_guard_d[g.expression_root];
 
+  // A variable may take a type's name, which it hides (`struct S S;`).
   g.declared_name = g.identifier | taken_enumerator_p() |
+                    set_id<identifier_ID>(word(type_names))[type_name_hider()] |
                     (g.int_constant >> error_p("unexpected constant")) |
                     error_p("variable name expected");
   // Type name(a, b): an object built with arguments.
@@ -34,7 +36,10 @@ void DefineDeclarationRules(CppGrammarDefinition& g) {
   auto declaration_ahead =
       if_register_declaration_p(g.keywords) |
       ahead(*g.storage_specifier >> g.datatype >> *tok_p('*') >> !g.CONST >>
-            (g.identifier | g.int_constant | word(enumerator_names)));
+            (g.identifier | g.int_constant | word(enumerator_names))) |
+      ahead(*g.storage_specifier >> (g.STRUCT | g.UNION | g.CLASS) >> word(type_names) >>
+            *tok_p('*') >> !g.CONST >> word(type_names) >>
+            (tok_p(';') | tok_p(',') | tok_p('=') | tok_p('[') | tok_p('@')));
   g.declaration = declaration_ahead >> *g.storage_specifier >> g.datatype >> g.declarator >>
                   *(tok_p(',') >> g.declarator) >> end_of_declaration;
   // The declaration of a structure's members, whose names are apart from

@@ -735,7 +735,10 @@ COperand* TranslateMemberChain(ParseNodeIterator position, ParseNodeIterator end
         if (ErrorCount == errors) ReportInternalError(*group, "failed to generate code");
         return nullptr;
       }
-      level = std::max(0, level - counted);
+      // Fewer indexes than dimensions leave a row, an array like the
+      // member itself: m[1] of m[3][2] is the address of its first element.
+      level = counted < member_dims ? member->GetOwnPointerLevel() + 1
+                                    : std::max(0, level - counted);
       path->AddTypeStep(type, uint16_t(level), -1);
     }
     if (at == stop && member_dims != 0 && level != 0) {
@@ -752,12 +755,25 @@ COperand* TranslateMemberChain(ParseNodeIterator position, ParseNodeIterator end
   return access;
 }
 
-CVar* ThisOfMember(const std::string& name) {
+CVar* MemberOfThisNamed(const std::string& name) {
   CScope* scope = CurrentScope();
   CFunction* method = scope ? scope->GetFunction() : nullptr;
-  CDataType* owner = method ? method->GetOwnerClass() : nullptr;
-  if (!owner || !owner->FindMember(name)) return nullptr;
-  return scope->FindVar("this", nullptr, true, nullptr);
+  CDataType* owner = method && !method->is_static ? method->GetOwnerClass() : nullptr;
+  CVar* member = owner ? owner->FindMember(name) : nullptr;
+  if (!member) return nullptr;
+  // The blocks out to the method, which looks at its parameters and then
+  // at the members: the first of the name found is the one meant.
+  for (CVarContainer* container = scope; container; container = container->parent) {
+    if (CVar* found = container->FindVar(name, nullptr, false, nullptr))
+      return found == member ? member : nullptr;
+    if (container == method) break;
+  }
+  return member;
+}
+
+CVar* ThisOfMember(const std::string& name) {
+  if (!MemberOfThisNamed(name)) return nullptr;
+  return CurrentScope()->FindVar("this", nullptr, true, nullptr);
 }
 
 COperand* TranslateMemberOfThis(ParseNodeIterator node, COperand* operand, COpResult* result,

@@ -44,8 +44,13 @@ COperand* TranslateMemberChain(ParseNodeIterator position, ParseNodeIterator end
                                const ParseNode& where, int pending, COpResult* result,
                                CAccessPath* path, bool address, uint16_t levels);
 
-// The method's "this" when `name` is a member of the method's class; null
-// for any other name, or outside a method.
+// The member of the method's class that the bare `name` denotes; null for
+// any other name, for a local or a parameter of the name (it hides the
+// member), or outside a method.
+CVar* MemberOfThisNamed(const std::string& name);
+
+// The method's "this" when the bare `name` denotes a member of the
+// method's class (MemberOfThisNamed); null otherwise.
 CVar* ThisOfMember(const std::string& name);
 
 // A name inside a method that is a member of its class: the member through
