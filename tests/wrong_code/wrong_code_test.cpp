@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(std::string("method_member_address"),
                                          std::string("method_member_hides_enumerator"),
                                          std::string("method_local_hides_member"),
-                                         std::string("method_member_selection")),
+                                         std::string("method_member_selection"),
+                                         std::string("class_pointer_initialiser")),
                        ::testing::Values(std::string("ardix++")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);

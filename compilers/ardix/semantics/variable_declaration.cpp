@@ -318,7 +318,9 @@ COperand* TranslateVariableDeclaration(ParseNodeIterator node, ParseNodeIterator
         EmitStaticGuardPrologue(&guard, var, &code, NodeFileId(*name_node), NodeLine(*name_node));
       bool was_const = var->is_const;
       var->is_const = false;
-      uint16_t offset = type->GetKind() == kKindClass ? 1 : 0;
+      // An object of a class starts with its class's byte; a pointer to one
+      // is a pointer like any other.
+      uint16_t offset = var->GetPointerLevel() == 0 && type->GetKind() == kKindClass ? 1 : 0;
       if (!code) code = NewCodeOperand();
       COperand* initialised = InitializeVariable(ChildrenOf(*it), var, code, offset);
       var->is_const = was_const;
@@ -381,7 +383,7 @@ COperand* TranslateVariableDeclaration(ParseNodeIterator node, ParseNodeIterator
         // Past the argument list: its ')' is the first closing sibling.
         while (it != last && !(it->id == 0 && TextStartsWith(*it, ')'))) ++it;
         if (it != last) ++it;
-      } else if (level == 0) {
+      } else if (var->GetPointerLevel() == 0) {
         if (!init_elements(true)) return nullptr;
       }
     }
