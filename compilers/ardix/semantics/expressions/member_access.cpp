@@ -424,6 +424,41 @@ COperand* TranslateConstOffsetAccess(CVar* var, const ParseNode& where, ParseNod
   return ZeroTest(out, result, where);
 }
 
+}  // namespace
+
+COperand* CallThroughValue(COperand* pointer, const CVar* model, ParseNodeIterator open,
+                           ParseNodeIterator stop, const ParseNode& at, const ParseNode& where,
+                           const std::string& name, COpResult* result, bool flag) {
+  if (!pointer) return nullptr;
+  pointer = StackedValue(pointer);
+  CVar* temp = CurrentScope()->AddTempVar(model->GetDataType(), model->GetOwnPointerLevel());
+  if (!temp) {
+    delete pointer;
+    return nullptr;
+  }
+  COperand* target = NewVarOperand(temp, nullptr, 0);
+  COperand* stored;
+  {
+    CAssignOperation assign(pointer, target, nullptr, false);
+    stored = GenerateOperation(&assign, FileOf(at), NodeLine(at));
+  }
+  if (stored != pointer) delete pointer;
+  if (stored != target) delete target;
+  if (!stored) return nullptr;
+  temp->assigned = true;
+  COperand* code = NewCodeOperand();
+  for (int list = 1; list <= 3; ++list) code->MoveCode(stored, list, 1);
+  delete stored;
+  ParseNodeIterator position = open;
+  CScope* saved = CurrentScope();
+  COperand* called =
+      TranslateFunctionCall(&position, stop, code, nullptr, temp, name, result, flag, where);
+  SetCurrentScope(saved);
+  return called;
+}
+
+namespace {
+
 // A call through a function-pointer member: the pointer is copied into a
 // temporary of its type, and the call goes through that.
 COperand* CallThroughMember(CAccessPath* path, CVar* member, ParseNodeIterator call,
@@ -434,32 +469,8 @@ COperand* CallThroughMember(CAccessPath* path, CVar* member, ParseNodeIterator c
     return nullptr;
   }
   COperand* pointer = path->Generate(FileOf(*call), NodeLine(*call), nullptr);
-  if (!pointer) return nullptr;
-  pointer = StackedValue(pointer);
-  CVar* temp = CurrentScope()->AddTempVar(member->GetDataType(), member->GetOwnPointerLevel());
-  if (!temp) {
-    delete pointer;
-    return nullptr;
-  }
-  COperand* target = NewVarOperand(temp, nullptr, 0);
-  COperand* stored;
-  {
-    CAssignOperation assign(pointer, target, nullptr, false);
-    stored = GenerateOperation(&assign, FileOf(*call), NodeLine(*call));
-  }
-  if (stored != pointer) delete pointer;
-  if (stored != target) delete target;
-  if (!stored) return nullptr;
-  temp->assigned = true;
-  COperand* code = NewCodeOperand();
-  for (int list = 1; list <= 3; ++list) code->MoveCode(stored, list, 1);
-  delete stored;
-  ParseNodeIterator position = call->children.begin();
-  CScope* saved = CurrentScope();
-  COperand* called = TranslateFunctionCall(&position, call->children.end(), code, nullptr, temp,
-                                           std::string(), result, path->write_back != 0, where);
-  SetCurrentScope(saved);
-  return called;
+  return CallThroughValue(pointer, member, call->children.begin(), call->children.end(), *call,
+                          where, std::string(), result, path->write_back != 0);
 }
 
 }  // namespace
@@ -740,6 +751,16 @@ COperand* TranslateMemberChain(ParseNodeIterator position, ParseNodeIterator end
       level = counted < member_dims ? member->GetOwnPointerLevel() + 1
                                     : std::max(0, level - counted);
       path->AddTypeStep(type, uint16_t(level), -1);
+      // m[i](x): a call through an element of an array of function pointers.
+      if (at != stop && TextStartsWith(*at, '(')) {
+        if (!member->IsFunctionPointer() || counted != member_dims) {
+          ReportError(*at, "unexpected '('");
+          return nullptr;
+        }
+        COperand* pointer = path->Generate(FileOf(*at), NodeLine(*at), nullptr);
+        return CallThroughValue(pointer, member, at, stop, *at, where, name, result,
+                                path->write_back != 0);
+      }
     }
     if (at == stop && member_dims != 0 && level != 0) {
       path->address_flag = 1;

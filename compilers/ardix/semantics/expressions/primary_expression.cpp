@@ -267,12 +267,51 @@ COperand* GenerateRomRead(const ParseNode& where, COperand* code, CVar* var,
   return value;
 }
 
+// The '(' of a call after the index groups at `next`, or `end`; *groups is
+// their number.
+ParseNodeIterator CallAfterIndexes(ParseNodeIterator next, ParseNodeIterator end, int* groups) {
+  int depth = 0;
+  *groups = 0;
+  for (; next != end; ++next) {
+    if (TextStartsWith(*next, '[')) {
+      if (depth++ == 0) ++*groups;
+    } else if (TextStartsWith(*next, ']')) {
+      --depth;
+    } else if (depth == 0) {
+      return TextStartsWith(*next, '(') ? next : end;
+    }
+  }
+  return end;
+}
+
 COperand* TranslateSelectors(COperand* operand, ParseNodeIterator next, ParseNodeIterator end,
                              const std::string& name, COperand* incoming, bool flag,
                              COpResult* result, bool address_mode = false) {
   if (next == end || !(IsBracket(*next) || TextStartsWith(*next, '('))) {
     SetLvalue(operand, flag);
     return PrependIncoming(incoming, operand);
+  }
+  int groups = 0;
+  ParseNodeIterator open = IsBracket(*next) ? CallAfterIndexes(next, end, &groups) : end;
+  if (open != end) {
+    // t[i](x): a call through an element of an array of function pointers.
+    CVar* var = operand->GetVar();
+    if (!var || !var->IsFunctionPointer() || var->GetDimensionCount() != groups) {
+      ReportError(*open, "unexpected '('");
+      delete operand;
+      return Fail(incoming);
+    }
+    if (address_mode) {
+      ReportError(*open, "can't get address of the result of function call");
+      delete operand;
+      return Fail(incoming);
+    }
+    COperand* element = TranslateSelectors(operand, next, open, name, nullptr, false, nullptr);
+    if (!element) return Fail(incoming);
+    COperand* called =
+        CallThroughValue(element, var, open, end, *open, *next, name, result, flag);
+    if (!called) return Fail(incoming);
+    return PrependIncoming(incoming, called);
   }
   if (IsBracket(*next)) {
     CVar* var = operand->GetVar();
