@@ -1,7 +1,10 @@
 /* Arrays of function pointers declared without a typedef, u8 (*t[2])(u8, u8):
-   outside every function and in one, static, of two dimensions, left to be
+   outside every function and in one, static, of two dimensions, of an open
+   dimension, of pointers to functions returning pointers, left to be
    assigned or initialised with function names, and called through their
-   elements at constant and variable indexes. */
+   elements at constant and variable indexes; and single pointers declared
+   so with an initial value. The C compilers refused the dimensions, the
+   initial values and the call through an element. */
 #include <system.h>
 
 unsigned char res[64] @ 0x100;
@@ -18,12 +21,19 @@ u8 (*init[3])(u8, u8) = {sub, mul, add};
 static u8 (*grid[2][2])(u8, u8) = {{add, sub}, {mul, add}};
 unsigned int (*wides[1])(unsigned int, u8) = {wide};
 u8 k;
+u8 (*one)(u8, u8) = sub;
+u8 (*open[])(u8, u8) = {add, sub, mul};
+u8 cells[3];
+u8 *cell(u8 i) { return &cells[i]; }
+u8 *(*cells_at[2])(u8) = {cell, cell};
 
 u8 apply(u8 i, u8 a) { return table[i & 1](a, 2); }
 
 void main(void)
 {
     u8 (*loc[2])(u8, u8) = {mul, sub};
+    u8 (*two)(u8, u8) = add;
+    static u8 (*kept[2])(u8, u8) = {sub, add};
     u8 i;
     unsigned int w;
     table[0] = add;
@@ -45,6 +55,13 @@ void main(void)
     res[13] = table[1](k, k);
     res[14] = loc[0](k, 1);
     res[15] = sizeof(init) / sizeof(init[0]);
+    res[16] = one(9, 4);
+    res[17] = two(9, 4);
+    res[18] = sizeof(open) / sizeof(open[0]);
+    res[19] = open[k - 1](k, 6);
+    res[20] = kept[k & 1](k, 6);
+    *cells_at[k & 1](2) = 7;
+    res[21] = cells[2];
     while (1) {
         asm clrwdt
     }

@@ -31,6 +31,18 @@ CFunction* CurrentMethod() {
   return function;
 }
 
+// The id of the variable `var` stands for, through its aliases.
+uint32_t NamedVarId(const CVar* var) {
+  CScope* scope = CurrentScope();
+  // A chain longer than the unit's variables can only be a loop.
+  for (int steps = 0; var->alias_target != 0 && scope && steps < 65536; ++steps) {
+    const CVar* next = scope->FindVarById(var->alias_target, true);
+    if (!next) break;
+    var = next;
+  }
+  return var->id;
+}
+
 // An unnamed byte in the current scope that carries the function-pointer
 // type a CALL through W goes by; null after reporting when it can't be made.
 CVar* AddCallThroughVar(CDataType* pointer_type, int32_t file_id, uint16_t line) {
@@ -69,7 +81,10 @@ COperand* CVarAddrOperation::generate(int32_t file_id, uint16_t line) {
   CFunction* method = CurrentMethod();
   CDataType* owner = method ? method->GetOwnerClass() : nullptr;
   std::string name = operand->var->GetOriginalName();
-  CVar* this_var = owner && owner->FindMember(name)
+  // A member of the object lies at an offset from "this"; a local or a
+  // parameter of the member's name is a variable of its own.
+  CVar* member = owner ? owner->FindMember(name) : nullptr;
+  CVar* this_var = member && member->id == NamedVarId(operand->var)
                        ? method->FindVar("this", nullptr, false, nullptr)
                        : nullptr;
   if (this_var) {

@@ -74,13 +74,22 @@ void DefineDeclarationRules(COnlyGrammarDefinition& g) {
         drop_d[tok_p(')') | error_p("missing right paren")]) |
        root_node_d[set_id<function_pointer_declaration_ID>(tok_p(')'))]) >>
       g.function_pointer_parameters;
-  // A member function pointer, whose name may be spelled like an enumerator.
+  // A function pointer variable: an array's dimensions after its name, its
+  // initial value after the parameters.
+  g.function_pointer_variable =
+      pointer_head >>
+      ((ahead(g.identifier) >> root_node_d[set_id<function_pointer_declaration_ID>(g.identifier)] >>
+        !g.array_def >> drop_d[tok_p(')') | error_p("missing right paren")]) |
+       root_node_d[set_id<function_pointer_declaration_ID>(tok_p(')'))]) >>
+      g.function_pointer_parameters >> !g.initializer;
+  // A member function pointer, whose name may be spelled like an enumerator,
+  // alone or an array.
   auto member_pointer_name = g.identifier | enumerator_spelling_p();
   g.member_function_pointer =
       pointer_head >>
       ((ahead(member_pointer_name) >>
         root_node_d[set_id<function_pointer_declaration_ID>(member_pointer_name)] >>
-        drop_d[tok_p(')') | error_p("missing right paren")]) |
+        !g.array_def >> drop_d[tok_p(')') | error_p("missing right paren")]) |
        root_node_d[set_id<function_pointer_declaration_ID>(tok_p(')'))]) >>
       g.function_pointer_parameters;
   g.function_pointer_typedef =

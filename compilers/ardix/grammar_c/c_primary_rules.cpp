@@ -29,9 +29,9 @@ void DefinePrimaryRules(COnlyGrammarDefinition& g) {
   // A constant expression's number goes to the integer constant at once.
   g.primary_expression = constant_digit_switch(
       g.int_constant,
-      // a[i], ::a[i][j].m
+      // a[i], ::a[i][j].m, t[i](x) through an array of function pointers
       (ahead(!str_p("::") >> g.identifier >> tok_p('[')) >> !str_p("::") >> g.identifier >>
-       +subscripts >> !member) |
+       +subscripts >> (args | !member)) |
       // f<int, 3>(x)
       (ahead(g.identifier >> tok_p('<') >> !targs >> tok_p('>') >> tok_p('('),
              g.template_call_ahead) >>
@@ -63,7 +63,7 @@ void DefinePrimaryRules(COnlyGrammarDefinition& g) {
   auto member_callee = keep_d[sc::root_node_d[set_id<function_call_ID>(member_word)]];
   g.member_primary =
       (ahead(member_word) >>
-       ((ahead(member_word >> tok_p('[')) >> member_word >> +subscripts >> !member) |
+       ((ahead(member_word >> tok_p('[')) >> member_word >> +subscripts >> (args | !member)) |
         (ahead(member_word >> tok_p('(')) >> member_callee >> args >> !member) |
         (member_word >> !member))) |
       g.primary_expression;

@@ -34,7 +34,7 @@ void DefineStatementRules(COnlyGrammarDefinition& g) {
         !stray_else) |
        g.switch_statement | g.typedef_declaration | (g.BREAK >> semicolon("missing semicolon")) |
        (g.CONTINUE >> semicolon("missing semicolon")) | g.return_statement | g.goto_statement |
-       g.enum_statement | g.function_pointer_declaration) >>
+       g.enum_statement | g.function_pointer_variable) >>
       *drop_d[tok_p(';')];
 
   g.statement_list = +(g.statement | drop_d[tok_p(';')]);

@@ -48,7 +48,7 @@ void DefineUnitRules(COnlyGrammarDefinition& g) {
                access_node_d[g.function_def][qualifier_to_front_action()]) |
               g.declaration |
               (g.identifier >> g.identifier >> error_p("unexpected identifier")) |
-              g.function_pointer_declaration | g.pragma | g.asm_block | g.enum_statement;
+              g.function_pointer_variable | g.pragma | g.asm_block | g.enum_statement;
   g.entry = *(item >> *drop_d[tok_p(';')]);
 }
 

@@ -127,6 +127,7 @@ struct CppGrammarDefinition {
   tagged_rule<initializer_ID> initializer;
   tagged_rule<initializer_helper_ID> initializer_helper;
   tagged_rule<function_pointer_declaration_ID> function_pointer_declaration;
+  tagged_rule<function_pointer_declaration_ID> function_pointer_variable;
   tagged_rule<function_pointer_declaration_ID> member_function_pointer;
   tagged_rule<function_pointer_typedef_ID> function_pointer_typedef;
   tagged_rule<typedef_ID> typedef_declaration;

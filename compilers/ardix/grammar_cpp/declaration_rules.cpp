@@ -20,7 +20,9 @@ void DefineDeclarationRules(CppGrammarDefinition& g) {
   auto end_of_declaration = drop_d[tok_p(';') | error_p("general error")];
   auto argument = nesting_guard_d[g.expression_root];
 
+  // A variable may take a type's name, which it hides (`struct S S;`).
   g.declared_name = g.identifier | taken_enumerator_p() |
+                    set_id<identifier_ID>(word(type_names))[type_name_hider()] |
                     (g.int_constant >> error_p("unexpected constant")) |
                     error_p("variable name expected");
   // Type name(a, b): an object built with arguments.
@@ -34,7 +36,10 @@ void DefineDeclarationRules(CppGrammarDefinition& g) {
   auto declaration_ahead =
       if_register_declaration_p(g.keywords) |
       ahead(*g.storage_specifier >> g.datatype >> *tok_p('*') >> !g.CONST >>
-            (g.identifier | g.int_constant | word(enumerator_names)));
+            (g.identifier | g.int_constant | word(enumerator_names))) |
+      ahead(*g.storage_specifier >> (g.STRUCT | g.UNION | g.CLASS) >> word(type_names) >>
+            *tok_p('*') >> !g.CONST >> word(type_names) >>
+            (tok_p(';') | tok_p(',') | tok_p('=') | tok_p('[') | tok_p('@')));
   g.declaration = declaration_ahead >> *g.storage_specifier >> g.datatype >> g.declarator >>
                   *(tok_p(',') >> g.declarator) >> end_of_declaration;
   // The declaration of a structure's members, whose names are apart from
@@ -88,13 +93,22 @@ void DefineDeclarationRules(CppGrammarDefinition& g) {
         drop_d[tok_p(')') | error_p("missing right paren")]) |
        root_node_d[set_id<function_pointer_declaration_ID>(tok_p(')'))]) >>
       g.function_pointer_parameters;
-  // A member function pointer, whose name may be spelled like an enumerator.
+  // A function pointer variable: an array's dimensions after its name, its
+  // initial value after the parameters.
+  g.function_pointer_variable =
+      *g.storage_specifier >> g.datatype >> *tok_p('*') >> drop_d[!g.CONST] >> pointer_head >>
+      ((ahead(g.identifier) >> root_node_d[set_id<function_pointer_declaration_ID>(g.identifier)] >>
+        !g.array_def >> drop_d[tok_p(')') | error_p("missing right paren")]) |
+       root_node_d[set_id<function_pointer_declaration_ID>(tok_p(')'))]) >>
+      g.function_pointer_parameters >> !g.initializer;
+  // A member function pointer, whose name may be spelled like an enumerator,
+  // alone or an array.
   auto member_pointer_name = g.identifier | enumerator_spelling_p();
   g.member_function_pointer =
       *g.storage_specifier >> g.datatype >> *tok_p('*') >> drop_d[!g.CONST] >> pointer_head >>
       ((ahead(member_pointer_name) >>
         root_node_d[set_id<function_pointer_declaration_ID>(member_pointer_name)] >>
-        drop_d[tok_p(')') | error_p("missing right paren")]) |
+        !g.array_def >> drop_d[tok_p(')') | error_p("missing right paren")]) |
        root_node_d[set_id<function_pointer_declaration_ID>(tok_p(')'))]) >>
       g.function_pointer_parameters;
   g.function_pointer_typedef =

@@ -70,10 +70,12 @@ void DefineFunctionRules(CppGrammarDefinition& g) {
       !g.member_parameters >> close >> (tok_p(';') | g.function_body);
 
   auto qualified = word(type_names) >> str_p("::");
+  // "T (*" opens a member pointer to a function returning T, not a head.
+  auto head_open = tok_p('(') >> not_ahead(tok_p('*'));
   g.in_function_def =
-      (((ahead(!tok_p('~') >> name >> tok_p('('))) |
+      (((ahead(!tok_p('~') >> name >> head_open)) |
         (ahead(!plain_storage >> !g.datatype >> *tok_p('*') >> !g.CONST >> !qualified >>
-               !tok_p('~') >> name >> tok_p('(')) >>
+               !tok_p('~') >> name >> head_open) >>
          !g.storage_specifier >> !g.datatype >> *tok_p('*') >> drop_d[!g.CONST])) >>
        !(ahead(qualified) >> drop_d[qualified] >> error_p("unexpected identifier")) >>
        !tok_p('~') >> set_id<function_def_ID>(root_node_d[name]) >> tok_p('(') >>

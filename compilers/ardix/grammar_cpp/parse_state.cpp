@@ -11,6 +11,7 @@ NameTable enumerator_names;
 std::vector<std::string> pending_template_types;
 std::vector<std::string> pending_template_values;
 std::vector<std::vector<std::string>> datatype_levels;
+std::vector<std::vector<std::string>> hidden_type_levels;
 std::string pending_struct_name;
 bool constant_expression_flag = false;
 
@@ -22,6 +23,8 @@ void ResetParseState() {
   type_names.Clear();
   datatype_levels.clear();
   datatype_levels.emplace_back();
+  hidden_type_levels.clear();
+  hidden_type_levels.emplace_back();
   enum_names.Clear();
   enumerator_names.Clear();
   // A tag remembered and never entered would otherwise become a type name
@@ -29,12 +32,26 @@ void ResetParseState() {
   pending_struct_name.clear();
 }
 
-void PushDatatypeLevel() { datatype_levels.emplace_back(); }
+void PushDatatypeLevel() {
+  datatype_levels.emplace_back();
+  hidden_type_levels.emplace_back();
+}
 
 void PopDatatypeLevel() {
   if (datatype_levels.empty()) return;
   for (const std::string& tag : datatype_levels.back()) type_names.Remove(tag);
   datatype_levels.pop_back();
+  // A type a variable of the block hid is a type again after it.
+  if (hidden_type_levels.empty()) return;
+  for (const std::string& name : hidden_type_levels.back()) type_names.Insert(name);
+  hidden_type_levels.pop_back();
+}
+
+void HideTypeName(const std::string& name) {
+  if (!type_names.Contains(name)) return;
+  type_names.Remove(name);
+  if (hidden_type_levels.empty()) hidden_type_levels.emplace_back();
+  hidden_type_levels.back().push_back(name);
 }
 
 void RememberStructName(const std::string& tag) { pending_struct_name = tag; }

@@ -29,6 +29,10 @@ void ResetParseState();
 
 void PushDatatypeLevel();
 void PopDatatypeLevel();
+// A variable declared with a type's name (`struct S S;`) hides the type
+// name to the end of its block; the tag still names the type after
+// "struct".
+void HideTypeName(const std::string& name);
 void RememberStructName(const std::string& tag);
 void EnterPendingStructName();
 
@@ -40,6 +44,13 @@ struct symbol_inserter {
     table->Insert(std::string(first, last));
   }
   NameTable* table;
+};
+
+struct type_name_hider {
+  template <typename IteratorT>
+  void operator()(const IteratorT& first, const IteratorT& last) const {
+    HideTypeName(std::string(first, last));
+  }
 };
 
 struct set_constant_expression_flag {

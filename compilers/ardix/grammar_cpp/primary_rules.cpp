@@ -32,9 +32,9 @@ void DefinePrimaryRules(CppGrammarDefinition& g) {
   // A constant expression's number goes to the integer constant at once.
   g.primary_expression = constant_digit_switch(
       g.int_constant,
-      // a[i], ::a[i][j].m, C::a[i]
+      // a[i], ::a[i][j].m, C::a[i], t[i](x) through an array of function pointers
       (ahead(!scope >> g.identifier >> tok_p('[')) >> !scope >> g.identifier >> +subscripts >>
-       !member) |
+       (args | !member)) |
       // new T, new T(args), new T[n]
       (g.NEW >> g.datatype >>
        !((args >> !(ahead(tok_p('[')) >> error_p("unexpected '['"))) |
@@ -73,7 +73,7 @@ void DefinePrimaryRules(CppGrammarDefinition& g) {
   auto member_callee = keep_d[sc::root_node_d[set_id<function_call_ID>(member_word)]];
   g.member_primary =
       (ahead(member_word) >>
-       ((ahead(member_word >> tok_p('[')) >> member_word >> +subscripts >> !member) |
+       ((ahead(member_word >> tok_p('[')) >> member_word >> +subscripts >> (args | !member)) |
         (ahead(member_word >> tok_p('(')) >> member_callee >> args >> !member) |
         (member_word >> !member))) |
       g.primary_expression;

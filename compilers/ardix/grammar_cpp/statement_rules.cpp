@@ -35,7 +35,7 @@ void DefineStatementRules(CppGrammarDefinition& g) {
         !stray_else) |
        g.switch_statement | g.typedef_declaration | (g.BREAK >> semicolon("missing semicolon")) |
        (g.CONTINUE >> semicolon("missing semicolon")) | g.return_statement | g.goto_statement |
-       g.enum_statement | g.function_pointer_declaration | g.delete_statement) >>
+       g.enum_statement | g.function_pointer_variable | g.delete_statement) >>
       *drop_d[tok_p(';')];
 
   g.statement_list = +(g.statement | drop_d[tok_p(';')]);

@@ -159,8 +159,11 @@ uint16_t CStructDataType::GetMemberOffsetByIndex(uint16_t index) const {
     uint16_t bits = member->IsStatic() ? 0 : member->GetBitSize();
     if (!member->IsStatic()) offset = PlaceMember(offset, bits);
     if (count == index) {
+      // A pointer to a class holds no class byte of its own.
       const CDataType* type = member->GetDataType();
-      uint32_t header = type && type->base_type ? type->base_type->GetHeaderSize() * 8u : 0;
+      uint32_t header = type && type->base_type && member->GetPointerLevel() == 0
+                            ? type->base_type->GetHeaderSize() * 8u
+                            : 0;
       return ToOffset(offset + header);
     }
     ++count;

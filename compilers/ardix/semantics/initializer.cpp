@@ -41,9 +41,10 @@ uint32_t ElementCount(const DimensionList& dims) {
   return count;
 }
 
-// The byte a member of class type keeps for its class.
-uint16_t FirstMemberOffset(const CDataType* type) {
-  return type && type->GetKind() == kKindClass ? 1 : 0;
+// The byte an object of class type keeps for its class; a pointer has none.
+uint16_t FirstMemberOffset(const CVar* var) {
+  const CDataType* type = var->GetDataType();
+  return type && type->GetKind() == kKindClass && var->GetPointerLevel() == 0 ? 1 : 0;
 }
 
 bool AppendAssignment(COperand* value, COperand* target, const ParseNode& at, COperand* code) {
@@ -187,7 +188,7 @@ COperand* InitializeList(NodeRange list, CVar* var, COperand* code, uint16_t off
       if (const DimensionList* member_dims = type->GetMemberDimensions(uint16_t(count)))
         if (!member_dims->empty()) member.var->SetDimensions(member_dims, nullptr, 0);
       uint16_t at = uint16_t(type->GetMemberOffset(uint16_t(count)) / 8 +
-                             FirstMemberOffset(member_type) + offset);
+                             FirstMemberOffset(member.var) + offset);
       code = EnsureCode(code);
       if (element.id == string_literal_ID)
         code = InitializeFromString(element, member.var, code, uint32_t(at) * 8, 0);
@@ -212,7 +213,7 @@ COperand* InitializeList(NodeRange list, CVar* var, COperand* code, uint16_t off
       row.var = CurrentScope()->AddTempVarFor(var, type, var->GetOwnPointerLevel());
       if (!row.var) return Fail(code);
       if (!rest.empty()) row.var->SetDimensions(&rest, nullptr, 0);
-      uint16_t at = uint16_t(running + FirstMemberOffset(type) + offset);
+      uint16_t at = uint16_t(running + FirstMemberOffset(row.var) + offset);
       code = InitializeVariable(ChildrenOf(element), row.var, EnsureCode(code), at);
       if (!code) return nullptr;
       element_bytes = row.var->GetBitSize() / 8;

@@ -60,6 +60,13 @@ COperand* TranslateDeclaration(ParseNodeIterator node, COperand* code, CVarConta
                                            template_args);
   if (!return_type) return Fail(code);
   uint16_t return_level = CountStars(&it, last);
+  // A variable's dimensions follow its name: u8 (*t[2])(u8).
+  DimensionList dims;
+  if (declare && it != last && it->id == array_def_ID) {
+    if (ReadArrayDimensions(*it, false, true, true, declarator, &dims) != DimensionsRead::kRead)
+      return Fail(code);
+    ++it;
+  }
   if (it == last || !TextStartsWith(*it, '(') || it + 1 == last) return Fail(code);
   ++it;
   ParamList params;
@@ -118,6 +125,18 @@ COperand* TranslateDeclaration(ParseNodeIterator node, COperand* code, CVarConta
   if (!type) type = MakeFptrType(return_type, params.vars, "");
   if (!type) return Fail(code);
   type->CreateReturnVar(return_type, return_level);
+  // With dimensions or an initial value the variable is declared as one of
+  // the pointer's typedef would be: the return's pointer level stays with
+  // the type.
+  ParseNodeIterator parts = it + 1;
+  if (!dims.empty() || parts != last) {
+    if (dims.size() == 1 && dims[0] == 0) {
+      int counted = CountInitializerElements(NodeRange{parts, last});
+      if (counted >= 0) dims[0] = uint16_t(counted);
+    }
+    return TranslateDeclarator(declarator, node, parts, last, type, 0, words, dims, code,
+                               container);
+  }
   CVar* var = container->AddVar(name, type, return_level, nullptr, nullptr);
   if (var) {
     var->SetAllocated(!words.is_extern);

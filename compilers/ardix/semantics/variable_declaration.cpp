@@ -121,6 +121,249 @@ int CountInitializerElements(NodeRange rest) {
   return -1;
 }
 
+namespace {
+
+// One declarator's variable, named by `name_node`, of `type` at pointer
+// `level`: its storage, dimensions (those after the name, then the
+// type's), fixed address, initial value and construction, from the parts at
+// *it on, which it ends past. Returns the code (made when null) or null
+// after an error, `code` then destroyed.
+COperand* DeclareVariable(const ParseNode& declaration, ParseNodeIterator name_node,
+                          ParseNodeIterator* at, ParseNodeIterator last, CDataType* type,
+                          uint16_t level, CDataType* owner_class, const StorageWords& words,
+                          const DimensionList& type_dims, CVarContainer* container,
+                          StaticGuard& guard, COperand* code) {
+  if (!code) code = NewCodeOperand();
+  bool in_function = CurrentScope() != GlobalScope();
+  ParseNodeIterator& it = *at;
+  std::string name = TrimmedText(*name_node);
+  CVar* var = container->AddVar(name, type, level, nullptr, owner_class);
+  if (var) {
+    var->SetAllocated(!words.is_extern);
+  } else {
+    CVar* old = container->FindVar(name, nullptr, false, owner_class);
+    if (!old || old->owner_scope != container->id) {
+      ReportError(*name_node, "can't add variable '" + BoundedText(name) + "'");
+      return Fail(code);
+    }
+    if (!CheckRedeclaration(*name_node, type, level, words.is_static, words.is_const,
+                            words.is_extern, old))
+      return Fail(code);
+    var = old;
+  }
+  if (owner_class && !owner_class->FindMember(name)) {
+    ReportError(*name_node, "unexpected name '" + BoundedText(name) + "'");
+    return Fail(code);
+  }
+  if (words.is_static) {
+    CFunction* function = CurrentScope()->GetFunction();
+    if (function && function->inline_body_id != 0) {
+      ReportError(*name_node, "error in '" + BoundedText(name) +
+                                  "', static variables inside inline functions not allowed");
+      return Fail(code);
+    }
+  }
+  var->SetStatic(words.is_static);
+  if (!(var->attributes & kVarExtern)) var->SetExtern(words.is_extern);
+  var->SetAttrBit3(words.is_volatile);
+  if (words.is_volatile) var->assigned = true;
+  var->is_const = words.is_const;
+  var->source_file = NodeFileId(*name_node);
+  var->source_line = NodeLine(*name_node);
+  const char* file = name_node->start.file.c_str();
+  int line = name_node->start.line;
+
+  DimensionList dims;
+  bool has_array = it != last && it->id == array_def_ID;
+  if (has_array) {
+    DimensionsRead read = ReadArrayDimensions(*it, type->GetBitSize() == 1, true, true,
+                                              declaration, &dims);
+    if (read != DimensionsRead::kRead) return Fail(code);
+    ++it;
+  }
+  dims.insert(dims.end(), type_dims.begin(), type_dims.end());
+  if (has_array && dims.size() == 1 && dims[0] == 0) {
+    int counted = CountInitializerElements(NodeRange{it, last});
+    if (counted >= 0) dims[0] = uint16_t(counted);
+  }
+
+  if (it != last && TextStartsWith(*it, '@')) {
+    ParseNodeIterator at = it;
+    ++it;
+    if (it == last) {
+      ReportError(*at, "failed to set fixed address for variable '" + BoundedText(name) + "'");
+      return Fail(code);
+    }
+    if (it->id == FAR_ID) {
+      if (!LinearAddressing())
+        ReportWarning(*it, "'far' storage specifier ignored for this target", -1);
+      else if (dims.empty())
+        ReportWarning(*it, "'far' storage specifier used for non-arrays (ignored)", -1);
+      else
+        var->SetAddress(kLinearAddressRange, true);
+      ++it;
+    } else {
+      FixedAddress address;
+      if (!EvaluateFixedAddress(it, &address)) {
+        ReportError(*it, "failed to set fixed address for variable '" + BoundedText(name) + "'");
+        return Fail(code);
+      }
+      ++it;
+      if (!address.has_bit && it != last && it->id == DOT_ID) {
+        ++it;
+        if (it == last) {
+          ReportInternalError(*(it - 1), "unexpected end of fixed address");
+          return Fail(code);
+        }
+        if (!EvaluateAddressNode(it, &address.bit)) {
+          ReportError(*it, "failed to set fixed address for variable '" + BoundedText(name) + "'");
+          return Fail(code);
+        }
+        address.has_bit = true;
+        ++it;
+      }
+      int32_t fixed = int32_t(uint16_t(address.address));
+      if (address.has_bit) {
+        if (type->GetBitSize() == 1) {
+          // A bit past 7 would silently land in a later byte.
+          if (address.bit < 0 || address.bit > 7) {
+            ReportError(*name_node,
+                        "failed to set fixed address for variable '" + BoundedText(name) + "'");
+            return Fail(code);
+          }
+          fixed = int32_t(uint16_t(address.address) * 8 + address.bit);
+        } else {
+          ReportWarning(*name_node, "bit offset of fixed address used for non-bit variable (ignored)",
+                        -1);
+        }
+      }
+      // The dimensions are set below; the check must know of them now.
+      var->SetAddress(fixed, !dims.empty());
+    }
+  } else if (it != last && it->id == fixed_data_address_ID) {
+    // A static member's address as one node: '@' and the address inside.
+    ParseNodeIterator inner = it->children.begin();
+    if (inner != it->children.end() && TextStartsWith(*inner, '@')) ++inner;
+    int64_t address = 0;
+    if (inner == it->children.end() || !EvaluateAddressNode(inner, &address)) {
+      ReportError(*it, "failed to set fixed address for variable '" + BoundedText(name) + "'");
+      return Fail(code);
+    }
+    var->SetAddress(int32_t(uint16_t(address)));
+    ++it;
+  }
+  if (!dims.empty()) var->SetDimensions(&dims, file, line);
+  // A bank of the enhanced core holds 80 general-purpose bytes: an array
+  // larger than that can only lie in linear memory, where the linker
+  // places it as a 'far' one, and its code carries across the 256-byte
+  // pages there.
+  if (LinearAddressing() && !dims.empty() && var->fixed_address == kNoFixedAddress &&
+      !IsRomType(type) && var->GetBitSize() / 8u > kBankGeneralBytes)
+    var->SetAddress(kLinearAddressRange, true);
+  // A one-byte index moves 255 bytes into an array at most: in banked
+  // memory no array reaches further, in linear memory one may.
+  if (LinearAddressing() && !dims.empty() && var->IsInLinearAddressRange() && GetModelSettings().IndexSize == 1 &&
+      var->GetBitSize() / 8u - var->GetElementBitSize() / 8u > 255) {
+    ReportError(*name_node, "array '" + BoundedText(name) +
+                                "' in linear address range exceeds 0x100 bytes (use -idx 2 compiler command "
+                                "line argument to remove this restriction)");
+    return Fail(code);
+  }
+
+  if (it != last && it->id == initializer_ID) {
+    if (words.is_static && in_function)
+      EmitStaticGuardPrologue(&guard, var, &code, NodeFileId(*name_node), NodeLine(*name_node));
+    bool was_const = var->is_const;
+    var->is_const = false;
+    // An object of a class starts with its class's byte; a pointer to one
+    // is a pointer like any other.
+    uint16_t offset = var->GetPointerLevel() == 0 && type->GetKind() == kKindClass ? 1 : 0;
+    if (!code) code = NewCodeOperand();
+    COperand* initialised = InitializeVariable(ChildrenOf(*it), var, code, offset);
+    var->is_const = was_const;
+    if (!initialised) {
+      ReportError(*name_node, "failed to initialize variable '" + BoundedText(name) + "'");
+      return nullptr;
+    }
+    code = initialised;
+    var->assigned = true;
+    ++it;
+  } else if (words.is_static && Settings().InitUninitializedStatics) {
+    if (in_function)
+      EmitStaticGuardPrologue(&guard, var, &code, NodeFileId(*name_node), NodeLine(*name_node));
+    bool was_const = var->is_const;
+    var->is_const = false;
+    bool zeroed = ZeroStatic(var, &code, declaration);
+    var->is_const = was_const;
+    if (!zeroed) {
+      ReportError(*name_node, "failed to initialize variable '" + BoundedText(name) + "'");
+      return Fail(code);
+    }
+    var->assigned = true;
+  }
+
+  for (uint16_t d : var->GetDimensions()) {
+    if (d == 0) {
+      ReportError(declaration, "array with undefined or zero dimension");
+      return Fail(code);
+    }
+  }
+  // Members are constructed by their class's constructor, not here.
+  if (IsAggregate(type) && container == CurrentScope()) {
+    // Each element's initialisation, with its default constructor when
+    // asked; null when one failed.
+    const uint32_t elements = var->GetDimensions().empty() ? 1 : ElementCount(var->GetDimensions());
+    auto init_elements = [&](bool construct_default) -> COperand* {
+      for (uint32_t i = 0; i < elements; ++i) {
+        if (!code) code = NewCodeOperand();
+        code = GenerateObjectInit(var, type, uint16_t(i * type->GetBitSize()), code, false,
+                                  declaration.start.file.c_str(), int(NodeLine(declaration)));
+        if (!code) return nullptr;
+        if (construct_default) {
+          code = ConstructDefault(var, uint16_t(i * type->GetBitSize()), code, declaration);
+          if (!code) return nullptr;
+        }
+      }
+      return code;
+    };
+    if (it != last && (TextStartsWith(*it, '(') || TextStartsWith(*it, '<'))) {
+      if (level != 0) {
+        ReportError(declaration, "error in pointer declaration");
+        return Fail(code);
+      }
+      // An array reaches here through an earlier declaration that gave
+      // its dimensions (extern A t[2]; or a static member): every element
+      // is built with the arguments.
+      if (!init_elements(false)) return nullptr;
+      code = ConstructWithArguments(var, it, last, code, declaration, elements);
+      if (!code) return nullptr;
+      // Past the argument list: its ')' is the first closing sibling.
+      while (it != last && !(it->id == 0 && TextStartsWith(*it, ')'))) ++it;
+      if (it != last) ++it;
+    } else if (var->GetPointerLevel() == 0) {
+      if (!init_elements(true)) return nullptr;
+    }
+  }
+
+  return code;
+}
+
+// The static guard's end after the last declarator.
+COperand* CloseStaticGuard(const ParseNode& declaration, const StaticGuard& guard, COperand* code) {
+  if (guard.guard && CurrentScope() != GlobalScope()) {
+    if (!guard.first_static) {
+      ReportInternalError(declaration, "staVar == NULL");
+    } else {
+      if (!code) code = NewCodeOperand();
+      EmitStaticGuardEpilogue(guard, code, guard.first_static->source_file,
+                              guard.first_static->source_line);
+    }
+  }
+  return code ? code : NewCodeOperand();
+}
+
+}  // namespace
+
 COperand* TranslateVariableDeclaration(ParseNodeIterator node, ParseNodeIterator end,
                                        COperand* code, CVarContainer* container,
                                        const TemplArgList* template_args) {
@@ -136,7 +379,6 @@ COperand* TranslateVariableDeclaration(ParseNodeIterator node, ParseNodeIterator
                                     template_args);
   if (!type) return Fail(code);
   if (it == last) return Fail(code);
-  bool in_function = CurrentScope() != GlobalScope();
   StaticGuard guard;
 
   while (true) {
@@ -178,214 +420,10 @@ COperand* TranslateVariableDeclaration(ParseNodeIterator node, ParseNodeIterator
       owner_class = qualified;
     }
     ParseNodeIterator name_node = it;
-    std::string name = TrimmedText(*name_node);
-    CVar* var = container->AddVar(name, type, level, nullptr, owner_class);
-    if (var) {
-      var->SetAllocated(!words.is_extern);
-    } else {
-      CVar* old = container->FindVar(name, nullptr, false, owner_class);
-      if (!old || old->owner_scope != container->id) {
-        ReportError(*name_node, "can't add variable '" + BoundedText(name) + "'");
-        return Fail(code);
-      }
-      if (!CheckRedeclaration(*name_node, type, level, words.is_static, words.is_const,
-                              words.is_extern, old))
-        return Fail(code);
-      var = old;
-    }
-    if (owner_class && !owner_class->FindMember(name)) {
-      ReportError(*name_node, "unexpected name '" + BoundedText(name) + "'");
-      return Fail(code);
-    }
-    if (words.is_static) {
-      CFunction* function = CurrentScope()->GetFunction();
-      if (function && function->inline_body_id != 0) {
-        ReportError(*name_node, "error in '" + BoundedText(name) +
-                                    "', static variables inside inline functions not allowed");
-        return Fail(code);
-      }
-    }
-    var->SetStatic(words.is_static);
-    if (!(var->attributes & kVarExtern)) var->SetExtern(words.is_extern);
-    var->SetAttrBit3(words.is_volatile);
-    if (words.is_volatile) var->assigned = true;
-    var->is_const = words.is_const;
-    var->source_file = NodeFileId(*name_node);
-    var->source_line = NodeLine(*name_node);
-    const char* file = name_node->start.file.c_str();
-    int line = name_node->start.line;
     ++it;
-
-    DimensionList dims;
-    bool has_array = it != last && it->id == array_def_ID;
-    if (has_array) {
-      DimensionsRead read = ReadArrayDimensions(*it, type->GetBitSize() == 1, true, true,
-                                                declaration, &dims);
-      if (read != DimensionsRead::kRead) return Fail(code);
-      ++it;
-    }
-    dims.insert(dims.end(), type_dims.begin(), type_dims.end());
-    if (has_array && dims.size() == 1 && dims[0] == 0) {
-      int counted = CountInitializerElements(NodeRange{it, last});
-      if (counted >= 0) dims[0] = uint16_t(counted);
-    }
-
-    if (it != last && TextStartsWith(*it, '@')) {
-      ParseNodeIterator at = it;
-      ++it;
-      if (it == last) {
-        ReportError(*at, "failed to set fixed address for variable '" + BoundedText(name) + "'");
-        return Fail(code);
-      }
-      if (it->id == FAR_ID) {
-        if (!LinearAddressing())
-          ReportWarning(*it, "'far' storage specifier ignored for this target", -1);
-        else if (dims.empty())
-          ReportWarning(*it, "'far' storage specifier used for non-arrays (ignored)", -1);
-        else
-          var->SetAddress(kLinearAddressRange, true);
-        ++it;
-      } else {
-        FixedAddress address;
-        if (!EvaluateFixedAddress(it, &address)) {
-          ReportError(*it, "failed to set fixed address for variable '" + BoundedText(name) + "'");
-          return Fail(code);
-        }
-        ++it;
-        if (!address.has_bit && it != last && it->id == DOT_ID) {
-          ++it;
-          if (it == last) {
-            ReportInternalError(*(it - 1), "unexpected end of fixed address");
-            return Fail(code);
-          }
-          if (!EvaluateAddressNode(it, &address.bit)) {
-            ReportError(*it, "failed to set fixed address for variable '" + BoundedText(name) + "'");
-            return Fail(code);
-          }
-          address.has_bit = true;
-          ++it;
-        }
-        int32_t fixed = int32_t(uint16_t(address.address));
-        if (address.has_bit) {
-          if (type->GetBitSize() == 1) {
-            // A bit past 7 would silently land in a later byte.
-            if (address.bit < 0 || address.bit > 7) {
-              ReportError(*name_node,
-                          "failed to set fixed address for variable '" + BoundedText(name) + "'");
-              return Fail(code);
-            }
-            fixed = int32_t(uint16_t(address.address) * 8 + address.bit);
-          } else {
-            ReportWarning(*name_node, "bit offset of fixed address used for non-bit variable (ignored)",
-                          -1);
-          }
-        }
-        // The dimensions are set below; the check must know of them now.
-        var->SetAddress(fixed, !dims.empty());
-      }
-    } else if (it != last && it->id == fixed_data_address_ID) {
-      // A static member's address as one node: '@' and the address inside.
-      ParseNodeIterator inner = it->children.begin();
-      if (inner != it->children.end() && TextStartsWith(*inner, '@')) ++inner;
-      int64_t address = 0;
-      if (inner == it->children.end() || !EvaluateAddressNode(inner, &address)) {
-        ReportError(*it, "failed to set fixed address for variable '" + BoundedText(name) + "'");
-        return Fail(code);
-      }
-      var->SetAddress(int32_t(uint16_t(address)));
-      ++it;
-    }
-    if (!dims.empty()) var->SetDimensions(&dims, file, line);
-    // A bank of the enhanced core holds 80 general-purpose bytes: an array
-    // larger than that can only lie in linear memory, where the linker
-    // places it as a 'far' one, and its code carries across the 256-byte
-    // pages there.
-    if (LinearAddressing() && !dims.empty() && var->fixed_address == kNoFixedAddress &&
-        !IsRomType(type) && var->GetBitSize() / 8u > kBankGeneralBytes)
-      var->SetAddress(kLinearAddressRange, true);
-    // A one-byte index moves 255 bytes into an array at most: in banked
-    // memory no array reaches further, in linear memory one may.
-    if (LinearAddressing() && !dims.empty() && var->IsInLinearAddressRange() && GetModelSettings().IndexSize == 1 &&
-        var->GetBitSize() / 8u - var->GetElementBitSize() / 8u > 255) {
-      ReportError(*name_node, "array '" + BoundedText(name) +
-                                  "' in linear address range exceeds 0x100 bytes (use -idx 2 compiler command "
-                                  "line argument to remove this restriction)");
-      return Fail(code);
-    }
-
-    if (it != last && it->id == initializer_ID) {
-      if (words.is_static && in_function)
-        EmitStaticGuardPrologue(&guard, var, &code, NodeFileId(*name_node), NodeLine(*name_node));
-      bool was_const = var->is_const;
-      var->is_const = false;
-      uint16_t offset = type->GetKind() == kKindClass ? 1 : 0;
-      if (!code) code = NewCodeOperand();
-      COperand* initialised = InitializeVariable(ChildrenOf(*it), var, code, offset);
-      var->is_const = was_const;
-      if (!initialised) {
-        ReportError(*name_node, "failed to initialize variable '" + BoundedText(name) + "'");
-        return nullptr;
-      }
-      code = initialised;
-      var->assigned = true;
-      ++it;
-    } else if (words.is_static && Settings().InitUninitializedStatics) {
-      if (in_function)
-        EmitStaticGuardPrologue(&guard, var, &code, NodeFileId(*name_node), NodeLine(*name_node));
-      bool was_const = var->is_const;
-      var->is_const = false;
-      bool zeroed = ZeroStatic(var, &code, declaration);
-      var->is_const = was_const;
-      if (!zeroed) {
-        ReportError(*name_node, "failed to initialize variable '" + BoundedText(name) + "'");
-        return Fail(code);
-      }
-      var->assigned = true;
-    }
-
-    for (uint16_t d : var->GetDimensions()) {
-      if (d == 0) {
-        ReportError(declaration, "array with undefined or zero dimension");
-        return Fail(code);
-      }
-    }
-    // Members are constructed by their class's constructor, not here.
-    if (IsAggregate(type) && container == CurrentScope()) {
-      // Each element's initialisation, with its default constructor when
-      // asked; null when one failed.
-      const uint32_t elements = var->GetDimensions().empty() ? 1 : ElementCount(var->GetDimensions());
-      auto init_elements = [&](bool construct_default) -> COperand* {
-        for (uint32_t i = 0; i < elements; ++i) {
-          if (!code) code = NewCodeOperand();
-          code = GenerateObjectInit(var, type, uint16_t(i * type->GetBitSize()), code, false,
-                                    declaration.start.file.c_str(), int(NodeLine(declaration)));
-          if (!code) return nullptr;
-          if (construct_default) {
-            code = ConstructDefault(var, uint16_t(i * type->GetBitSize()), code, declaration);
-            if (!code) return nullptr;
-          }
-        }
-        return code;
-      };
-      if (it != last && (TextStartsWith(*it, '(') || TextStartsWith(*it, '<'))) {
-        if (level != 0) {
-          ReportError(declaration, "error in pointer declaration");
-          return Fail(code);
-        }
-        // An array reaches here through an earlier declaration that gave
-        // its dimensions (extern A t[2]; or a static member): every element
-        // is built with the arguments.
-        if (!init_elements(false)) return nullptr;
-        code = ConstructWithArguments(var, it, last, code, declaration, elements);
-        if (!code) return nullptr;
-        // Past the argument list: its ')' is the first closing sibling.
-        while (it != last && !(it->id == 0 && TextStartsWith(*it, ')'))) ++it;
-        if (it != last) ++it;
-      } else if (level == 0) {
-        if (!init_elements(true)) return nullptr;
-      }
-    }
-
+    code = DeclareVariable(declaration, name_node, &it, last, type, level, owner_class, words,
+                           type_dims, container, guard, code);
+    if (!code) return nullptr;
     if (it == last) break;
     if (!TextStartsWith(*it, ',')) {
       ReportError(*it, "',' expected");
@@ -393,16 +431,23 @@ COperand* TranslateVariableDeclaration(ParseNodeIterator node, ParseNodeIterator
     }
     ++it;
   }
-  if (guard.guard && in_function) {
-    if (!guard.first_static) {
-      ReportInternalError(declaration, "staVar == NULL");
-    } else {
-      if (!code) code = NewCodeOperand();
-      EmitStaticGuardEpilogue(guard, code, guard.first_static->source_file,
-                              guard.first_static->source_line);
-    }
+  return CloseStaticGuard(declaration, guard, code);
+}
+
+COperand* TranslateDeclarator(const ParseNode& declaration, ParseNodeIterator name_node,
+                              ParseNodeIterator parts, ParseNodeIterator last, CDataType* type,
+                              uint16_t level, const StorageWords& words,
+                              const DimensionList& dims, COperand* code,
+                              CVarContainer* container) {
+  StaticGuard guard;
+  code = DeclareVariable(declaration, name_node, &parts, last, type, level, nullptr, words, dims,
+                         container, guard, code);
+  if (!code) return nullptr;
+  if (parts != last) {
+    ReportError(*parts, "unexpected token '" + BoundedText(TrimmedText(*parts)) + "'");
+    return Fail(code);
   }
-  return code ? code : NewCodeOperand();
+  return CloseStaticGuard(declaration, guard, code);
 }
 
 }  // namespace ardix

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/template_arg.h"
+#include "semantics/data_type_resolution.h"
 #include "semantics/translation_context.h"
 
 namespace tarvix {
@@ -20,6 +21,16 @@ class CVarContainer;
 COperand* TranslateVariableDeclaration(ParseNodeIterator node, ParseNodeIterator end,
                                        COperand* code, CVarContainer* container,
                                        const TemplArgList* template_args);
+
+// One variable of `type` at pointer `level` and of the dimensions `dims`,
+// named by `name_node`, with the declarator parts (fixed address,
+// initializer) in [parts, last), as a declaration of that type would declare
+// it; returns as TranslateVariableDeclaration does.
+COperand* TranslateDeclarator(const ParseNode& declaration, ParseNodeIterator name_node,
+                              ParseNodeIterator parts, ParseNodeIterator last, CDataType* type,
+                              uint16_t level, const StorageWords& words,
+                              const DimensionList& dims, COperand* code,
+                              CVarContainer* container);
 
 // Whether a second declaration of `old_var` is accepted; reports why not.
 bool CheckRedeclaration(const ParseNode& name_node, CDataType* type, uint16_t pointer_level,

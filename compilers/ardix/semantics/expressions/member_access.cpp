@@ -424,6 +424,41 @@ COperand* TranslateConstOffsetAccess(CVar* var, const ParseNode& where, ParseNod
   return ZeroTest(out, result, where);
 }
 
+}  // namespace
+
+COperand* CallThroughValue(COperand* pointer, const CVar* model, ParseNodeIterator open,
+                           ParseNodeIterator stop, const ParseNode& at, const ParseNode& where,
+                           const std::string& name, COpResult* result, bool flag) {
+  if (!pointer) return nullptr;
+  pointer = StackedValue(pointer);
+  CVar* temp = CurrentScope()->AddTempVar(model->GetDataType(), model->GetOwnPointerLevel());
+  if (!temp) {
+    delete pointer;
+    return nullptr;
+  }
+  COperand* target = NewVarOperand(temp, nullptr, 0);
+  COperand* stored;
+  {
+    CAssignOperation assign(pointer, target, nullptr, false);
+    stored = GenerateOperation(&assign, FileOf(at), NodeLine(at));
+  }
+  if (stored != pointer) delete pointer;
+  if (stored != target) delete target;
+  if (!stored) return nullptr;
+  temp->assigned = true;
+  COperand* code = NewCodeOperand();
+  for (int list = 1; list <= 3; ++list) code->MoveCode(stored, list, 1);
+  delete stored;
+  ParseNodeIterator position = open;
+  CScope* saved = CurrentScope();
+  COperand* called =
+      TranslateFunctionCall(&position, stop, code, nullptr, temp, name, result, flag, where);
+  SetCurrentScope(saved);
+  return called;
+}
+
+namespace {
+
 // A call through a function-pointer member: the pointer is copied into a
 // temporary of its type, and the call goes through that.
 COperand* CallThroughMember(CAccessPath* path, CVar* member, ParseNodeIterator call,
@@ -434,32 +469,8 @@ COperand* CallThroughMember(CAccessPath* path, CVar* member, ParseNodeIterator c
     return nullptr;
   }
   COperand* pointer = path->Generate(FileOf(*call), NodeLine(*call), nullptr);
-  if (!pointer) return nullptr;
-  pointer = StackedValue(pointer);
-  CVar* temp = CurrentScope()->AddTempVar(member->GetDataType(), member->GetOwnPointerLevel());
-  if (!temp) {
-    delete pointer;
-    return nullptr;
-  }
-  COperand* target = NewVarOperand(temp, nullptr, 0);
-  COperand* stored;
-  {
-    CAssignOperation assign(pointer, target, nullptr, false);
-    stored = GenerateOperation(&assign, FileOf(*call), NodeLine(*call));
-  }
-  if (stored != pointer) delete pointer;
-  if (stored != target) delete target;
-  if (!stored) return nullptr;
-  temp->assigned = true;
-  COperand* code = NewCodeOperand();
-  for (int list = 1; list <= 3; ++list) code->MoveCode(stored, list, 1);
-  delete stored;
-  ParseNodeIterator position = call->children.begin();
-  CScope* saved = CurrentScope();
-  COperand* called = TranslateFunctionCall(&position, call->children.end(), code, nullptr, temp,
-                                           std::string(), result, path->write_back != 0, where);
-  SetCurrentScope(saved);
-  return called;
+  return CallThroughValue(pointer, member, call->children.begin(), call->children.end(), *call,
+                          where, std::string(), result, path->write_back != 0);
 }
 
 }  // namespace
@@ -735,8 +746,21 @@ COperand* TranslateMemberChain(ParseNodeIterator position, ParseNodeIterator end
         if (ErrorCount == errors) ReportInternalError(*group, "failed to generate code");
         return nullptr;
       }
-      level = std::max(0, level - counted);
+      // Fewer indexes than dimensions leave a row, an array like the
+      // member itself: m[1] of m[3][2] is the address of its first element.
+      level = counted < member_dims ? member->GetOwnPointerLevel() + 1
+                                    : std::max(0, level - counted);
       path->AddTypeStep(type, uint16_t(level), -1);
+      // m[i](x): a call through an element of an array of function pointers.
+      if (at != stop && TextStartsWith(*at, '(')) {
+        if (!member->IsFunctionPointer() || counted != member_dims) {
+          ReportError(*at, "unexpected '('");
+          return nullptr;
+        }
+        COperand* pointer = path->Generate(FileOf(*at), NodeLine(*at), nullptr);
+        return CallThroughValue(pointer, member, at, stop, *at, where, name, result,
+                                path->write_back != 0);
+      }
     }
     if (at == stop && member_dims != 0 && level != 0) {
       path->address_flag = 1;
@@ -752,12 +776,25 @@ COperand* TranslateMemberChain(ParseNodeIterator position, ParseNodeIterator end
   return access;
 }
 
-CVar* ThisOfMember(const std::string& name) {
+CVar* MemberOfThisNamed(const std::string& name) {
   CScope* scope = CurrentScope();
   CFunction* method = scope ? scope->GetFunction() : nullptr;
-  CDataType* owner = method ? method->GetOwnerClass() : nullptr;
-  if (!owner || !owner->FindMember(name)) return nullptr;
-  return scope->FindVar("this", nullptr, true, nullptr);
+  CDataType* owner = method && !method->is_static ? method->GetOwnerClass() : nullptr;
+  CVar* member = owner ? owner->FindMember(name) : nullptr;
+  if (!member) return nullptr;
+  // The blocks out to the method, which looks at its parameters and then
+  // at the members: the first of the name found is the one meant.
+  for (CVarContainer* container = scope; container; container = container->parent) {
+    if (CVar* found = container->FindVar(name, nullptr, false, nullptr))
+      return found == member ? member : nullptr;
+    if (container == method) break;
+  }
+  return member;
+}
+
+CVar* ThisOfMember(const std::string& name) {
+  if (!MemberOfThisNamed(name)) return nullptr;
+  return CurrentScope()->FindVar("this", nullptr, true, nullptr);
 }
 
 COperand* TranslateMemberOfThis(ParseNodeIterator node, COperand* operand, COpResult* result,

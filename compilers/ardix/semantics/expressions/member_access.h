@@ -44,8 +44,23 @@ COperand* TranslateMemberChain(ParseNodeIterator position, ParseNodeIterator end
                                const ParseNode& where, int pending, COpResult* result,
                                CAccessPath* path, bool address, uint16_t levels);
 
-// The method's "this" when `name` is a member of the method's class; null
-// for any other name, or outside a method.
+// A call through the function pointer `pointer` (consumed), a value of the
+// type of `model` (a function-pointer variable or member), with the
+// arguments from the '(' at `open` to `stop`: the pointer goes into a
+// temporary of that type, and the call through it. `at` is where the copy's
+// code stands, `where` the call's place and `name` the callee's for
+// messages.
+COperand* CallThroughValue(COperand* pointer, const CVar* model, ParseNodeIterator open,
+                           ParseNodeIterator stop, const ParseNode& at, const ParseNode& where,
+                           const std::string& name, COpResult* result, bool flag);
+
+// The member of the method's class that the bare `name` denotes; null for
+// any other name, for a local or a parameter of the name (it hides the
+// member), or outside a method.
+CVar* MemberOfThisNamed(const std::string& name);
+
+// The method's "this" when the bare `name` denotes a member of the
+// method's class (MemberOfThisNamed); null otherwise.
 CVar* ThisOfMember(const std::string& name);
 
 // A name inside a method that is a member of its class: the member through

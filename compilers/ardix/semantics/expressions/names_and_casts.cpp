@@ -210,6 +210,14 @@ COperand* TranslatePrimaryName(ParseNodeIterator node, COperand* operand, COpRes
       ReportWarning(*node, "expression has no effect, optimized out", 1);
       return NewCodeOperand(0);
     }
+    // A function's address is no structure: an initialiser's element that
+    // names a function is the function-pointer member's value.
+    if (result->kind == kResultTyped && result->data_type && result->data_type->IsStructType() &&
+        result->pointer_level == 0) {
+      ReportError(*node, "can't convert function '" + BoundedText(name) + "' to '" +
+                             BoundedText(result->data_type->GetText(0)) + "'");
+      return nullptr;
+    }
     CFuncAddrOperation address(function->id, result);
     return GenerateOperation(&address, int32_t(NodeFileId(*node)), NodeLine(*node));
   }

@@ -267,12 +267,51 @@ COperand* GenerateRomRead(const ParseNode& where, COperand* code, CVar* var,
   return value;
 }
 
+// The '(' of a call after the index groups at `next`, or `end`; *groups is
+// their number.
+ParseNodeIterator CallAfterIndexes(ParseNodeIterator next, ParseNodeIterator end, int* groups) {
+  int depth = 0;
+  *groups = 0;
+  for (; next != end; ++next) {
+    if (TextStartsWith(*next, '[')) {
+      if (depth++ == 0) ++*groups;
+    } else if (TextStartsWith(*next, ']')) {
+      --depth;
+    } else if (depth == 0) {
+      return TextStartsWith(*next, '(') ? next : end;
+    }
+  }
+  return end;
+}
+
 COperand* TranslateSelectors(COperand* operand, ParseNodeIterator next, ParseNodeIterator end,
                              const std::string& name, COperand* incoming, bool flag,
                              COpResult* result, bool address_mode = false) {
   if (next == end || !(IsBracket(*next) || TextStartsWith(*next, '('))) {
     SetLvalue(operand, flag);
     return PrependIncoming(incoming, operand);
+  }
+  int groups = 0;
+  ParseNodeIterator open = IsBracket(*next) ? CallAfterIndexes(next, end, &groups) : end;
+  if (open != end) {
+    // t[i](x): a call through an element of an array of function pointers.
+    CVar* var = operand->GetVar();
+    if (!var || !var->IsFunctionPointer() || var->GetDimensionCount() != groups) {
+      ReportError(*open, "unexpected '('");
+      delete operand;
+      return Fail(incoming);
+    }
+    if (address_mode) {
+      ReportError(*open, "can't get address of the result of function call");
+      delete operand;
+      return Fail(incoming);
+    }
+    COperand* element = TranslateSelectors(operand, next, open, name, nullptr, false, nullptr);
+    if (!element) return Fail(incoming);
+    COperand* called =
+        CallThroughValue(element, var, open, end, *open, *next, name, result, flag);
+    if (!called) return Fail(incoming);
+    return PrependIncoming(incoming, called);
   }
   if (IsBracket(*next)) {
     CVar* var = operand->GetVar();
@@ -705,6 +744,9 @@ COperand* TranslatePrimaryExpression(NodeRange children, COperand* incoming, COp
   }
   if (first->id == identifier_ID) {
     std::string name = TrimmedText(*first);
+    // A member of the method's object comes before a global of its name.
+    CVar* member = !var && lookup != GlobalScope() ? MemberOfThisNamed(name) : nullptr;
+    if (member) var = member;
     if (!var) var = lookup->FindVar(name, nullptr, true, nullptr);
     if (!var) {
       ReportError(*first, "unknown identifier '" + BoundedText(name) + "'");
@@ -712,12 +754,27 @@ COperand* TranslatePrimaryExpression(NodeRange children, COperand* incoming, COp
     }
     if (address_mode && result && result->flag2) var->assigned = true;
     ParseNodeIterator next = first + 1;
+    const bool bit_selection =
+        next != end && next->id == kDotSelector &&
+        !(var->GetDataType() && var->GetDataType()->IsStructType());
+    // A selection from a member of the object is one from "this": as if
+    // "this->" stood before the name.
+    CVar* self = member && !bit_selection ? ThisOfMethod() : nullptr;
+    if (self && std::any_of(next, end, [](const ParseNode& node) { return IsSelector(node); })) {
+      CAccessPath path(self, self->GetDataType(), self->GetOwnPointerLevel(), 0, flag ? 1 : 0, 0,
+                       nullptr, nullptr, 0);
+      COperand* through_this = TranslateMemberChain(first, end, *first, kArrowSelector, result,
+                                                    &path, address_mode,
+                                                    GetRemainingPointerLevel(self, 0));
+      if (!through_this) return Fail(incoming);
+      return PrependIncoming(incoming, through_this);
+    }
     if (next == end || IsBracket(*next)) {
       COperand* operand = NewVarOperand(var, nullptr, 0);
       operand->array_flag = var->GetDimensions().empty() ? 0 : 1;
       return TranslateSelectors(operand, next, end, name, incoming, flag, result, address_mode);
     }
-    if (next->id == kDotSelector && !(var->GetDataType() && var->GetDataType()->IsStructType())) {
+    if (bit_selection) {
       COperand* bit = TranslateBitSelection(var, next, end, incoming, result, flag);
       if (!bit || !address_mode) return bit;
       // One bit has no address: the address operation refuses it.

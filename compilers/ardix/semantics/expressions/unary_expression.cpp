@@ -274,7 +274,9 @@ COperand* TranslateAddressOf(ParseNodeIterator child, ParseNodeIterator end,
   // In a method a member of its class hides an enumerator of the name.
   if (target->id == identifier_ID ||
       (target->id == enumerator_ID && ThisOfMember(TrimmedText(*target)))) {
-    CVar* var = CurrentScope()->FindVar(TrimmedText(*target), nullptr, true, nullptr);
+    // A member of the method's object comes before a global of its name.
+    CVar* var = MemberOfThisNamed(TrimmedText(*target));
+    if (!var) var = CurrentScope()->FindVar(TrimmedText(*target), nullptr, true, nullptr);
     if (!var) {
       ReportError(*target, "invalid identifier");
       return nullptr;
