@@ -59,6 +59,23 @@ std::vector<Finding> Findings() {
     // Once overflowed the stack of the parse.
     findings.push_back({"DeepInitialiserBraces", compiler, "t.c", NestedInitialiser(100000), 1,
                         "expression too deeply nested"});
+    // A constant expression (an array's size, a bit-field's width) nested
+    // without end overflowed the stack of its own grammar.
+    findings.push_back({"DeepArraySize", compiler, "t.c",
+                        "unsigned char a[" + Repeat("(", 100000) + "2" + Repeat(")", 100000) +
+                            "];\n",
+                        1, "t.c(1):  error: expression too deeply nested"});
+    findings.push_back({"DeepPrefixInArraySize", compiler, "t.c",
+                        "unsigned char a[" + Repeat("- ", 100000) + "2];\n", 1,
+                        "t.c(1):  error: expression too deeply nested"});
+    findings.push_back({"DeepBitFieldWidth", compiler, "t.c",
+                        "struct s {\n  unsigned char f : " + Repeat("(", 100000) + "3" +
+                            Repeat(")", 100000) + ";\n};\n",
+                        1, "t.c(2):  error: expression too deeply nested"});
+    findings.push_back({"NestedArraySize", compiler, "t.c",
+                        "unsigned char a[" + Repeat("(", 300) + "2" + Repeat(")", 300) +
+                            "];\nvoid main(void) { a[1] = 3; }\n",
+                        0, nullptr});
     // Once took minutes (past the two the run allows): every level copied
     // the lists nested in it.
     findings.push_back({"ThousandsOfInitialiserBraces", compiler, "t.c", NestedInitialiser(10000),

@@ -3,6 +3,7 @@
 #include <boost/phoenix.hpp>
 
 #include "grammar/expression/num_actions.h"
+#include "grammar/parse_stack_guard.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -22,7 +23,9 @@ grammar_expression_num::grammar_expression_num(const lookup_list&, grammar_datat
 
   here = qi::raw[eps];
   start = stat(_r1)[_val = _1];
-  stat = conditional(_r1)[_val = _1];
+  // Every operand in parentheses comes through here, and every prefix
+  // operator through `unary`: each asks the stack guard first.
+  stat = here[_pass = phx::bind(&parse_stack_room, _1)] >> conditional(_r1)[_val = _1];
 
   // Both branches are parsed and evaluated, whichever is taken.
   conditional = logical(_r1)[_val = _1] >>
@@ -60,7 +63,8 @@ grammar_expression_num::grammar_expression_num(const lookup_list&, grammar_datat
   cast_type = datatypes(_r1)[_a = _1] >> datatypes.transform(_r1, _a)[_val = _1];
 
   unary =
-      (qi::lexeme[lit('+') >> !lit('+')] >> unary(_r1)[_val = _1]) |
+      here[_pass = phx::bind(&parse_stack_room, _1)] >>
+      ((qi::lexeme[lit('+') >> !lit('+')] >> unary(_r1)[_val = _1]) |
       (qi::lexeme[lit('-') >> !lit('-')] >> unary(_r1)[_val = phx::bind(&num_negate_impl, _1)]) |
       (lit('!') >> unary(_r1)[_val = !_1]) | (lit('~') >> unary(_r1)[_val = ~_1]) |
       (qi::raw[lit("sizeof")][_a = _1] >>
@@ -79,7 +83,7 @@ grammar_expression_num::grammar_expression_num(const lookup_list&, grammar_datat
        unary(_r1)[_val = phx::bind(&num_cast_impl, _a, _1, _b)]) |
       (cast_type(_r1)[_b = _1] >> qi::raw[lit('(')][_a = _1] >>
        unary(_r1)[_val = phx::bind(&num_cast_impl, _a, _1, _b)] >> lit(')')) |
-      primary(_r1)[_val = _1];
+      primary(_r1)[_val = _1]);
 
   primary = (lit('(') >> stat(_r1)[_val = _1] >> lit(')')) | literal.integer_const[_val = _1] |
             lit("nullptr")[_val = 0] | template_value(_r1)[_val = _1];
