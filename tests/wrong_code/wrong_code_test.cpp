@@ -80,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("method_member_hides_enumerator"),
                                          std::string("method_local_hides_member"),
                                          std::string("method_member_selection"),
-                                         std::string("class_pointer_initialiser")),
+                                         std::string("class_pointer_initialiser"),
+                                         std::string("class_member_initialiser")),
                        ::testing::Values(std::string("ardix++")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);
