@@ -285,6 +285,32 @@ std::vector<Finding> Findings() {
     findings.push_back({"EnumeratorAfterDotIsNoMember", compiler, file,
                         "enum E { A, B };\nstruct s { int x; } v;\nvoid main(void) { v.A = 1; }\n",
                         1, "(3:19): error: invalid operand 'v.A'"});
+    // One value for an array (of function pointers, declared by a typedef,
+    // outside functions or in one) was stored over the array as though it
+    // were a pointer, and an array of function pointers called as a whole,
+    // a member one or one of the file, called through its first element.
+    findings.push_back({"ArrayFromOneValue", compiler, file,
+                        "typedef unsigned char u8;\ntypedef u8 (*fp)(u8, u8);\nfp q[2] = 5;\n"
+                        "void main(void) {}\n",
+                        1, "(3:11): error: can't initialize array 'q' with a single value"});
+    findings.push_back({"LocalArrayFromOneValue", compiler, file,
+                        "typedef unsigned char u8;\nvoid main(void) { u8 t[2] = 0x1234; }\n", 1,
+                        "(2:31): error: can't initialize array 't' with a single value"});
+    findings.push_back({"CallOfMemberArray", compiler, file,
+                        "typedef unsigned char u8;\ntypedef u8 (*fp)(u8, u8);\n"
+                        "u8 two(u8 a, u8 b) { return b; }\n"
+                        "struct S { fp m[2]; } s = {{two, two}};\nu8 r;\n"
+                        "void main(void) { r = s.m(1, 2); }\n",
+                        1, "(6:25): error: unexpected '('"});
+    findings.push_back({"CallOfMemberArrayThroughPointer", compiler, file,
+                        "typedef unsigned char u8;\ntypedef u8 (*fp)(u8, u8);\n"
+                        "struct S { fp m[2]; } s;\nstruct S *p = &s;\nu8 r;\n"
+                        "void main(void) { r = p->m(1, 2); }\n",
+                        1, "(6:26): error: unexpected '('"});
+    findings.push_back({"CallOfArray", compiler, file,
+                        "typedef unsigned char u8;\ntypedef u8 (*fp)(u8, u8);\nfp t[2];\nu8 r;\n"
+                        "void main(void) { r = t(1, 2); }\n",
+                        1, "(5:24): error: unexpected '('"});
     // A method spelled like an enumerator is still refused with the name,
     // as a variable is, not read as a data member with a value in
     // parentheses.

@@ -1,7 +1,9 @@
 /* A call through a function pointer inside an inline function: through a
    by-value or a reference parameter, a local copy, a table's element, in
    two expansions of one function and in an inline function that another
-   one expands. */
+   one expands. The argument slots of each such call stayed with the
+   pointer of the function's own body, which no expansion keeps, and the
+   link failed. */
 #include <system.h>
 
 unsigned char res[64] @ 0x100;

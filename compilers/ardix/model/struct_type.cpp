@@ -158,14 +158,9 @@ uint16_t CStructDataType::GetMemberOffsetByIndex(uint16_t index) const {
   for (const CVar* member : members.variables) {
     uint16_t bits = member->IsStatic() ? 0 : member->GetBitSize();
     if (!member->IsStatic()) offset = PlaceMember(offset, bits);
-    if (count == index) {
-      // A pointer to a class holds no class byte of its own.
-      const CDataType* type = member->GetDataType();
-      uint32_t header = type && type->base_type && member->GetPointerLevel() == 0
-                            ? type->base_type->GetHeaderSize() * 8u
-                            : 0;
-      return ToOffset(offset + header);
-    }
+    // The member's own place: an object of a class starts there with its
+    // class's byte, which its initialiser steps over itself.
+    if (count == index) return ToOffset(offset);
     ++count;
     offset += bits;
   }

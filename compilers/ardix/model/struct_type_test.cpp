@@ -57,7 +57,7 @@ TEST_F(StructTypeTest, ClassWithVirtualMethods) {
   EXPECT_EQ(cls->base_type->GetVirtualAreaSize(), 3);
   EXPECT_EQ(cls->GetBitSize(), 32);
   EXPECT_EQ(cls->GetMemberOffsetByName("m"), 8);
-  EXPECT_EQ(cls->GetMemberOffset(0), 0);  // by index the member type's header counts
+  EXPECT_EQ(cls->GetMemberOffset(0), 0);  // by index the class's own byte does not count
   EXPECT_EQ(cls->base_type->GetMethodCount(), 3);
 }
 

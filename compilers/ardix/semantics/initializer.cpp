@@ -41,10 +41,14 @@ uint32_t ElementCount(const DimensionList& dims) {
   return count;
 }
 
-// The byte an object of class type keeps for its class; a pointer has none.
+// The byte an object of class type keeps for its class; a pointer has none,
+// and an array's elements step over their own.
 uint16_t FirstMemberOffset(const CVar* var) {
   const CDataType* type = var->GetDataType();
-  return type && type->GetKind() == kKindClass && var->GetPointerLevel() == 0 ? 1 : 0;
+  return type && type->GetKind() == kKindClass && var->GetPointerLevel() == 0 &&
+                 var->GetDimensions().empty()
+             ? 1
+             : 0;
 }
 
 bool AppendAssignment(COperand* value, COperand* target, const ParseNode& at, COperand* code) {
@@ -417,6 +421,12 @@ COperand* InitializeVariable(NodeRange initializer, CVar* var, COperand* code,
   if (first.id == string_literal_ID)
     return InitializeFromString(first, var, code, uint32_t(byte_offset) * 8, 0);
   if (IsPunctuation(first, '{')) return InitializeList(initializer, var, code, byte_offset);
+  // One value would be stored over the array as though it were a pointer.
+  if (!var->GetDimensions().empty()) {
+    ReportError(first, "can't initialize array '" + BoundedText(var->GetOriginalName()) +
+                           "' with a single value");
+    return Fail(code);
+  }
 
   COperand* target = NewVarOperand(var, nullptr, uint16_t(byte_offset * 8));
   COpResult wanted(var->GetDataType(), var->GetOwnPointerLevel());

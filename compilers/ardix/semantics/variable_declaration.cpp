@@ -36,6 +36,32 @@ uint32_t ElementCount(const DimensionList& dims) {
 
 bool IsAggregate(const CDataType* type) { return type && type->IsStructType(); }
 
+// The class bytes of the objects of a class among the members of the
+// object at `bit_offset`, at any depth and in each element of a member
+// array; null when one failed.
+COperand* InitMemberObjects(CVar* var, CDataType* type, uint32_t bit_offset, COperand* code,
+                            const char* file, int line) {
+  const CVarContainer* members = type->GetMemberContainer();
+  if (!members) return code;
+  for (CVar* member : members->variables) {
+    CDataType* member_type = member->GetDataType();
+    if (member->IsStatic() || !IsAggregate(member_type) || member->GetPointerLevel() != 0)
+      continue;
+    const uint16_t at = type->GetMemberOffsetByName(member->name);
+    if (at == kNoOffset) continue;
+    const uint32_t elements =
+        member->GetDimensions().empty() ? 1 : ElementCount(member->GetDimensions());
+    for (uint32_t i = 0; i < elements; ++i) {
+      const uint32_t place = bit_offset + at + i * member_type->GetBitSize();
+      code = GenerateObjectInit(var, member_type, uint16_t(place), code, false, file, line);
+      if (!code) return nullptr;
+      code = InitMemberObjects(var, member_type, place, code, file, line);
+      if (!code) return nullptr;
+    }
+  }
+  return code;
+}
+
 }  // namespace
 
 bool ZeroStatic(CVar* var, COperand** code, const ParseNode& where) {
@@ -276,8 +302,12 @@ COperand* DeclareVariable(const ParseNode& declaration, ParseNodeIterator name_n
     bool was_const = var->is_const;
     var->is_const = false;
     // An object of a class starts with its class's byte; a pointer to one
-    // is a pointer like any other.
-    uint16_t offset = var->GetPointerLevel() == 0 && type->GetKind() == kKindClass ? 1 : 0;
+    // is a pointer like any other, and each element of an array steps over
+    // its own.
+    uint16_t offset = var->GetPointerLevel() == 0 && var->GetDimensions().empty() &&
+                              type->GetKind() == kKindClass
+                          ? 1
+                          : 0;
     if (!code) code = NewCodeOperand();
     COperand* initialised = InitializeVariable(ChildrenOf(*it), var, code, offset);
     var->is_const = was_const;
@@ -318,6 +348,9 @@ COperand* DeclareVariable(const ParseNode& declaration, ParseNodeIterator name_n
         if (!code) code = NewCodeOperand();
         code = GenerateObjectInit(var, type, uint16_t(i * type->GetBitSize()), code, false,
                                   declaration.start.file.c_str(), int(NodeLine(declaration)));
+        if (!code) return nullptr;
+        code = InitMemberObjects(var, type, i * type->GetBitSize(), code,
+                                 declaration.start.file.c_str(), int(NodeLine(declaration)));
         if (!code) return nullptr;
         if (construct_default) {
           code = ConstructDefault(var, uint16_t(i * type->GetBitSize()), code, declaration);

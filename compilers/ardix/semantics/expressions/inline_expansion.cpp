@@ -127,6 +127,9 @@ COperand* ResolveInlineCodeRefs(const ParseNode& where, COperand* code, CFunctio
   // known. Those of locals are renumbered once every local is copied.
   std::vector<std::pair<CVar*, size_t>> parameter_links;
   std::vector<std::pair<CVar*, const CVar*>> local_links;
+  // The argument slots of a call through a function pointer belong to the
+  // pointer's variable: a local's or a parameter's of this expansion.
+  std::vector<CVar*> copied;
   for (const auto& scope : scopes) {
     for (CVar* local : function->variables) {
       if (local->owner_scope != scope.second) continue;
@@ -152,6 +155,7 @@ COperand* ResolveInlineCodeRefs(const ParseNode& where, COperand* code, CFunctio
       added->function_id = local->function_id;
       added->param_number = local->param_number;
       new_vars[local->id] = added->id;
+      copied.push_back(added);
       if (local->alias_target != 0) {
         added->alias_target = local->alias_target;
         added->alias_offset = local->alias_offset;
@@ -243,6 +247,32 @@ COperand* ResolveInlineCodeRefs(const ParseNode& where, COperand* code, CFunctio
       target->assigned = true;
     }
     link.first->alias_target = target->id;
+  }
+  for (CVar* slot : copied) {
+    auto local = new_vars.find(slot->function_id);
+    if (local != new_vars.end()) {
+      slot->function_id = local->second;
+      continue;
+    }
+    size_t number = 0;
+    if (!function->GetParamIndex(slot->function_id, &number)) continue;
+    CVar* param = function->GetParam(number);
+    if (!param) continue;
+    if (param->reference) {
+      const CVarBinding* actual = nullptr;
+      for (size_t k = 0; k < parameters.size() && k < actuals.size(); ++k)
+        if (parameters[k].var == param) actual = &actuals[k];
+      if (!actual || !actual->var) return fail("can't handle references in inline call");
+      slot->function_id = actual->var->id;
+      continue;
+    }
+    CVar*& target = param_vars[number];
+    if (!target) {
+      target = AddLocal(outer, param, param->GetOriginalName());
+      if (!target) return fail("can't add variable '" + param->GetOriginalName() + "'");
+      target->assigned = true;
+    }
+    slot->function_id = target->id;
   }
   // Nothing is copied back after an expansion.
   if (slots)

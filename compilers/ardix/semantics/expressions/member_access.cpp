@@ -460,10 +460,12 @@ COperand* CallThroughValue(COperand* pointer, const CVar* model, ParseNodeIterat
 namespace {
 
 // A call through a function-pointer member: the pointer is copied into a
-// temporary of its type, and the call goes through that.
+// temporary of its type, and the call goes through that. A member array
+// of them is called through one element, m[i](x), never as a whole.
 COperand* CallThroughMember(CAccessPath* path, CVar* member, ParseNodeIterator call,
                             const ParseNode& where, COpResult* result) {
-  if (!member->IsFunctionPointer() || call->children.empty() ||
+  if (!member->IsFunctionPointer() || member->GetDimensionCount() != 0 ||
+      call->children.empty() ||
       !TextStartsWith(call->children.front(), '(')) {
     ReportError(*call, "unexpected '('");
     return nullptr;

@@ -645,6 +645,11 @@ COperand* TranslateCallByName(ParseNodeIterator call, COperand* incoming, COpRes
       ReportError(*call, "'(' expected");
       return Fail(incoming);
     }
+    // An array of function pointers is called through one element, t[i](x).
+    if (candidates.empty() && var->GetDimensionCount() != 0) {
+      ReportError(*open, "unexpected '('");
+      return Fail(incoming);
+    }
     // Inside a method its own object goes with a call of another method.
     COperand* object = nullptr;
     if (!candidates.empty()) {
