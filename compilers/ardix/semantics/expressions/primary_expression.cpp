@@ -292,7 +292,10 @@ COperand* TranslateSelectors(COperand* operand, ParseNodeIterator next, ParseNod
     return PrependIncoming(incoming, operand);
   }
   int groups = 0;
-  ParseNodeIterator open = IsBracket(*next) ? CallAfterIndexes(next, end, &groups) : end;
+  // Only C's square brackets can be followed by a call: a BASIC index is
+  // itself in parentheses.
+  ParseNodeIterator open =
+      IsBracket(*next) && TextStartsWith(*next, '[') ? CallAfterIndexes(next, end, &groups) : end;
   if (open != end) {
     // t[i](x): a call through an element of an array of function pointers.
     CVar* var = operand->GetVar();
