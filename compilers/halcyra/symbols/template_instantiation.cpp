@@ -43,6 +43,127 @@ DatatypePtr under_own_levels(DatatypePtr own, DatatypePtr given) {
   return given;
 }
 
+// A use of a template with arguments written as such, under no pointer
+// or reference level.
+std::shared_ptr<CScope> as_template_use(const DatatypePtr& type) {
+  if (!type || type->is_pointer() || type->is_reference()) return nullptr;
+  auto use = std::dynamic_pointer_cast<CScope>(type);
+  return use && use->get_template() && !use->get_template_args().empty() ? use : nullptr;
+}
+
+// The use a type was made from: the use itself, or the use the unit's
+// instance of that type was made for.
+std::shared_ptr<CScope> use_of_type(const ScopePtr& scope, const DatatypePtr& type) {
+  if (std::shared_ptr<CScope> use = as_template_use(type)) return use;
+  if (!type || type->is_pointer() || type->is_reference() || !scope) return nullptr;
+  DatatypePtr bare = type->resolve(false);
+  std::shared_ptr<CScope> global = scope->get_global_scope();
+  if (!bare || !global) return nullptr;
+  for (const auto& entry : global->get_type_map())
+    if (entry.second == bare)
+      if (std::shared_ptr<CScope> use = as_template_use(entry.first)) return use;
+  return nullptr;
+}
+
+// The template's parameters named inside a use in a parameter's type
+// ("cb<T>", "cb<cb<T> >") take the matching arguments of the use the
+// argument's type was made from; false when the two uses differ in their
+// template or the number of arguments, or a parameter would take two
+// different types.
+bool deduce_from_use(const ScopePtr& scope, const DatatypePtr& pattern, const DatatypePtr& given,
+                     std::vector<std::pair<std::string, DatatypePtr>>* bound) {
+  if (!pattern || !given) return false;
+  // A parameter under pointer or reference levels is left to the header's
+  // match.
+  if (is_dummy(pattern) && !pattern->is_pointer() && !pattern->is_reference()) {
+    for (const auto& entry : *bound)
+      if (entry.first == pattern->get_name()) return entry.second->is_equal(*given);
+    bound->push_back({pattern->get_name(), given});
+    return true;
+  }
+  std::shared_ptr<CScope> mine = as_template_use(pattern);
+  if (!mine) return true;  // the header's match checks it
+  std::shared_ptr<CScope> theirs = use_of_type(scope, given);
+  if (!theirs || !mine->get_template()->is_equal(*theirs->get_template())) return false;
+  const TemplateArgs my_args = mine->get_template_args();
+  const TemplateArgs their_args = theirs->get_template_args();
+  if (my_args.size() != their_args.size()) return false;
+  for (size_t i = 0; i < my_args.size(); ++i) {
+    const DatatypePtr* a = boost::get<DatatypePtr>(&my_args[i]);
+    const DatatypePtr* b = boost::get<DatatypePtr>(&their_args[i]);
+    if (a && b && !deduce_from_use(scope, *a, *b, bound)) return false;
+  }
+  return true;
+}
+
+// A template's parameter itself, or a use with one among its arguments.
+bool names_parameter(const DatatypePtr& type) {
+  if (is_dummy(type)) return true;
+  std::shared_ptr<CScope> use = as_template_use(type);
+  if (!use) return false;
+  for (const template_arg& argument : use->get_template_args()) {
+    const DatatypePtr* inner = boost::get<DatatypePtr>(&argument);
+    if (inner && names_parameter(*inner)) return true;
+  }
+  return false;
+}
+
+// Whether a use among the template's declared parameter types names one of
+// its parameters: its arguments are deduced from the uses the call's
+// arguments were made from.
+bool has_use_parameter(const ScopePtr& candidate) {
+  FunctionPtr function = candidate ? candidate->as_function() : nullptr;
+  if (!function) return false;
+  for (const ParamPtr& param : function->get_params())
+    if (param && as_template_use(param->get_type()) && names_parameter(param->get_type()))
+      return true;
+  return false;
+}
+
+// The types a call's arguments give the parameters of such a template, in
+// the order of its parameters; false when one is left without a type and
+// has no default.
+bool deduce_through_uses(const ScopePtr& scope, const ScopePtr& candidate,
+                         const ParamList& arguments, std::vector<DatatypePtr>* deduced) {
+  FunctionPtr function = candidate->as_function();
+  const std::vector<ParamPtr> params = function->get_params();
+  if (params.size() != arguments.size()) return false;
+  std::vector<std::pair<std::string, DatatypePtr>> bound;
+  for (size_t i = 0; i < params.size(); ++i) {
+    DatatypePtr given = arguments[i] ? arguments[i]->get_type() : nullptr;
+    if (!params[i] || !deduce_from_use(scope, params[i]->get_type(), given, &bound)) return false;
+  }
+  deduced->clear();
+  for (const template_param& param : candidate->get_template()->get_params()) {
+    if (param.which() != kTypeParam) return false;
+    DatatypePtr type;
+    for (const auto& entry : bound)
+      if (entry.first == template_param_name(param)) type = entry.second;
+    if (!type) type = boost::get<std::shared_ptr<template_type_param>>(param)->default_type;
+    if (!type) return false;
+    deduced->push_back(type);
+  }
+  return true;
+}
+
+// A parameter of the header that is a use of a template, given an
+// argument made from an equal use, takes the use's instance: the header
+// names the use, the argument carries its instance.
+void adopt_argument_instances(const ScopePtr& scope, const FunctionPtr& function,
+                              const ParamList& arguments) {
+  const std::vector<ParamPtr> params = function->get_params();
+  for (size_t i = 0; i < params.size() && i < arguments.size(); ++i) {
+    if (!params[i] || !arguments[i]) continue;
+    DatatypePtr given = arguments[i]->get_type();
+    std::shared_ptr<CScope> use = as_template_use(params[i]->get_type());
+    if (!use || !given || as_template_use(given)) continue;
+    std::shared_ptr<CScope> theirs = use_of_type(scope, given);
+    if (!theirs || !use->is_equal(*theirs)) continue;
+    if (DatatypePtr made = make_template_instance(scope, params[i]->get_type()))
+      params[i]->SetType(made);
+  }
+}
+
 struct SCallCandidate {
   ScopePtr scope;
   uint16_t depth;
@@ -67,6 +188,7 @@ bool choose_with_args(const std::vector<std::pair<ScopePtr, uint16_t>>& candidat
       continue;
     SFunctionText text = templ->parse_function_header(copy, binding);
     if (FunctionPtr function = text.get_function()) {
+      adopt_argument_instances(binding, function, arguments);
       const int score = function->match_arguments(arguments);
       if (score == 0)
         exact.push_back({candidate.first, candidate.second, text});
@@ -342,15 +464,19 @@ ScopePtr select_template_function(const ScopePtr& scope, const my_position_itera
     TemplatePtr templ = k->get_template();
     if (!templ) continue;
     const TemplateParams params = templ->get_params();
-    std::vector<SAssignedType> assigned;
-    if (!assign_template_parameter_types(&assigned, arguments, params)) continue;
     std::vector<DatatypePtr> deduced;
-    bool complete = true;
-    for (const SAssignedType& entry : assigned) {
-      if (!entry.assigned || !entry.type) complete = false;
-      deduced.push_back(entry.type);
+    if (has_use_parameter(k)) {
+      if (!deduce_through_uses(scope, k, arguments, &deduced)) continue;
+    } else {
+      std::vector<SAssignedType> assigned;
+      if (!assign_template_parameter_types(&assigned, arguments, params)) continue;
+      bool complete = true;
+      for (const SAssignedType& entry : assigned) {
+        if (!entry.assigned || !entry.type) complete = false;
+        deduced.push_back(entry.type);
+      }
+      if (!complete) continue;
     }
-    if (!complete) continue;
     TemplateArgs as_args(deduced.begin(), deduced.end());
     SFunctionText text;
     ScopePtr found = select_template_function_with_args(scope, position, context, name,
