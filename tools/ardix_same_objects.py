@@ -5,6 +5,7 @@ change meant to make the compilers faster left every generated object as it
 was.
 
 The corpus: every .c under tests/ and the Ardix test and run-time sources,
+every .bas there for zorbel_pic18 (PIC18F452) and zorbel_pic16 (PIC16F877A),
 the random tester's programs for the seeds given, and generated large
 functions (long statement runs, deep nested calls, long sums, a long string
 literal, a long file). Each goes through ardix_pic18, ardix++_pic18 (PIC18F452)
@@ -44,14 +45,19 @@ CONFIGS = [
     ("cpp18", "ardix++_pic18", ["-t", "PIC18F452"], False),
     ("c16", "ardix_pic16", ["-t", "PIC16F877A"], True),
     ("c16x", "ardix_pic16", ["-16x", "-t", "PIC16F1825"], True),
+    # The BASIC compilers share the Ardix semantics and code generation.
+    ("bas18", "zorbel_pic18", ["-t", "PIC18F452"], False),
+    ("bas16", "zorbel_pic16", ["-t", "PIC16F877A"], True),
 ]
+C_CONFIGS = ["c18", "cpp18", "c16", "c16x"]
+BASIC_CONFIGS = ["bas18", "bas16"]
 LEVELS = {"O0": ["-O0"], "def": [], "O1": ["-O1"], "Oa": ["-Oa"]}
 SECONDS = 1800
 
 
 def large_sources():
     """(name, text, which configurations) of the generated large files."""
-    both = [c[0] for c in CONFIGS]
+    both = C_CONFIGS
     only18 = ["c18", "cpp18"]
     out = []
     for n in (60, 120, 240):
@@ -70,14 +76,14 @@ def collect(args, work):
     src = os.path.join(work, "src")
     os.makedirs(src, exist_ok=True)
     cases = []
-    every = [c[0] for c in CONFIGS]
     roots = ["tests", "compilers/ardix/testdata", "compilers/ardix/runtime", "examples"]
     for root in roots:
         for folder, _, files in sorted(os.walk(os.path.join(ROOT, root))):
             for f in sorted(files):
-                if f.endswith(".c"):
+                configs = {".c": C_CONFIGS, ".bas": BASIC_CONFIGS}.get(os.path.splitext(f)[1])
+                if configs:
                     rel = os.path.relpath(os.path.join(folder, f), ROOT)
-                    cases.append((rel, folder, f, every))
+                    cases.append((rel, folder, f, configs))
 
     def put(name, text):
         with open(os.path.join(src, name + ".c"), "w") as out:
