@@ -188,6 +188,23 @@ COperand* ResolveInlineCodeRefs(const ParseNode& where, COperand* code, CFunctio
   // per parameter, or the caller's variable for a reference.
   std::map<size_t, CVar*> param_vars;
   std::vector<uint32_t> slot_ids;
+  // The call's argument bound to a reference parameter, or null.
+  auto actual_of = [&](const CVar* param) -> const CVarBinding* {
+    const CVarBinding* actual = nullptr;
+    for (size_t k = 0; k < parameters.size() && k < actuals.size(); ++k)
+      if (parameters[k].var == param) actual = &actuals[k];
+    return actual;
+  };
+  // The expansion's variable of a value parameter, made at its first use;
+  // null when it can't be added.
+  auto target_of = [&](size_t number, CVar* param) -> CVar* {
+    CVar*& target = param_vars[number];
+    if (!target) {
+      target = AddLocal(outer, param, param->GetOriginalName());
+      if (target) target->assigned = true;
+    }
+    return target;
+  };
   auto param_of = [&](uint32_t id, size_t* number) -> bool {
     if (function->GetParamIndex(id, number)) return true;
     for (CVar* var : outer->variables)
@@ -206,21 +223,14 @@ COperand* ResolveInlineCodeRefs(const ParseNode& where, COperand* code, CFunctio
     CVar* param = function->GetParam(number);
     if (!param) continue;
     if (param->reference) {
-      const CVarBinding* actual = nullptr;
-      for (size_t k = 0; k < parameters.size() && k < actuals.size(); ++k)
-        if (parameters[k].var == param) actual = &actuals[k];
+      const CVarBinding* actual = actual_of(param);
       if (!actual || !actual->var) continue;
       record.operand = actual->var->id;
       record.byte_index = uint16_t(record.byte_index + actual->offset / 8);
       continue;
     }
-    CVar*& target = param_vars[number];
-    if (!target) {
-      target = AddLocal(outer, param, param->GetOriginalName());
-      if (!target) return fail("can't add variable '" + param->GetOriginalName() + "'");
-      target->reference = param->reference;
-      target->assigned = true;
-    }
+    CVar* target = target_of(number, param);
+    if (!target) return fail("can't add variable '" + param->GetOriginalName() + "'");
     record.operand = target->id;
   }
   // The parameters' aliases: a value parameter's stand for its variable
@@ -232,20 +242,14 @@ COperand* ResolveInlineCodeRefs(const ParseNode& where, COperand* code, CFunctio
       return fail("can't find associated parent variable of '" + link.first->GetOriginalName() +
                   "'");
     if (param->reference) {
-      const CVarBinding* actual = nullptr;
-      for (size_t k = 0; k < parameters.size() && k < actuals.size(); ++k)
-        if (parameters[k].var == param) actual = &actuals[k];
+      const CVarBinding* actual = actual_of(param);
       if (!actual || !actual->var) return fail("can't handle references in inline call");
       link.first->alias_target = actual->var->id;
       link.first->alias_offset = uint16_t(link.first->alias_offset + actual->offset);
       continue;
     }
-    CVar*& target = param_vars[link.second];
-    if (!target) {
-      target = AddLocal(outer, param, param->GetOriginalName());
-      if (!target) return fail("can't add variable '" + param->GetOriginalName() + "'");
-      target->assigned = true;
-    }
+    CVar* target = target_of(link.second, param);
+    if (!target) return fail("can't add variable '" + param->GetOriginalName() + "'");
     link.first->alias_target = target->id;
   }
   for (CVar* slot : copied) {
@@ -259,19 +263,13 @@ COperand* ResolveInlineCodeRefs(const ParseNode& where, COperand* code, CFunctio
     CVar* param = function->GetParam(number);
     if (!param) continue;
     if (param->reference) {
-      const CVarBinding* actual = nullptr;
-      for (size_t k = 0; k < parameters.size() && k < actuals.size(); ++k)
-        if (parameters[k].var == param) actual = &actuals[k];
+      const CVarBinding* actual = actual_of(param);
       if (!actual || !actual->var) return fail("can't handle references in inline call");
       slot->function_id = actual->var->id;
       continue;
     }
-    CVar*& target = param_vars[number];
-    if (!target) {
-      target = AddLocal(outer, param, param->GetOriginalName());
-      if (!target) return fail("can't add variable '" + param->GetOriginalName() + "'");
-      target->assigned = true;
-    }
+    CVar* target = target_of(number, param);
+    if (!target) return fail("can't add variable '" + param->GetOriginalName() + "'");
     slot->function_id = target->id;
   }
   // Nothing is copied back after an expansion.
