@@ -88,7 +88,8 @@ grammar_expression_num::grammar_expression_num(const lookup_list&, grammar_datat
   primary = (lit('(') >> stat(_r1)[_val = _1] >> lit(')')) | literal.integer_const[_val = _1] |
             lit("nullptr")[_val = 0] | template_value(_r1)[_val = _1];
 
-  // Any other name ends the match before it.
+  // A template's value parameter or an enumeration constant; any other
+  // name ends the match before it.
   template_value = identifier[_a = _1] >> eps[_pass = phx::bind(&num_template_value_impl, _r1, _a,
                                                                  _val)];
 }

@@ -1,9 +1,11 @@
 #include "grammar/expression/num_actions.h"
 
 #include <limits>
+#include <vector>
 
 #include "driver/print_manager.h"
 #include "grammar/types/plaintype_actions.h"
+#include "symbols/function.h"
 #include "symbols/scope.h"
 #include "symbols/template_context.h"
 
@@ -80,6 +82,30 @@ int64_t num_cast_impl(const position_range& at, int64_t value,
   }
 }
 
+namespace {
+
+// An enumeration constant of the name, from the scope outwards; a variable
+// or a parameter of the name in a nearer scope hides it, as it hides it in
+// an expression.
+bool enumerator_value(const scope_arg& scope, const std::string& name, int64_t& value) {
+  std::vector<std::shared_ptr<CScope>> chain{scope};
+  for (const auto& outer : scope->get_ancestors_holding(kNameSymbols)) chain.push_back(outer.first);
+  for (const auto& current : chain) {
+    boost::optional<const_value> element;
+    uint32_t file = 0;
+    uint16_t line = 0;
+    if (current->find_enum_element(nullptr, name, &element, &file, &line) && element)
+      return const_value_as_integer(&*element, value);
+    if (current->find_var(name, false)) return false;
+    if (std::dynamic_pointer_cast<CFunction>(current) &&
+        current->find_param_by_name(name.c_str(), false))
+      return false;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool num_template_value_impl(const scope_arg& scope, const std::string& name, int64_t& value) {
   if (!scope) return false;
   ConstantPtr bound = find_template_value(scope, current_instance_context(), name);
@@ -87,7 +113,7 @@ bool num_template_value_impl(const scope_arg& scope, const std::string& name, in
   if (held) return const_value_as_integer(&*held, value);
   TemplatePtr templ = scope->get_template();
   std::shared_ptr<template_val_param> param = templ ? templ->find_val_param(name) : nullptr;
-  if (!param) return false;
+  if (!param) return enumerator_value(scope, name, value);
   held = param->has_default() ? param->constant->get_value() : boost::none;
   if (held) return const_value_as_integer(&*held, value);
   value = 1;
