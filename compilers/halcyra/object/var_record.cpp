@@ -3,6 +3,7 @@
 
 #include "driver/print_manager.h"
 #include "object/object_writer.h"
+#include "symbols/expansion_locals.h"
 #include "symbols/variable.h"
 
 namespace tarvix {
@@ -64,6 +65,12 @@ bool serialize_var(const CVar& variable, const std::shared_ptr<CScope>& scope,
   container::VarRecord record;
   record.id = variable.get_id();
   record.name = name;
+  // A local that an operator's or an inline function's body brings into the
+  // file's own code (a global's initialiser, a static's run-once guard) is
+  // that expansion's alone, as a temporary is: named, it would be a global
+  // of the file, and two expansions would be two globals of one name.
+  if (scope && scope->get_global_scope() == scope && is_expansion_local(record.id))
+    record.name.clear();
   record.type_id = base_type_id(storage);
   if (variable.is_extern()) record.flags |= container::kVarExtern;
   if (variable.is_static()) record.flags |= container::kVarStatic;
