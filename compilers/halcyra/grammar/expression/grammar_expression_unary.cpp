@@ -35,9 +35,14 @@ void grammar_expression::define_unary() {
   // Each query reads a type or else an expression between parentheses; when
   // neither follows, "invalid operand" is reported at the keyword.
   // Prefix operators and casts recurse here without passing assignment.
+  // Every prefix operator and query word begins with one of a few
+  // characters: at any other (a number, a name, a parenthesis) they are
+  // passed over at once instead of failing one after the other, which no
+  // action sees.
   unary =
       here[qi::_pass = phx::bind(&parse_stack_room, _1)] >>
-     ((qi::raw[lit("++")][_a = _1] >> unary(_r1)[_val = phx::bind(&increment_impl, _a, _r1, _1, 0)]) |
+     ((&qi::standard::char_("-+*&!~si_") >>
+      ((qi::raw[lit("++")][_a = _1] >> unary(_r1)[_val = phx::bind(&increment_impl, _a, _r1, _1, 0)]) |
       (qi::raw[lit("--")][_a = _1] >> unary(_r1)[_val = phx::bind(&decrement_impl, _a, _r1, _1, 0)]) |
       (qi::raw[lit('*')][_a = _1] >> unary(_r1)[_val = phx::bind(&deref_impl, _a, _r1, _1)]) |
       (qi::raw[lit('&')][_a = _1] >>
@@ -77,7 +82,7 @@ void grammar_expression::define_unary() {
        (full_type(_r1)[_val = phx::bind(&query_type_impl, _a, _r1, kIsfptr, _1)] |
         stat(_r1)[_val = phx::bind(&query_expr_impl, phx::cref(lookup), _a, _r1, kIsfptr, _1)] |
         (eps[phx::bind(&invalid_operand_impl, _a)] >> fail)) >>
-       lit(')')) |
+       lit(')')))) |
       (qi::raw[lit('(')][_a = _1] >> full_type(_r1)[_b = _1] >> lit(')') >>
        unary(_r1)[_val = phx::bind(&cast_impl, _a, _r1, _1, _b)]) |
       (full_type(_r1)[_b = _1] >> qi::raw[lit('(')][_a = _1] >>
