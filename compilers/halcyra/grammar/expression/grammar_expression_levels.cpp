@@ -27,9 +27,10 @@ void grammar_expression::define_levels() {
 
   assign_ops.add("=", '=')("+=", '+')("-=", '-')("|=", '|')("&=", '&')("^=", '^')(">>=", '>')(
       "<<=", '<')("*=", '*')("/=", '/')("%=", '%');
-  // Every operand in parentheses, argument and subscript comes through here.
+  // Every operand in parentheses, argument and subscript comes through here;
+  // its position is taken in place, as in unary, without a call of `here`.
   assignment =
-      here[qi::_pass = phx::bind(&parse_stack_room, _1)] >>
+      qi::raw[eps][qi::_pass = phx::bind(&parse_stack_room, _1)] >>
       eps[phx::bind(&grammar_expression::forget_template_readings, this)] >>
       conditional(_r1, _r2)[_val = _1] >>
       -(assign_ops[_b = _1] >> here[_a = _1] >>
