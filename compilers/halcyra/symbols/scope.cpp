@@ -84,6 +84,36 @@ struct SFileNumberMemo {
   uint32_t number = 0;
 };
 
+// A type a thread found by name from a scope, with what the answer
+// depended on: every type list (their changes), the way out (the
+// generation of the type links, and the scopes that dropped their own
+// links), and the enclosing scope that answered, which must still be
+// there. A parse asks the scope it is in for the same names over and over:
+// the type of each literal, each cast and sizeof of a template's
+// parameter.
+struct STypeByNameMemo {
+  const CScope* scope = nullptr;
+  uint32_t scope_id = 0;
+  bool search_parents = false;
+  uint64_t changes = 0;
+  uint64_t generation = 0;
+  uint64_t moves = 0;
+  std::string name;
+  bool by_enclosing = false;
+  std::weak_ptr<CScope> answered_by;
+  // Held weakly: a remembered answer keeps no type alive.
+  bool found = false;
+  std::weak_ptr<IDatatype> type;
+};
+
+constexpr size_t kTypeByNameSlots = 16;
+
+size_t TypeByNameSlot(const CScope* scope, const char* name) {
+  size_t hash = reinterpret_cast<uintptr_t>(scope) >> 4;
+  for (const char* at = name; *at; ++at) hash = hash * 31 + static_cast<unsigned char>(*at);
+  return hash % kTypeByNameSlots;
+}
+
 }  // namespace
 
 void forget_scope_links() {
@@ -272,6 +302,21 @@ DatatypePtr ITypeContainer::register_type(const DatatypePtr& type) {
 
 DatatypePtr ITypeContainer::find_type(const char* name, bool search_parents) const {
   if (!name) return nullptr;
+  const CScope* asker = scope();
+  thread_local STypeByNameMemo memo[kTypeByNameSlots];
+  STypeByNameMemo& kept = memo[TypeByNameSlot(asker, name)];
+  // Read before the look-up: a change during it leaves the answer stale.
+  const uint64_t changes = type_list_changes.load();
+  const uint64_t generation = link_generations[kTypeSymbols].load();
+  const uint64_t moves = file_name_changes.load();
+  if (kept.scope == asker && kept.scope_id == asker->get_id() &&
+      kept.search_parents == search_parents && kept.changes == changes &&
+      kept.generation == generation && kept.moves == moves &&
+      std::strcmp(kept.name.c_str(), name) == 0 &&
+      (!kept.by_enclosing || !kept.answered_by.expired())) {
+    if (!kept.found) return nullptr;
+    if (DatatypePtr type = kept.type.lock()) return type;
+  }
   // A const declaration registers a const copy of its type under the
   // type's own name where it is declared; the name stands for the plain
   // type, so a copy is the answer only when no plain type has the name.
@@ -287,15 +332,35 @@ DatatypePtr ITypeContainer::find_type(const char* name, bool search_parents) con
   };
   // Both passes walk one chain under one hold of the lock.
   const AncestorChain outer =
-      search_parents ? scope()->get_ancestors_holding(kTypeSymbols) : AncestorChain();
-  TypeRead read(TypeListLock());
-  for (bool plain : {true, false}) {
-    auto ask = named(plain);
-    if (DatatypePtr found = ask(*scope())) return found;
-    for (const auto& parent : outer)
-      if (DatatypePtr found = ask(*parent.first)) return found;
+      search_parents ? asker->get_ancestors_holding(kTypeSymbols) : AncestorChain();
+  DatatypePtr answer;
+  ScopePtr answered_by;
+  {
+    TypeRead read(TypeListLock());
+    for (bool plain : {true, false}) {
+      auto ask = named(plain);
+      if ((answer = ask(*asker))) break;
+      for (const auto& parent : outer) {
+        if ((answer = ask(*parent.first))) {
+          answered_by = parent.first;
+          break;
+        }
+      }
+      if (answer) break;
+    }
   }
-  return nullptr;
+  kept.scope = asker;
+  kept.scope_id = asker->get_id();
+  kept.search_parents = search_parents;
+  kept.changes = changes;
+  kept.generation = generation;
+  kept.moves = moves;
+  kept.name = key;
+  kept.by_enclosing = static_cast<bool>(answered_by);
+  kept.answered_by = answered_by;
+  kept.found = static_cast<bool>(answer);
+  kept.type = answer;
+  return answer;
 }
 
 DatatypePtr ITypeContainer::find_type_by_id(uint32_t id, bool search_parents) const {

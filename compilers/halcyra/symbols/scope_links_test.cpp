@@ -67,6 +67,28 @@ TEST(ScopeLinks, TypesFunctionsAndTheOwnersAnswersThroughBlocks) {
             (std::vector<FunctionPtr>{inner_function, nest.function}));
 }
 
+// A scope asked for the same type name again answers with what is there
+// now: after a type of the name was stored on the way out, after the way
+// out moved to another owner, and after the type was removed.
+TEST(ScopeLinks, ATypeAskedForAgainIsTheOneThereNow) {
+  Nest nest(10);
+  Nest other(3);
+  const ScopePtr& inner = nest.inner();
+  EXPECT_EQ(inner->find_type("s", true), nullptr);
+  auto near = make_type<CScope>(SourceRange(), "s", nest.blocks[4], kStructContainer);
+  nest.blocks[4]->add_type(near);
+  auto there = make_type<CScope>(SourceRange(), "s", other.blocks[1], kStructContainer);
+  other.blocks[1]->add_type(there);
+  EXPECT_EQ(inner->find_type("s", false), nullptr);
+  EXPECT_EQ(inner->find_type("s", true), near);
+  EXPECT_EQ(inner->find_type("s", true), near);
+  nest.blocks[6]->set_parent(other.blocks[2]);
+  EXPECT_EQ(inner->find_type("s", true), there);
+  EXPECT_EQ(nest.blocks[5]->find_type("s", true), near);
+  other.blocks[1]->remove_type(*there);
+  EXPECT_EQ(inner->find_type("s", true), nullptr);
+}
+
 TEST(ScopeLinks, ATemplateSetOnAPassedBlockIsSeenInsideAndDepthsCountEveryBlock) {
   Nest nest(30);
   EXPECT_EQ(nest.inner()->get_template(), nullptr);

@@ -121,24 +121,58 @@ OperandPtr binary_op_impl(const position_range& at, const scope_arg& scope, cons
                           const OperandPtr& left, const OperandPtr& right) {
   count();
   if (!left || !right) return nullptr;
-  if (op == "+") return build<CAddOperation>(at, scope, left, right);
-  if (op == "-") return build<CSubOperation>(at, scope, left, right);
-  if (op == "<") return build<CLessOperation>(at, scope, left, right);
-  if (op == "<=") return build<CLessequOperation>(at, scope, left, right);
-  if (op == ">") return build<CMoreOperation>(at, scope, left, right);
-  if (op == ">=") return build<CMoreequOperation>(at, scope, left, right);
-  if (op == "==") return build<CEquOperation>(at, scope, left, right);
-  if (op == "!=") return build<CNequOperation>(at, scope, left, right);
-  if (op == "&&") return build<CLogicalandOperation>(at, scope, left, right);
-  if (op == "||") return build<CLogicalorOperation>(at, scope, left, right);
-  if (op == "|") return build<CBitwiseorOperation>(at, scope, left, right);
-  if (op == "^") return build<CBitwisexorOperation>(at, scope, left, right);
-  if (op == "&") return build<CBitwiseandOperation>(at, scope, left, right);
-  if (op == "<<") return build<CLeftshiftOperation>(at, scope, left, right);
-  if (op == ">>") return build<CRightshiftOperation>(at, scope, left, right);
-  if (op == "*") return build<CMulOperation>(at, scope, left, right);
-  if (op == "/") return build<CDivOperation>(at, scope, left, right);
-  if (op == "%") return build<CRemOperation>(at, scope, left, right);
+  // Told apart by their characters: every operand of an expression passes
+  // here, so no string is compared.
+  const char first = op.empty() ? '\0' : op[0];
+  const char second = op.size() == 2 ? op[1] : '\0';
+  if (op.size() <= 2) {
+    switch (first) {
+      case '+':
+        if (!second) return build<CAddOperation>(at, scope, left, right);
+        break;
+      case '-':
+        if (!second) return build<CSubOperation>(at, scope, left, right);
+        break;
+      case '<':
+        if (!second) return build<CLessOperation>(at, scope, left, right);
+        if (second == '=') return build<CLessequOperation>(at, scope, left, right);
+        if (second == '<') return build<CLeftshiftOperation>(at, scope, left, right);
+        break;
+      case '>':
+        if (!second) return build<CMoreOperation>(at, scope, left, right);
+        if (second == '=') return build<CMoreequOperation>(at, scope, left, right);
+        if (second == '>') return build<CRightshiftOperation>(at, scope, left, right);
+        break;
+      case '=':
+        if (second == '=') return build<CEquOperation>(at, scope, left, right);
+        break;
+      case '!':
+        if (second == '=') return build<CNequOperation>(at, scope, left, right);
+        break;
+      case '&':
+        if (!second) return build<CBitwiseandOperation>(at, scope, left, right);
+        if (second == '&') return build<CLogicalandOperation>(at, scope, left, right);
+        break;
+      case '|':
+        if (!second) return build<CBitwiseorOperation>(at, scope, left, right);
+        if (second == '|') return build<CLogicalorOperation>(at, scope, left, right);
+        break;
+      case '^':
+        if (!second) return build<CBitwisexorOperation>(at, scope, left, right);
+        break;
+      case '*':
+        if (!second) return build<CMulOperation>(at, scope, left, right);
+        break;
+      case '/':
+        if (!second) return build<CDivOperation>(at, scope, left, right);
+        break;
+      case '%':
+        if (!second) return build<CRemOperation>(at, scope, left, right);
+        break;
+      default:
+        break;
+    }
+  }
   report_internal_error_at(at.begin(), "unknown operation ", op.c_str());
   return nullptr;
 }

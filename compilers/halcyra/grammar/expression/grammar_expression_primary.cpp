@@ -26,9 +26,10 @@ void grammar_expression::define_primary() {
 
   subscripts = +(lit('[') >> stat(_r1)[phx::push_back(_val, _1)] >> lit(']'));
 
-  // _a position, _b name, _c qualifiers, _d the first '['
+  // _a position, _b name, _c qualifiers, _d the first '['; the position is
+  // taken in place, as in unary, without a call of `here`.
   primary =
-      here[_a = _1] >>
+      qi::raw[eps][_a = _1] >>
       (identifier.operator_name[_val = phx::bind(&id_operand_impl, _a, _r1, _1)] |
        (lit('(') >> stat(_r1)[_val = _1] >> lit(')') >>
         -(qi::raw[&lit('[')][_d = _1] >>
@@ -50,7 +51,7 @@ void grammar_expression::define_primary() {
 
   // _a position, _b member name, _c the first '['
   postfix =
-      primary(_r1)[_val = _1] >> here >>
+      primary(_r1)[_val = _1] >> qi::raw[eps] >>
       *((qi::raw[lit("->")][_a = _1] >> identifier[_b = _1] >>
          eps[_val = phx::bind(&member_ptr_impl, _a, _r1, _val, _b)] >>
          -(qi::raw[&lit('[')][_c = _1] >>

@@ -20,12 +20,14 @@ void grammar_expression::define_unary() {
   namespace phx = boost::phoenix;
   const auto fail = !eps;
 
+  // Where the next token begins is taken in place (qi::raw[eps], what
+  // `here` reads) by the rules every operand enters, without a rule call.
   // _a the type, _b where it begins, _c the mark then; the reading is
   // noted for primary. A type begins with a word (or a byte the identifier
   // reports), so at any other character the reading fails at once, as
   // datatypes would without a trace.
   full_type =
-      here[_b = _1, _c = phx::bind(&reading_mark_now)] >>
+      qi::raw[eps][_b = _1, _c = phx::bind(&reading_mark_now)] >>
       ((&qi::standard::char_("a-zA-Z_$\x80-\xff") >> datatypes(_r1)[_a = _1] >>
         eps[phx::bind(&grammar_expression::note_type_reading, this, _b, _r1, _c, false)]) |
        (eps[phx::bind(&grammar_expression::note_type_reading, this, _b, _r1, _c, true)] >>
@@ -35,9 +37,14 @@ void grammar_expression::define_unary() {
   // Each query reads a type or else an expression between parentheses; when
   // neither follows, "invalid operand" is reported at the keyword.
   // Prefix operators and casts recurse here without passing assignment.
+  // Every prefix operator and query word begins with one of a few
+  // characters: at any other (a number, a name, a parenthesis) they are
+  // passed over at once instead of failing one after the other, which no
+  // action sees.
   unary =
-      here[qi::_pass = phx::bind(&parse_stack_room, _1)] >>
-     ((qi::raw[lit("++")][_a = _1] >> unary(_r1)[_val = phx::bind(&increment_impl, _a, _r1, _1, 0)]) |
+      qi::raw[eps][qi::_pass = phx::bind(&parse_stack_room, _1)] >>
+     ((&qi::standard::char_("-+*&!~si_") >>
+      ((qi::raw[lit("++")][_a = _1] >> unary(_r1)[_val = phx::bind(&increment_impl, _a, _r1, _1, 0)]) |
       (qi::raw[lit("--")][_a = _1] >> unary(_r1)[_val = phx::bind(&decrement_impl, _a, _r1, _1, 0)]) |
       (qi::raw[lit('*')][_a = _1] >> unary(_r1)[_val = phx::bind(&deref_impl, _a, _r1, _1)]) |
       (qi::raw[lit('&')][_a = _1] >>
@@ -77,7 +84,7 @@ void grammar_expression::define_unary() {
        (full_type(_r1)[_val = phx::bind(&query_type_impl, _a, _r1, kIsfptr, _1)] |
         stat(_r1)[_val = phx::bind(&query_expr_impl, phx::cref(lookup), _a, _r1, kIsfptr, _1)] |
         (eps[phx::bind(&invalid_operand_impl, _a)] >> fail)) >>
-       lit(')')) |
+       lit(')')))) |
       (qi::raw[lit('(')][_a = _1] >> full_type(_r1)[_b = _1] >> lit(')') >>
        unary(_r1)[_val = phx::bind(&cast_impl, _a, _r1, _1, _b)]) |
       (full_type(_r1)[_b = _1] >> qi::raw[lit('(')][_a = _1] >>
