@@ -267,6 +267,7 @@ void instantiate_template_scope(instance_type_visitor& state,
   // read with it, and the instance is named after it. Without it there is
   // nothing to read the text with.
   TemplateArgs arguments = placeholder->get_template_args();
+  const TemplateArgs written = arguments;
   for (template_arg& argument : arguments) {
     DatatypePtr* type = boost::get<DatatypePtr>(&argument);
     if (!type || !IsTemplateUse(*type)) continue;
@@ -276,8 +277,9 @@ void instantiate_template_scope(instance_type_visitor& state,
   auto context = std::make_shared<IContext>();
   TemplateArgs bound;
   // A binding that fails pushes nothing, so there is nothing to release.
+  // A specialisation's pattern is matched against the uses as written.
   if (!bind_call_template_arguments(placeholder, position, state.context(), templ, arguments,
-                                    context, &bound))
+                                    context, &bound, &written))
     return;
   // The text is read in a scope of its own in the global scope: read into
   // the placeholder, its body would be taken for a second definition of a

@@ -80,6 +80,22 @@ const SErrorCase kCases[] = {
       "t.c(2):  error: member 'a' of 'cb<void>' has type void",
       "t.c(2):  error: member 'b' of 'cb<void>' has type void",
       "t.c(3):  warning: operation 'operator=(operator=)' generated no code"}},
+    // A use in a function template's parameter that the argument's use
+    // does not fit: a pointer given an instance, another value, a nesting
+    // the argument lacks.
+    {"template_use_pattern_not_matched",
+     "template <class T> struct cb { T a; };\ntemplate <class T, int N> struct arr { T a[N]; };\n"
+     "template <class T> T first(cb<T> *p) { return p->a; }\n"
+     "template <class T> T last(arr<T, 4> x) { return x.a[3]; }\n"
+     "template <class T> T inner(cb<cb<T> > *p) { return p->a.a; }\n"
+     "cb<unsigned char> g;\narr<unsigned char, 3> t;\nunsigned char r;\n"
+     "void main(void) {\n  r = first(g);\n  r = last(t);\n  r = inner(&g);\n}\n",
+     {"t.c(10):  error: failed to resolve function 'first( structcb<unsigned char>)'",
+      "t.c(10):  error: failed to generate code for: r =   call ",
+      "t.c(11):  error: failed to resolve function 'last( structarr<unsigned char,3>)'",
+      "t.c(11):  error: failed to generate code for: r =   call ",
+      "t.c(12):  error: failed to resolve function 'inner( structcb<unsigned char> *)'",
+      "t.c(12):  error: failed to generate code for: r =   call "}},
     // Structures and classes, templates or not, hold data members alone.
     {"member_function",
      "template <class T> struct cb { T a; T sum() { return a; } };\ncb<unsigned char> g;\n"

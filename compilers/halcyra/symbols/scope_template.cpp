@@ -9,6 +9,7 @@
 #include "symbols/function.h"
 #include "symbols/source_position.h"
 #include "symbols/symbol_locks.h"
+#include "symbols/template_instantiation.h"
 #include "symbols/type_text.h"
 
 namespace tarvix {
@@ -77,6 +78,18 @@ void report_instances(const my_position_iterator& position, const char* what,
   }
 }
 
+// A type parameter of the list, written under no pointer or reference.
+bool names_bare_parameter(const TemplateParams& params, const template_arg& pattern) {
+  const DatatypePtr* type = boost::get<DatatypePtr>(&pattern);
+  if (!type || !*type || (*type)->get_kind() != kDummyKind || (*type)->is_pointer() ||
+      (*type)->is_reference())
+    return false;
+  for (const template_param& param : params)
+    if (param.which() == kTypeParam && template_param_name(param) == (*type)->get_name())
+      return true;
+  return false;
+}
+
 bool specialisation_fits(const SCandidate& candidate, const TemplateArgs& given) {
   const TemplateParams params = candidate.templ->get_params();
   // A full specialisation fits only with every argument equal: one of its
@@ -92,10 +105,22 @@ bool specialisation_fits(const SCandidate& candidate, const TemplateArgs& given)
   TemplateArgs complete;
   if (!candidate.templ->complete_arguments(&complete)) return false;
   if (complete.size() != given.size()) return false;
+  // A use of a template in the pattern ("cb<T>" in "cb<cb<T> >") matches
+  // a use of that template with matching arguments; beside one, a
+  // parameter takes one type in all the arguments ("pair<T, cb<T> >").
+  bool with_uses = false;
+  for (const template_arg& own : complete) with_uses = with_uses || is_use_pattern(own);
+  PatternBindings from_uses;
   for (size_t i = 0; i < given.size(); ++i) {
     if (template_args_equal(complete[i], given[i])) continue;
-    if (params.empty() || !match_specialisation_argument(params, complete[i], given[i]))
-      return false;
+    if (params.empty()) return false;
+    if (with_uses && (is_use_pattern(complete[i]) || names_bare_parameter(params, complete[i]))) {
+      if (!match_argument_pattern(params, complete[i], given[i], nullptr, nullptr, &from_uses,
+                                  true))
+        return false;
+      continue;
+    }
+    if (!match_specialisation_argument(params, complete[i], given[i])) return false;
   }
   return true;
 }

@@ -44,11 +44,14 @@ DatatypePtr under_own_levels(DatatypePtr own, DatatypePtr given) {
 }
 
 // A use of a template with arguments written as such, under no pointer
-// or reference level.
+// or reference level. A use among the arguments of another in a
+// template's text may outlive the use it was read in, and with it the
+// template it held through that scope: it is still a use.
 std::shared_ptr<CScope> as_template_use(const DatatypePtr& type) {
   if (!type || type->is_pointer() || type->is_reference()) return nullptr;
   auto use = std::dynamic_pointer_cast<CScope>(type);
-  return use && use->get_template() && !use->get_template_args().empty() ? use : nullptr;
+  if (!use || use->get_template_args().empty()) return nullptr;
+  return use->get_template() || use->get_container_kind() == kScopeKind ? use : nullptr;
 }
 
 // The use a type was made from: the use itself, or the use the unit's
@@ -65,42 +68,165 @@ std::shared_ptr<CScope> use_of_type(const ScopePtr& scope, const DatatypePtr& ty
   return nullptr;
 }
 
-// The template's parameters named inside a use in a parameter's type
-// ("cb<T>", "cb<cb<T> >") take the matching arguments of the use the
-// argument's type was made from; false when the two uses differ in their
-// template or the number of arguments, or a parameter would take two
-// different types.
-bool deduce_from_use(const ScopePtr& scope, const DatatypePtr& pattern, const DatatypePtr& given,
-                     std::vector<std::pair<std::string, DatatypePtr>>* bound) {
-  if (!pattern || !given) return false;
-  // A parameter under pointer or reference levels is left to the header's
-  // match.
-  if (is_dummy(pattern) && !pattern->is_pointer() && !pattern->is_reference()) {
-    for (const auto& entry : *bound)
-      if (entry.first == pattern->get_name()) return entry.second->is_equal(*given);
-    bound->push_back({pattern->get_name(), given});
-    return true;
+// A use of a template, or a pointer or reference to one ("cb<T>",
+// "cb<T> *", "cb<T> &"): the derived type is a copy of the use with the
+// levels, and knows the template and the arguments too.
+std::shared_ptr<CScope> use_under_levels(const DatatypePtr& type) {
+  auto use = std::dynamic_pointer_cast<CScope>(type);
+  return use && use->get_template() && !use->get_template_args().empty() ? use : nullptr;
+}
+
+// The type under its pointer and reference levels.
+DatatypePtr under_levels(DatatypePtr type) {
+  while (type && (type->is_pointer() || type->is_reference())) type = type->get_pointee_type();
+  return type;
+}
+
+// The primary template a use names. A use read in a template's text holds
+// the template of that text through the scope it stands in, or none once
+// that scope is gone, so the template is looked up by the use's name, from
+// the scope asking when the use reaches none.
+TemplatePtr primary_named(const std::shared_ptr<CScope>& use, const ScopePtr& scope) {
+  std::vector<std::pair<ScopePtr, uint16_t>> found = use->find_templates(use->get_name(), true, 0);
+  if (found.empty() && scope) found = scope->find_templates(use->get_name(), true, 0);
+  for (const auto& entry : found) {
+    TemplatePtr templ = entry.first ? entry.first->get_template() : nullptr;
+    if (templ && !templ->get_base()) return templ;
   }
-  std::shared_ptr<CScope> mine = as_template_use(pattern);
-  if (!mine) return true;  // the header's match checks it
-  std::shared_ptr<CScope> theirs = use_of_type(scope, given);
-  if (!theirs || !mine->get_template()->is_equal(*theirs->get_template())) return false;
+  TemplatePtr templ = use->get_template();
+  TemplatePtr base = templ ? templ->get_base() : nullptr;
+  return base ? base : templ;
+}
+
+bool names_type_param(const TemplateParams& params, const DatatypePtr& type) {
+  if (!is_dummy(type) || type->is_pointer() || type->is_reference()) return false;
+  for (const template_param& param : params)
+    if (param.which() == kTypeParam && template_param_name(param) == type->get_name()) return true;
+  return false;
+}
+
+bool names_value_param(const TemplateParams& params, const ConstantPtr& constant) {
+  if (!constant || constant->is_unnamed()) return false;
+  for (const template_param& param : params)
+    if (param.which() == kValueParam && template_param_name(param) == constant->get_name())
+      return true;
+  return false;
+}
+
+// The parameter takes the argument, or has taken an equal one before.
+bool bind_parameter(PatternBindings* bound, const std::string& name, const template_arg& given) {
+  for (const auto& entry : *bound)
+    if (entry.first == name) return template_args_equal(entry.second, given);
+  bound->push_back({name, given});
+  return true;
+}
+
+// How a pattern is matched: a specialisation's own argument is matched
+// whole (every type and value in it equal, parameters under pointer levels
+// too); a function's parameter type only for the parameters it names
+// bare or in nested uses, the rest left to the header's match.
+enum class EPatternMatch { kSpecialisation, kFunctionParameter, kFunctionNested };
+
+bool match_type_pattern(const TemplateParams& params, DatatypePtr pattern, DatatypePtr given,
+                        const DatatypePtr& written, const ScopePtr& scope, EPatternMatch how,
+                        PatternBindings* bound);
+
+// The arguments of a use in a pattern against those of the use the given
+// type was made from: the same template, as many arguments, each of them
+// matched in turn.
+bool match_use_pattern(const TemplateParams& params, const std::shared_ptr<CScope>& mine,
+                       const std::shared_ptr<CScope>& theirs, const ScopePtr& scope,
+                       EPatternMatch how, PatternBindings* bound) {
+  if (!theirs) return false;
+  TemplatePtr my_template = primary_named(mine, scope);
+  TemplatePtr their_template = primary_named(theirs, scope);
+  if (!my_template || !their_template) return false;
+  if (my_template != their_template && !my_template->is_equal(*their_template)) return false;
   const TemplateArgs my_args = mine->get_template_args();
   const TemplateArgs their_args = theirs->get_template_args();
   if (my_args.size() != their_args.size()) return false;
+  const EPatternMatch inner =
+      how == EPatternMatch::kSpecialisation ? how : EPatternMatch::kFunctionNested;
   for (size_t i = 0; i < my_args.size(); ++i) {
     const DatatypePtr* a = boost::get<DatatypePtr>(&my_args[i]);
     const DatatypePtr* b = boost::get<DatatypePtr>(&their_args[i]);
-    if (a && b && !deduce_from_use(scope, *a, *b, bound)) return false;
+    if (a && b) {
+      if (!match_type_pattern(params, *a, *b, nullptr, scope, inner, bound)) return false;
+      continue;
+    }
+    const ConstantPtr* x = boost::get<ConstantPtr>(&my_args[i]);
+    const ConstantPtr* y = boost::get<ConstantPtr>(&their_args[i]);
+    if (!x || !y || !*x || !*y) return false;
+    if (names_value_param(params, *x)) {
+      if (!bind_parameter(bound, (*x)->get_name(), *y)) return false;
+      continue;
+    }
+    auto my_value = (*x)->get_value();
+    auto their_value = (*y)->get_value();
+    if (!my_value || !their_value || !const_values_equal(*my_value, *their_value)) return false;
   }
   return true;
 }
 
-// A template's parameter itself, or a use with one among its arguments.
-bool names_parameter(const DatatypePtr& type) {
-  if (is_dummy(type)) return true;
-  std::shared_ptr<CScope> use = as_template_use(type);
-  if (!use) return false;
+// A type pattern: a parameter takes the given type, under the pattern's
+// pointer and reference levels where they are matched; a use matches the
+// use the given type was made from (`written`, when known, is that use).
+bool match_type_pattern(const TemplateParams& params, DatatypePtr pattern, DatatypePtr given,
+                        const DatatypePtr& written, const ScopePtr& scope, EPatternMatch how,
+                        PatternBindings* bound) {
+  if (!pattern || !given) return false;
+  const bool leave_rest = how != EPatternMatch::kSpecialisation;
+  if (how == EPatternMatch::kFunctionNested && (pattern->is_pointer() || pattern->is_reference()))
+    return true;
+  DatatypePtr source = written;
+  // A reference parameter binds the argument itself.
+  if (how == EPatternMatch::kFunctionParameter && pattern->is_reference()) {
+    pattern = pattern->get_pointee_type();
+    if (given->is_reference()) given = given->get_pointee_type();
+    if (!pattern || !given) return false;
+  }
+  while (pattern->is_pointer() || pattern->is_reference()) {
+    const bool same_level = pattern->is_reference()
+                                ? given->is_reference()
+                                : given->is_pointer() && !given->is_reference();
+    if (!same_level) return false;
+    pattern = pattern->get_pointee_type();
+    given = given->get_pointee_type();
+    if (source)
+      source = source->is_pointer() || source->is_reference() ? source->get_pointee_type()
+                                                              : nullptr;
+    if (!pattern || !given) return false;
+  }
+  if (names_type_param(params, pattern)) return bind_parameter(bound, pattern->get_name(), given);
+  if (std::shared_ptr<CScope> mine = as_template_use(pattern)) {
+    std::shared_ptr<CScope> theirs = as_template_use(source);
+    if (!theirs) theirs = use_of_type(scope, given);
+    return match_use_pattern(params, mine, theirs, scope, how, bound);
+  }
+  return leave_rest || pattern->is_equal(*given);
+}
+
+// The template's parameters named inside a use in a parameter's type
+// ("cb<T>", "cb<cb<T> > *", "cb<T, 4> &") take the matching arguments of
+// the use the argument's type was made from; false when the two uses
+// differ in their template, their number of arguments or a value, or a
+// parameter would take two different types. A parameter itself, under
+// pointer levels or not, is left to the header's match.
+bool deduce_from_use(const ScopePtr& scope, const TemplateParams& params,
+                     const DatatypePtr& pattern, const DatatypePtr& given,
+                     PatternBindings* bound) {
+  if (!pattern || !given) return false;
+  if (is_dummy(pattern) && !pattern->is_pointer() && !pattern->is_reference())
+    return bind_parameter(bound, pattern->get_name(), given);
+  if (!use_under_levels(pattern)) return true;  // the header's match checks it
+  return match_type_pattern(params, pattern, given, nullptr, scope,
+                            EPatternMatch::kFunctionParameter, bound);
+}
+
+bool names_parameter(const DatatypePtr& type);
+
+// A use with a template's parameter among its arguments.
+bool use_names_parameter(const std::shared_ptr<CScope>& use) {
   for (const template_arg& argument : use->get_template_args()) {
     const DatatypePtr* inner = boost::get<DatatypePtr>(&argument);
     if (inner && names_parameter(*inner)) return true;
@@ -108,15 +234,26 @@ bool names_parameter(const DatatypePtr& type) {
   return false;
 }
 
-// Whether a use among the template's declared parameter types names one of
-// its parameters: its arguments are deduced from the uses the call's
-// arguments were made from.
+// A template's parameter itself, or a use with one among its arguments.
+bool names_parameter(const DatatypePtr& type) {
+  if (is_dummy(type)) return true;
+  std::shared_ptr<CScope> use = as_template_use(type);
+  return use && use_names_parameter(use);
+}
+
+// Whether a use among the template's declared parameter types, under
+// pointer levels or a reference or not, names one of its parameters: its
+// arguments are deduced from the uses the call's arguments were made from.
 bool has_use_parameter(const ScopePtr& candidate) {
   FunctionPtr function = candidate ? candidate->as_function() : nullptr;
   if (!function) return false;
-  for (const ParamPtr& param : function->get_params())
-    if (param && as_template_use(param->get_type()) && names_parameter(param->get_type()))
-      return true;
+  for (const ParamPtr& param : function->get_params()) {
+    if (!param) continue;
+    const DatatypePtr type = param->get_type();
+    if (!use_under_levels(type)) continue;
+    std::shared_ptr<CScope> use = as_template_use(under_levels(type));
+    if (use && use_names_parameter(use)) return true;
+  }
   return false;
 }
 
@@ -128,17 +265,20 @@ bool deduce_through_uses(const ScopePtr& scope, const ScopePtr& candidate,
   FunctionPtr function = candidate->as_function();
   const std::vector<ParamPtr> params = function->get_params();
   if (params.size() != arguments.size()) return false;
-  std::vector<std::pair<std::string, DatatypePtr>> bound;
+  const TemplateParams own = candidate->get_template()->get_params();
+  PatternBindings bound;
   for (size_t i = 0; i < params.size(); ++i) {
     DatatypePtr given = arguments[i] ? arguments[i]->get_type() : nullptr;
-    if (!params[i] || !deduce_from_use(scope, params[i]->get_type(), given, &bound)) return false;
+    if (!params[i] || !deduce_from_use(scope, own, params[i]->get_type(), given, &bound))
+      return false;
   }
   deduced->clear();
-  for (const template_param& param : candidate->get_template()->get_params()) {
+  for (const template_param& param : own) {
     if (param.which() != kTypeParam) return false;
     DatatypePtr type;
     for (const auto& entry : bound)
-      if (entry.first == template_param_name(param)) type = entry.second;
+      if (entry.first == template_param_name(param) && entry.second.which() == kTypeArg)
+        type = boost::get<DatatypePtr>(entry.second);
     if (!type) type = boost::get<std::shared_ptr<template_type_param>>(param)->default_type;
     if (!type) return false;
     deduced->push_back(type);
@@ -146,21 +286,58 @@ bool deduce_through_uses(const ScopePtr& scope, const ScopePtr& candidate,
   return true;
 }
 
-// A parameter of the header that is a use of a template, given an
-// argument made from an equal use, takes the use's instance: the header
-// names the use, the argument carries its instance.
+// A parameter of the header that is a use of a template, or a pointer or
+// reference to one, given an argument made from an equal use under the
+// same pointer levels, takes the use's instance under its own levels: the
+// header names the use, the argument carries its instance.
 void adopt_argument_instances(const ScopePtr& scope, const FunctionPtr& function,
                               const ParamList& arguments) {
   const std::vector<ParamPtr> params = function->get_params();
   for (size_t i = 0; i < params.size() && i < arguments.size(); ++i) {
     if (!params[i] || !arguments[i]) continue;
+    const DatatypePtr type = params[i]->get_type();
     DatatypePtr given = arguments[i]->get_type();
-    std::shared_ptr<CScope> use = as_template_use(params[i]->get_type());
-    if (!use || !given || as_template_use(given)) continue;
+    if (!type || !given) continue;
+    if (!type->is_pointer() && !type->is_reference()) {
+      std::shared_ptr<CScope> use = as_template_use(type);
+      if (!use || as_template_use(given)) continue;
+      std::shared_ptr<CScope> theirs = use_of_type(scope, given);
+      if (!theirs || !use->is_equal(*theirs)) continue;
+      if (DatatypePtr made = make_template_instance(scope, type)) params[i]->SetType(made);
+      continue;
+    }
+    if (!use_under_levels(type)) continue;
+    // The bare use, compared with the one the argument's type under the
+    // same pointer levels was made from; a reference binds the argument
+    // itself.
+    DatatypePtr bare = under_levels(type);
+    std::shared_ptr<CScope> use = as_template_use(bare);
+    if (!use) continue;
+    if (type->is_reference() && given->is_reference()) given = given->get_pointee_type();
+    const PointerLevels levels = type->get_pointer_levels(false);
+    for (size_t k = 0; k < levels.size() && given; ++k)
+      given = given->is_pointer() && !given->is_reference() ? given->get_pointee_type() : nullptr;
+    if (!given || given->is_pointer() || given->is_reference() || as_template_use(given)) continue;
+    // The header's use names its template's parameters no more: matched
+    // with none, its every type and value equals the argument's.
     std::shared_ptr<CScope> theirs = use_of_type(scope, given);
-    if (!theirs || !use->is_equal(*theirs)) continue;
-    if (DatatypePtr made = make_template_instance(scope, params[i]->get_type()))
-      params[i]->SetType(made);
+    PatternBindings none;
+    if (!match_use_pattern(TemplateParams(), use, theirs, scope, EPatternMatch::kSpecialisation,
+                           &none))
+      continue;
+    DatatypePtr made = make_template_instance(scope, bare);
+    std::shared_ptr<CScope> global = scope->get_global_scope();
+    if (!made || !global) continue;
+    for (bool level_const : levels) {
+      made = global->create_pointer_type(made, level_const, true);
+      if (!made) break;
+    }
+    if (!made) continue;
+    if (Reference reference = type->get_reference(false)) {
+      made = global->create_reference_type(made, *reference, true);
+      if (!made) continue;
+    }
+    params[i]->SetType(made);
   }
 }
 
@@ -242,6 +419,24 @@ bool choose_with_args(const std::vector<std::pair<ScopePtr, uint16_t>>& candidat
 
 }  // namespace
 
+bool is_use_pattern(const template_arg& pattern) {
+  const DatatypePtr* type = boost::get<DatatypePtr>(&pattern);
+  return type && use_under_levels(*type);
+}
+
+bool match_argument_pattern(const TemplateParams& params, const template_arg& pattern,
+                            const template_arg& given, const DatatypePtr& written,
+                            const ScopePtr& scope, PatternBindings* bound, bool bare_too) {
+  const DatatypePtr* mine = boost::get<DatatypePtr>(&pattern);
+  const DatatypePtr* theirs = boost::get<DatatypePtr>(&given);
+  if (!mine || !theirs || !*mine || !*theirs) return false;
+  if (bare_too && names_type_param(params, *mine))
+    return bind_parameter(bound, (*mine)->get_name(), given);
+  if (!use_under_levels(*mine)) return false;
+  return match_type_pattern(params, *mine, *theirs, written, scope,
+                            EPatternMatch::kSpecialisation, bound);
+}
+
 bool add_type_template_argument(TemplateArgs* arguments, const DatatypePtr& type) {
   arguments->push_back(type);
   return true;
@@ -284,7 +479,8 @@ bool evaluate_template_arguments(const ContextPtr& context, const ScopePtr& scop
 }
 
 bool match_template_arguments(TemplateArgs* out, const TemplateArgs& given,
-                              const TemplatePtr& templ, const TemplateArgs& evaluated_own) {
+                              const TemplatePtr& templ, const TemplateArgs& evaluated_own,
+                              const TemplateArgs* written, const ScopePtr& scope) {
   TemplatePtr base = templ->get_base();
   const TemplatePtr primary = base ? base : templ;
   const TemplateParams params = primary->get_params();
@@ -315,12 +511,21 @@ bool match_template_arguments(TemplateArgs* out, const TemplateArgs& given,
     if (is_floating(param->constant->get_type()) != is_floating(constant->get_type())) return false;
   }
   if (base) {
+    // A use among the specialisation's own arguments ("cb<T>" in
+    // "cb<cb<T> >") gives its parameters their parts of the given use.
+    PatternBindings from_uses;
     for (size_t i = 0; i < evaluated_own.size() && i < given.size(); ++i) {
       const template_arg& own = evaluated_own[i];
       if (own.which() == kTypeArg && given[i].which() == kTypeArg) {
         const DatatypePtr& a = boost::get<DatatypePtr>(own);
         const DatatypePtr& b = boost::get<DatatypePtr>(given[i]);
-        if (!(is_dummy(a) || is_dummy(b) || (a && b && a->is_equal(*b)))) return false;
+        if (is_dummy(a) || is_dummy(b) || (a && b && a->is_equal(*b))) continue;
+        const DatatypePtr* source = written && i < written->size()
+                                        ? boost::get<DatatypePtr>(&(*written)[i])
+                                        : nullptr;
+        if (!match_argument_pattern(templ->get_params(), own, given[i],
+                                    source ? *source : nullptr, scope, &from_uses))
+          return false;
       } else if (own.which() == kConstantArg && given[i].which() == kConstantArg) {
         auto a = boost::get<ConstantPtr>(own)->get_value();
         auto b = boost::get<ConstantPtr>(given[i])->get_value();
@@ -332,6 +537,7 @@ bool match_template_arguments(TemplateArgs* out, const TemplateArgs& given,
     TemplateArgs filled;
     for (const template_param& param : templ->get_params()) {
       const std::string& name = template_param_name(param);
+      const size_t before = filled.size();
       for (size_t i = 0; i < evaluated_own.size(); ++i) {
         const template_arg& own = evaluated_own[i];
         std::string own_name;
@@ -352,6 +558,14 @@ bool match_template_arguments(TemplateArgs* out, const TemplateArgs& given,
           filled.push_back(given[i]);
         break;
       }
+      if (filled.size() != before) continue;
+      for (const auto& entry : from_uses) {
+        const bool wanted = param.which() == kTypeParam ? entry.second.which() == kTypeArg
+                                                        : entry.second.which() == kConstantArg;
+        if (entry.first != name || !wanted) continue;
+        filled.push_back(entry.second);
+        break;
+      }
     }
     *out = filled;
     return true;
@@ -363,10 +577,10 @@ bool match_template_arguments(TemplateArgs* out, const TemplateArgs& given,
 bool bind_call_template_arguments(const ScopePtr& scope, const my_position_iterator& position,
                                   const ContextPtr& caller, const TemplatePtr& templ,
                                   const TemplateArgs& explicit_args, const ContextPtr& out_context,
-                                  TemplateArgs* out) {
+                                  TemplateArgs* out, const TemplateArgs* written) {
   TemplateArgs own;
   if (!evaluate_template_arguments(caller, scope, templ->get_arguments(), &own)) return false;
-  if (!match_template_arguments(out, explicit_args, templ, own)) return false;
+  if (!match_template_arguments(out, explicit_args, templ, own, written, scope)) return false;
   if (caller) out_context->assign_from(*caller);
   return out_context->begin_call(scope, SourceRange{position, position}, *out,
                                  templ->get_params());

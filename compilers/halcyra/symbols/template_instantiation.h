@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "symbols/function.h"
@@ -24,16 +25,35 @@ bool add_value_template_argument(const ContextPtr& context, const ScopePtr& scop
 // Expression arguments become constants; false when one has no value.
 bool evaluate_template_arguments(const ContextPtr& context, const ScopePtr& scope,
                                  const TemplateArgs& arguments, TemplateArgs* out);
+// What the parameters named in a pattern take, by name.
+using PatternBindings = std::vector<std::pair<std::string, template_arg>>;
+// A pattern that is a use of a template, or a pointer or reference to one
+// ("cb<T>", "arr<cb<T>, 4> *"), against a given type argument: the use the
+// given type was made from (`written` when known, else the given use
+// itself or the one the unit's instance was made for) is of the same
+// template, and its arguments match the pattern's, a parameter taking its
+// part of them and every other type and value equal; false for a pattern
+// of any other form. With `bare_too` a parameter written bare takes the
+// given type as well, so that it takes one type in every argument.
+bool is_use_pattern(const template_arg& pattern);
+bool match_argument_pattern(const TemplateParams& params, const template_arg& pattern,
+                            const template_arg& given, const DatatypePtr& written,
+                            const ScopePtr& scope, PatternBindings* bound,
+                            bool bare_too = false);
 // The given arguments fit the template (or the primary it specialises);
-// out gets one argument per parameter of the template.
+// out gets one argument per parameter of the template. `written`, when
+// given, holds the uses the given arguments' instances were made from, in
+// their order.
 bool match_template_arguments(TemplateArgs* out, const TemplateArgs& given,
-                              const TemplatePtr& templ, const TemplateArgs& evaluated_own);
+                              const TemplatePtr& templ, const TemplateArgs& evaluated_own,
+                              const TemplateArgs* written = nullptr,
+                              const ScopePtr& scope = nullptr);
 // Matches the template against the explicit arguments and pushes their
-// bindings onto a copy of the caller's context.
+// bindings onto a copy of the caller's context; `written` as above.
 bool bind_call_template_arguments(const ScopePtr& scope, const my_position_iterator& position,
                                   const ContextPtr& caller, const TemplatePtr& templ,
                                   const TemplateArgs& explicit_args, const ContextPtr& out_context,
-                                  TemplateArgs* out);
+                                  TemplateArgs* out, const TemplateArgs* written = nullptr);
 
 struct SAssignedType {
   bool assigned = false;

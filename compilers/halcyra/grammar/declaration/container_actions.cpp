@@ -47,6 +47,9 @@ DatatypePtr find_declared(const scope_arg& scope, const std::string& name, bool 
 thread_local std::string renamed_template;
 thread_local std::string instance_name;
 
+// The template definition whose head is being read, until its body opens.
+thread_local std::weak_ptr<CScope> definition_head;
+
 scope_arg new_container(const position_range& at, const scope_arg& scope, const std::string& name,
                         uint32_t kind) {
   SourceRange range{at.begin(), at.end()};
@@ -125,6 +128,7 @@ scope_arg container_impl(const lookup_list& lookup, const position_range& at,
     scope_arg container = new_container(at, scope, name, kind);
     container->set_template(std::make_shared<ITemplate>());
     container->set_template_params(params);
+    definition_head = container;
     return container;
   }
   is_template = is_template_name(scope, name);
@@ -141,6 +145,10 @@ scope_arg container_impl(const lookup_list& lookup, const position_range& at,
     for (auto outer = scope; outer; outer = outer->get_parent()) {
       if (outer->get_name() != name) continue;
       if (is_template_use(outer)) continue;
+      // A specialisation's arguments are read with it as their scope: a
+      // use of its template among them ("cb<T>" in "cb<cb<T> >") is a use
+      // of its own too.
+      if (is_template && kind == kScopeKind && outer == definition_head.lock()) continue;
       uint32_t existing = outer->get_container_kind();
       if (existing != kind && !(existing == kNoContainer && kind == kScopeKind)) {
         report_error_at(at.begin(), "mismatched container type '",
@@ -180,6 +188,7 @@ bool container_kind_impl(const lookup_list& lookup, const position_range&, const
 
 bool check_body_impl(const position_range& at, const scope_arg& container) {
   if (!container) return false;
+  if (definition_head.lock() == container) definition_head.reset();
   if (container->has_body() && !container->is_template()) {
     const std::string text = "container " + container->get_name() + " already has a body";
     datatype_error_impl(at, container, text.c_str());
