@@ -38,7 +38,14 @@ array), c-types (operands whose C type is not the operation's written
 type: ~ and shifts of chars standing bare as ints, and unsigned constants
 spelt as a cast, with a U or UL suffix or in hex or octal against a signed
 operand in / % and comparisons; drawn from a random stream of their own, so
-that a seed's program keeps its shape with the feature on or off).
+that a seed's program keeps its shape with the feature on or off), static
+(file-scope scalars, arrays and the struct variable declared static, with
+their initial values, and in functions that write globals a static local
+with an initial value that each call updates and the function's value
+carries; main calls those functions twice more at its end), enum (an enum
+of explicit and implicit values whose enumerators, alone or plus or minus a
+small number, spell case labels, array sizes and int constants in
+expressions). The last two draw from streams of their own too.
 """
 
 import argparse
@@ -91,7 +98,7 @@ FEATURES = ["long", "signed", "div", "shift", "ternary", "logical", "compound", 
             "cast", "call", "pointer", "array", "struct", "rom", "string", "loop", "switch",
             "goto", "hex", "octal", "binary", "char-const", "suffix", "bool-const",
             "init", "neg-const", "unary-plus", "cmp-value", "member-copy", "two-calls",
-            "neg-index", "c-types"]
+            "neg-index", "c-types", "static", "enum"]
 
 # ---------------------------------------------------------------- expressions
 
@@ -108,12 +115,22 @@ class Const(Expr):
     """An integer constant; `form` picks how it is spelt, each family
     keeping only the forms its grammar reads."""
 
+    # an enumerator or an enumerator plus or minus a small number, of the
+    # same value; an int like the decimal it stands for
+    enum_text = None
+    # a case label: the enumerator sum without parentheses
+    label = False
+
     def __init__(self, value, ctype, form="dec", suffix=""):
         self.value, self.type, self.form, self.suffix = value, ctype, form, suffix
 
     def pic(self, fam):
         v = self.value
         form, suffix = self.form, self.suffix
+        if self.enum_text:
+            if self.label or " " not in self.enum_text:
+                return self.enum_text
+            return "(%s)" % self.enum_text
         if v < 0:
             return "-" + Const(-v, self.type, "dec" if form in ("char", "bool") else form,
                                suffix).pic(fam)
@@ -461,6 +478,7 @@ class Function:
     def __init__(self, name, ret, params, level, pure):
         self.name, self.ret, self.params, self.level, self.pure = name, ret, params, level, pure
         self.locals = []   # (name, type, init const or None)
+        self.statics = []  # (name, type, init const): static locals
         self.body = []
 
 
@@ -469,6 +487,8 @@ class Gen:
         self.seed = seed
         self.r = random.Random(seed)
         self.rc = random.Random(seed * 7919 + 1)  # the c-types re-spellings
+        self.rs = random.Random(seed * 7919 + 43)  # static objects
+        self.re = random.Random(seed * 7919 + 61)  # enumerators for constants
         self.f = features
         self.pic16 = pic16
         self.target_lines = lines
@@ -486,11 +506,55 @@ class Gen:
         self.labels = 0
         self.counters = 0
         self.skip_check = set()  # objects the reducer took out of the checksum
+        self.statics = set()     # file-scope objects declared static
+        self.struct_init = {}    # member -> initial value(s) of a static struct
+        self.size_text = {}      # array (or "S.member") -> its size as enumerators
+        self.counting = False    # line_count's rendering leaves the enum out
+        self.enum = self.make_enum() if self.f["enum"] else []
 
     # ---- small helpers
 
     def chance(self, p):
         return self.r.random() < p
+
+    def make_enum(self):
+        """[(name, explicit value or None, value)]: from 0..2 up past 8,
+        implicit steps of one and explicit jumps of up to four, so that
+        every value from the first to 8 lies within 3 above an
+        enumerator."""
+        out = []
+        v = self.re.randint(0, 2)
+        out.append(("E_0", v if v or self.re.random() < 0.5 else None, v))
+        while v < 9:
+            if self.re.random() < 0.35:
+                v += self.re.randint(2, 4)
+                out.append(("E_%d" % len(out), v, v))
+            else:
+                v += 1
+                out.append(("E_%d" % len(out), None, v))
+        return out
+
+    def enum_expr(self, v):
+        """Enumerator text of value v (an enumerator, or one plus or minus
+        up to 3), or None."""
+        near = [(n, e) for n, _, e in self.enum if abs(v - e) <= 3]
+        if not near:
+            return None
+        exact_ = [n for n, e in near if e == v]
+        if exact_ and self.re.random() < 0.6:
+            return self.re.choice(exact_)
+        n, e = self.re.choice(near)
+        if e == v:
+            return n
+        return "%s %s %d" % (n, "+" if v > e else "-", abs(v - e))
+
+    def respell_enum(self, c, p):
+        """Spells constant c as enumerators with chance p (a decimal int
+        only: an enumerator's type is int)."""
+        if self.enum and c.form == "dec" and not c.suffix and abs(c.value) <= 0x7FFF and \
+                self.re.random() < p:
+            c.enum_text = self.enum_expr(c.value)
+        return c
 
     def c_chance(self, p):
         return self.f["c-types"] and self.rc.random() < p
@@ -557,7 +621,7 @@ class Gen:
             suffix = self.pick(choices)
         if form == "dec" and v > 0x7FFFFFFF and "u" not in suffix.lower():
             suffix = "u"  # keeps a large decimal unsigned in every dialect
-        return Const(v, t, form, suffix)
+        return self.respell_enum(Const(v, t, form, suffix), 0.12)
 
     # ---- lvalues
 
@@ -1072,7 +1136,12 @@ class Gen:
         arms = []
         for k, val in enumerate(values[:self.r.randint(1, 3)]):
             body = self.stmts(fn, self.r.randint(0, 2), depth - 1, in_loop)
-            arms.append([self.const(t, val, signed_ctx=t.signed), body, self.chance(0.6)])
+            label = self.const(t, val, signed_ctx=t.signed)
+            if self.enum and self.re.random() < 0.6:
+                # any spelling of a label converts to the switch's type alike
+                label.enum_text = self.enum_expr(val)
+                label.label = True
+            arms.append([label, body, self.chance(0.6)])
         if self.chance(0.8):
             arms.insert(self.r.randint(0, len(arms)),
                         [None, self.stmts(fn, 1, depth - 1, in_loop), self.chance(0.5)])
@@ -1202,7 +1271,61 @@ class Gen:
                 break
             self.main.body += self.stmts(self.main, 1, 2)
         self.add_extras()
+        self.add_statics()
+        self.add_enum_sizes()
         return self
+
+    def add_statics(self):
+        """Static objects, from a stream of their own: some file-scope
+        scalars, arrays and the struct variable (given an initial value
+        then), and in some functions that write globals a static local
+        with an initial value that each call updates and the function's
+        value carries; main calls each such function twice more at its
+        end, so that the checksum sees the value kept across calls. Only
+        such functions: their calls stand alone in their statements, so
+        the calls' order is fixed."""
+        if not self.f["static"]:
+            return
+        main_r, self.r = self.r, self.rs
+        for n, _, _ in self.globals:
+            if self.chance(0.5):
+                self.statics.add(n)
+        for a in self.arrays:
+            if not a[4] and self.chance(0.5):
+                self.statics.add(a[0])
+        if self.struct and self.chance(0.5):
+            self.statics.add(self.struct_vars[0])
+            for m, t, size in self.struct:
+                self.struct_init[m] = [self.const(t) for _ in range(
+                    size if self.chance(0.6) else 2)] if size else self.const(t)
+        for fn in self.functions:
+            if fn.pure or not self.chance(0.6):
+                continue
+            t = self.pick(self.types)
+            name = "%ss" % fn.name
+            fn.statics = [(name, t, self.const(t))]
+            v = Var(name, t, name, local=True)
+            op = self.pick(["+", "^", "-"])
+            k = self.const(t, self.pick([1, 3, 5, self.rand_value(t)]) or 7)
+            through = t.unsigned() if t.signed and op in ("+", "-") else None
+            fn.body.insert(0, Simple("{0} = {1};", [v, Binary(op, v, k, t, through)]))
+            r = fn.ret
+            fn.ret_expr = Binary("^", exact(fn.ret_expr, r), exact(v, r), r)
+            for _ in range(2):
+                self.main.body.append(self.call_to(self.main, fn))
+        self.r = main_r
+
+    def add_enum_sizes(self):
+        """Array sizes spelt as enumerators, from the enum's stream."""
+        if not self.enum:
+            return
+        sized = [a[0] for a in self.arrays] + ["S." + m for m, _, size in self.struct or []
+                                               if size]
+        sizes = {a[0]: a[2] for a in self.arrays}
+        sizes.update({"S." + m: size for m, _, size in self.struct or [] if size})
+        for name in sized:
+            if self.re.random() < 0.6:
+                self.size_text[name] = self.enum_expr(sizes[name])
 
     def add_extras(self):
         """Forms chance alone makes rare: members of one struct variable
@@ -1340,8 +1463,9 @@ class Gen:
     def line_count(self):
         # the same budget for every target, so that all render one model
         pic16, self.pic16 = self.pic16, False
+        self.counting = True
         n = len(self.render("ardix").splitlines())
-        self.pic16 = pic16
+        self.pic16, self.counting = pic16, False
         return n
 
     def target_exists(self, t):
@@ -1405,6 +1529,14 @@ class Gen:
     def const_text(self, fam, c):
         return c.host() if fam == "host" else c.pic(fam)
 
+    def size(self, fam, name, size):
+        """An array's size as the text spells it: the host's the number."""
+        text = self.size_text.get(name)
+        return text if text and fam != "host" else str(size)
+
+    def storage(self, name):
+        return "static " if name in self.statics else ""
+
     def render(self, fam, include="system.h"):
         host = fam == "host"
         out = []
@@ -1421,13 +1553,17 @@ class Gen:
                 out.append("#include <%s>" % include)
             out.append("unsigned char res[16] @ 0x%X;" % res_at)
             out.append("unsigned char done @ 0x%X;" % (res_at + 16))
+            if self.enum and not self.counting:
+                out.append("enum en0 { %s };" % ", ".join(
+                    n if x is None else "%s = %d" % (n, x) for n, x, _ in self.enum))
         for n, t, init in self.globals:
-            out.append("%s %s%s;" % (self.decl_type(fam, t), n,
-                                     "" if init is None else " = " + self.const_text(fam, init)))
+            out.append("%s%s %s%s;" % (self.storage(n), self.decl_type(fam, t), n,
+                                       "" if init is None else " = " + self.const_text(fam, init)))
         for name, t, size, init, local, _ in self.arrays:
             if local:
                 continue
-            text = "%s %s[%d]" % (self.decl_type(fam, t), name, size)
+            text = "%s%s %s[%s]" % (self.storage(name), self.decl_type(fam, t), name,
+                                    self.size(fam, name, size))
             if init:
                 text += " = {%s}" % ", ".join(self.const_text(fam, c) for c in init)
             out.append(text + ";")
@@ -1448,10 +1584,19 @@ class Gen:
             out.append('%s %s[] = "%s";' % (kw, name, text))
         if self.struct:
             out.append("struct S { %s };" % " ".join(
-                "%s %s%s;" % (self.decl_type(fam, t), m, "[%d]" % size if size else "")
+                "%s %s%s;" % (self.decl_type(fam, t), m,
+                              "[%s]" % self.size(fam, "S." + m, size) if size else "")
                 for m, t, size in self.struct))
             for sv in self.struct_vars:
-                out.append("struct S %s;" % sv)
+                if sv in self.statics:
+                    # every member named: the reducer may have dropped some
+                    inits = [self.struct_init.get(m) for m, _, _ in self.struct]
+                    out.append("static struct S %s = {%s};" % (sv, ", ".join(
+                        "0" if c is None else "{%s}" % ", ".join(
+                            self.const_text(fam, x) for x in c) if isinstance(c, list)
+                        else self.const_text(fam, c) for c in inits)))
+                else:
+                    out.append("struct S %s;" % sv)
         for pn, pt, _ in self.pointers:
             out.append("%s *%s;" % (self.decl_type(fam, pt), pn))
         for pn, pt in getattr(self, "array_pointers", []):
@@ -1477,7 +1622,7 @@ class Gen:
                 out.append("    %s %s;" % (self.decl_type(fam, t), n))
         for name, t, size, init, local, owner in self.arrays:
             if local and owner is fn:
-                text = "    %s %s[%d]" % (self.decl_type(fam, t), name, size)
+                text = "    %s %s[%s]" % (self.decl_type(fam, t), name, self.size(fam, name, size))
                 if init:
                     text += " = {%s}" % ", ".join(self.const_text(fam, c) for c in init)
                 out.append(text + ";")
@@ -1493,6 +1638,9 @@ class Gen:
     def render_function(self, fam, fn):
         params = ", ".join(self.param_decl(fam, n, t) for n, t in fn.params) or "void"
         out = ["%s %s(%s)" % (self.decl_type(fam, fn.ret), fn.name, params), "{"]
+        for n, t, init in fn.statics:
+            out.append("    static %s %s = %s;" % (self.decl_type(fam, t), n,
+                                                   self.const_text(fam, init)))
         out += self.render_locals(fam, fn)
         for s in fn.body:
             out += s.lines(fam, "    ")
