@@ -79,8 +79,8 @@ TEST(HalcyraDeclaration, FixedAddressParts) {
       {"x", "3968", "3"},
       {"b", "PORTA", "3"},
       {"n", "32", "1"},
-      // Both parts stay as written while one of them is no number.
-      {"m", "PORTA", "N"},
+      // A name that is no number stays as written; an enumerator is one.
+      {"m", "PORTA", "32"},
   };
   for (const Case& c : cases) {
     auto variable = fixture.Var(c.name);
