@@ -190,6 +190,12 @@ class CRegister : public CXArchive {
   }
   // Whether Write would only take the byte: no write hook, nobody to tell.
   SIM_ALWAYS_INLINE bool writes_plainly() const { return (observer_kinds_ & (kWriteHook | kNotify)) == 0; }
+  // Whether each of the registers (all there) reads its stored byte and
+  // writes_plainly(): one test of their kinds bytes together.
+  template <class... R>
+  static SIM_ALWAYS_INLINE bool AllPlain(const R*... regs) {
+    return ((regs->observer_kinds_ | ...) & (kReadHook | kWriteHook | kNotify)) == 0;
+  }
   // Write for a register that writes_plainly().
   SIM_ALWAYS_INLINE void WritePlain(uint8_t v) { value_ = static_cast<Byte>(v); }
   // Peek, Read and Write for an execution that keeps part of the core's

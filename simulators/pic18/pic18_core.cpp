@@ -307,6 +307,7 @@ void CPic18Core::SetUpCore() {
   bsr_ = map_.at(0xFE0);
   tablat_ = map_.at(0xFF5);
   for (int i = 0; i < 3; ++i) tblptr_[i] = map_.at(0xFF6 + i);
+  table_registers_ = tablat_ && tblptr_[0] && tblptr_[1] && tblptr_[2];
   SetUpFsr(fsr_[0], 0xFE9, 0xFEA, 0xFEF, 0xFEE, 0xFED, 0xFEC, 0xFEB);
   SetUpFsr(fsr_[1], 0xFE1, 0xFE2, 0xFE7, 0xFE6, 0xFE5, 0xFE4, 0xFE3);
   SetUpFsr(fsr_[2], 0xFD9, 0xFDA, 0xFDF, 0xFDE, 0xFDD, 0xFDC, 0xFDB);
@@ -618,8 +619,26 @@ inline void CPic18Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
       break;
     }
     case kTblrd: {
-      // The table pointer's registers may have hooks: each access hands
-      // the held state over around its own hook only.
+      // Mostly TABLAT and the table pointer's registers are plain: their
+      // stored bytes are read and written at once (in any order, since
+      // nobody can tell).
+      CRegister* const low = tblptr_[0];
+      CRegister* const high = tblptr_[1];
+      CRegister* const upper = tblptr_[2];
+      if (table_registers_ && CRegister::AllPlain(low, high, upper, tablat_)) {
+        uint32_t at = ((upper->value() & 0x3Fu) << 16) | (static_cast<uint32_t>(high->value()) << 8) | low->value();
+        if (word == 0x000B) at = (at + 1) & 0x3FFFFF;
+        tablat_->WritePlain(ReadProgramByte(at & 0x1FFFFF));
+        if (word == 0x0008) break;
+        if (word == 0x0009) at = (at + 1) & 0x3FFFFF;
+        if (word == 0x000A) at = (at - 1) & 0x3FFFFF;
+        low->WritePlain(static_cast<uint8_t>(at));
+        high->WritePlain(static_cast<uint8_t>(at >> 8));
+        upper->WritePlain(static_cast<uint8_t>(at >> 16));
+        break;
+      }
+      // Otherwise each access hands the held state over around its own
+      // hook only.
       uint32_t ptr = TablePointerOn(cs);
       if (word == 0x000B) SetTablePointerOn(ptr = (ptr + 1) & 0x3FFFFF, cs);
       if (tablat_) tablat_->Write(ReadProgramByte(ptr & 0x1FFFFF), cs);

@@ -223,6 +223,7 @@ class CPic18Core final : public CTargetCore {
   // TABLAT and TBLPTRL, TBLPTRH, TBLPTRU.
   CRegister* tablat_ = nullptr;
   CRegister* tblptr_[3] = {};
+  bool table_registers_ = false;  // TABLAT and all three are there
   FsrSet fsr_[3];
   // The register of each access-bank address: the general-purpose ones up
   // to the boundary, the special-function registers of 0xF00 + f above it.

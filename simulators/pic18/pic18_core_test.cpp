@@ -201,6 +201,37 @@ TEST(Pic18Execution, TableReadPostIncrementAdvancesThePointer) {
   EXPECT_EQ(m.reg(0x21), 0x34);
 }
 
+void IgnoreCall(int, int, int) {}
+
+// Each form of TBLRD moves the pointer as it says, across the carries of
+// its bytes and around the 22-bit range, whether its registers are plain
+// or observed (which takes the way through their hooks and observers).
+TEST(Pic18Execution, TableReadFormsAgreeWithTheirRegistersPlainOrObserved) {
+  const std::string program =
+      "  movlw low table\n  movwf TBLPTRL,0\n  movlw high table\n  movwf TBLPTRH,0\n  clrf TBLPTRU,0\n"
+      "  tblrd*+\n  movff TABLAT, 0x20\n  tblrd*\n  movff TABLAT, 0x21\n  tblrd+*\n  movff TABLAT, 0x22\n"
+      "  tblrd*-\n  movff TABLAT, 0x23\n  tblrd*\n  movff TABLAT, 0x24\n"
+      "  setf TBLPTRL,0\n  clrf TBLPTRH,0\n  tblrd+*\n  movff TBLPTRH, 0x25\n"
+      "  clrf TBLPTRL,0\n  clrf TBLPTRH,0\n  tblrd*-\n  movff TBLPTRU, 0x26\n  movff TBLPTRH, 0x27\n"
+      "  movff TBLPTRL, 0x28\n  tblrd+*\n  movff TBLPTRU, 0x29\n  movff TBLPTRL, 0x2A\n"
+      "here:\n  bra here\ntable:\n  db 0x11, 0x22, 0x33, 0x44";
+  std::vector<uint8_t> seen[2];
+  for (int observed = 0; observed < 2; ++observed) {
+    Pic18 m;
+    ASSERT_TRUE(m.Load(observed ? "tblrd-observed" : "tblrd-plain", program));
+    if (observed) {
+      m.core().BeforeObserversChange();
+      m.core().map().at(0xFF6)->host_callbacks().push_back(HostCallback{0xFF6, &IgnoreCall, 0, 0});
+      m.core().AfterObserversChange();
+    }
+    m.Steps(30);
+    for (uint32_t a = 0x20; a <= 0x2A; ++a) seen[observed].push_back(m.reg(a));
+  }
+  const std::vector<uint8_t> expected = {0x11, 0x22, 0x33, 0x33, 0x22, 0x01, 0x3F, 0xFF, 0xFF, 0x00, 0x00};
+  EXPECT_EQ(seen[0], expected);
+  EXPECT_EQ(seen[1], expected);
+}
+
 TEST(Pic18Execution, ResetInstructionRestartsAtZero) {
   Pic18 m;
   ASSERT_TRUE(m.Load("reset", "  incf 20,1,0\n  reset"));

@@ -118,12 +118,14 @@ void CPic18InterruptController::CollectPending(const std::vector<Source>& group,
   }
 }
 
-bool CPic18InterruptController::AnyPending(const std::vector<Pending>& pending) {
+template <bool kStored>
+SIM_ALWAYS_INLINE inline bool CPic18InterruptController::AnyPending(const std::vector<Pending>& pending) {
+  auto peek = [](CRegister* r) SIM_ALWAYS_INLINE -> unsigned { return kStored ? r->value() : r->Peek(); };
   for (const Pending& p : pending) {
     // Mostly no flag is set: the enables are not looked at then.
-    const unsigned flags = p.flag->Peek() & p.flag_mask;
+    const unsigned flags = peek(p.flag) & p.flag_mask;
     if (flags == 0) continue;
-    const unsigned enables = p.enable->Peek() & p.enable_mask;
+    const unsigned enables = peek(p.enable) & p.enable_mask;
     if (p.shifted) {
       const unsigned onto_flags = p.shift >= 0 ? enables >> p.shift : enables << -p.shift;
       if ((flags & onto_flags) != 0) return true;
@@ -164,8 +166,16 @@ void CPic18InterruptController::UpdateEnabled() {
     return;
   }
   // Without priorities only whether any source of a group is pending
-  // counts, and reading their registers has no side effects.
-  if (AnyPending(core_pending_) || (giel_.Peek() && AnyPending(peripheral_pending_))) high_request_ = true;
+  // counts, and reading their registers has no side effects. Unless they
+  // are compared by value, no input has a read hook (CollectInputs): their
+  // stored bytes are what the reads give.
+  if (!compare_inputs_) {
+    if (AnyPending<true>(core_pending_) || (giel_.Peek() && AnyPending<true>(peripheral_pending_)))
+      high_request_ = true;
+    return;
+  }
+  if (AnyPending<false>(core_pending_) || (giel_.Peek() && AnyPending<false>(peripheral_pending_)))
+    high_request_ = true;
 }
 
 void CPic18InterruptController::AcknowledgeHigh() {

@@ -110,6 +110,9 @@ class CPic18InterruptController : public CXArchive {
     bool shifted;
   };
   static void CollectPending(const std::vector<Source>& group, std::vector<Pending>* pending);
+  // kStored: the registers are read as their stored bytes, which is what
+  // a read without side effects gives while no input has a read hook.
+  template <bool kStored>
   static bool AnyPending(const std::vector<Pending>& pending);
   std::vector<Pending> peripheral_pending_;
   std::vector<Pending> core_pending_;
