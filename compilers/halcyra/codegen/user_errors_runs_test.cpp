@@ -96,6 +96,19 @@ const SErrorCase kCases[] = {
       "t.c(11):  error: failed to generate code for: r =   call ",
       "t.c(12):  error: failed to resolve function 'inner( structcb<unsigned char> *)'",
       "t.c(12):  error: failed to generate code for: r =   call "}},
+    // Sizes are held in bits in 16 bits: a structure of more than 8191
+    // bytes, written so or made as a template's instance, is refused where
+    // its body ends, and sizeof of it says nothing more.
+    {"aggregate_too_large",
+     "template <class T> struct two { T a; T b; };\n"
+     "struct k { unsigned char a[256]; unsigned char b[256]; unsigned char c[256]; "
+     "unsigned char d[256]; };\n"
+     "struct s { struct k x[4]; struct k y[4]; unsigned char z; };\nunsigned r;\n"
+     "void main(void) {\n  r = sizeof(two<two<k> >);\n  r = sizeof(two<two<two<k> > >);\n"
+     "  r = sizeof(struct s);\n}\n",
+     {"t.c(3):  error: struct 's' is too large (its size in bits must fit 16 bits)",
+      "t.c(1):  error: struct 'two<two<two<k>>>' is too large (its size in bits must fit 16 "
+      "bits)"}},
     // Structures and classes, templates or not, hold data members alone.
     {"member_function",
      "template <class T> struct cb { T a; T sum() { return a; } };\ncb<unsigned char> g;\n"

@@ -60,6 +60,13 @@ bool RefusedQuietly(const std::shared_ptr<CScope>& scope, const OperandPtr& oper
   return RefusedQuietly(scope, operand->get_name());
 }
 
+bool RefusedTooLarge(const DatatypePtr& type) {
+  std::shared_ptr<CScope> aggregate = member_aggregate(type);
+  if (!aggregate || !aggregate->is_too_large()) return false;
+  quiet_failure = true;
+  return true;
+}
+
 bool CheckIdentifierResolved(const OperandPtr& operand, const std::shared_ptr<CScope>& scope) {
   if (!operand) return false;
   OperandPtr value = operand->get_value_operand();

@@ -26,6 +26,9 @@ bool QuietFailure();
 // refused type, or an identifier that stands for nothing with such a name.
 bool RefusedQuietly(const std::shared_ptr<CScope>& scope, const std::string& name);
 bool RefusedQuietly(const std::shared_ptr<CScope>& scope, const OperandPtr& operand);
+// True, failing quietly as above, for a struct or union refused as too
+// large where its body ends (reported there).
+bool RefusedTooLarge(const DatatypePtr& type);
 // Reports a const target; the caller goes on either way.
 void CheckWritableOperand(const OperandPtr& operand, const std::shared_ptr<CScope>& scope);
 // Warns at every read of a named, plain, never initialised variable (not

@@ -59,6 +59,27 @@ bool has_constant(const TemplateArgs& arguments) {
   return first_constant(arguments, &at, &constant);
 }
 
+// A type argument's volatile makes an instance apart from the plain
+// argument's, though its parameters, which stand for the plain type, read
+// the same.
+bool is_volatile_argument(const template_arg& argument) {
+  const DatatypePtr* type = boost::get<DatatypePtr>(&argument);
+  return type && *type && (*type)->is_volatile();
+}
+
+bool has_volatile_argument(const TemplateArgs& arguments) {
+  for (const template_arg& argument : arguments)
+    if (is_volatile_argument(argument)) return true;
+  return false;
+}
+
+bool volatile_arguments_agree(const TemplateArgs& mine, const TemplateArgs& theirs) {
+  if (mine.size() != theirs.size()) return false;
+  for (size_t i = 0; i < mine.size(); ++i)
+    if (is_volatile_argument(mine[i]) != is_volatile_argument(theirs[i])) return false;
+  return true;
+}
+
 void report_qualifier(const CFunction& added, const CFunction& earlier, bool added_has,
                       const char* word) {
   const std::string text = std::string(added_has ? "unexpected '" : "missing '") + word +
@@ -457,7 +478,8 @@ FunctionPtr IFunctionContainer::match_declaration(const FunctionPtr& function,
     SpecialisationPtr theirs = earlier->get_specialisation();
     if (names_template(mine)) {
       if (names_template(theirs) && theirs->templ->get_id() == mine->templ->get_id() &&
-          constants_agree(mine->arguments, theirs->arguments))
+          constants_agree(mine->arguments, theirs->arguments) &&
+          volatile_arguments_agree(mine->arguments, theirs->arguments))
         return earlier;
     } else if (!names_template(theirs)) {
       return earlier;
@@ -554,7 +576,10 @@ std::vector<FunctionPtr> IFunctionContainer::find_functions_here(
     if (explicit_args) {
       if (names_template(record) && constants_agree(record->arguments, *explicit_args))
         found.push_back(function);
-    } else if (!names_template(record) || !has_constant(record->arguments)) {
+    } else if (!names_template(record) || (!has_constant(record->arguments) &&
+                                            !has_volatile_argument(record->arguments))) {
+      // A deduced argument is never volatile: an instance made for one is
+      // named by explicit arguments alone.
       found.push_back(function);
     }
   }

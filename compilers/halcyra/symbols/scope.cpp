@@ -443,6 +443,15 @@ bool ITypeContainer::remove_type(const IDatatype& type) {
   return false;
 }
 
+bool ITypeContainer::remove_registered_type(const IDatatype& type) {
+  TypeWrite change(TypeListLock());
+  auto place = std::lower_bound(types_.begin(), types_.end(), type.get_id(), id_before);
+  if (place == types_.end() || place->second.get() != &type) return false;
+  forget_entry(*place->second);
+  types_.erase(place);
+  return true;
+}
+
 DatatypePtr ITypeContainer::find_enum_element(const std::shared_ptr<IContext>& context,
                                               const std::string& name,
                                               boost::optional<const_value>* value,
@@ -801,6 +810,51 @@ uint16_t IMemeberContainer::get_aggregate_size() const {
   const uint16_t whole = ToWholeBytes(size);
   LayoutQuestion::remember(this, whole);
   return whole;
+}
+
+namespace {
+
+uint64_t WholeBytesWide(uint64_t bits) { return (bits + 7) / 8 * 8; }
+
+// The layout of get_member_offsets and get_aggregate_size in 64 bits; an
+// aggregate met on several paths is measured once.
+uint64_t MeasureWide(const CScope& aggregate,
+                     std::unordered_map<const CScope*, uint64_t>* known) {
+  auto found = known->find(&aggregate);
+  if (found != known->end()) return found->second;
+  (*known)[&aggregate] = 0;  // an aggregate never holds itself
+  const bool is_union = aggregate.get_container_kind() == kUnionContainer;
+  uint64_t end = 0, size = 0;
+  for (const VarPtr& member : aggregate.get_members()) {
+    const uint16_t width = member->get_explicit_size();
+    const bool fits = width != 0 && end % 8 + width <= 8;
+    const uint64_t at = is_union ? 0 : fits ? end : WholeBytesWide(end);
+    uint64_t bits = width;
+    if (width == 0) {
+      DatatypePtr type = member->get_type();
+      std::shared_ptr<CScope> inner = member_aggregate(type);
+      bits = inner ? MeasureWide(*inner, known) : type ? type->get_size() : 0;
+      for (uint16_t dimension : member->GetDimensions()) bits *= dimension;
+    }
+    end = at + bits;
+    size = is_union ? std::max(size, end) : end;
+  }
+  const uint64_t whole = WholeBytesWide(size);
+  (*known)[&aggregate] = whole;
+  return whole;
+}
+
+}  // namespace
+
+std::shared_ptr<CScope> member_aggregate(const DatatypePtr& type) {
+  if (!type || type->is_pointer() || type->is_reference() || !type->is_container()) return nullptr;
+  DatatypePtr plain = type->resolve(false);
+  return plain ? plain->as_scope() : nullptr;
+}
+
+uint64_t IMemeberContainer::measure_aggregate_bits() const {
+  std::unordered_map<const CScope*, uint64_t> known;
+  return MeasureWide(*scope(), &known);
 }
 
 uint16_t IMemeberContainer::get_member_size(const std::string& name) const {

@@ -111,6 +111,8 @@ class ITypeContainer : public IContainer<ITypeContainer> {
   DatatypePtr find_constant_type(uint64_t value) const;
   DatatypePtr find_value_type(const const_value& value) const;
   bool remove_type(const IDatatype& type);
+  // This very type's entry out, an equal type's left in.
+  bool remove_registered_type(const IDatatype& type);
   // The first enum of this scope with an element of that name, its value
   // and place; no enclosing scopes.
   DatatypePtr find_enum_element(const std::shared_ptr<IContext>& context, const std::string& name,
@@ -345,6 +347,12 @@ class IMemeberContainer : public IContainer<IMemeberContainer> {
   // Bits, whole bytes: the largest member of a union, the end of the last
   // member for the other kinds.
   uint16_t get_aggregate_size() const;
+  // The same size counted wide, and the member aggregates' sizes with it:
+  // one larger than the 16 bits of get_aggregate_size hold is measured
+  // whole.
+  uint64_t measure_aggregate_bits() const;
+  // Larger than get_aggregate_size can hold.
+  bool is_too_large() const { return measure_aggregate_bits() > 0xFFFF; }
   uint16_t get_member_size(const std::string& name) const;
 
  protected:
@@ -583,6 +591,11 @@ std::shared_ptr<CVar> create_sized_var(const SourceRange& position, const char* 
 std::shared_ptr<CVar> make_var(const SourceRange& position, const char* name,
                                const DatatypePtr& type, const AddressValue& first,
                                const AddressValue& second);
+
+// The aggregate a member of the type holds in place: the type's own
+// struct, union or class, or a typedef's; empty for a pointer or
+// reference to one and for every other type.
+std::shared_ptr<CScope> member_aggregate(const DatatypePtr& type);
 
 // A scope with a new template of those parameters.
 ScopePtr create_template_scope(const SourceRange& range, const ScopePtr& owner, const char* name,

@@ -30,6 +30,18 @@ DatatypePtr bound_type(const IContext::_TemplCallArgs& entry, const std::string&
   return nullptr;
 }
 
+// A volatile argument makes an instance apart from the plain argument's;
+// in the template's text its parameter stands for the plain type, as the
+// name of a volatile typedef does everywhere.
+DatatypePtr plain_argument(const DatatypePtr& type) {
+  if (!type || !type->is_volatile()) return type;
+  std::shared_ptr<CScope> owner = type->get_parent();
+  DatatypePtr plain = type->clone(owner);
+  plain->set_volatile(false);
+  DatatypePtr registered = owner ? owner->add_type(plain) : nullptr;
+  return registered ? registered : plain;
+}
+
 }  // namespace
 
 IContext::_TemplCallArgs::_TemplCallArgs(TemplateArgs bindings, bool flag)
@@ -96,8 +108,11 @@ bool bind_template_parameters(const my_position_iterator& position,
         target = param->default_type;
       }
       if (!target) return false;
-      bound->push_back(std::static_pointer_cast<IDatatype>(
-          make_type<CTemplAliasType>(at, owner, param->name.c_str(), target)));
+      auto binding = make_type<CTemplAliasType>(at, owner, param->name.c_str(), target);
+      // An instance's record compares its bindings: a volatile argument's
+      // is another instance than the plain argument's.
+      if (target->is_volatile()) binding->set_volatile(true);
+      bound->push_back(std::static_pointer_cast<IDatatype>(binding));
     }
   }
   return true;
@@ -198,7 +213,7 @@ DatatypePtr find_type_by_qualified_name(const std::shared_ptr<CScope>&, const Co
   if (!innermost) return nullptr;
   const DatatypePtr first = innermost->resolve(true);
   if (!first) return nullptr;
-  if (first->get_kind() != kDummyKind || entries == 1) return first;
+  if (first->get_kind() != kDummyKind || entries == 1) return plain_argument(first);
   const std::vector<IContext::_TemplCallArgs> stack = context->copy_stack();
   std::string wanted = first->get_name();
   for (size_t depth = 1; depth < stack.size(); ++depth) {
@@ -208,7 +223,8 @@ DatatypePtr find_type_by_qualified_name(const std::shared_ptr<CScope>&, const Co
     if (!resolved) return nullptr;
     // A placeholder is a parameter of an enclosing template: the next
     // entry outwards binds it.
-    if (resolved->get_kind() != kDummyKind || depth + 1 == stack.size()) return resolved;
+    if (resolved->get_kind() != kDummyKind || depth + 1 == stack.size())
+      return plain_argument(resolved);
     wanted = resolved->get_name();
   }
   return nullptr;

@@ -1,5 +1,6 @@
 #include "symbols/template_instantiation.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "driver/print_manager.h"
@@ -345,16 +346,68 @@ struct SCallCandidate {
   ScopePtr scope;
   uint16_t depth;
   SFunctionText text;
+  size_t read;  // its place in the order the headers were read
 };
+
+// The types a header's reading registered in the calling scope and the
+// scopes around it up to the unit's: a use of a template among the explicit
+// arguments is registered where the call is, for the header's parameter.
+// A candidate refused after its header was read takes them out again, so
+// that the scopes are as it found them. A kept candidate takes out such
+// uses: their instances live in the unit's scope, and a use made once is
+// not made again for a second registration, which would go into the object
+// unmade.
+class SHeaderTypes {
+ public:
+  explicit SHeaderTypes(const ScopePtr& caller) {
+    for (ScopePtr at = caller; at && at->get_parent(); at = at->get_parent()) {
+      std::vector<uint32_t> ids;
+      for (const auto& entry : at->get_types()) ids.push_back(entry.first);
+      found_.push_back({at, std::move(ids)});
+    }
+  }
+
+  // The types registered since, scope by scope.
+  std::vector<std::pair<ScopePtr, DatatypePtr>> added() const {
+    std::vector<std::pair<ScopePtr, DatatypePtr>> list;
+    for (const auto& scope : found_)
+      for (const auto& entry : scope.first->get_types())
+        if (!std::binary_search(scope.second.begin(), scope.second.end(), entry.first))
+          list.push_back({scope.first, entry.second});
+    return list;
+  }
+
+ private:
+  std::vector<std::pair<ScopePtr, std::vector<uint32_t>>> found_;
+};
+
+void take_out(const std::vector<std::pair<ScopePtr, DatatypePtr>>& added) {
+  for (const auto& entry : added) entry.first->remove_registered_type(*entry.second);
+}
+
+// The uses of templates out, the rest kept in the list.
+void take_out_uses(std::vector<std::pair<ScopePtr, DatatypePtr>>* added) {
+  std::vector<std::pair<ScopePtr, DatatypePtr>> rest;
+  for (const auto& entry : *added) {
+    if (as_template_use(entry.second))
+      entry.first->remove_registered_type(*entry.second);
+    else
+      rest.push_back(entry);
+  }
+  added->swap(rest);
+}
 
 // One try of every candidate with the binding scope; the chosen entry or
 // empty (an ambiguity reported).
 bool choose_with_args(const std::vector<std::pair<ScopePtr, uint16_t>>& candidates,
-                      const ScopePtr& binding, const my_position_iterator& position,
-                      const ContextPtr& context, const std::string& name,
-                      const ParamList& arguments, const TemplateArgs& explicit_args,
-                      bool template_flag, SCallCandidate* chosen) {
+                      const ScopePtr& caller, const ScopePtr& binding,
+                      const my_position_iterator& position, const ContextPtr& context,
+                      const std::string& name, const ParamList& arguments,
+                      const TemplateArgs& explicit_args, bool template_flag,
+                      SCallCandidate* chosen) {
   std::vector<SCallCandidate> exact, converted;
+  // What each kept candidate's reading registered, in reading order.
+  std::vector<std::vector<std::pair<ScopePtr, DatatypePtr>>> registered;
   for (const auto& candidate : candidates) {
     TemplatePtr templ = candidate.first->get_template();
     if (!templ) continue;
@@ -363,25 +416,47 @@ bool choose_with_args(const std::vector<std::pair<ScopePtr, uint16_t>>& candidat
     if (!bind_call_template_arguments(binding, position, context, templ, explicit_args, copy,
                                       &bound))
       continue;
+    const SHeaderTypes before(caller);
     SFunctionText text = templ->parse_function_header(copy, binding);
+    bool kept = false;
     if (FunctionPtr function = text.get_function()) {
       adopt_argument_instances(binding, function, arguments);
       const int score = function->match_arguments(arguments);
-      if (score == 0)
-        exact.push_back({candidate.first, candidate.second, text});
-      else if (score == 1 && !template_flag)
-        converted.push_back({candidate.first, candidate.second, text});
+      const SCallCandidate entry{candidate.first, candidate.second, text, registered.size()};
+      if (score == 0) {
+        exact.push_back(entry);
+        kept = true;
+      } else if (score == 1 && !template_flag) {
+        converted.push_back(entry);
+        kept = true;
+      }
+    }
+    // Refused here: out before the next header is read, which would find
+    // them registered and take them for its own.
+    std::vector<std::pair<ScopePtr, DatatypePtr>> added = before.added();
+    if (kept) {
+      take_out_uses(&added);
+      registered.push_back(std::move(added));
+    } else {
+      take_out(added);
     }
     copy->end_call();
   }
+  // A kept candidate read after the chosen one registered nothing the
+  // chosen header holds; one read before may have.
+  auto settle = [&registered](const SCallCandidate& choice) {
+    for (size_t k = choice.read + 1; k < registered.size(); ++k) take_out(registered[k]);
+  };
   std::vector<SCallCandidate>* listed = nullptr;
   if (exact.size() == 1) {
     *chosen = exact.front();
+    settle(*chosen);
     return true;
   }
   if (exact.empty()) {
     if (converted.size() == 1) {
       *chosen = converted.front();
+      settle(*chosen);
       return true;
     }
     if (converted.empty()) return false;
@@ -400,6 +475,7 @@ bool choose_with_args(const std::vector<std::pair<ScopePtr, uint16_t>>& candidat
     }
     if (kept.size() == 1) {
       *chosen = kept.front();
+      settle(*chosen);
       return true;
     }
     exact.swap(kept);
@@ -654,8 +730,8 @@ ScopePtr select_template_function_with_args(const ScopePtr& scope,
   if (candidates.empty()) return nullptr;
   for (ScopePtr binding = scope; binding; binding = binding->get_parent()) {
     SCallCandidate chosen;
-    if (choose_with_args(candidates, binding, position, context, name, arguments, explicit_args,
-                         template_flag, &chosen)) {
+    if (choose_with_args(candidates, scope, binding, position, context, name, arguments,
+                         explicit_args, template_flag, &chosen)) {
       if (out) *out = chosen.text;
       return chosen.scope;
     }

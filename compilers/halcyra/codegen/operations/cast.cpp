@@ -116,7 +116,7 @@ OperandPtr GenerateSizeof(IOperation& operation, const IOperation::ContextPtr& c
   int64_t count = 1;
   DatatypePtr type = QueriedType(operand, context, scope, &count);
   if (!type || operand->get_bitfield_width() != 0 || type->get_size() == 0) {
-    if (RefusedQuietly(scope, operand)) return nullptr;
+    if (RefusedQuietly(scope, operand) || RefusedTooLarge(type)) return nullptr;
     ReportAt(scope, operand, "invalid argument of 'sizeof' operation " + operand->get_name());
     return nullptr;
   }

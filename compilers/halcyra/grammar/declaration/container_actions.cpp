@@ -94,6 +94,21 @@ bool is_template_name(const scope_arg& scope, const std::string& name) {
 // encloses nothing, and such an argument is a use of its own.
 bool is_template_use(const scope_arg& scope) { return scope->get_container_kind() == kScopeKind; }
 
+// Sizes are held in bits in 16 bits: an aggregate whose whole body does not
+// fit is refused where its body ends, rather than measured wrapped. One
+// that holds such an aggregate was refused with that one's report.
+void check_aggregate_size(const position_range& at, const scope_arg& container) {
+  if (!container->is_too_large()) return;
+  for (const std::shared_ptr<CVar>& member : container->get_members()) {
+    std::shared_ptr<CScope> inner = member_aggregate(member->get_type());
+    if (inner && inner->is_too_large()) return;
+  }
+  const std::string text = container_kind_name(container->get_container_kind()) + " '" +
+                           container->get_name() +
+                           "' is too large (its size in bits must fit 16 bits)";
+  report_error_at(at.begin(), text.c_str());
+}
+
 }  // namespace
 
 instance_name_guard::instance_name_guard(std::string template_name, std::string name)
@@ -276,10 +291,18 @@ DatatypePtr validate_container_impl(const position_range& at, const scope_arg& s
   bool templated = is_template || container->is_template();
   switch (mode) {
     case kDefinitionMode: {
-      if (!templated) return container;
+      if (!templated) {
+        check_aggregate_size(at, container);
+        return container;
+      }
       TemplatePtr templ = container->get_template();
       const TemplateArgs arguments = container->get_template_args();
-      if (!templ || arguments.empty()) return container;
+      // An instance's body, read from its template's text.
+      if (!templ) {
+        check_aggregate_size(at, container);
+        return container;
+      }
+      if (arguments.empty()) return container;
       // A specialisation: its arguments move into its own template, whose
       // base is the primary template of the name.
       for (const template_arg& argument : arguments) templ->add_argument(argument);

@@ -163,10 +163,16 @@ grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enu
       lit(')') >>
       eps[phx::bind(&add_fptr_member_impl, phx::cref(lookup), _a, _r1, _e, _c, _b, _f)];
 
+  // _a volatile among the leading words
+  argument_type = eps[_a = false] >>
+                  -(&(-kw_const >> memory[_a = phx::bind(&says_volatile, _1)])) >>
+                  datatype(_r1)[_val = phx::bind(&volatile_type_impl, _r1, _1, _a)];
+  argument_type.name("grammar_datatype::argument_type");
+
   // _a the '<', _b an argument type; arguments already added stay when the
   // '>' is missing. Type arguments are looked up from the container.
   targs = qi::raw[lit('<')][_a = _1] >>
-          (((datatype(_r2)[_b = _1] >>
+          (((argument_type(_r2)[_b = _1] >>
              transform(_r2, _b)[phx::bind(&add_targ_type_impl, _a, _r1, _r2, _1)]) |
             literal[phx::bind(&add_targ_const_impl, _a, _r1, _r2, _1)]) %
            ',') >>

@@ -62,6 +62,10 @@ struct grammar_datatype
   qi::rule<my_position_iterator, DatatypePtr(scope_arg, DatatypePtr), grammar_skipper,
            qi::locals<PointerLevels, bool>>
       transform;
+  // A template argument's type: volatile among its leading words is kept
+  // in it, so that "cb<volatile u8 *>" is an instance apart from "cb<u8 *>".
+  qi::rule<my_position_iterator, DatatypePtr(scope_arg), grammar_skipper, qi::locals<bool>>
+      argument_type;
   // scope, container; the '<', an argument type
   qi::rule<my_position_iterator, void(scope_arg, scope_arg), grammar_skipper,
            qi::locals<position_range, DatatypePtr>>

@@ -61,6 +61,17 @@ DatatypePtr handle_type_impl(const scope_arg& scope, const DatatypePtr& type, bo
   return registered_in(owner_of(scope, type), copy);
 }
 
+bool says_volatile(const std::vector<std::string>& words) {
+  return std::find(words.begin(), words.end(), "volatile") != words.end();
+}
+
+DatatypePtr volatile_type_impl(const scope_arg& scope, const DatatypePtr& type, bool is_volatile) {
+  if (!is_volatile || !type || !scope || type->is_volatile()) return type;
+  auto copy = type->clone(nullptr);
+  copy->set_volatile(true);
+  return registered_in(owner_of(scope, type), copy);
+}
+
 DatatypePtr rom_type_impl(const scope_arg& scope, const DatatypePtr& type,
                           const std::vector<std::string>& words) {
   if (!type || !scope || type->is_rom()) return type;

@@ -16,6 +16,14 @@ namespace halcyra {
 // already there is reused); the type itself when `is_const` is false.
 DatatypePtr handle_type_impl(const scope_arg& scope, const DatatypePtr& type, bool is_const);
 
+// The words name volatile among them.
+bool says_volatile(const std::vector<std::string>& words);
+
+// The volatile form of a template argument's type, registered where the
+// type lives (an equal type already there is reused); the type itself when
+// `is_volatile` is false or it is volatile already.
+DatatypePtr volatile_type_impl(const scope_arg& scope, const DatatypePtr& type, bool is_volatile);
+
 // The rom form of the type when the qualifier words hold "rom",
 // registered in the scope (an equal type already there is reused); the
 // type itself otherwise, and when it is rom already.

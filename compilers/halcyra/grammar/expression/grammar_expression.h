@@ -54,7 +54,7 @@ struct grammar_expression
            qi::locals<position_range>>
       template_arguments;
   qi::rule<my_position_iterator, void(scope_arg, template_argument_list&), grammar_skipper,
-           qi::locals<position_range, std::string, constant_value>>
+           qi::locals<position_range, std::string, constant_value, bool>>
       template_argument;
   qi::rule<my_position_iterator, OperandPtr(scope_arg, OperandPtr), grammar_skipper,
            qi::locals<position_range, template_argument_list, operand_list>>

@@ -2,6 +2,7 @@
 // calls and their template-argument lists.
 #include <boost/phoenix.hpp>
 
+#include "grammar/declaration/type_actions.h"
 #include "grammar/expression/grammar_expression.h"
 
 namespace tarvix {
@@ -79,9 +80,13 @@ void grammar_expression::define_primary() {
   template_arguments = qi::raw[lit('<')][_a = _1] >> -(template_argument(_r1, _val) % ',') >>
                        lit('>');
 
-  // _a position, _b identifier, _c literal value
+  // _a position, _b identifier, _c literal value, _d volatile among a
+  // type's leading words (kept in the argument's type)
   template_argument =
-      full_type(_r1)[phx::bind(&type_argument_impl, _r2, _1)] |
+      (eps[_d = false] >>
+       -(&(-datatypes.kw_const >> datatypes.memory[_d = phx::bind(&says_volatile, _1)])) >>
+       full_type(_r1)[phx::bind(&type_argument_impl, _r2,
+                                phx::bind(&volatile_type_impl, _r1, _1, _d))]) |
       (qi::raw[identifier[_b = _1]][_a = _1] >> &(lit(',') | lit('>')) >>
        eps[_pass = phx::bind(&constant_argument_impl, phx::cref(lookup), _a, _r1, _r2, _b)]) |
       (qi::raw[literal[_c = _1]][_a = _1] >> &(lit(',') | lit('>')) >>

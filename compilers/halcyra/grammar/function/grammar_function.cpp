@@ -111,7 +111,7 @@ grammar_function::grammar_function(const lookup_list& lookup_)
   func_header.name("grammar_function::func_header");
 
   // A literal argument's constant takes the literal's position.
-  targ = (datatypes(_r2)[_b = _1] >>
+  targ = (datatypes.argument_type(_r2)[_b = _1] >>
           datatypes.transform(_r1, _b)[phx::bind(&add_targ_type, _r2, _1)]) |
          (&raw[literal][_a = _1] >> literal[phx::bind(&add_targ_constant, _a, _r1, _r2, _1)]) |
          identifier[_pass = phx::bind(&add_targ_by_name, phx::cref(lookup), _r1, _r2, _1)] |
