@@ -4,7 +4,9 @@
    take their value once. Each initialised static of the file is set by
    code that runs once, and the locals of the operators that code uses
    were written as globals of the file: two statics, or one beside a
-   global x, did not link ("Duplicate global var"). */
+   global x, did not link ("Duplicate global var"), and a function's
+   comparison that took the same operator body afterwards jumped to that
+   code's labels ("Cant find Conditional Branch destination"). */
 #include <system.h>
 
 unsigned char res[64] @ 0x100;
@@ -26,6 +28,13 @@ u8 counter(void)
     static u8 calls = 10;
     calls++;
     return calls;
+}
+
+u8 far_below(signed char v)
+{
+    if (v == -3577l) return 1;
+    if (v != -3577l) return 2;
+    return 3;
 }
 
 int total(int add)
@@ -58,6 +67,7 @@ void main(void)
     res[22] = small;
     x = x + small;
     res[23] = (u8)x;
+    res[24] = far_below(negative);
     while (1) {
         asm clrwdt
     }

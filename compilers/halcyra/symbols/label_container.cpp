@@ -23,10 +23,11 @@ bool IsLabelForm(uint32_t code) {
 
 }  // namespace
 
-std::shared_ptr<CLabel> ILabelContainer::add_label(const std::shared_ptr<CLabel>& label) {
+std::shared_ptr<CLabel> ILabelContainer::add_label(const std::shared_ptr<CLabel>& label,
+                                                   bool by_name) {
   if (settings().dump || settings().listing) RegisterLabel(label);
   LabelWrite change(LabelListLock());
-  if (!label->is_unnamed()) by_name_[label->get_name()] = label;
+  if (by_name && !label->is_unnamed()) by_name_[label->get_name()] = label;
   return by_id_[label->get_id()] = label;
 }
 

@@ -605,12 +605,13 @@ const char* IFileNameContainer::get_file_name(uint32_t number) const {
 
 // Variables.
 
-VarPtr IVarContainer::add_var(const VarPtr& variable) {
+VarPtr IVarContainer::add_var(const VarPtr& variable, bool by_name) {
   if (settings().dump || settings().listing) register_var_by_id(variable);
   scope()->note_symbols(kVarSymbols);
   scope()->note_symbols(kNameSymbols);
   std::unique_lock<SymbolLock> change(VariableListLock());
-  if (!variable->is_unnamed() && !variable->is_ghost()) by_name_[variable->get_name()] = variable;
+  if (by_name && !variable->is_unnamed() && !variable->is_ghost())
+    by_name_[variable->get_name()] = variable;
   return by_id_[variable->get_id()] = variable;
 }
 

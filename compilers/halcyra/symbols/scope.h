@@ -79,9 +79,10 @@ class IContainer {
 class IVarContainer : public IContainer<IVarContainer> {
  public:
   using IContainer::IContainer;
-  // Ghosts and unnamed variables are found by id only; a later variable of
-  // a name takes the name from an earlier one.
-  std::shared_ptr<CVar> add_var(const std::shared_ptr<CVar>& variable);
+  // Ghosts and unnamed variables are found by id only, and so is one added
+  // with `by_name` false; a later variable of a name takes the name from an
+  // earlier one.
+  std::shared_ptr<CVar> add_var(const std::shared_ptr<CVar>& variable, bool by_name = true);
   std::vector<std::pair<uint32_t, std::shared_ptr<CVar>>> get_vars() const;
   std::shared_ptr<CVar> add_temp_var(const SourceRange& position, const DatatypePtr& type);
   std::shared_ptr<CVar> find_var(const std::string& name, bool search_parents) const;
@@ -188,7 +189,8 @@ class IFileNameContainer : public IContainer<IFileNameContainer> {
 class ILabelContainer : public IContainer<ILabelContainer> {
  public:
   using IContainer::IContainer;
-  std::shared_ptr<CLabel> add_label(const std::shared_ptr<CLabel>& label);
+  // With `by_name` false the label is found by id only.
+  std::shared_ptr<CLabel> add_label(const std::shared_ptr<CLabel>& label, bool by_name = true);
   // The first label of that name whose id is not the excluded one.
   std::shared_ptr<CLabel> find_label(const std::string& name, bool search_parents,
                                      uint32_t excluded_id) const;

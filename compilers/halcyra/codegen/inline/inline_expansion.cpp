@@ -45,11 +45,17 @@ void AnalyseUnit(const std::shared_ptr<CScope>& caller, const SUnit& unit,
 void AnalyseScope(const std::shared_ptr<CScope>& caller, const std::shared_ptr<CScope>& scope,
                   SCloneMap& parameters, VarList* bound) {
   if (!scope || !scope->is_active()) return;
+  // In the file's own code (a static's run-once initialisation, a global's
+  // initialiser) the copies go into the file's scope, where a name is seen
+  // from every function: there they are found by id only, or a name of the
+  // body (a local, an assembly label) would stand for the copy in every
+  // later body that reads it.
+  const bool by_name = caller->get_global_scope() != caller;
   for (const auto& entry : scope->get_vars()) {
     uint32_t known = 0;
     if (parameters.Find(entry.first, &known)) continue;  // a parameter the caller bound
     std::shared_ptr<CVar> copy = entry.second->clone();
-    std::shared_ptr<CVar> stored = caller->add_var(copy);
+    std::shared_ptr<CVar> stored = caller->add_var(copy, by_name);
     parameters.Set(entry.first, (stored ? stored : copy)->get_id());
     if (stored && stored != entry.second && stored->get_param_func() != -1)
       bound->push_back(stored);
@@ -65,7 +71,7 @@ void AnalyseScope(const std::shared_ptr<CScope>& caller, const std::shared_ptr<C
     std::shared_ptr<CLabel> copy = CLabel::CopyConstruct(*entry.second);
     copy->set_active(false);
     scope->report_unresolved_label(copy);
-    std::shared_ptr<CLabel> added = caller->add_label(copy);
+    std::shared_ptr<CLabel> added = caller->add_label(copy, by_name);
     parameters.Set(entry.first, (added ? added : copy)->get_id());
   }
   for (const auto& entry : scope->get_types()) {
