@@ -1,7 +1,7 @@
 // Mistakes as a user makes them, compiled by halcyra_pic18 for the PIC18F452
 // and by halcyra_pic16 for the PIC16F877A and the PIC16F1825, at -O0 and at
 // the default level: the messages are the user's errors (and the statement
-// that failed), and the run fails.
+// that failed), and the run fails without an object.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -117,6 +117,31 @@ const SErrorCase kCases[] = {
       "t.c(1):  error: missing closing curly bracket",
       "t.c(1):  error: error in template declaration",
       "t.c(1):  error: failed to parse input file t.c"}},
+    // Only a function or a function pointer is called: not a constant, an
+    // enum element or another variable, wherever the call is written. An
+    // enum element is numbered only when asked for, so the call is refused
+    // where it is read, asked for or not; the same enum written twice has
+    // both bodies compared element by element.
+    {"constant_called_in_an_enum",
+     "#include <system.h>\nenum E { A, B = 5, C = B + 1 (x) };\nvoid main(void) {\n}\n",
+     {"t.c(2):  error: '1' is not a function"}},
+    {"constant_called_in_an_enum_written_twice",
+     "#include <system.h>\nenum E { A, B = 5, C = B + 1 (x) };\n"
+     "enum E { A, B = 5, C = B + 1 (x) };\nvoid main(void) {\n}\n",
+     {"t.c(2):  error: '1' is not a function", "t.c(3):  error: '1' is not a function"}},
+    {"non_function_called_in_an_enum",
+     "#include <system.h>\nunsigned char v;\nenum F { G = 2 };\nenum E {\n  A,\n"
+     "  B = 5,\n  C = B (x),\n  D = 2 + (A (1) * 3),\n  H = G (1),\n  I = v (1)\n};\n"
+     "void main(void) {\n}\n",
+     {"t.c(7):  error: 'B' is not a function", "t.c(8):  error: 'A' is not a function",
+      "t.c(9):  error: 'G' is not a function", "t.c(10):  error: 'v' is not a function"}},
+    {"non_function_called",
+     "#include <system.h>\nenum { K = 3 };\nunsigned char x, r, *p;\nint g = 1 (x);\n"
+     "void f(unsigned char c) {\n  r = c (1);\n}\nvoid main(void) {\n  r = 1 (x);\n"
+     "  r = K (x);\n  r = x (1);\n  r = p (x);\n  f(1);\n}\n",
+     {"t.c(4):  error: '1' is not a function", "t.c(6):  error: 'c' is not a function",
+      "t.c(9):  error: '1' is not a function", "t.c(10):  error: 'K' is not a function",
+      "t.c(11):  error: 'x' is not a function", "t.c(12):  error: 'p' is not a function"}},
 };
 
 TEST(UserErrorRuns, TheUsersErrorsAreReported) {
@@ -135,6 +160,7 @@ TEST(UserErrorRuns, TheUsersErrorsAreReported) {
                                   target.flags.back() + " " + level;
         EXPECT_EQ(MessageLines(run.out + run.err), c.messages) << where << "\n" << run.out << run.err;
         EXPECT_EQ(run.exit_code, 1) << where;
+        EXPECT_FALSE(platform::FileExists(folder + "/t.obj")) << where;
       }
 }
 

@@ -27,6 +27,38 @@ void CEnumElement::set_initialiser(std::shared_ptr<COperand> initialiser) {
   initialiser_ = std::move(initialiser);
 }
 
+std::shared_ptr<COperand> CEnumElement::get_unsettled_initialiser(bool* generated) const {
+  std::shared_lock<SymbolLock> read(InitialiserLock());
+  if (!settled_) return initialiser_;
+  *generated = settled_generated_;
+  return nullptr;
+}
+
+void CEnumElement::settle_initialiser(const std::shared_ptr<COperand>& initialiser,
+                                      bool generated) {
+  // Printed before the lock: the text reads the operands' own fields.
+  std::string text = initialiser ? initialiser->print(0) : std::string();
+  std::shared_ptr<COperand> empty = MakeCodeOperand(nullptr, file_, line_);
+  std::shared_ptr<COperand> released;  // let go outside the lock
+  std::unique_lock<SymbolLock> change(InitialiserLock());
+  if (settled_ || !initialiser || initialiser_ != initialiser) return;
+  released = std::move(initialiser_);
+  initialiser_ = std::move(empty);
+  settled_ = true;
+  settled_generated_ = generated;
+  settled_text_ = std::move(text);
+}
+
+std::string CEnumElement::print_initialiser() const {
+  std::shared_ptr<COperand> initialiser;
+  {
+    std::shared_lock<SymbolLock> read(InitialiserLock());
+    if (settled_) return settled_text_;
+    initialiser = initialiser_;
+  }
+  return initialiser ? initialiser->print(0) : std::string();
+}
+
 bool CEnumElement::is_equal(const CEnumElement& other) const {
   if (!has_same_name(other)) return false;
   auto mine = get_initialiser();
@@ -72,7 +104,10 @@ std::string ElementPosition(const std::shared_ptr<CScope>& scope, const CEnumEle
 // expression, whose values are typed with this enum: the enum owns the
 // element, and that cycle would keep the enum, and the unit with it, alive
 // past the compile. The number keeps the type that converts it (an enum's
-// base type), so asking again gives the same value.
+// base type), so asking again gives the same value. An expression that
+// fails, or gives no number (C = B + x, C = B + v), holds the same cycle
+// and is settled instead: it generates once, so its outcome is all a later
+// question gets.
 bool GenerateInitialiser(const std::shared_ptr<IContext>& context,
                          const std::shared_ptr<CScope>& scope, const EnumElementPtr& element,
                          boost::optional<const_value>* number) {
@@ -87,11 +122,19 @@ bool GenerateInitialiser(const std::shared_ptr<IContext>& context,
   struct Done {
     ~Done() { generating.pop_back(); }
   } done;
-  std::shared_ptr<COperand> initialiser = element->get_initialiser();
-  if (!initialiser) return true;
-  if (!initialiser->generate(context, scope, false, nullptr)) return false;
-  std::shared_ptr<COperand> value = initialiser->get_value_operand();
-  if (!value || value->get_kind() != kNumOperand) return true;
+  bool generated = true;
+  std::shared_ptr<COperand> initialiser = element->get_unsettled_initialiser(&generated);
+  if (!initialiser) return generated;
+  generated = initialiser->generate(context, scope, false, nullptr);
+  std::shared_ptr<COperand> value = generated ? initialiser->get_value_operand() : nullptr;
+  if (!value || value->get_kind() != kNumOperand) {
+    // A name is looked up again at each question, in the scope that asks
+    // (a template's parameter may be known there): it stays.
+    const int kind = initialiser->get_kind();
+    if (kind == kCodeOperand || kind == kPostFixOperand)
+      element->settle_initialiser(initialiser, generated);
+    return generated;
+  }
   *number = value->get_const_value(nullptr);
   DatatypePtr type = value->get_type();
   bool typed_by_enum = false;

@@ -25,12 +25,25 @@ class CEnumElement : public CNamedObject {
                uint16_t line);
   std::shared_ptr<COperand> get_initialiser() const;
   void set_initialiser(std::shared_ptr<COperand> initialiser);
+  // The initialiser to generate; empty, with the outcome of its one
+  // generation in *generated, once that generation has settled it.
+  std::shared_ptr<COperand> get_unsettled_initialiser(bool* generated) const;
+  // An expression generated without giving a number answers the same ever
+  // after: an empty code operand takes its place, and its outcome and its
+  // text (as print(0) gave it once generated) stay. No-op unless
+  // `initialiser` is the one still in place.
+  void settle_initialiser(const std::shared_ptr<COperand>& initialiser, bool generated);
+  // The initialiser's text; a settled one's as it was.
+  std::string print_initialiser() const;
   uint32_t get_file() const { return file_; }
   uint16_t get_line() const { return line_; }
   bool is_equal(const CEnumElement& other) const;
 
  private:
   std::shared_ptr<COperand> initialiser_;
+  bool settled_ = false;
+  bool settled_generated_ = false;
+  std::string settled_text_;
   const uint32_t file_;
   const uint16_t line_;
 };

@@ -2,6 +2,10 @@
 
 #include "driver/print_manager.h"
 #include "ir/operands/operand.h"
+#include "ir/operands/operand_classes.h"
+#include "ir/operands/operand_factory.h"
+#include "ir/operations/call_operation.h"
+#include "ir/operations/operation_family.h"
 #include "symbols/enum_element.h"
 #include "symbols/scope.h"
 #include "symbols/source_position.h"
@@ -47,7 +51,8 @@ bool same_enum_by_value(const scope_arg& scope, const CEnumType& known, const CE
       if (known_operand || added_operand) return false;
       continue;
     }
-    if (known_operand->print(0) != added_operand->print(0)) return false;
+    if (known_elements[i]->print_initialiser() != added_elements[i]->print_initialiser())
+      return false;
   }
   return true;
 }
@@ -71,13 +76,61 @@ bool names_other_enum(const scope_arg& scope, const CEnumType& enumeration,
   return false;
 }
 
+// A call in an initialiser that names an element of the enum being read,
+// as in C = B(1): the scope knows the elements only once the body ends, so
+// the call holds the bare name and nothing refused it. Null when none does.
+std::shared_ptr<CCallOperation> element_call(const scope_arg& scope, const CEnumType& enumeration,
+                                             const std::shared_ptr<COperand>& operand) {
+  if (!operand) return nullptr;
+  if (operand->get_kind() == kPostFixOperand)
+    return element_call(scope, enumeration,
+                        std::static_pointer_cast<CPostFixOperand>(operand)->get_operand());
+  if (operand->get_kind() != kCodeOperand) return nullptr;
+  const OperationPtr operation = operand->get_operation();
+  std::vector<std::shared_ptr<COperand>> inputs;
+  if (auto call = std::dynamic_pointer_cast<CCallOperation>(operation)) {
+    const std::string callee = call->GetCalleeName();
+    if (!call->GetCallee() && enumeration.find_element(callee) &&
+        (!scope || scope->find_functions(callee, true).empty()))
+      return call;
+    inputs = call->GetArguments();
+    inputs.push_back(call->GetCallee());
+  } else if (auto index = std::dynamic_pointer_cast<CIndexOperation>(operation)) {
+    inputs = index->GetIndexes();
+    inputs.push_back(index->GetOperand());
+  } else if (auto unary = std::dynamic_pointer_cast<CUnaryOperation>(operation)) {
+    inputs = {unary->GetOperand()};
+  } else if (auto binary = std::dynamic_pointer_cast<CBinaryOperation>(operation)) {
+    inputs = {binary->GetLeft(), binary->GetRight()};
+  } else if (auto assignment = std::dynamic_pointer_cast<CBinaryLValueOperation>(operation)) {
+    inputs = {assignment->GetLeft(), assignment->GetRight()};
+  } else if (auto ternary = std::dynamic_pointer_cast<CTernaryOperation>(operation)) {
+    inputs = {ternary->GetCondition(), ternary->GetTrueValue(), ternary->GetFalseValue()};
+  } else if (auto member = std::dynamic_pointer_cast<CMemberOperation>(operation)) {
+    inputs = {member->GetObject()};
+  }
+  for (const auto& input : inputs)
+    if (auto call = element_call(scope, enumeration, input)) return call;
+  return nullptr;
+}
+
 bool add_element(const position_range& at, const scope_arg& scope, const DatatypePtr& type,
-                 const std::string& name, const std::shared_ptr<COperand>& value) {
+                 const std::string& name, std::shared_ptr<COperand> value) {
   auto enumeration = as_enum(type);
   if (enumeration) {
     if (enumeration->find_element(name) || names_other_enum(scope, *enumeration, name)) {
       report_error_at(at.begin(), "element '", name.c_str(), "' already exists");
       return true;
+    }
+    // Refused as the call of any other constant is where it is read: the
+    // element is added without the initialiser.
+    if (auto call = element_call(scope, *enumeration, value)) {
+      const std::string callee = call->GetCalleeName();
+      const my_position_iterator where =
+          MakeDeclRecord(scope, call->get_source_file(), call->get_source_line());
+      if (first_report_in_unit(scope, "not a function " + iterator_position_text(where) + callee))
+        report_error_at(where, "'", callee.c_str(), "' is not a function");
+      value = nullptr;
     }
     const source_location place = get_source_location(at, scope);
     auto added = value ? enumeration->add_element(name, value, place.file, place.line)

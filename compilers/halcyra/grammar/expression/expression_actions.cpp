@@ -10,6 +10,7 @@
 #include "ir/operands/operand_factory.h"
 #include "ir/operands/operand_kinds.h"
 #include "ir/operations/operation_family.h"
+#include "symbols/constant.h"
 #include "symbols/function.h"
 #include "symbols/scope.h"
 #include "symbols/variable.h"
@@ -548,12 +549,69 @@ void invalid_operand_impl(const position_range& at) {
   report_error_at(at.begin(), "invalid operand");
 }
 
+namespace {
+
+// A callee that is no function, as the message names it: a number (a
+// literal or a folded constant expression), a named constant or an enum
+// element, a variable of an arithmetic, enum or pointer type. Empty when the
+// callee may be a function, or is known only once code is generated (an
+// expression, a function pointer, a template's parameter type, a name of
+// nothing yet).
+std::string not_callable_text(const scope_arg& scope, const OperandPtr& callee) {
+  switch (callee->get_kind()) {
+    case kNumOperand: {
+      // A constant address cast to a function pointer is called; a pointer
+      // constant is refused with its type once code is generated.
+      DatatypePtr type = callee->get_type();
+      if (type && (type->get_kind() == kFPtrKind || type->is_pointer())) return std::string();
+      return const_value_text(std::static_pointer_cast<CNumOperand>(callee)->get_value());
+    }
+    case kIdOperand: {
+      // A name the parse left as a name: a function's, or a constant's.
+      const std::string name = callee->get_name();
+      if (!scope || !scope->find_functions(name, true).empty() ||
+          !scope->find_templates(name, true, 0).empty())
+        return std::string();
+      const_value value;
+      for (const ScopePtr& current : NameScopes(scope))
+        if (find_constant_here(current, name, &value)) return name;
+      return std::string();
+    }
+    case kVarOperand: {
+      auto variable = std::static_pointer_cast<CVarOperand>(callee)->GetVar();
+      DatatypePtr type = variable ? variable->get_type() : nullptr;
+      switch (type ? type->get_kind() : uint16_t(kNoKind)) {
+        case kPlainKind:
+        case kFloatingKind:
+        case kEnumKind:
+        case kBoolKind:
+        case kBitKind:
+          return variable->get_name();
+        default:
+          return std::string();
+      }
+    }
+    default:
+      return std::string();
+  }
+}
+
+}  // namespace
+
 // An empty callee has no call: the error that emptied it is reported.
 OperandPtr function_call_impl(const position_range& at, const scope_arg& scope,
                               const OperandPtr& callee, const template_argument_list& targs,
                               const operand_list& arguments) {
   count();
   if (!callee) return nullptr;
+  const std::string refused = not_callable_text(scope, callee);
+  if (!refused.empty()) {
+    // A text read again is refused again, but reported and counted once.
+    if (first_report_in_unit(scope,
+                             "not a function " + iterator_position_text(at.begin()) + refused))
+      report_error_at(at.begin(), "'", refused.c_str(), "' is not a function");
+    return nullptr;
+  }
   auto where = get_source_location(at, scope);
   auto call = std::make_shared<CCallOperation>(callee, targs, where.file, where.line);
   for (const auto& argument : arguments) call->AddArgument(argument);

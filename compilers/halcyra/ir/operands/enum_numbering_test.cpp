@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "codegen/walk.h"
 #include "driver/print_manager.h"
 #include "ir/operands/operand_factory.h"
+#include "ir/operations/operation_family.h"
 #include "symbols/enum_element.h"
 #include "symbols/scope.h"
 
@@ -80,6 +82,33 @@ TEST(EnumNumbering, AnElementAfterOneThatCannotBeGeneratedIsReported) {
   flush_thread_messages();
   std::string text = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
   EXPECT_NE(text.find("failed to init enum element 'B'"), std::string::npos) << text;
+}
+
+// C = B + y names B, whose value has the enum's type, and fails: what that
+// generation made holds the enum, which holds C. Asked again, C answers the
+// same, and the enum goes with its scope.
+TEST(EnumNumbering, AnInitialiserThatGivesNoNumberLetsTheEnumGo) {
+  install_generators();
+  std::weak_ptr<CEnumType> left;
+  {
+    auto global = make_global_scope(kNowhere);
+    auto enumeration = MakeEnum(global, {{"B", const_value(int64_t{5})}});
+    auto sum = std::make_shared<CAddOperation>(MakeIdOperand("B", 1, 3), MakeIdOperand("y", 1, 3));
+    enumeration->add_element("C", MakeCodeOperand(sum, 1, 3), 1, 3);
+    enumeration->add_element("D", nullptr, 1, 3);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ValueText(enumeration, global, "C"), "null");
+    EXPECT_EQ(ValueText(enumeration, global, "C"), "null");
+    EXPECT_EQ(ValueText(enumeration, global, "D"), "null");
+    flush_thread_messages();
+    std::string text =
+        testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    EXPECT_NE(text.find("unknown identifier 'y'"), std::string::npos) << text;
+    EXPECT_NE(text.find("failed to init enum element 'D'"), std::string::npos) << text;
+    left = enumeration;
+  }
+  EXPECT_TRUE(left.expired());
 }
 
 TEST(EnumNumbering, IdentifiersNameEnumElements) {
