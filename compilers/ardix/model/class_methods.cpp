@@ -161,6 +161,8 @@ void CDataType::BindMethod(CFunction* method) {
     method->InsertFirstParam(new CVar(AllocObjectId(), "this", this, 1));
   }
   method->owner_class = this;
+  // The class's members come into the method's look-up by id.
+  NoteVariablesChanged(method, nullptr);
 }
 
 void CDataType::FinishDefinition() {

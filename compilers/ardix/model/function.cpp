@@ -166,6 +166,7 @@ void CFunction::DeleteParams() {
   // frees them.
   prototype->params.clear();
   param_owners_.clear();
+  NoteVariablesChanged(this, nullptr);
 }
 
 void CFunction::SetParams(std::vector<CVar*>* list) {
@@ -182,6 +183,7 @@ void CFunction::CopyParamsFrom(const CFunction* other) {
     var->owner_scope = id;
     prototype->params.push_back(var);
   }
+  NoteVariablesChanged(this, nullptr);
 }
 
 void CFunction::AddParam(CVar* var) {
@@ -189,6 +191,7 @@ void CFunction::AddParam(CVar* var) {
   var->owner_scope = id;
   prototype->params.push_back(var);
   param_owners_.emplace_back(var);
+  NoteVariablesChanged(this, nullptr);
 }
 
 void CFunction::InsertFirstParam(CVar* var) {
@@ -196,6 +199,7 @@ void CFunction::InsertFirstParam(CVar* var) {
   var->owner_scope = id;
   prototype->params.insert(prototype->params.begin(), var);
   param_owners_.emplace_back(var);
+  NoteVariablesChanged(this, nullptr);
 }
 
 namespace {

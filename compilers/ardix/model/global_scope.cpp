@@ -90,12 +90,9 @@ CGlobalScope::~CGlobalScope() {
   for (CTemplate* templ : templates) delete templ;
 }
 
-CVar* CGlobalScope::FindVarById(uint32_t var_id, bool) {
-  if (CVar* var = CScope::FindVarById(var_id, false)) return var;
-  for (CFunction* function : functions)
-    if (CVar* var = function->FindVarById(var_id, false)) return var;
-  return nullptr;
-}
+// The first of the unit's own variables, then of each function's (without
+// their nested scopes), with the id.
+CVar* CGlobalScope::FindVarById(uint32_t var_id, bool) { return var_index_.Find(var_id); }
 
 CFunction* CGlobalScope::CreateFunction(const std::string& name, CDataType* return_type,
                                         uint16_t return_pointer_level,

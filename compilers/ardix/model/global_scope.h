@@ -8,6 +8,7 @@
 
 #include "model/function.h"
 #include "model/scope.h"
+#include "model/var_id_index.h"
 
 namespace tarvix {
 namespace ardix {
@@ -59,6 +60,8 @@ class CGlobalScope : public CScope {
   CConstObj* AddConstObj(const uint8_t* bytes, int length, bool allow_terminator);
   uint32_t GetOuterScope(uint32_t a, uint32_t b);
   void RegisterScope(uint32_t id, uint32_t parent_id, uint16_t depth);
+  // The look-up FindVarById answers from.
+  VarIdIndex& VarIndex() { return var_index_; }
 
   std::vector<CFunction*> functions;  // owned
   std::vector<CFileName*> files;
@@ -70,6 +73,8 @@ class CGlobalScope : public CScope {
 
  private:
   void AddBuiltins();
+
+  VarIdIndex var_index_{this};
 };
 
 // Which built-ins a new global scope gets: the C names (the default) or the

@@ -44,6 +44,90 @@ TEST_F(ScopeTest, VariableLookUp) {
   EXPECT_EQ(inner_x->owner_scope, block.id);
 }
 
+// The unit's look-up by id gives the first variable with the id in the walk
+// over the global scope's variables, then each function's in list order
+// (own variables with their struct members, parameters, class members),
+// whatever changed since the last look-up; ids repeat, so the order counts.
+TEST_F(ScopeTest, LookUpByIdKeepsTheWalkOrderThroughChanges) {
+  auto find = [this](uint32_t id) { return global->FindVarById(id, false); };
+  CVar* g = global->AddVar("g", Type("int"), 0, nullptr, nullptr);
+  CFunction* f1 = global->CreateFunction("f1", Type("void"), 0, nullptr);
+  CFunction* f2 = global->CreateFunction("f2", Type("void"), 0, nullptr);
+  CVar* x = f1->AddVar("x", Type("int"), 0, nullptr, nullptr);
+  CVar* y = f2->AddVar("y", Type("int"), 0, nullptr, nullptr);
+  EXPECT_EQ(find(g->id), g);
+  EXPECT_EQ(find(x->id), x);
+  EXPECT_EQ(find(y->id), y);
+  EXPECT_EQ(find(LastObjectId() + 1), nullptr);
+
+  // A view has the id of its variable: the earlier in the walk is found.
+  EXPECT_NE(f1->AddTempVarFor(g, Type("char"), 0), nullptr);
+  EXPECT_EQ(find(g->id), g);
+  CVar* y_view = f1->AddTempVarFor(y, Type("char"), 0);
+  EXPECT_EQ(find(y->id), y_view);
+  EXPECT_TRUE(f1->RemoveVar(y_view));
+  EXPECT_EQ(find(y->id), y);
+
+  // Parameters come after the function's own variables.
+  CVar* p = new CVar(AllocObjectId(), "p", Type("int"), 0);
+  uint32_t p_id = p->id;
+  f2->AddParam(p);
+  EXPECT_EQ(find(p_id), p);
+  CVar* p_view = f2->AddTempVarFor(p, Type("char"), 0);
+  EXPECT_EQ(find(p_id), p_view);
+  std::vector<CVar*> no_params;
+  f2->SetParams(&no_params);
+  EXPECT_EQ(find(p_id), p_view);
+  EXPECT_TRUE(f2->RemoveVarById(p_id));
+  EXPECT_EQ(find(p_id), nullptr);
+
+  // A nested scope's variables come under the function when merged.
+  CScope block(AllocObjectId(), f1);
+  CVar* z = block.AddVar("z", Type("int"), 0, nullptr, nullptr);
+  EXPECT_EQ(find(z->id), nullptr);
+  EXPECT_TRUE(f1->MergeScope(&block, true));
+  EXPECT_EQ(find(z->id), z);
+
+  // Struct members come with a variable of the type: after a change of its
+  // type, and when added to the type later.
+  CDataType* rec = Compound(kComplexStruct, "struct rec");
+  CVar* a = Member(rec, "a", "int");
+  CVar* s = f2->AddVar("s", Type("int"), 0, nullptr, nullptr);
+  EXPECT_EQ(find(a->id), nullptr);
+  s->SetType(rec, 0, nullptr);
+  EXPECT_EQ(find(a->id), a);
+  CVar* b = Member(rec, "b", "char");
+  EXPECT_EQ(find(b->id), b);
+  s->SetType(Type("int"), 0, nullptr);
+  EXPECT_EQ(find(a->id), nullptr);
+  EXPECT_EQ(find(b->id), nullptr);
+
+  // A method's class members, from the binding on.
+  CDataType* cls = Compound(kComplexClass, "class C");
+  CVar* count = Member(cls, "count", "int");
+  CFunction* tick = global->CreateFunction("tick", Type("void"), 0, nullptr);
+  tick->AddParam(new CVar(AllocObjectId(), "this", cls, 1));
+  EXPECT_EQ(find(count->id), nullptr);
+  cls->BindMethod(tick);
+  EXPECT_EQ(find(count->id), count);
+
+  // The order of the function list, not of the changes: a view made last
+  // in the first function hides the variable of a later one.
+  CFunction* f3 = global->CreateFunction("f3", Type("void"), 0, nullptr);
+  CVar* w = f3->AddVar("w", Type("int"), 0, nullptr, nullptr);
+  EXPECT_EQ(find(w->id), w);
+  CVar* w_view = f1->AddTempVarFor(w, Type("char"), 0);
+  EXPECT_EQ(find(w->id), w_view);
+
+  // A change told while another unit's global scope is the current one.
+  CVar* late = nullptr;
+  {
+    CGlobalScope other(AllocObjectId());
+    late = f3->AddVar("late", Type("int"), 0, nullptr, nullptr);
+  }
+  EXPECT_EQ(find(late->id), late);
+}
+
 TEST_F(ScopeTest, OwnerClassSeparatesNames) {
   CDataType* cls = Compound(kComplexClass, "class C");
   CVar* member_storage = global->AddVar("x", Type("int"), 0, nullptr, cls);

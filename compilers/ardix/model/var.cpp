@@ -23,6 +23,11 @@ constexpr int64_t kLinearMemoryStart = 0x2000;
 DimensionList g_return_dimensions;
 uint16_t g_return_bytes = 0;
 
+// The struct members that come with a variable of the type in look-ups by id.
+const CVarContainer* MembersOf(const CDataType* type) {
+  return type && type->IsStructType() ? type->GetMemberContainer() : nullptr;
+}
+
 uint16_t Saturate(uint64_t value) {
   return value > kMaxObjectBits ? uint16_t(kMaxObjectBits) : uint16_t(value);
 }
@@ -82,7 +87,9 @@ bool CVar::IsReturnValue() const { return return_value; }
 bool CVar::IsPlainVar() const { return true; }
 
 void CVar::SetType(CDataType* type, uint16_t level, const DimensionList* dims) {
+  const CVarContainer* members = MembersOf(GetDataType());
   data_type = type;
+  if (MembersOf(GetDataType()) != members) NoteMembersChanged(this);
   // Members of a struct type come under the look-ups of the variable's scope.
   if (type && type->IsStructType()) NoteScopeJoin(0);
   pointer_level = level;
@@ -211,7 +218,9 @@ bool CRetVar::IsReturnValue() const { return true; }
 bool CRetVar::IsPlainVar() const { return false; }
 
 void CRetVar::SetType(CDataType* type, uint16_t level, const DimensionList* dims) {
+  const CVarContainer* members = MembersOf(GetDataType());
   data_type = type;
+  if (MembersOf(GetDataType()) != members) NoteMembersChanged(this);
   // Members of a struct type come under the look-ups of the variable's scope.
   if (type && type->IsStructType()) NoteScopeJoin(0);
   pointer_level = level;

@@ -9,7 +9,38 @@
 namespace tarvix {
 namespace ardix {
 
-CVarContainer::CVarContainer(uint32_t id, CVarContainer* parent) : CBase(id), parent(parent) {}
+VarList::~VarList() { NoteVariablesChanged(owner_, nullptr); }
+
+void VarList::push_back(CVar* var) {
+  vars_.push_back(var);
+  NoteVariablesChanged(owner_, var);
+}
+
+void VarList::insert(const_iterator at, const_iterator first, const_iterator last) {
+  if (at != vars_.end()) {
+    vars_.insert(at, first, last);
+    NoteVariablesChanged(owner_, nullptr);
+    return;
+  }
+  // At the end: one append after the other, each told as such.
+  std::vector<CVar*> added(first, last);
+  for (CVar* var : added) push_back(var);
+}
+
+VarList::const_iterator VarList::erase(const_iterator at) {
+  auto next = vars_.erase(at);
+  NoteVariablesChanged(owner_, nullptr);
+  return next;
+}
+
+void VarList::clear() {
+  if (vars_.empty()) return;
+  vars_.clear();
+  NoteVariablesChanged(owner_, nullptr);
+}
+
+CVarContainer::CVarContainer(uint32_t id, CVarContainer* parent)
+    : CBase(id), variables(this), parent(parent) {}
 
 CVarContainer::~CVarContainer() {
   for (CVar* var : variables) delete var;

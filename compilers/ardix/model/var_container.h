@@ -2,6 +2,7 @@
 // function, with the link to the enclosing container.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,38 @@ namespace ardix {
 
 class CDataType;
 class CFunction;
+class CVarContainer;
+
+// The variables of a container, read like a vector. Every change goes
+// through these members, which tell the unit's look-up by id about it
+// (VarIdIndex): a variable is never added or removed behind its back.
+class VarList {
+ public:
+  using const_iterator = std::vector<CVar*>::const_iterator;
+
+  explicit VarList(const CVarContainer* owner) : owner_(owner) {}
+  ~VarList();
+  VarList(const VarList&) = delete;
+  VarList& operator=(const VarList&) = delete;
+
+  operator const std::vector<CVar*>&() const { return vars_; }
+  const_iterator begin() const { return vars_.begin(); }
+  const_iterator end() const { return vars_.end(); }
+  size_t size() const { return vars_.size(); }
+  bool empty() const { return vars_.empty(); }
+  CVar* operator[](size_t i) const { return vars_[i]; }
+  CVar* front() const { return vars_.front(); }
+  CVar* back() const { return vars_.back(); }
+
+  void push_back(CVar* var);
+  void insert(const_iterator at, const_iterator first, const_iterator last);
+  const_iterator erase(const_iterator at);
+  void clear();
+
+ private:
+  const CVarContainer* owner_;
+  std::vector<CVar*> vars_;
+};
 
 class CVarContainer : public CBase {
  public:
@@ -54,7 +87,7 @@ class CVarContainer : public CBase {
   // Number of containers above this one.
   uint16_t GetDepth() const;
 
-  std::vector<CVar*> variables;  // owned
+  VarList variables;  // owned
   CVarContainer* parent;
   std::vector<TemplArgList> template_bindings;
 
@@ -62,6 +95,14 @@ class CVarContainer : public CBase {
   // The look-up in this container's own variables only.
   CVar* FindOwnVar(const std::string& name, const CDataType* owner_class) const;
 };
+
+// What the unit's look-up by id hears of (see VarIdIndex): the variables
+// of `container` changed, by `appended` added at the end when not null; a
+// function's parameters or class changed (told with the function). Without
+// a global scope nothing listens.
+void NoteVariablesChanged(const CVarContainer* container, CVar* appended);
+// The struct members that come with `var` changed (its type did).
+void NoteMembersChanged(const CVar* var);
 
 }  // namespace ardix
 }  // namespace tarvix
