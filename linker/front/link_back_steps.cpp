@@ -4,11 +4,13 @@
 
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "linker/back/calls/call_linking.h"
 #include "linker/back/calls/call_tree.h"
 #include "linker/back/finishing/code_finishing.h"
 #include "linker/back/calls/duplicate_functions.h"
+#include "linker/back/calls/interrupt_copies.h"
 #include "linker/back/placement/final_code_pass.h"
 #include "linker/back/finishing/label_passes.h"
 #include "linker/front/object_symbols.h"
@@ -54,6 +56,19 @@ bool BuildCallTree(LinkContext& link) {
   tree.SetAllowances(link.options.stack_depths[0], link.options.stack_depths[1], link.options.stack_depths[2]);
   tree.FindRoots();
   tree.Build(link.blocks);
+  return true;
+}
+// Each interrupt's own copies of the shared routines it calls; the call
+// tree again when there are any.
+bool CopyRoutinesForInterrupts(LinkContext& link) {
+  CCallTree& tree = Tree();
+  std::vector<const CObjFunction*> interrupts;
+  for (const CObjFunction* f : {tree.interrupt, tree.interrupt_low})
+    if (f) interrupts.push_back(f);
+  if (interrupts.empty()) return true;
+  RoutineCopier copier{[&link](uint32_t id) { return link.reader.IsCopyable(id); },
+                       [&link](uint32_t id) { return link.reader.ReadFunctionCopy(id); }};
+  if (GiveInterruptsOwnRoutines(link.blocks, interrupts, copier)) tree.Build(link.blocks);
   return true;
 }
 bool RemoveDuplicateFunctions(LinkContext& link) {
@@ -222,6 +237,7 @@ void AddInternalFunctions(CObjProgram& program, uint32_t clock_frequency) {
 const NamedLinkStep kBackEndSteps[] = {
     {"ResolveReferences", ResolveReferences},
     {"BuildCallTree", BuildCallTree},
+    {"CopyRoutinesForInterrupts", CopyRoutinesForInterrupts},
     {"RemoveDuplicateFunctions", RemoveDuplicateFunctions},
     {"ResolveStartupCode", ResolveStartupCode},
     {"ListFunctions", ListFunctions},

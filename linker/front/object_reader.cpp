@@ -130,6 +130,68 @@ bool DefinedFunctionNames(ImageReader& in, uint16_t version, std::vector<std::st
   return !in.overrun();
 }
 
+// Whether the code calls a function (call or rcall).
+bool CallsFunctions(CObjCodeList& code) {
+  for (CObjCodeElem* element : code.elements()) {
+    if (auto* scope = dynamic_cast<CObjScope*>(element)) {
+      if (CallsFunctions(scope->code)) return true;
+      continue;
+    }
+    auto* opcode = dynamic_cast<CObjOpcode*>(element);
+    const CPINSTRUCT* pseudo = opcode ? opcode->instruction.get() : nullptr;
+    if (pseudo && (pseudo->code == 198 || pseudo->code == 214)) return true;
+  }
+  return false;
+}
+
+void AddVarIds(const CObjVarList& list, std::set<uint32_t>& ids) {
+  for (const CObjVar* var : list.vars())
+    if (var->id != 0) ids.insert(var->id);
+}
+
+// The ids a scope defines: its own, its variables', its types' and their
+// members', the labels of its code and what its nested scopes define.
+void AddScopeIds(CObjScope& scope, std::set<uint32_t>& ids) {
+  ids.insert(scope.id);
+  AddVarIds(scope.variables(), ids);
+  for (const CObjDataType* type : scope.data_types) {
+    ids.insert(type->id);
+    if (type->members) AddVarIds(*type->members, ids);
+  }
+  for (CObjCodeElem* element : scope.code.elements()) {
+    if (auto* nested = dynamic_cast<CObjScope*>(element)) {
+      AddScopeIds(*nested, ids);
+      continue;
+    }
+    auto* opcode = dynamic_cast<CObjOpcode*>(element);
+    const CPINSTRUCT* pseudo = opcode ? opcode->instruction.get() : nullptr;
+    // A label's record holds its id as the object gave it.
+    if (pseudo && pseudo->code == 272)
+      if (uint32_t id = IdMap().Find(pseudo->operand)) ids.insert(id);
+  }
+}
+
+// The ids a function just read defines (while its object is the current
+// file of the id map).
+std::set<uint32_t> OwnIds(CObjFunction& function) {
+  std::set<uint32_t> ids{function.id};
+  AddVarIds(function.parameters, ids);
+  AddScopeIds(function.body, ids);
+  return ids;
+}
+
+// The functions an interrupt may need a copy of: the templates of the
+// Halcyra system header (its shared arithmetic routines) that call none;
+// a copy of one that called others would still share its callees.
+bool KeepsRecordForCopies(const CObjProgram& program, CObjFunction& function) {
+  if (!(function.flags & 4) || function.prototype || function.no_body) return false;
+  const CObjSrcFile* file = program.FindSourceFile(function.source_file_id);
+  if (!file) return false;
+  const size_t slash = file->path.find_last_of("/\\");
+  const std::string name = slash == std::string::npos ? file->path : file->path.substr(slash + 1);
+  return name == "halcyra.h" && !CallsFunctions(function.body.code);
+}
+
 }  // namespace
 
 std::string ZorbelTypeName(const std::string& name) {
@@ -523,12 +585,50 @@ void CObjReader::ReadFunctions(ImageReader& in, bool is_library, uint16_t format
   while (NextIs(in, container::kTagFunStart)) {
     CObjFunction* function = new CObjFunction;
     program_.functions.push_back(function);
+    ImageReader start = in;
     ReadFunction(in, *function, is_library, format_version);
     if (in.overrun()) {
       program_.RemoveFunction(function);
       throw CBadObjException("function extraction failed");
     }
+    if (KeepsRecordForCopies(program_, *function)) {
+      SCopySource& source = copy_sources_[function->id];
+      source.record = start.Bytes(in.position() - start.position());
+      source.file_index = IdMap().file_index();
+      source.own_ids = OwnIds(*function);
+      source.format_version = format_version;
+      source.is_library = is_library;
+    }
   }
+}
+
+CObjFunction* CObjReader::ReadFunctionCopy(uint32_t function_id) {
+  auto found = copy_sources_.find(function_id);
+  if (found == copy_sources_.end()) return nullptr;
+  const SCopySource& source = found->second;
+  CObjIdMap& ids = IdMap();
+  const uint32_t file_index = ids.file_index();
+  ids.SetFileIndex(source.file_index);
+  ids.BeginCopy(source.own_ids);
+  CObjFunction* copy = new CObjFunction;
+  program_.functions.push_back(copy);
+  ImageReader in(source.record);
+  try {
+    ReadFunction(in, *copy, source.is_library, source.format_version);
+  } catch (...) {
+    ids.EndCopy();
+    ids.SetFileIndex(file_index);
+    throw;
+  }
+  ids.EndCopy();
+  ids.SetFileIndex(file_index);
+  if (in.overrun()) {
+    program_.RemoveFunction(copy);
+    throw CBadObjException("function extraction failed");
+  }
+  FinishFunction(copy);
+  AssignFunctionAsmName(copy);
+  return copy;
 }
 
 void CObjReader::ReadFunction(ImageReader& in, CObjFunction& function, bool is_library, uint16_t format_version) {

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <list>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "container/image_reader.h"
@@ -26,6 +28,15 @@ class CObjReader {
   // pointer or index size, 0 when the object was read.
   int ReadObjectSections(container::ImageReader& in, const CFilePath& path, bool is_library,
                          uint16_t envelope_version);
+
+  // A template function of the system header that calls no function (the
+  // header's shared arithmetic routines) is kept as its object gave it, so
+  // that an interrupt may get a copy of its own: the function of that id
+  // read once more, with fresh ids for its own parameters, variables,
+  // scopes and labels. The copy joins the program and the function table;
+  // null for a function not kept.
+  bool IsCopyable(uint32_t function_id) const { return copy_sources_.count(function_id) != 0; }
+  CObjFunction* ReadFunctionCopy(uint32_t function_id);
 
   // Header data of the object read last.
   uint16_t version = 0;
@@ -69,7 +80,17 @@ class CObjReader {
   // The bytes after a bad tag, on standard error.
   void DumpNextBytes(const container::ImageReader& in);
 
+  // The record of a copyable function and what its reading saw.
+  struct SCopySource {
+    std::string record;
+    uint32_t file_index = 0;
+    std::set<uint32_t> own_ids;  // the ids it defines
+    uint16_t format_version = 0;
+    bool is_library = false;
+  };
+
   CObjProgram& program_;
+  std::map<uint32_t, SCopySource> copy_sources_;
   std::string key_;
   // The file name of the library being read (for the note on a member
   // left out for its index size).

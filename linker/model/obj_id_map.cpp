@@ -1,6 +1,7 @@
 #include "linker/model/obj_id_map.h"
 
 #include <memory>
+#include <utility>
 
 #include "linker/model/linker_exceptions.h"
 #include "linker/model/text_helpers.h"
@@ -62,11 +63,35 @@ uint32_t CObjIdMap::MapId(uint32_t local) {
   if (local == 0 || IsGlobalId(local)) return local;
   auto key = std::make_pair(file_index_, local);
   auto it = translation_.find(key);
-  if (it != translation_.end()) return it->second;
+  if (it != translation_.end()) {
+    if (copied_.count(it->second) == 0) return it->second;
+    uint32_t& fresh = copy_ids_[it->second];
+    if (fresh == 0) {
+      fresh = ++last_global_id_;
+      origins_.push_back(key);
+    }
+    return fresh;
+  }
   uint32_t id = ++last_global_id_;
   translation_[key] = id;
   origins_.push_back(key);
   return id;
+}
+
+uint32_t CObjIdMap::Find(uint32_t local) const {
+  if (local == 0 || IsGlobalId(local)) return local;
+  auto it = translation_.find(std::make_pair(file_index_, local));
+  return it == translation_.end() ? 0 : it->second;
+}
+
+void CObjIdMap::BeginCopy(std::set<uint32_t> own) {
+  copied_ = std::move(own);
+  copy_ids_.clear();
+}
+
+void CObjIdMap::EndCopy() {
+  copied_.clear();
+  copy_ids_.clear();
 }
 
 uint32_t CObjIdMap::NewId(uint32_t local) {

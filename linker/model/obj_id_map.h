@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,13 @@ class CObjIdMap {
   uint32_t GetId(uint32_t local);   // throws for an id not defined yet
   uint32_t MapTypeId(uint32_t local, const std::string& name);
   uint32_t NewInternalId() { return ++last_internal_id_; }
+  // The id a local one of the current file has; 0 when it has none yet.
+  uint32_t Find(uint32_t local) const;
+  // While a part of an object is read a second time: each of the ids it
+  // defines (`own`, as its first reading gave them) gets a fresh one, the
+  // same at each use; every other id it names stays as it is.
+  void BeginCopy(std::set<uint32_t> own);
+  void EndCopy();
 
   void SetFileIndex(uint32_t index) { file_index_ = index; }
   uint32_t file_index() const { return file_index_; }
@@ -44,6 +52,8 @@ class CObjIdMap {
   uint32_t last_global_id_ = kFirstGlobalId;
   uint32_t last_internal_id_ = kFirstInternalId;
   uint32_t file_index_ = 0;
+  std::set<uint32_t> copied_;
+  std::map<uint32_t, uint32_t> copy_ids_;
 };
 
 // The one translator of the link.

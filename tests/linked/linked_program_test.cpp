@@ -406,6 +406,48 @@ TEST_F(LinkedProgram, DeepCallChainReturnsWithTheSoftwareStack) {
   EXPECT_NE(0x5Au, run[equs["gbl_done"]]);
 }
 
+// Halcyra's operators call shared routines, one instance per object. The
+// interrupt of isr.c calls a function of main.c whose division calls
+// main.c's routine, which main calls too: the interrupt's thread gets a
+// copy of main.c's routine (and isr.c's own instance serves that thread as
+// well), so main's quotients stay right while the timer interrupts them.
+TEST_F(LinkedProgram, InterruptInAnotherObjectGetsItsOwnRoutine) {
+  const std::string device = "PIC18F452";
+  ASSERT_TRUE(platform::WriteFileAtomically(
+      folder_ + "/main.c",
+      "#include <system.h>\n"
+      "volatile unsigned char intcon @ 0xFF2;\nvolatile unsigned char t0con @ 0xFD5;\n"
+      "unsigned char errors; unsigned char int_errors; unsigned char ticks; unsigned char done;\n"
+      "unsigned long n, d, q, hn, hd, hq;\n"
+      "void isr_part(void) {\n    hq = hn / hd;\n    if (hq != 12345) int_errors = int_errors + 1;\n}\n"
+      "void main(void) {\n    unsigned char k;\n    n = 987654321; d = 4321; hn = 123450000; hd = 10000;\n"
+      "    t0con = 0xC4; intcon = 0xA0;\n"
+      "    for (k = 0; k < 250; k++) {\n        q = n / d;\n        if (q != 228570) errors = errors + 1;\n    }\n"
+      "    intcon = 0; done = ticks > 10;\n    while (1)\n        ;\n}\n"));
+  ASSERT_TRUE(platform::WriteFileAtomically(
+      folder_ + "/isr.c",
+      "#include <system.h>\n"
+      "extern volatile unsigned char intcon;\nextern unsigned char ticks;\nextern unsigned long hn, hd;\n"
+      "unsigned long rest;\nvoid isr_part(void);\n"
+      "void interrupt(void) {\n    intcon = intcon & 0xFB;\n    isr_part();\n    rest = hn % hd;\n"
+      "    ticks = ticks + 1;\n}\n"));
+  for (const char* source : {"main.c", "isr.c"}) {
+    ToolRun compiled = RunIn(folder_, {std::string(TARVIX_BIN_DIR) + "/halcyra_pic18", "-t", device, source});
+    ASSERT_EQ(0, compiled.code) << compiled.output;
+  }
+  ToolRun linked = RunIn(folder_, {std::string(TARVIX_BIN_DIR) + "/lintrel_picmicro", "-t", device, "-p", "prog",
+                                   "main.obj", "isr.obj"});
+  ASSERT_EQ(0, linked.code) << linked.output;
+  EXPECT_EQ(std::string::npos, linked.output.find("Serious Warning")) << linked.output;
+  const std::map<std::string, unsigned> equs = EquAddresses(ReadText(folder_ + "/prog.asm"));
+  ASSERT_TRUE(equs.count("gbl_errors") && equs.count("gbl_int_errors") && equs.count("gbl_done"));
+  std::map<unsigned, unsigned> run =
+      RunGpsim(device, 3000000, {equs.at("gbl_errors"), equs.at("gbl_int_errors"), equs.at("gbl_done")});
+  EXPECT_EQ(0u, run[equs.at("gbl_errors")]);
+  EXPECT_EQ(0u, run[equs.at("gbl_int_errors")]);
+  EXPECT_EQ(1u, run[equs.at("gbl_done")]);
+}
+
 // The counterpart of examples/count built by hand in the compiler's data
 // model and written by its object writer: the 4-byte table, the loop over
 // it through FSR0 and the call of bits_in for each byte. Linked for

@@ -9,7 +9,10 @@ after changing a kernel here. Each operator is one inline function template
 per call shape: [R, A] (r, a, b), [R, A, B] (r, a, b), [R, A, N] (r, a) and
 [R, N, B] (r, b). A body picks its working width and signedness by constant
 conditions (dead branches are never generated), copies the operands into
-working registers of that width, and runs a width-only kernel.
+working registers of that width, and runs a width-only kernel. Quotients,
+remainders and the wide products instead call the shared routine of their
+width (a template function of the header, compiled once per object), the
+operands converted to that width as its arguments.
 
 The arithmetic rule: + - * & | ^ << keep the low bits, so they work in the
 width of R. / % >> and the comparisons work in the wider of R and C's common
@@ -319,41 +322,6 @@ def negate(name, n):
     return lines
 
 
-def divide_kernel(signed, result="x"):
-    """x / y: the quotient in x, the remainder in m, one of them (`result`)
-    wanted. A divisor of zero takes every step (quotient all ones, the
-    dividend's bits shifted into m), so only a signed division tests for it,
-    to leave the signs alone. Each step shifts the next bit of x into m; a
-    bit shifted out of m's top, or m at least y, takes y from m and sets
-    the quotient bit."""
-    def kernel(n, labels, y=Source("y")):
-        loop, over, keep, start = labels("div_loop"), labels("div_over"), labels("div_keep"), labels("div_start")
-        lines = []
-        if signed:
-            xpos, ypos, fixed = labels("div_xpos"), labels("div_ypos"), labels("div_fixed")
-            # s bit 7: the wanted result is negated at the end.
-            lines += ["clrf _s", "movf _y, 0"] + ["iorwf %s, 0" % byte("y", k) for k in range(1, n)]
-            lines += ["bz %s" % start, "btfss %s, 7" % byte("x", n - 1), "bra %s" % xpos]
-            lines += negate("x", n) + ["btg _s, 7" if result == "x" else "bsf _s, 7", "%s:" % xpos]
-            lines += ["btfss %s, 7" % byte("y", n - 1), "bra %s" % ypos] + negate("y", n)
-            lines += (["btg _s, 7"] if result == "x" else []) + ["%s:" % ypos]
-        lines += ["%s:" % start] + ["clrf %s" % byte("m", k) for k in range(n)]
-        lines += ["movlw %d" % (8 * n), "movwf _c", "%s:" % loop, "addlw 0"]
-        lines += ["rlcf %s, 1" % byte("x", k) for k in range(n)]
-        lines += ["rlcf %s, 1" % byte("m", k) for k in range(n)]
-        lines += ["bc %s" % over]
-        for k in range(n):
-            lines += [y.w(k), ("subwf" if k == 0 else "subwfb") + " %s, 0" % byte("m", k)]
-        lines += ["bnc %s" % keep, "%s:" % over]
-        for k in range(n):
-            lines += [y.w(k), ("subwf" if k == 0 else "subwfb") + " %s, 1" % byte("m", k)]
-        lines += ["bsf _x, 0", "%s:" % keep, "decfsz _c, 1", "bra %s" % loop]
-        if signed:
-            lines += ["btfss _s, 7", "bra %s" % fixed] + negate(result, n) + ["%s:" % fixed]
-        return lines
-    return kernel
-
-
 # ---- PIC18 direct kernels: x and y are Sources, at most one a literal -------
 
 def add_direct(instruction, commutes=True, carry=True):
@@ -618,60 +586,36 @@ def negate16(name, n):
     return lines
 
 
-def divide16_kernel(signed, result="x"):
-    """x / y as divide_kernel does it, the borrows through STATUS,C."""
-    def kernel(n, labels, y=Source("y")):
-        loop, over, keep, start = labels("div_loop"), labels("div_over"), labels("div_keep"), labels("div_start")
-        lines = []
-        if signed:
-            xpos, ypos, fixed = labels("div_xpos"), labels("div_ypos"), labels("div_fixed")
-            # s bit 7: the wanted result is negated at the end.
-            lines += ["clrf _s", "movf _y, 0"] + ["iorwf %s, 0" % byte("y", k) for k in range(1, n)]
-            lines += jump_if(2, True, start)
-            if result == "x":
-                lines += ["movf %s, 0" % byte("x", n - 1), "xorwf %s, 0" % byte("y", n - 1), "movwf _s"]
-            lines += ["btfss %s, 7" % byte("x", n - 1), "goto %s" % xpos] + negate16("x", n)
-            lines += ([] if result == "x" else ["bsf _s, 7"]) + ["%s:" % xpos]
-            lines += ["btfss %s, 7" % byte("y", n - 1), "goto %s" % ypos] + negate16("y", n)
-            lines += ["%s:" % ypos]
-        lines += ["%s:" % start] + ["clrf %s" % byte("m", k) for k in range(n)]
-        lines += ["movlw %d" % (8 * n), "movwf _c", "%s:" % loop, "bcf %s, 0" % STATUS]
-        lines += ["rlf %s, 1" % byte("x", k) for k in range(n)]
-        lines += ["rlf %s, 1" % byte("m", k) for k in range(n)]
-        lines += jump_if(0, True, over)
-        for into in (0, 1):
-            # m - y into W (its borrow kept), then into m.
-            lines += [y.w(0), "subwf _m, %d" % into]
-            for k in range(1, n):
-                if y.literal:
-                    lines += literal_step("subwf", byte("m", k), into, (k, "0x0"), True)
-                else:
-                    lines += register_step("subwf", y.reg(k), byte("m", k), into, True)
-            if not into:
-                lines += jump_if(0, False, keep) + ["%s:" % over]
-        lines += ["bsf _x, 0", "%s:" % keep, "decfsz _c, 1", "goto %s" % loop]
-        if signed:
-            lines += ["btfss _s, 7", "goto %s" % fixed] + negate16(result, n) + ["%s:" % fixed]
-        return lines
-    return kernel
-
-
 # ---- PIC12/16 direct kernels: the result is built in res, the carry or borrow
 # of a byte reaching the next through STATUS,C. A literal byte of 0xFF with a
 # carry in adds (or takes) 256, which leaves the byte and the carry as they
 # are; the body tests the literal for it (a ("if", condition, then, else)
 # item).
 
-def literal_step(instruction, target, into, offset, borrow):
+def literal_step(instruction, target, into, offset, borrow, last=False):
     """W op= the literal byte (N >> 8k) + offset, with STATUS,C in: 0xFF and
-    a carry (borrow) in skip the add (subtract)."""
+    a carry (borrow) in skip the add (subtract). Into the register, a zero
+    byte only adds the carry (takes the borrow): incfsz keeps the carry
+    out, which is a carry only when the byte wraps to zero. On the `last`
+    byte, whose carry out nothing reads, the step is one incf or decf under
+    the carry (0xFF added is one less without a carry in, 0xFF taken one
+    more). Z is not the sum's there: a step reads only C, and nothing reads
+    the flags an operator body leaves."""
     value = "((N >> %d) + %s) & 0xFF" % (8 * offset[0], offset[1])
     one = "((N >> %d) + %s) & 0xFF" % (8 * offset[0], hex(int(offset[1], 16) + 1))
-    return [("if", "((%s) == 0xFF)" % value,
-             ["movlw 0xFF", "%s %s, 0" % ("btfsc" if borrow else "btfss", STATUS),
-              "%s %s, %d" % (instruction, target, into)],
-             ["movlw %s" % value, "%s %s, 0" % ("btfss" if borrow else "btfsc", STATUS),
-              "movlw %s" % one, "%s %s, %d" % (instruction, target, into)])]
+    carry_in = "btfss" if borrow else "btfsc"
+    no_carry_in = "btfsc" if borrow else "btfss"
+    full = ["movlw 0xFF", "%s %s, 0" % (no_carry_in, STATUS), "%s %s, %d" % (instruction, target, into)]
+    general = ["movlw %s" % value, "%s %s, 0" % (carry_in, STATUS),
+               "movlw %s" % one, "%s %s, %d" % (instruction, target, into)]
+    if into == 1 and last:
+        full = ["%s %s, 0" % (no_carry_in, STATUS), "%s %s, 1" % ("incf" if borrow else "decf", target)]
+        zero = ["%s %s, 0" % (carry_in, STATUS), "%s %s, 1" % ("decf" if borrow else "incf", target)]
+        general = [("if", "((%s) == 0)" % value, zero, general)]
+    elif into == 1 and not borrow:
+        zero = ["btfsc %s, 0" % STATUS, "incfsz %s, 1" % target, "bcf %s, 0" % STATUS]
+        general = [("if", "((%s) == 0)" % value, zero, general)]
+    return [("if", "((%s) == 0xFF)" % value, full, general)]
 
 
 def register_step(instruction, source, target, into, borrow):
@@ -688,7 +632,7 @@ def add16_direct(n, labels, x, y):
     for k in range(1, n):
         lines += ["movf %s, 0" % x.reg(k), "movwf %s" % byte("res", k)]
         if y.literal:
-            lines += literal_step("addwf", byte("res", k), 1, (k, "0x0"), False)
+            lines += literal_step("addwf", byte("res", k), 1, (k, "0x0"), False, k == n - 1)
         else:
             lines += register_step("addwf", y.reg(k), byte("res", k), 1, False)
     return lines
@@ -708,7 +652,7 @@ def sub16_direct(n, labels, x, y):
     for k in range(1, n):
         lines += [x.w(k), "movwf %s" % byte("res", k)]
         if y.literal:
-            lines += literal_step("subwf", byte("res", k), 1, (k, "0x0"), True)
+            lines += literal_step("subwf", byte("res", k), 1, (k, "0x0"), True, k == n - 1)
         else:
             lines += register_step("subwf", y.reg(k), byte("res", k), 1, True)
     return lines
@@ -767,6 +711,123 @@ def compare16_direct(first_is_x, true_on_carry):
         kernel.direct = True
         return kernel
     return make
+
+
+# ---- shared routines ----------------------------------------------------------
+# The wide multiplications and every division and remainder call one routine
+# of their width instead of expanding their loop at each use: a template
+# function of the header, compiled once into each object that uses it (the
+# linker gives an interrupt that calls one another thread calls too a copy
+# of its own, as the routine's storage is fixed). The operands are its
+# parameters x and y; the result is built in its return variable. A
+# division's `mode` says what is wanted: bit 0 the remainder (else the
+# quotient), bit 1 signed operands; bit 7 is the routine's own, set while the
+# result is to be negated.
+
+DIVMOD = "sys_divmod"
+MUL = "sys_mul"
+RESULT = "$ret"
+
+# The widths whose multiplication calls the routine: PIC18's hardware
+# multiplier makes the narrower products shorter inline than their call.
+MUL_ROUTINE_WIDTHS = {"pic18": (4,), "pic16": (1, 2, 4)}
+
+
+def divmod_routine(n, labels):
+    """x / y or x % y as the division kernels compute them, the remainder
+    built in the return variable; a signed division makes both operands
+    positive first and negates the result at the end (the quotient when the
+    signs differ, the remainder when the dividend was negative). A zero
+    divisor leaves the signs alone: a quotient of all ones, the dividend as
+    remainder."""
+    pic18 = FAMILY == "pic18"
+    start, xpos, ypos = labels("dm_start"), labels("dm_xpos"), labels("dm_ypos")
+    loop, over, keep = labels("dm_loop"), labels("dm_over"), labels("dm_keep")
+    chosen, done = labels("dm_chosen"), labels("dm_done")
+    r = RESULT
+    if pic18:
+        goto, neg, flip = "bra", negate, ["btg _mode, 7"]
+        zero_to_start = ["bz %s" % start]
+    else:
+        goto, neg, flip = "goto", negate16, ["movlw 0x80", "xorwf _mode, 1"]
+        zero_to_start = jump_if(2, True, start)
+    lines = ["btfss _mode, 1", "%s %s" % (goto, start)]
+    lines += ["movf _y, 0"] + ["iorwf %s, 0" % byte("y", k) for k in range(1, n)] + zero_to_start
+    lines += ["btfss %s, 7" % byte("x", n - 1), "%s %s" % (goto, xpos)] + neg("x", n) + flip
+    lines += ["%s:" % xpos, "btfss %s, 7" % byte("y", n - 1), "%s %s" % (goto, ypos)] + neg("y", n)
+    # The quotient's sign is the product of both; the remainder's the
+    # dividend's.
+    if pic18:
+        lines += ["btfss _mode, 0"] + flip
+    else:
+        lines += ["movlw 0x80", "btfss _mode, 0", "xorwf _mode, 1"]
+    lines += ["%s:" % ypos, "%s:" % start] + ["clrf %s" % byte(r, k) for k in range(n)]
+    lines += ["movlw %d" % (8 * n), "movwf _c", "%s:" % loop]
+    if pic18:
+        lines += ["addlw 0"] + ["rlcf %s, 1" % byte("x", k) for k in range(n)]
+        lines += ["rlcf %s, 1" % byte(r, k) for k in range(n)] + ["bc %s" % over]
+        for into in (0, 1):
+            for k in range(n):
+                lines += ["movf %s, 0" % byte("y", k),
+                          ("subwf" if k == 0 else "subwfb") + " %s, %d" % (byte(r, k), into)]
+            if not into:
+                lines += ["bnc %s" % keep, "%s:" % over]
+    else:
+        lines += ["bcf %s, 0" % STATUS] + ["rlf %s, 1" % byte("x", k) for k in range(n)]
+        lines += ["rlf %s, 1" % byte(r, k) for k in range(n)] + jump_if(0, True, over)
+        for into in (0, 1):
+            lines += ["movf _y, 0", "subwf %s, %d" % (byte(r, 0), into)]
+            for k in range(1, n):
+                lines += register_step("subwf", byte("y", k), byte(r, k), into, True)
+            if not into:
+                lines += jump_if(0, False, keep) + ["%s:" % over]
+    lines += ["bsf _x, 0", "%s:" % keep, "decfsz _c, 1", "%s %s" % (goto, loop)]
+    lines += ["btfsc _mode, 0", "%s %s" % (goto, chosen)] + copy("x", r, n) + ["%s:" % chosen]
+    lines += ["btfss _mode, 7", "%s %s" % (goto, done)] + neg(r, n) + ["%s:" % done]
+    return lines
+
+
+def mul_routine(n, labels):
+    """The low n bytes of x * y into the return variable: PIC18 sums the
+    hardware multiplier's byte products, the PIC12/16 cores shift and add,
+    the top bit of x first."""
+    if FAMILY == "pic18":
+        return [line.replace("_res", "_" + RESULT)
+                for line in mul_direct(n, labels, Source("x"), Source("y"))]
+    loop, skip = labels("mul_loop"), labels("mul_skip")
+    lines = ["clrf %s" % byte(RESULT, k) for k in range(n)]
+    lines += ["movlw %d" % (8 * n), "movwf _c", "%s:" % loop] + shift16_left(RESULT, n)
+    lines += ["rlf %s, 1" % byte("x", k) for k in range(n)] + jump_if(0, False, skip)
+    lines += add16_into(Source("y"), RESULT, n)
+    lines += ["%s:" % skip, "decfsz _c, 1", "goto %s" % loop]
+    return lines
+
+
+def routine_functions():
+    """The shared routines, one template over the working width."""
+    out = ["/* Shared routines: the wide products and every quotient and remainder",
+           "   call the one of their width; x and y are the operands, the result is",
+           "   built in the return value. " + DIVMOD + "'s mode: bit 0 the remainder",
+           "   (else the quotient), bit 1 signed operands. */"]
+    labels = Labels()
+    out += ["template <class T> T %s(T x, T y, unsigned char mode)" % DIVMOD, "{",
+            "  unsigned char c;"]
+    for n in (1, 2, 4):
+        out.append("  if (sizeof(T) == %d) {" % n)
+        out += render(divmod_routine(n, labels), 4)
+        out.append("  }")
+    out.append("}")
+    labels = Labels()
+    widths = MUL_ROUTINE_WIDTHS[FAMILY]
+    out += ["template <class T> T %s(T x, T y)" % MUL, "{"]
+    if FAMILY != "pic18":
+        out.append("  unsigned char c;")
+    for n in widths:
+        out.append("  if (sizeof(T) == %d) {" % n)
+        out += render(mul_routine(n, labels), 4)
+        out.append("  }")
+    out.append("}")
+    return out
 
 
 def render(lines, indent):
@@ -871,13 +932,89 @@ def load_count(b, n, indent):
     return [pad + "if (%s) {" % counted(n)] + ["  " + line for line in lines] + [pad + "}"]
 
 
+def is_constant(operand):
+    return bool(operand.constant_size) or operand.type is None
+
+
+def guarded(condition, lines, indent):
+    """The lines under a constant condition (none when it is 0)."""
+    if condition == "0" or not lines:
+        return []
+    if condition == "1":
+        return lines
+    pad = " " * indent
+    return [pad + "if (%s) {" % condition] + ["  " + line for line in lines] + [pad + "}"]
+
+
+def operand_arguments(operand, n):
+    """An operand as the routine's argument, [(condition, argument, lines
+    before the call)]. The argument has the parameter's own type (a cast
+    converts it as operator= does): a call that converts an argument itself
+    would make the routine's instance afresh."""
+    word = WORD[n]
+    if is_constant(operand):
+        return [("1", "(%s)N" % word, [])]
+    return [("1", "(%s)%s" % (word, operand.name), [])]
+
+
+def routine_call(name, n, a_options, b_options, extra, indent):
+    """res = the routine's value, once for each way the operands are passed
+    (see operand_arguments), each under its condition."""
+    out = []
+    for a_test, a_arg, a_lines in a_options:
+        for b_test, b_arg, b_lines in b_options:
+            call = "res = %s<%s>(%s);" % (name, WORD[n], ", ".join([a_arg, b_arg] + extra))
+            # The locals' declarations ("unsigned long x;") first.
+            lines = sorted(a_lines + b_lines, key=lambda line: not re.match(r"unsigned \w+ \w;$", line))
+            lines = [" " * indent + line for line in lines + [call]]
+            out += guarded(l_and(a_test, b_test), lines, indent)
+    return out
+
+
+def mul16_literal_cost(n):
+    """The condition that the call of the routine is shorter than
+    mul16_direct's unrolled product by the constant N (the multiplicand
+    copied, each bit below the top one a shift and, when set, an add)."""
+    bits = 8 * n
+    low = "(N & %s)" % hex((1 << bits) - 1)
+    shift, add = 1 + n, 2 + 4 * (n - 1)
+    unrolled = ["%d" % (2 * n)]
+    for j in range(bits - 1):
+        above = "(%s > %s)" % (low, hex((1 << (j + 1)) - 1))
+        unrolled.append("%d * %s" % (shift, above))
+        unrolled.append("%d * (%s & ((N & %s) != 0))" % (add, above, hex(1 << j)))
+    # x and the result copied (2n, 4n), the call, a literal byte each (a
+    # cleared zero byte is one word).
+    called = ["%d" % (6 * n + 1)] + ["(1 + %s)" % literal_byte_nonzero(k) for k in range(n)]
+    return "((%s) > (%s))" % (" + ".join(unrolled), " + ".join(called))
+
+
+def mul_called(kernel, a, b, n):
+    """The condition under which a product of n bytes calls the routine: a
+    width the routine serves, two variables or a constant whose inline
+    product is longer than the call (on PIC18 one above a byte, on the
+    PIC12/16 cores the unrolled shifts and adds of a width up to two)."""
+    if kernel not in (mul_direct, mul16_direct) or n not in MUL_ROUTINE_WIDTHS[FAMILY]:
+        return "0"
+    if not (is_constant(a) or is_constant(b)):
+        return "1"
+    if FAMILY == "pic18":
+        return "((N < 0) | (N > 255))"
+    return "1" if n > 2 else mul16_literal_cost(n)
+
+
 def low_bits_body(kernel, a, b, labels, shift=False):
     """+ - * & | ^ <<: computed in the width of R."""
     out = []
     if getattr(kernel, "direct", False):
         for n in WIDTHS:
             out.append("  if (sizeof(R) == %d) {" % n)
-            out += direct_variants(kernel, a, b, n, labels, True)
+            called = mul_called(kernel, a, b, n)
+            if called != "0":
+                out += guarded(called, routine_call(MUL, n, operand_arguments(a, n),
+                                                    operand_arguments(b, n), [], 4), 4)
+            if called != "1":
+                out += guarded(l_not(called), direct_variants(kernel, a, b, n, labels, True), 4)
             out.append("  }")
         return out
     for n in WIDTHS:
@@ -955,10 +1092,12 @@ def word_operands(a, b):
     return l_and(relation(first.size, "==", "2"), l_not(first.signed), "(N >= 0)", "(N <= 65535)")
 
 
-def value_body(make_kernel, a, b, labels, result, shift=False):
+def value_body(make_kernel, a, b, labels, result, shift=False, remainder=None):
     """/ % >> and the comparisons: computed in the wider of R and the common
     type, with its signedness; `result` is the local r is taken from, or
-    None when the kernel sets r's bit 0 itself."""
+    None when the kernel sets r's bit 0 itself. A quotient (`remainder`
+    False) or remainder (True) is the value of the division routine of its
+    width, called with the operands in that width."""
     if shift:
         wide = relation(a.size, ">", "2")
         signed = a.promoted_signed()
@@ -1032,9 +1171,49 @@ def value_body(make_kernel, a, b, labels, result, shift=False):
         bits)."""
         return l_and(l_not(l_and(l_not(wide), l_not(signed))), l_not(l_and(three, l_not(signed))))
 
+    def arguments(operand, local, n, known, own_sign):
+        """The operand as the division routine's argument: cast to its
+        width, unless the common type is unsigned and narrower than the four
+        bytes worked in and the operand may be negative: then its local is
+        widened with zeros as the kernels' loads are; a constant the common
+        type narrows is passed cut to that type."""
+        word = WORD[n]
+        if n != 4 or own_sign is not None:
+            return operand_arguments(operand, n)
+        keep = literal_kept(known)
+        if is_constant(operand):
+            options = [(keep, "(%s)N" % word, []),
+                       (l_and(l_not(keep), three), "(%s)(N & 0xFFFFFF)" % word, []),
+                       (l_and(l_not(keep), l_not(three)), "(%s)(N & 0xFFFF)" % word, [])]
+            return [option for option in options if option[0] != "0"]
+        fix = l_and(l_not(keep), may_be_negative(operand))
+        options = [(l_not(fix), "(%s)%s" % (word, operand.name), [])]
+        if fix != "0":
+            lines = ["%s %s;" % (word, local), "%s = %s;" % (local, operand.name)]
+            lines += [line[4:] for line in widened([local], n, known)]
+            options.append((fix, local, lines))
+        return options
+
     out = []
     if result is None:
         out.append("  res = 0;")
+    if remainder is not None:
+        for n, width_test, own_sign in works:
+            if own_sign is not None:
+                signs = [(value, relation(own_sign, "==", flag))
+                         for flag, value in (("1", True), ("0", False))]
+                signs = [(value, test) for value, test in signs if test != "0"]
+            else:
+                signs = signs_at(n)[1]
+            lines = []
+            for value, sign_test in signs:
+                known = "1" if value else "0"
+                mode = str((2 if value else 0) | (1 if remainder else 0))
+                call = routine_call(DIVMOD, n, arguments(a, "x", n, known, own_sign),
+                                    arguments(b, "y", n, known, own_sign), [mode], 4)
+                lines += guarded(sign_test, call, 4)
+            out += guarded(width_test, lines, 2)
+        return out
     if getattr(make_kernel(True), "direct", False):
         # Each kernel runs under its signedness, so the conditions below
         # take that value for `signed`.
@@ -1066,20 +1245,16 @@ def value_body(make_kernel, a, b, labels, result, shift=False):
                 out.append("    }")
             out.append("  }")
         return out
+    # >> by a count: x shifted in place.
     for n, width_test, own_sign in works:
         out.append("  if (%s) {" % width_test)
-        locals_ = ["x"] + (["k"] if shift else []) + (["m"] if result == "m" or (result == "x" and not shift) else [])
-        for local in locals_:
-            out.append("    %s %s;" % ("unsigned long" if local == "k" else WORD[n], local))
-        if result == "m" or (result == "x" and not shift):
-            out += ["    unsigned char %s;" % name for name in ("c", "s")]
+        out += ["    %s x;" % WORD[n], "    unsigned long k;"]
         if own_sign is not None and not (a.constant_size or a.type is None):
             # The body's condition has the operand's width.
             out += asm(move(byte(a.name, 0), byte("x", 0)), 4)
         else:
             out += load("x", a, n, 4)
-        if shift:
-            out += load_count(b, n, 4)
+        out += load_count(b, n, 4)
         signed_n, signs = signs_at(n)
         if own_sign is not None:
             # The operands' own signedness.
@@ -1090,35 +1265,10 @@ def value_body(make_kernel, a, b, labels, result, shift=False):
         out += widened(["x"], n, signed_n)
         for value, sign_test in signs:
             out.append("    if (%s) {" % sign_test)
-            if shift:
-                lines = make_kernel(value)(n, labels)
-                if b.constant_size or b.type is None:
-                    lines = by_constant_count(shift_step(False, value, n), n, [], lines)
-                out += render(lines, 6)
-                out.append("    }")
-                continue
-            known = "1" if value else "0"
-            if value:
-                # A signed divisor is made positive in its local.
-                divisors = [("1", Source("y"))]
-            elif b.constant_size or b.type is None:
-                # A literal unless the common type narrows the constant.
-                keep = "1" if n < 4 else literal_kept(known)
-                divisors = [(keep, Source()), (l_not(keep), Source("y"))]
-            else:
-                # An unsigned divisor of the working width is read in place.
-                exact = relation(b.size, "==", str(n))
-                divisors = [(exact, Source(b.name)), (l_not(exact), Source("y"))]
-            for test, divisor in divisors:
-                if test == "0":
-                    continue
-                out.append("      if (%s) {" % test)
-                if divisor.name == "y":
-                    out.append("        %s y;" % WORD[n])
-                    out += ["  " + line for line in load("y", b, n, 6)]
-                    out += ["    " + line for line in widened(["y"], n, known)]
-                out += render(make_kernel(value)(n, labels, divisor), 8)
-                out.append("      }")
+            lines = make_kernel(value)(n, labels)
+            if b.constant_size or b.type is None:
+                lines = by_constant_count(shift_step(False, value, n), n, [], lines)
+            out += render(lines, 6)
             out.append("    }")
         if result:
             # The result is cut to R's width.
@@ -1143,8 +1293,8 @@ OPERATORS = [
     ("^", "low", add_direct("xorwf", carry=False)),
     ("<<", "shl", shl_kernel),
     (">>", "shr", shr_kernel),
-    ("/", "div", divide_kernel),
-    ("%", "rem", divide_kernel),
+    ("/", "div", None),
+    ("%", "rem", None),
     ("==", "cmp", equality_direct(True)),
     ("!=", "cmp", equality_direct(False)),
     ("<", "cmp", compare_direct(True, False)),
@@ -1162,8 +1312,8 @@ OPERATORS16 = [
     ("^", "low", add_direct("xorwf", carry=False)),
     ("<<", "shl", shl16_kernel),
     (">>", "shr", shr16_kernel),
-    ("/", "div", divide16_kernel),
-    ("%", "rem", divide16_kernel),
+    ("/", "div", None),
+    ("%", "rem", None),
     ("==", "cmp", equality_direct(True, goto=True)),
     ("!=", "cmp", equality_direct(False, goto=True)),
     ("<", "cmp", compare16_direct(True, False)),
@@ -1180,10 +1330,8 @@ def body(family, kernel, a, b, labels):
         return low_bits_body(kernel, a, b, labels, shift=True)
     if family == "shr":
         return value_body(lambda signed: kernel(signed), a, b, labels, "x", shift=True)
-    if family == "div":
-        return value_body(lambda signed: kernel(signed, "x"), a, b, labels, "x")
-    if family == "rem":
-        return value_body(lambda signed: kernel(signed, "m"), a, b, labels, "m")
+    if family in ("div", "rem"):
+        return value_body(None, a, b, labels, "x", remainder=family == "rem")
     return value_body(kernel, a, b, labels, None)
 
 
@@ -1252,7 +1400,8 @@ def logical_functions():
 def as_compound(lines):
     """A binary body turned into its compound form: the target is both the
     left operand and the result, of type T."""
-    return [line.replace("sizeof(R)", "sizeof(T)").replace("_res", "_a") for line in lines]
+    return [re.sub(r"^(\s*)res = ", r"\1a = ", line.replace("sizeof(R)", "sizeof(T)").replace("_res", "_a"))
+            for line in lines]
 
 
 COMPOUND = ["+", "-", "*", "/", "%", "&", "|", "^", "<<", ">>"]
@@ -1455,6 +1604,7 @@ def block():
              "volatile unsigned short fsr @ 0xFE9;",
              "volatile unsigned char sys_plusw0 @ 0xFEB;"]
     lines += int24_assignments() + int24_unary_functions()
+    lines += routine_functions()
     lines += functions(OPERATORS)
     lines += logical_functions()
     lines += ["/* Compound assignments, the target first: [T] (a, b), [T, S] (a, b) and",
@@ -1580,6 +1730,7 @@ def block16():
              "   through a pointer. */",
              "volatile unsigned char indf @ 0x00;"]
     lines += int24_assignments() + int24_unary_functions()
+    lines += routine_functions()
     lines += functions(OPERATORS16)
     lines += logical_functions()
     lines += ["/* Compound assignments, the target first: [T] (a, b), [T, S] (a, b) and",

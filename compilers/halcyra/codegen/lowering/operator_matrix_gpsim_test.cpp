@@ -703,7 +703,69 @@ void RunPrograms(const STarget& target) {
   }
 }
 
+// Main divides and multiplies in a loop while a timer interrupt (on PIC18 a
+// high and a low priority one) divides too: every result stays right. The
+// operators call shared routines whose operands live in fixed memory; an
+// interrupt that called main's copy in the middle of main's call would
+// overwrite main's operands, so each interrupt has a copy of its own.
+void RunInterruptPrograms(const STarget& target) {
+  const bool pic18 = std::string(target.name) == "PIC18";
+  std::string registers = "volatile unsigned char intcon @ ";
+  if (pic18) {
+    registers +=
+        "0xFF2;\nvolatile unsigned char t0con @ 0xFD5;\nvolatile unsigned char rcon @ 0xFD0;\n"
+        "volatile unsigned char t1con @ 0xFCD;\nvolatile unsigned char tmr1h @ 0xFCF;\n"
+        "volatile unsigned char pie1 @ 0xF9D;\nvolatile unsigned char pir1 @ 0xF9E;\n"
+        "volatile unsigned char ipr1 @ 0xF9F;\n";
+  } else {
+    // The loop runs longer than the watchdog's period.
+    registers = (std::string(target.name) == "PIC16" ? "#pragma config WDTE = OFF\n" : "") + registers +
+                "0x0B;\nvolatile unsigned char option_reg @ " +
+                (std::string(target.name) == "PIC16" ? "0x81" : "0x95") + ";\n";
+  }
+  std::string body =
+      "unsigned char done @ 0x5f0;\nunsigned char errors @ 0x300; unsigned char high_errors @ 0x301;\n"
+      "unsigned char low_errors @ 0x302; unsigned char enough @ 0x303;\n"
+      "unsigned char high_ticks; unsigned char low_ticks;\n"
+      "unsigned long n, d, q, hn, hd, hq; int a, b, c;\n"
+      "void interrupt(void) {\n  intcon = intcon & 0xFB;\n  hq = hn / hd;\n"
+      "  if (hq != 12345) high_errors = high_errors + 1;\n  high_ticks = high_ticks + 1;\n}\n";
+  if (pic18)
+    body +=
+        "unsigned long ln, ld, lq;\n"
+        "void interrupt_low(void) {\n  pir1 = 0;\n  tmr1h = 0xE0;\n  lq = ln % ld;\n"
+        "  if (lq != 4321) low_errors = low_errors + 1;\n  low_ticks = low_ticks + 1;\n}\n";
+  body +=
+      "void main(void) {\n  unsigned char k;\n  n = 987654321; d = 4321; hn = 123450000; hd = 10000;\n"
+      "  a = -30000; b = 7; errors = 0; high_errors = 0; low_errors = 0; high_ticks = 0;\n";
+  if (pic18)
+    body +=
+        "  ln = 1000004321; ld = 100000; low_ticks = 11;\n"
+        "  rcon = rcon | 0x80; ipr1 = 0; pie1 = 1; t1con = 1; t0con = 0xC4; intcon = 0xE0;\n";
+  else
+    body += "  low_ticks = 11; option_reg = 0x04; intcon = 0xA0;\n";
+  body +=
+      "  for (k = 0; k < 250; k++) {\n    q = n / d;\n    if (q != 228570) errors = errors + 1;\n"
+      "    c = a * b;\n    if (c != -13392) errors = errors + 1;\n  }\n"
+      "  intcon = 0;\n  enough = (high_ticks > 10) & (low_ticks > 10);\n"
+      "  done = 1;\n  while (1) {\n  }\n}\n";
+  for (int level : {0, 2}) {
+    SRun run = BuildAndRun(target, std::string("halcyra-interrupts-") + target.name + std::to_string(level),
+                           registers + Placed(target, body), {0x300, 0x301, 0x302, 0x303}, level);
+    ASSERT_TRUE(run.failure.empty()) << run.failure;
+    const std::vector<uint8_t> actual{run.memory[0x300], run.memory[0x301], run.memory[0x302],
+                                      run.memory[0x303]};
+    EXPECT_EQ(actual, (std::vector<uint8_t>{0, 0, 0, 1})) << "at -O" << level << " on " << target.device;
+  }
+}
+
 TEST(HalcyraPrograms, PointersCompoundsStepsAndLoopsGiveTheirBytes) { RunPrograms(kPic18); }
+
+TEST(HalcyraPrograms, InterruptsDivideBesideMain) {
+  RunInterruptPrograms(kPic18);
+  RunInterruptPrograms(kPic16);
+  RunInterruptPrograms(kPic16x);
+}
 
 // With the results in bank 2 and the arrays and pointer targets in bank 3.
 TEST(HalcyraPrograms, OnThePic16TheyGiveTheSameBytesThroughIrp) { RunPrograms(kPic16); }

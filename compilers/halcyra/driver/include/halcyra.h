@@ -4469,6 +4469,281 @@ template <> inline void operator-<signed long, unsigned int24>(signed long r, un
   addwfc _r+3, 1
  }
 }
+/* Shared routines: the wide products and every quotient and remainder
+   call the one of their width; x and y are the operands, the result is
+   built in the return value. sys_divmod's mode: bit 0 the remainder
+   (else the quotient), bit 1 signed operands. */
+template <class T> T sys_divmod(T x, T y, unsigned char mode)
+{
+ unsigned char c;
+ if (sizeof(T) == 1) {
+  asm {
+   btfss _mode, 1
+   bra dm_start1
+   movf _y, 0
+   bz dm_start1
+   btfss _x+0, 7
+   bra dm_xpos2
+   negf _x+0
+   btg _mode, 7
+   dm_xpos2:
+   btfss _y+0, 7
+   bra dm_ypos3
+   negf _y+0
+   btfss _mode, 0
+   btg _mode, 7
+   dm_ypos3:
+   dm_start1:
+   clrf _$ret+0
+   movlw 8
+   movwf _c
+   dm_loop4:
+   addlw 0
+   rlcf _x+0, 1
+   rlcf _$ret+0, 1
+   bc dm_over5
+   movf _y+0, 0
+   subwf _$ret+0, 0
+   bnc dm_keep6
+   dm_over5:
+   movf _y+0, 0
+   subwf _$ret+0, 1
+   bsf _x, 0
+   dm_keep6:
+   decfsz _c, 1
+   bra dm_loop4
+   btfsc _mode, 0
+   bra dm_chosen7
+   movff _x+0, _$ret+0
+   dm_chosen7:
+   btfss _mode, 7
+   bra dm_done8
+   negf _$ret+0
+   dm_done8:
+  }
+ }
+ if (sizeof(T) == 2) {
+  asm {
+   btfss _mode, 1
+   bra dm_start9
+   movf _y, 0
+   iorwf _y+1, 0
+   bz dm_start9
+   btfss _x+1, 7
+   bra dm_xpos10
+   negf _x+0
+   movlw 0
+   comf _x+1, 1
+   addwfc _x+1, 1
+   btg _mode, 7
+   dm_xpos10:
+   btfss _y+1, 7
+   bra dm_ypos11
+   negf _y+0
+   movlw 0
+   comf _y+1, 1
+   addwfc _y+1, 1
+   btfss _mode, 0
+   btg _mode, 7
+   dm_ypos11:
+   dm_start9:
+   clrf _$ret+0
+   clrf _$ret+1
+   movlw 16
+   movwf _c
+   dm_loop12:
+   addlw 0
+   rlcf _x+0, 1
+   rlcf _x+1, 1
+   rlcf _$ret+0, 1
+   rlcf _$ret+1, 1
+   bc dm_over13
+   movf _y+0, 0
+   subwf _$ret+0, 0
+   movf _y+1, 0
+   subwfb _$ret+1, 0
+   bnc dm_keep14
+   dm_over13:
+   movf _y+0, 0
+   subwf _$ret+0, 1
+   movf _y+1, 0
+   subwfb _$ret+1, 1
+   bsf _x, 0
+   dm_keep14:
+   decfsz _c, 1
+   bra dm_loop12
+   btfsc _mode, 0
+   bra dm_chosen15
+   movff _x+0, _$ret+0
+   movff _x+1, _$ret+1
+   dm_chosen15:
+   btfss _mode, 7
+   bra dm_done16
+   negf _$ret+0
+   movlw 0
+   comf _$ret+1, 1
+   addwfc _$ret+1, 1
+   dm_done16:
+  }
+ }
+ if (sizeof(T) == 4) {
+  asm {
+   btfss _mode, 1
+   bra dm_start17
+   movf _y, 0
+   iorwf _y+1, 0
+   iorwf _y+2, 0
+   iorwf _y+3, 0
+   bz dm_start17
+   btfss _x+3, 7
+   bra dm_xpos18
+   negf _x+0
+   movlw 0
+   comf _x+1, 1
+   addwfc _x+1, 1
+   comf _x+2, 1
+   addwfc _x+2, 1
+   comf _x+3, 1
+   addwfc _x+3, 1
+   btg _mode, 7
+   dm_xpos18:
+   btfss _y+3, 7
+   bra dm_ypos19
+   negf _y+0
+   movlw 0
+   comf _y+1, 1
+   addwfc _y+1, 1
+   comf _y+2, 1
+   addwfc _y+2, 1
+   comf _y+3, 1
+   addwfc _y+3, 1
+   btfss _mode, 0
+   btg _mode, 7
+   dm_ypos19:
+   dm_start17:
+   clrf _$ret+0
+   clrf _$ret+1
+   clrf _$ret+2
+   clrf _$ret+3
+   movlw 32
+   movwf _c
+   dm_loop20:
+   addlw 0
+   rlcf _x+0, 1
+   rlcf _x+1, 1
+   rlcf _x+2, 1
+   rlcf _x+3, 1
+   rlcf _$ret+0, 1
+   rlcf _$ret+1, 1
+   rlcf _$ret+2, 1
+   rlcf _$ret+3, 1
+   bc dm_over21
+   movf _y+0, 0
+   subwf _$ret+0, 0
+   movf _y+1, 0
+   subwfb _$ret+1, 0
+   movf _y+2, 0
+   subwfb _$ret+2, 0
+   movf _y+3, 0
+   subwfb _$ret+3, 0
+   bnc dm_keep22
+   dm_over21:
+   movf _y+0, 0
+   subwf _$ret+0, 1
+   movf _y+1, 0
+   subwfb _$ret+1, 1
+   movf _y+2, 0
+   subwfb _$ret+2, 1
+   movf _y+3, 0
+   subwfb _$ret+3, 1
+   bsf _x, 0
+   dm_keep22:
+   decfsz _c, 1
+   bra dm_loop20
+   btfsc _mode, 0
+   bra dm_chosen23
+   movff _x+0, _$ret+0
+   movff _x+1, _$ret+1
+   movff _x+2, _$ret+2
+   movff _x+3, _$ret+3
+   dm_chosen23:
+   btfss _mode, 7
+   bra dm_done24
+   negf _$ret+0
+   movlw 0
+   comf _$ret+1, 1
+   addwfc _$ret+1, 1
+   comf _$ret+2, 1
+   addwfc _$ret+2, 1
+   comf _$ret+3, 1
+   addwfc _$ret+3, 1
+   dm_done24:
+  }
+ }
+}
+template <class T> T sys_mul(T x, T y)
+{
+ if (sizeof(T) == 4) {
+  asm {
+   movf _x+0, 0
+   mulwf _y+0
+   movf _sys_prodl, 0
+   movwf _$ret+0
+   movf _sys_prodh, 0
+   movwf _$ret+1
+   movf _x+1, 0
+   mulwf _y+1
+   movf _sys_prodl, 0
+   movwf _$ret+2
+   movf _sys_prodh, 0
+   movwf _$ret+3
+   movf _x+0, 0
+   mulwf _y+1
+   movf _sys_prodl, 0
+   addwf _$ret+1, 1
+   movf _sys_prodh, 0
+   addwfc _$ret+2, 1
+   movlw 0
+   addwfc _$ret+3, 1
+   movf _x+0, 0
+   mulwf _y+2
+   movf _sys_prodl, 0
+   addwf _$ret+2, 1
+   movf _sys_prodh, 0
+   addwfc _$ret+3, 1
+   movf _x+0, 0
+   mulwf _y+3
+   movf _sys_prodl, 0
+   addwf _$ret+3, 1
+   movf _x+1, 0
+   mulwf _y+0
+   movf _sys_prodl, 0
+   addwf _$ret+1, 1
+   movf _sys_prodh, 0
+   addwfc _$ret+2, 1
+   movlw 0
+   addwfc _$ret+3, 1
+   movf _x+1, 0
+   mulwf _y+2
+   movf _sys_prodl, 0
+   addwf _$ret+3, 1
+   movf _x+2, 0
+   mulwf _y+0
+   movf _sys_prodl, 0
+   addwf _$ret+2, 1
+   movf _sys_prodh, 0
+   addwfc _$ret+3, 1
+   movf _x+2, 0
+   mulwf _y+1
+   movf _sys_prodl, 0
+   addwf _$ret+3, 1
+   movf _x+3, 0
+   mulwf _y+0
+   movf _sys_prodl, 0
+   addwf _$ret+3, 1
+  }
+ }
+}
 template <class R, class A> inline void operator+(R res, A a, A b)
 {
  if (((R)0.5 == 0) & ((A)0.5 == 0)) {
@@ -6111,254 +6386,7 @@ template <class R, class A> inline void operator*(R res, A a, A b)
    }
   }
   if (sizeof(R) == 4) {
-   if ((sizeof(A) >= 4)) {
-    asm {
-     movf _a+0, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     movwf _res+0
-     movf _sys_prodh, 0
-     movwf _res+1
-     movf _a+1, 0
-     mulwf _b+1
-     movf _sys_prodl, 0
-     movwf _res+2
-     movf _sys_prodh, 0
-     movwf _res+3
-     movf _a+0, 0
-     mulwf _b+1
-     movf _sys_prodl, 0
-     addwf _res+1, 1
-     movf _sys_prodh, 0
-     addwfc _res+2, 1
-     movlw 0
-     addwfc _res+3, 1
-     movf _a+0, 0
-     mulwf _b+2
-     movf _sys_prodl, 0
-     addwf _res+2, 1
-     movf _sys_prodh, 0
-     addwfc _res+3, 1
-     movf _a+0, 0
-     mulwf _b+3
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-     movf _a+1, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     addwf _res+1, 1
-     movf _sys_prodh, 0
-     addwfc _res+2, 1
-     movlw 0
-     addwfc _res+3, 1
-     movf _a+1, 0
-     mulwf _b+2
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-     movf _a+2, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     addwf _res+2, 1
-     movf _sys_prodh, 0
-     addwfc _res+3, 1
-     movf _a+2, 0
-     mulwf _b+1
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-     movf _a+3, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-    }
-   }
-   if (((sizeof(A) >= 4) & ((sizeof(A) >= 4) == 0))) {
-    unsigned long y;
-    y = b;
-    asm {
-     movf _a+0, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     movwf _res+0
-     movf _sys_prodh, 0
-     movwf _res+1
-     movf _a+1, 0
-     mulwf _y+1
-     movf _sys_prodl, 0
-     movwf _res+2
-     movf _sys_prodh, 0
-     movwf _res+3
-     movf _a+0, 0
-     mulwf _y+1
-     movf _sys_prodl, 0
-     addwf _res+1, 1
-     movf _sys_prodh, 0
-     addwfc _res+2, 1
-     movlw 0
-     addwfc _res+3, 1
-     movf _a+0, 0
-     mulwf _y+2
-     movf _sys_prodl, 0
-     addwf _res+2, 1
-     movf _sys_prodh, 0
-     addwfc _res+3, 1
-     movf _a+0, 0
-     mulwf _y+3
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-     movf _a+1, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     addwf _res+1, 1
-     movf _sys_prodh, 0
-     addwfc _res+2, 1
-     movlw 0
-     addwfc _res+3, 1
-     movf _a+1, 0
-     mulwf _y+2
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-     movf _a+2, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     addwf _res+2, 1
-     movf _sys_prodh, 0
-     addwfc _res+3, 1
-     movf _a+2, 0
-     mulwf _y+1
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-     movf _a+3, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-    }
-   }
-   if ((((sizeof(A) >= 4) == 0) & (sizeof(A) >= 4))) {
-    unsigned long x;
-    x = a;
-    asm {
-     movf _x+0, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     movwf _res+0
-     movf _sys_prodh, 0
-     movwf _res+1
-     movf _x+1, 0
-     mulwf _b+1
-     movf _sys_prodl, 0
-     movwf _res+2
-     movf _sys_prodh, 0
-     movwf _res+3
-     movf _x+0, 0
-     mulwf _b+1
-     movf _sys_prodl, 0
-     addwf _res+1, 1
-     movf _sys_prodh, 0
-     addwfc _res+2, 1
-     movlw 0
-     addwfc _res+3, 1
-     movf _x+0, 0
-     mulwf _b+2
-     movf _sys_prodl, 0
-     addwf _res+2, 1
-     movf _sys_prodh, 0
-     addwfc _res+3, 1
-     movf _x+0, 0
-     mulwf _b+3
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-     movf _x+1, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     addwf _res+1, 1
-     movf _sys_prodh, 0
-     addwfc _res+2, 1
-     movlw 0
-     addwfc _res+3, 1
-     movf _x+1, 0
-     mulwf _b+2
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-     movf _x+2, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     addwf _res+2, 1
-     movf _sys_prodh, 0
-     addwfc _res+3, 1
-     movf _x+2, 0
-     mulwf _b+1
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-     movf _x+3, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-    }
-   }
-   if (((sizeof(A) >= 4) == 0)) {
-    unsigned long x;
-    unsigned long y;
-    x = a;
-    y = b;
-    asm {
-     movf _x+0, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     movwf _res+0
-     movf _sys_prodh, 0
-     movwf _res+1
-     movf _x+1, 0
-     mulwf _y+1
-     movf _sys_prodl, 0
-     movwf _res+2
-     movf _sys_prodh, 0
-     movwf _res+3
-     movf _x+0, 0
-     mulwf _y+1
-     movf _sys_prodl, 0
-     addwf _res+1, 1
-     movf _sys_prodh, 0
-     addwfc _res+2, 1
-     movlw 0
-     addwfc _res+3, 1
-     movf _x+0, 0
-     mulwf _y+2
-     movf _sys_prodl, 0
-     addwf _res+2, 1
-     movf _sys_prodh, 0
-     addwfc _res+3, 1
-     movf _x+0, 0
-     mulwf _y+3
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-     movf _x+1, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     addwf _res+1, 1
-     movf _sys_prodh, 0
-     addwfc _res+2, 1
-     movlw 0
-     addwfc _res+3, 1
-     movf _x+1, 0
-     mulwf _y+2
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-     movf _x+2, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     addwf _res+2, 1
-     movf _sys_prodh, 0
-     addwfc _res+3, 1
-     movf _x+2, 0
-     mulwf _y+1
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-     movf _x+3, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-    }
-   }
+   res = sys_mul<unsigned long>((unsigned long)a, (unsigned long)b);
   }
  }
 }
@@ -6636,254 +6664,7 @@ template <class R, class A, class B> inline void operator*(R res, A a, B b)
    }
   }
   if (sizeof(R) == 4) {
-   if (((sizeof(A) >= 4) & (sizeof(B) >= 4))) {
-    asm {
-     movf _a+0, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     movwf _res+0
-     movf _sys_prodh, 0
-     movwf _res+1
-     movf _a+1, 0
-     mulwf _b+1
-     movf _sys_prodl, 0
-     movwf _res+2
-     movf _sys_prodh, 0
-     movwf _res+3
-     movf _a+0, 0
-     mulwf _b+1
-     movf _sys_prodl, 0
-     addwf _res+1, 1
-     movf _sys_prodh, 0
-     addwfc _res+2, 1
-     movlw 0
-     addwfc _res+3, 1
-     movf _a+0, 0
-     mulwf _b+2
-     movf _sys_prodl, 0
-     addwf _res+2, 1
-     movf _sys_prodh, 0
-     addwfc _res+3, 1
-     movf _a+0, 0
-     mulwf _b+3
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-     movf _a+1, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     addwf _res+1, 1
-     movf _sys_prodh, 0
-     addwfc _res+2, 1
-     movlw 0
-     addwfc _res+3, 1
-     movf _a+1, 0
-     mulwf _b+2
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-     movf _a+2, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     addwf _res+2, 1
-     movf _sys_prodh, 0
-     addwfc _res+3, 1
-     movf _a+2, 0
-     mulwf _b+1
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-     movf _a+3, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-    }
-   }
-   if (((sizeof(A) >= 4) & ((sizeof(B) >= 4) == 0))) {
-    unsigned long y;
-    y = b;
-    asm {
-     movf _a+0, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     movwf _res+0
-     movf _sys_prodh, 0
-     movwf _res+1
-     movf _a+1, 0
-     mulwf _y+1
-     movf _sys_prodl, 0
-     movwf _res+2
-     movf _sys_prodh, 0
-     movwf _res+3
-     movf _a+0, 0
-     mulwf _y+1
-     movf _sys_prodl, 0
-     addwf _res+1, 1
-     movf _sys_prodh, 0
-     addwfc _res+2, 1
-     movlw 0
-     addwfc _res+3, 1
-     movf _a+0, 0
-     mulwf _y+2
-     movf _sys_prodl, 0
-     addwf _res+2, 1
-     movf _sys_prodh, 0
-     addwfc _res+3, 1
-     movf _a+0, 0
-     mulwf _y+3
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-     movf _a+1, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     addwf _res+1, 1
-     movf _sys_prodh, 0
-     addwfc _res+2, 1
-     movlw 0
-     addwfc _res+3, 1
-     movf _a+1, 0
-     mulwf _y+2
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-     movf _a+2, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     addwf _res+2, 1
-     movf _sys_prodh, 0
-     addwfc _res+3, 1
-     movf _a+2, 0
-     mulwf _y+1
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-     movf _a+3, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-    }
-   }
-   if ((((sizeof(A) >= 4) == 0) & (sizeof(B) >= 4))) {
-    unsigned long x;
-    x = a;
-    asm {
-     movf _x+0, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     movwf _res+0
-     movf _sys_prodh, 0
-     movwf _res+1
-     movf _x+1, 0
-     mulwf _b+1
-     movf _sys_prodl, 0
-     movwf _res+2
-     movf _sys_prodh, 0
-     movwf _res+3
-     movf _x+0, 0
-     mulwf _b+1
-     movf _sys_prodl, 0
-     addwf _res+1, 1
-     movf _sys_prodh, 0
-     addwfc _res+2, 1
-     movlw 0
-     addwfc _res+3, 1
-     movf _x+0, 0
-     mulwf _b+2
-     movf _sys_prodl, 0
-     addwf _res+2, 1
-     movf _sys_prodh, 0
-     addwfc _res+3, 1
-     movf _x+0, 0
-     mulwf _b+3
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-     movf _x+1, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     addwf _res+1, 1
-     movf _sys_prodh, 0
-     addwfc _res+2, 1
-     movlw 0
-     addwfc _res+3, 1
-     movf _x+1, 0
-     mulwf _b+2
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-     movf _x+2, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     addwf _res+2, 1
-     movf _sys_prodh, 0
-     addwfc _res+3, 1
-     movf _x+2, 0
-     mulwf _b+1
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-     movf _x+3, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-    }
-   }
-   if ((((sizeof(A) >= 4) == 0) & ((sizeof(B) >= 4) == 0))) {
-    unsigned long x;
-    unsigned long y;
-    x = a;
-    y = b;
-    asm {
-     movf _x+0, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     movwf _res+0
-     movf _sys_prodh, 0
-     movwf _res+1
-     movf _x+1, 0
-     mulwf _y+1
-     movf _sys_prodl, 0
-     movwf _res+2
-     movf _sys_prodh, 0
-     movwf _res+3
-     movf _x+0, 0
-     mulwf _y+1
-     movf _sys_prodl, 0
-     addwf _res+1, 1
-     movf _sys_prodh, 0
-     addwfc _res+2, 1
-     movlw 0
-     addwfc _res+3, 1
-     movf _x+0, 0
-     mulwf _y+2
-     movf _sys_prodl, 0
-     addwf _res+2, 1
-     movf _sys_prodh, 0
-     addwfc _res+3, 1
-     movf _x+0, 0
-     mulwf _y+3
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-     movf _x+1, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     addwf _res+1, 1
-     movf _sys_prodh, 0
-     addwfc _res+2, 1
-     movlw 0
-     addwfc _res+3, 1
-     movf _x+1, 0
-     mulwf _y+2
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-     movf _x+2, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     addwf _res+2, 1
-     movf _sys_prodh, 0
-     addwfc _res+3, 1
-     movf _x+2, 0
-     mulwf _y+1
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-     movf _x+3, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     addwf _res+3, 1
-    }
-   }
+   res = sys_mul<unsigned long>((unsigned long)a, (unsigned long)b);
   }
  }
 }
@@ -7135,225 +6916,230 @@ template <class R, class A, signed long N> inline void operator*(R res, A a)
    }
   }
   if (sizeof(R) == 4) {
-   if ((sizeof(A) >= 4)) {
-    if ((((N >> 0) & 0xFF) != 0)) {
-     asm {
-      movf _a+0, 0
-      mullw (N >> 0) & 0xFF
-      movf _sys_prodl, 0
-      movwf _res+0
-      movf _sys_prodh, 0
-      movwf _res+1
-     }
-    }
-    if ((((N >> 0) & 0xFF) != 0) == 0) {
-     asm {
-      clrf _res+0
-      clrf _res+1
-     }
-    }
-    if ((((N >> 8) & 0xFF) != 0)) {
-     asm {
-      movf _a+1, 0
-      mullw (N >> 8) & 0xFF
-      movf _sys_prodl, 0
-      movwf _res+2
-      movf _sys_prodh, 0
-      movwf _res+3
-     }
-    }
-    if ((((N >> 8) & 0xFF) != 0) == 0) {
-     asm {
-      clrf _res+2
-      clrf _res+3
-     }
-    }
-    if ((((N >> 8) & 0xFF) != 0)) {
-     asm {
-      movf _a+0, 0
-      mullw (N >> 8) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+1, 1
-      movf _sys_prodh, 0
-      addwfc _res+2, 1
-      movlw 0
-      addwfc _res+3, 1
-     }
-    }
-    if ((((N >> 16) & 0xFF) != 0)) {
-     asm {
-      movf _a+0, 0
-      mullw (N >> 16) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+2, 1
-      movf _sys_prodh, 0
-      addwfc _res+3, 1
-     }
-    }
-    if ((((N >> 24) & 0xFF) != 0)) {
-     asm {
-      movf _a+0, 0
-      mullw (N >> 24) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+3, 1
-     }
-    }
-    if ((((N >> 0) & 0xFF) != 0)) {
-     asm {
-      movf _a+1, 0
-      mullw (N >> 0) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+1, 1
-      movf _sys_prodh, 0
-      addwfc _res+2, 1
-      movlw 0
-      addwfc _res+3, 1
-     }
-    }
-    if ((((N >> 16) & 0xFF) != 0)) {
-     asm {
-      movf _a+1, 0
-      mullw (N >> 16) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+3, 1
-     }
-    }
-    if ((((N >> 0) & 0xFF) != 0)) {
-     asm {
-      movf _a+2, 0
-      mullw (N >> 0) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+2, 1
-      movf _sys_prodh, 0
-      addwfc _res+3, 1
-     }
-    }
-    if ((((N >> 8) & 0xFF) != 0)) {
-     asm {
-      movf _a+2, 0
-      mullw (N >> 8) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+3, 1
-     }
-    }
-    if ((((N >> 0) & 0xFF) != 0)) {
-     asm {
-      movf _a+3, 0
-      mullw (N >> 0) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+3, 1
-     }
-    }
+   if (((N < 0) | (N > 255))) {
+    res = sys_mul<unsigned long>((unsigned long)a, (unsigned long)N);
    }
-   if (((sizeof(A) >= 4) == 0)) {
-    unsigned long x;
-    x = a;
-    if ((((N >> 0) & 0xFF) != 0)) {
-     asm {
-      movf _x+0, 0
-      mullw (N >> 0) & 0xFF
-      movf _sys_prodl, 0
-      movwf _res+0
-      movf _sys_prodh, 0
-      movwf _res+1
+   if ((((N < 0) | (N > 255)) == 0)) {
+    if ((sizeof(A) >= 4)) {
+     if ((((N >> 0) & 0xFF) != 0)) {
+      asm {
+       movf _a+0, 0
+       mullw (N >> 0) & 0xFF
+       movf _sys_prodl, 0
+       movwf _res+0
+       movf _sys_prodh, 0
+       movwf _res+1
+      }
+     }
+     if ((((N >> 0) & 0xFF) != 0) == 0) {
+      asm {
+       clrf _res+0
+       clrf _res+1
+      }
+     }
+     if ((((N >> 8) & 0xFF) != 0)) {
+      asm {
+       movf _a+1, 0
+       mullw (N >> 8) & 0xFF
+       movf _sys_prodl, 0
+       movwf _res+2
+       movf _sys_prodh, 0
+       movwf _res+3
+      }
+     }
+     if ((((N >> 8) & 0xFF) != 0) == 0) {
+      asm {
+       clrf _res+2
+       clrf _res+3
+      }
+     }
+     if ((((N >> 8) & 0xFF) != 0)) {
+      asm {
+       movf _a+0, 0
+       mullw (N >> 8) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+1, 1
+       movf _sys_prodh, 0
+       addwfc _res+2, 1
+       movlw 0
+       addwfc _res+3, 1
+      }
+     }
+     if ((((N >> 16) & 0xFF) != 0)) {
+      asm {
+       movf _a+0, 0
+       mullw (N >> 16) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+2, 1
+       movf _sys_prodh, 0
+       addwfc _res+3, 1
+      }
+     }
+     if ((((N >> 24) & 0xFF) != 0)) {
+      asm {
+       movf _a+0, 0
+       mullw (N >> 24) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+3, 1
+      }
+     }
+     if ((((N >> 0) & 0xFF) != 0)) {
+      asm {
+       movf _a+1, 0
+       mullw (N >> 0) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+1, 1
+       movf _sys_prodh, 0
+       addwfc _res+2, 1
+       movlw 0
+       addwfc _res+3, 1
+      }
+     }
+     if ((((N >> 16) & 0xFF) != 0)) {
+      asm {
+       movf _a+1, 0
+       mullw (N >> 16) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+3, 1
+      }
+     }
+     if ((((N >> 0) & 0xFF) != 0)) {
+      asm {
+       movf _a+2, 0
+       mullw (N >> 0) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+2, 1
+       movf _sys_prodh, 0
+       addwfc _res+3, 1
+      }
+     }
+     if ((((N >> 8) & 0xFF) != 0)) {
+      asm {
+       movf _a+2, 0
+       mullw (N >> 8) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+3, 1
+      }
+     }
+     if ((((N >> 0) & 0xFF) != 0)) {
+      asm {
+       movf _a+3, 0
+       mullw (N >> 0) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+3, 1
+      }
      }
     }
-    if ((((N >> 0) & 0xFF) != 0) == 0) {
-     asm {
-      clrf _res+0
-      clrf _res+1
+    if (((sizeof(A) >= 4) == 0)) {
+     unsigned long x;
+     x = a;
+     if ((((N >> 0) & 0xFF) != 0)) {
+      asm {
+       movf _x+0, 0
+       mullw (N >> 0) & 0xFF
+       movf _sys_prodl, 0
+       movwf _res+0
+       movf _sys_prodh, 0
+       movwf _res+1
+      }
      }
-    }
-    if ((((N >> 8) & 0xFF) != 0)) {
-     asm {
-      movf _x+1, 0
-      mullw (N >> 8) & 0xFF
-      movf _sys_prodl, 0
-      movwf _res+2
-      movf _sys_prodh, 0
-      movwf _res+3
+     if ((((N >> 0) & 0xFF) != 0) == 0) {
+      asm {
+       clrf _res+0
+       clrf _res+1
+      }
      }
-    }
-    if ((((N >> 8) & 0xFF) != 0) == 0) {
-     asm {
-      clrf _res+2
-      clrf _res+3
+     if ((((N >> 8) & 0xFF) != 0)) {
+      asm {
+       movf _x+1, 0
+       mullw (N >> 8) & 0xFF
+       movf _sys_prodl, 0
+       movwf _res+2
+       movf _sys_prodh, 0
+       movwf _res+3
+      }
      }
-    }
-    if ((((N >> 8) & 0xFF) != 0)) {
-     asm {
-      movf _x+0, 0
-      mullw (N >> 8) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+1, 1
-      movf _sys_prodh, 0
-      addwfc _res+2, 1
-      movlw 0
-      addwfc _res+3, 1
+     if ((((N >> 8) & 0xFF) != 0) == 0) {
+      asm {
+       clrf _res+2
+       clrf _res+3
+      }
      }
-    }
-    if ((((N >> 16) & 0xFF) != 0)) {
-     asm {
-      movf _x+0, 0
-      mullw (N >> 16) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+2, 1
-      movf _sys_prodh, 0
-      addwfc _res+3, 1
+     if ((((N >> 8) & 0xFF) != 0)) {
+      asm {
+       movf _x+0, 0
+       mullw (N >> 8) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+1, 1
+       movf _sys_prodh, 0
+       addwfc _res+2, 1
+       movlw 0
+       addwfc _res+3, 1
+      }
      }
-    }
-    if ((((N >> 24) & 0xFF) != 0)) {
-     asm {
-      movf _x+0, 0
-      mullw (N >> 24) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+3, 1
+     if ((((N >> 16) & 0xFF) != 0)) {
+      asm {
+       movf _x+0, 0
+       mullw (N >> 16) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+2, 1
+       movf _sys_prodh, 0
+       addwfc _res+3, 1
+      }
      }
-    }
-    if ((((N >> 0) & 0xFF) != 0)) {
-     asm {
-      movf _x+1, 0
-      mullw (N >> 0) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+1, 1
-      movf _sys_prodh, 0
-      addwfc _res+2, 1
-      movlw 0
-      addwfc _res+3, 1
+     if ((((N >> 24) & 0xFF) != 0)) {
+      asm {
+       movf _x+0, 0
+       mullw (N >> 24) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+3, 1
+      }
      }
-    }
-    if ((((N >> 16) & 0xFF) != 0)) {
-     asm {
-      movf _x+1, 0
-      mullw (N >> 16) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+3, 1
+     if ((((N >> 0) & 0xFF) != 0)) {
+      asm {
+       movf _x+1, 0
+       mullw (N >> 0) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+1, 1
+       movf _sys_prodh, 0
+       addwfc _res+2, 1
+       movlw 0
+       addwfc _res+3, 1
+      }
      }
-    }
-    if ((((N >> 0) & 0xFF) != 0)) {
-     asm {
-      movf _x+2, 0
-      mullw (N >> 0) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+2, 1
-      movf _sys_prodh, 0
-      addwfc _res+3, 1
+     if ((((N >> 16) & 0xFF) != 0)) {
+      asm {
+       movf _x+1, 0
+       mullw (N >> 16) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+3, 1
+      }
      }
-    }
-    if ((((N >> 8) & 0xFF) != 0)) {
-     asm {
-      movf _x+2, 0
-      mullw (N >> 8) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+3, 1
+     if ((((N >> 0) & 0xFF) != 0)) {
+      asm {
+       movf _x+2, 0
+       mullw (N >> 0) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+2, 1
+       movf _sys_prodh, 0
+       addwfc _res+3, 1
+      }
      }
-    }
-    if ((((N >> 0) & 0xFF) != 0)) {
-     asm {
-      movf _x+3, 0
-      mullw (N >> 0) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+3, 1
+     if ((((N >> 8) & 0xFF) != 0)) {
+      asm {
+       movf _x+2, 0
+       mullw (N >> 8) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+3, 1
+      }
+     }
+     if ((((N >> 0) & 0xFF) != 0)) {
+      asm {
+       movf _x+3, 0
+       mullw (N >> 0) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+3, 1
+      }
      }
     }
    }
@@ -7608,225 +7394,230 @@ template <class R, signed long N, class B> inline void operator*(R res, B b)
    }
   }
   if (sizeof(R) == 4) {
-   if ((sizeof(B) >= 4)) {
-    if ((((N >> 0) & 0xFF) != 0)) {
-     asm {
-      movf _b+0, 0
-      mullw (N >> 0) & 0xFF
-      movf _sys_prodl, 0
-      movwf _res+0
-      movf _sys_prodh, 0
-      movwf _res+1
-     }
-    }
-    if ((((N >> 0) & 0xFF) != 0) == 0) {
-     asm {
-      clrf _res+0
-      clrf _res+1
-     }
-    }
-    if ((((N >> 8) & 0xFF) != 0)) {
-     asm {
-      movf _b+1, 0
-      mullw (N >> 8) & 0xFF
-      movf _sys_prodl, 0
-      movwf _res+2
-      movf _sys_prodh, 0
-      movwf _res+3
-     }
-    }
-    if ((((N >> 8) & 0xFF) != 0) == 0) {
-     asm {
-      clrf _res+2
-      clrf _res+3
-     }
-    }
-    if ((((N >> 8) & 0xFF) != 0)) {
-     asm {
-      movf _b+0, 0
-      mullw (N >> 8) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+1, 1
-      movf _sys_prodh, 0
-      addwfc _res+2, 1
-      movlw 0
-      addwfc _res+3, 1
-     }
-    }
-    if ((((N >> 16) & 0xFF) != 0)) {
-     asm {
-      movf _b+0, 0
-      mullw (N >> 16) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+2, 1
-      movf _sys_prodh, 0
-      addwfc _res+3, 1
-     }
-    }
-    if ((((N >> 24) & 0xFF) != 0)) {
-     asm {
-      movf _b+0, 0
-      mullw (N >> 24) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+3, 1
-     }
-    }
-    if ((((N >> 0) & 0xFF) != 0)) {
-     asm {
-      movf _b+1, 0
-      mullw (N >> 0) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+1, 1
-      movf _sys_prodh, 0
-      addwfc _res+2, 1
-      movlw 0
-      addwfc _res+3, 1
-     }
-    }
-    if ((((N >> 16) & 0xFF) != 0)) {
-     asm {
-      movf _b+1, 0
-      mullw (N >> 16) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+3, 1
-     }
-    }
-    if ((((N >> 0) & 0xFF) != 0)) {
-     asm {
-      movf _b+2, 0
-      mullw (N >> 0) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+2, 1
-      movf _sys_prodh, 0
-      addwfc _res+3, 1
-     }
-    }
-    if ((((N >> 8) & 0xFF) != 0)) {
-     asm {
-      movf _b+2, 0
-      mullw (N >> 8) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+3, 1
-     }
-    }
-    if ((((N >> 0) & 0xFF) != 0)) {
-     asm {
-      movf _b+3, 0
-      mullw (N >> 0) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+3, 1
-     }
-    }
+   if (((N < 0) | (N > 255))) {
+    res = sys_mul<unsigned long>((unsigned long)N, (unsigned long)b);
    }
-   if (((sizeof(B) >= 4) == 0)) {
-    unsigned long y;
-    y = b;
-    if ((((N >> 0) & 0xFF) != 0)) {
-     asm {
-      movf _y+0, 0
-      mullw (N >> 0) & 0xFF
-      movf _sys_prodl, 0
-      movwf _res+0
-      movf _sys_prodh, 0
-      movwf _res+1
+   if ((((N < 0) | (N > 255)) == 0)) {
+    if ((sizeof(B) >= 4)) {
+     if ((((N >> 0) & 0xFF) != 0)) {
+      asm {
+       movf _b+0, 0
+       mullw (N >> 0) & 0xFF
+       movf _sys_prodl, 0
+       movwf _res+0
+       movf _sys_prodh, 0
+       movwf _res+1
+      }
+     }
+     if ((((N >> 0) & 0xFF) != 0) == 0) {
+      asm {
+       clrf _res+0
+       clrf _res+1
+      }
+     }
+     if ((((N >> 8) & 0xFF) != 0)) {
+      asm {
+       movf _b+1, 0
+       mullw (N >> 8) & 0xFF
+       movf _sys_prodl, 0
+       movwf _res+2
+       movf _sys_prodh, 0
+       movwf _res+3
+      }
+     }
+     if ((((N >> 8) & 0xFF) != 0) == 0) {
+      asm {
+       clrf _res+2
+       clrf _res+3
+      }
+     }
+     if ((((N >> 8) & 0xFF) != 0)) {
+      asm {
+       movf _b+0, 0
+       mullw (N >> 8) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+1, 1
+       movf _sys_prodh, 0
+       addwfc _res+2, 1
+       movlw 0
+       addwfc _res+3, 1
+      }
+     }
+     if ((((N >> 16) & 0xFF) != 0)) {
+      asm {
+       movf _b+0, 0
+       mullw (N >> 16) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+2, 1
+       movf _sys_prodh, 0
+       addwfc _res+3, 1
+      }
+     }
+     if ((((N >> 24) & 0xFF) != 0)) {
+      asm {
+       movf _b+0, 0
+       mullw (N >> 24) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+3, 1
+      }
+     }
+     if ((((N >> 0) & 0xFF) != 0)) {
+      asm {
+       movf _b+1, 0
+       mullw (N >> 0) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+1, 1
+       movf _sys_prodh, 0
+       addwfc _res+2, 1
+       movlw 0
+       addwfc _res+3, 1
+      }
+     }
+     if ((((N >> 16) & 0xFF) != 0)) {
+      asm {
+       movf _b+1, 0
+       mullw (N >> 16) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+3, 1
+      }
+     }
+     if ((((N >> 0) & 0xFF) != 0)) {
+      asm {
+       movf _b+2, 0
+       mullw (N >> 0) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+2, 1
+       movf _sys_prodh, 0
+       addwfc _res+3, 1
+      }
+     }
+     if ((((N >> 8) & 0xFF) != 0)) {
+      asm {
+       movf _b+2, 0
+       mullw (N >> 8) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+3, 1
+      }
+     }
+     if ((((N >> 0) & 0xFF) != 0)) {
+      asm {
+       movf _b+3, 0
+       mullw (N >> 0) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+3, 1
+      }
      }
     }
-    if ((((N >> 0) & 0xFF) != 0) == 0) {
-     asm {
-      clrf _res+0
-      clrf _res+1
+    if (((sizeof(B) >= 4) == 0)) {
+     unsigned long y;
+     y = b;
+     if ((((N >> 0) & 0xFF) != 0)) {
+      asm {
+       movf _y+0, 0
+       mullw (N >> 0) & 0xFF
+       movf _sys_prodl, 0
+       movwf _res+0
+       movf _sys_prodh, 0
+       movwf _res+1
+      }
      }
-    }
-    if ((((N >> 8) & 0xFF) != 0)) {
-     asm {
-      movf _y+1, 0
-      mullw (N >> 8) & 0xFF
-      movf _sys_prodl, 0
-      movwf _res+2
-      movf _sys_prodh, 0
-      movwf _res+3
+     if ((((N >> 0) & 0xFF) != 0) == 0) {
+      asm {
+       clrf _res+0
+       clrf _res+1
+      }
      }
-    }
-    if ((((N >> 8) & 0xFF) != 0) == 0) {
-     asm {
-      clrf _res+2
-      clrf _res+3
+     if ((((N >> 8) & 0xFF) != 0)) {
+      asm {
+       movf _y+1, 0
+       mullw (N >> 8) & 0xFF
+       movf _sys_prodl, 0
+       movwf _res+2
+       movf _sys_prodh, 0
+       movwf _res+3
+      }
      }
-    }
-    if ((((N >> 8) & 0xFF) != 0)) {
-     asm {
-      movf _y+0, 0
-      mullw (N >> 8) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+1, 1
-      movf _sys_prodh, 0
-      addwfc _res+2, 1
-      movlw 0
-      addwfc _res+3, 1
+     if ((((N >> 8) & 0xFF) != 0) == 0) {
+      asm {
+       clrf _res+2
+       clrf _res+3
+      }
      }
-    }
-    if ((((N >> 16) & 0xFF) != 0)) {
-     asm {
-      movf _y+0, 0
-      mullw (N >> 16) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+2, 1
-      movf _sys_prodh, 0
-      addwfc _res+3, 1
+     if ((((N >> 8) & 0xFF) != 0)) {
+      asm {
+       movf _y+0, 0
+       mullw (N >> 8) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+1, 1
+       movf _sys_prodh, 0
+       addwfc _res+2, 1
+       movlw 0
+       addwfc _res+3, 1
+      }
      }
-    }
-    if ((((N >> 24) & 0xFF) != 0)) {
-     asm {
-      movf _y+0, 0
-      mullw (N >> 24) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+3, 1
+     if ((((N >> 16) & 0xFF) != 0)) {
+      asm {
+       movf _y+0, 0
+       mullw (N >> 16) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+2, 1
+       movf _sys_prodh, 0
+       addwfc _res+3, 1
+      }
      }
-    }
-    if ((((N >> 0) & 0xFF) != 0)) {
-     asm {
-      movf _y+1, 0
-      mullw (N >> 0) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+1, 1
-      movf _sys_prodh, 0
-      addwfc _res+2, 1
-      movlw 0
-      addwfc _res+3, 1
+     if ((((N >> 24) & 0xFF) != 0)) {
+      asm {
+       movf _y+0, 0
+       mullw (N >> 24) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+3, 1
+      }
      }
-    }
-    if ((((N >> 16) & 0xFF) != 0)) {
-     asm {
-      movf _y+1, 0
-      mullw (N >> 16) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+3, 1
+     if ((((N >> 0) & 0xFF) != 0)) {
+      asm {
+       movf _y+1, 0
+       mullw (N >> 0) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+1, 1
+       movf _sys_prodh, 0
+       addwfc _res+2, 1
+       movlw 0
+       addwfc _res+3, 1
+      }
      }
-    }
-    if ((((N >> 0) & 0xFF) != 0)) {
-     asm {
-      movf _y+2, 0
-      mullw (N >> 0) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+2, 1
-      movf _sys_prodh, 0
-      addwfc _res+3, 1
+     if ((((N >> 16) & 0xFF) != 0)) {
+      asm {
+       movf _y+1, 0
+       mullw (N >> 16) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+3, 1
+      }
      }
-    }
-    if ((((N >> 8) & 0xFF) != 0)) {
-     asm {
-      movf _y+2, 0
-      mullw (N >> 8) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+3, 1
+     if ((((N >> 0) & 0xFF) != 0)) {
+      asm {
+       movf _y+2, 0
+       mullw (N >> 0) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+2, 1
+       movf _sys_prodh, 0
+       addwfc _res+3, 1
+      }
      }
-    }
-    if ((((N >> 0) & 0xFF) != 0)) {
-     asm {
-      movf _y+3, 0
-      mullw (N >> 0) & 0xFF
-      movf _sys_prodl, 0
-      addwf _res+3, 1
+     if ((((N >> 8) & 0xFF) != 0)) {
+      asm {
+       movf _y+2, 0
+       mullw (N >> 8) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+3, 1
+      }
+     }
+     if ((((N >> 0) & 0xFF) != 0)) {
+      asm {
+       movf _y+3, 0
+       mullw (N >> 0) & 0xFF
+       movf _sys_prodl, 0
+       addwf _res+3, 1
+      }
      }
     }
    }
@@ -13072,559 +12863,91 @@ template <class R, class A> inline void operator/(R res, A a, A b)
 {
  if (((R)0.5 == 0) & ((A)0.5 == 0)) {
   if (((sizeof(A) == 1) & (sizeof(R) == 1))) {
-   unsigned char x;
-   unsigned char m;
-   unsigned char c;
-   unsigned char s;
-   asm {
-    movff _a+0, _x+0
-   }
-   if ((((A)-1 < 0) == 1)) {
-    if (1) {
-     unsigned char y;
-     if (sizeof(A) == 1) {
-      asm {
-       movff _b+0, _y+0
-      }
-     }
-     if (sizeof(A) != 1) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      bz div_start4
-      btfss _x+0, 7
-      bra div_xpos5
-      negf _x+0
-      btg _s, 7
-      div_xpos5:
-      btfss _y+0, 7
-      bra div_ypos6
-      negf _y+0
-      btg _s, 7
-      div_ypos6:
-      div_start4:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop1:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _m+0, 1
-      bc div_over2
-      movf _y+0, 0
-      subwf _m+0, 0
-      bnc div_keep3
-      div_over2:
-      movf _y+0, 0
-      subwf _m+0, 1
-      bsf _x, 0
-      div_keep3:
-      decfsz _c, 1
-      bra div_loop1
-      btfss _s, 7
-      bra div_fixed7
-      negf _x+0
-      div_fixed7:
-     }
+    if ((((A)-1 < 0) == 1)) {
+     res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 2);
     }
-   }
-   if ((((A)-1 < 0) == 0)) {
-    if ((sizeof(A) == 1)) {
-     asm {
-      div_start11:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop8:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _m+0, 1
-      bc div_over9
-      movf _b+0, 0
-      subwf _m+0, 0
-      bnc div_keep10
-      div_over9:
-      movf _b+0, 0
-      subwf _m+0, 1
-      bsf _x, 0
-      div_keep10:
-      decfsz _c, 1
-      bra div_loop8
-     }
+    if ((((A)-1 < 0) == 0)) {
+     res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 0);
     }
-    if (((sizeof(A) == 1) == 0)) {
-     unsigned char y;
-     if (sizeof(A) == 1) {
-      asm {
-       movff _b+0, _y+0
-      }
-     }
-     if (sizeof(A) != 1) {
-      y = b;
-     }
-     asm {
-      div_start15:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop12:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _m+0, 1
-      bc div_over13
-      movf _y+0, 0
-      subwf _m+0, 0
-      bnc div_keep14
-      div_over13:
-      movf _y+0, 0
-      subwf _m+0, 1
-      bsf _x, 0
-      div_keep14:
-      decfsz _c, 1
-      bra div_loop12
-     }
-    }
-   }
-   if (sizeof(R) == 1) {
-    asm {
-     movff _x+0, _res+0
-    }
-   }
   }
   if (((((sizeof(A) == 1) & (sizeof(R) == 1)) == 0) & (((sizeof(A) > 2) | (sizeof(R) > 2)) == 0))) {
-   unsigned int x;
-   unsigned int m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(A) == 2) {
-    asm {
-     movff _a+0, _x+0
-     movff _a+1, _x+1
+    if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 2)) == 0)) == 1)) {
+     res = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 2);
     }
-   }
-   if (sizeof(A) != 2) {
-    x = a;
-   }
-   if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 2)) == 0)) == 1)) {
-    if (1) {
-     unsigned int y;
-     if (sizeof(A) == 2) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-      }
-     }
-     if (sizeof(A) != 2) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      bz div_start19
-      btfss _x+1, 7
-      bra div_xpos20
-      negf _x+0
-      movlw 0
-      comf _x+1, 1
-      addwfc _x+1, 1
-      btg _s, 7
-      div_xpos20:
-      btfss _y+1, 7
-      bra div_ypos21
-      negf _y+0
-      movlw 0
-      comf _y+1, 1
-      addwfc _y+1, 1
-      btg _s, 7
-      div_ypos21:
-      div_start19:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop16:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      bc div_over17
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      bnc div_keep18
-      div_over17:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      bsf _x, 0
-      div_keep18:
-      decfsz _c, 1
-      bra div_loop16
-      btfss _s, 7
-      bra div_fixed22
-      negf _x+0
-      movlw 0
-      comf _x+1, 1
-      addwfc _x+1, 1
-      div_fixed22:
-     }
+    if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 2)) == 0)) == 0)) {
+     res = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 0);
     }
-   }
-   if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 2)) == 0)) == 0)) {
-    if ((sizeof(A) == 2)) {
-     asm {
-      div_start26:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop23:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      bc div_over24
-      movf _b+0, 0
-      subwf _m+0, 0
-      movf _b+1, 0
-      subwfb _m+1, 0
-      bnc div_keep25
-      div_over24:
-      movf _b+0, 0
-      subwf _m+0, 1
-      movf _b+1, 0
-      subwfb _m+1, 1
-      bsf _x, 0
-      div_keep25:
-      decfsz _c, 1
-      bra div_loop23
-     }
-    }
-    if (((sizeof(A) == 2) == 0)) {
-     unsigned int y;
-     if (sizeof(A) == 2) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-      }
-     }
-     if (sizeof(A) != 2) {
-      y = b;
-     }
-     asm {
-      div_start30:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop27:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      bc div_over28
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      bnc div_keep29
-      div_over28:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      bsf _x, 0
-      div_keep29:
-      decfsz _c, 1
-      bra div_loop27
-     }
-    }
-   }
-   if (sizeof(R) == 1) {
-    asm {
-     movff _x+0, _res+0
-    }
-   }
-   if (sizeof(R) == 2) {
-    asm {
-     movff _x+0, _res+0
-     movff _x+1, _res+1
-    }
-   }
   }
   if (((((sizeof(A) == 1) & (sizeof(R) == 1)) == 0) & (((sizeof(A) > 2) | (sizeof(R) > 2)) == 1))) {
-   unsigned long x;
-   unsigned long m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(A) == 4) {
-    asm {
-     movff _a+0, _x+0
-     movff _a+1, _x+1
-     movff _a+2, _x+2
-     movff _a+3, _x+3
+    if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 4)) == 0)) == 1)) {
+     res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 2);
     }
-   }
-   if (sizeof(A) != 4) {
-    x = a;
-   }
-   if (((((sizeof(A) > 2) == 0) & (((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 4)) == 0)) == 0)) & ((A)-1 < 0))) {
-    asm {
-     clrf _x+2
-     clrf _x+3
-    }
-   }
-   if (((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & (((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 4)) == 0)) == 0)) & ((A)-1 < 0))) {
-    asm {
-     clrf _x+3
-    }
-   }
-   if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 4)) == 0)) == 1)) {
-    if (1) {
-     unsigned long y;
-     if (sizeof(A) == 4) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-       movff _b+2, _y+2
-       movff _b+3, _y+3
-      }
+    if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 4)) == 0)) == 0)) {
+     if ((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) == 0)) {
+      res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 0);
      }
-     if (sizeof(A) != 4) {
+     if (((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) == 0) & ((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)))) {
+      unsigned long y;
       y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      iorwf _y+2, 0
-      iorwf _y+3, 0
-      bz div_start34
-      btfss _x+3, 7
-      bra div_xpos35
-      negf _x+0
-      movlw 0
-      comf _x+1, 1
-      addwfc _x+1, 1
-      comf _x+2, 1
-      addwfc _x+2, 1
-      comf _x+3, 1
-      addwfc _x+3, 1
-      btg _s, 7
-      div_xpos35:
-      btfss _y+3, 7
-      bra div_ypos36
-      negf _y+0
-      movlw 0
-      comf _y+1, 1
-      addwfc _y+1, 1
-      comf _y+2, 1
-      addwfc _y+2, 1
-      comf _y+3, 1
-      addwfc _y+3, 1
-      btg _s, 7
-      div_ypos36:
-      div_start34:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop31:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _x+2, 1
-      rlcf _x+3, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      rlcf _m+2, 1
-      rlcf _m+3, 1
-      bc div_over32
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      movf _y+2, 0
-      subwfb _m+2, 0
-      movf _y+3, 0
-      subwfb _m+3, 0
-      bnc div_keep33
-      div_over32:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      movf _y+2, 0
-      subwfb _m+2, 1
-      movf _y+3, 0
-      subwfb _m+3, 1
-      bsf _x, 0
-      div_keep33:
-      decfsz _c, 1
-      bra div_loop31
-      btfss _s, 7
-      bra div_fixed37
-      negf _x+0
-      movlw 0
-      comf _x+1, 1
-      addwfc _x+1, 1
-      comf _x+2, 1
-      addwfc _x+2, 1
-      comf _x+3, 1
-      addwfc _x+3, 1
-      div_fixed37:
-     }
-    }
-   }
-   if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 4)) == 0)) == 0)) {
-    if ((sizeof(A) == 4)) {
-     asm {
-      div_start41:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop38:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _x+2, 1
-      rlcf _x+3, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      rlcf _m+2, 1
-      rlcf _m+3, 1
-      bc div_over39
-      movf _b+0, 0
-      subwf _m+0, 0
-      movf _b+1, 0
-      subwfb _m+1, 0
-      movf _b+2, 0
-      subwfb _m+2, 0
-      movf _b+3, 0
-      subwfb _m+3, 0
-      bnc div_keep40
-      div_over39:
-      movf _b+0, 0
-      subwf _m+0, 1
-      movf _b+1, 0
-      subwfb _m+1, 1
-      movf _b+2, 0
-      subwfb _m+2, 1
-      movf _b+3, 0
-      subwfb _m+3, 1
-      bsf _x, 0
-      div_keep40:
-      decfsz _c, 1
-      bra div_loop38
-     }
-    }
-    if (((sizeof(A) == 4) == 0)) {
-     unsigned long y;
-     if (sizeof(A) == 4) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-       movff _b+2, _y+2
-       movff _b+3, _y+3
+      if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
+      }
+      res = sys_divmod<unsigned long>((unsigned long)a, y, 0);
      }
-     if (sizeof(A) != 4) {
+     if ((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) & (((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) == 0))) {
+      unsigned long x;
+      x = a;
+      if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
+      res = sys_divmod<unsigned long>(x, (unsigned long)b, 0);
+     }
+     if (((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0))) {
+      unsigned long x;
+      unsigned long y;
+      x = a;
+      if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
       y = b;
-     }
-     if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
-      asm {
-       clrf _y+2
-       clrf _y+3
+      if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
-     }
-     if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
-      asm {
-       clrf _y+3
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
       }
-     }
-     asm {
-      div_start45:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop42:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _x+2, 1
-      rlcf _x+3, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      rlcf _m+2, 1
-      rlcf _m+3, 1
-      bc div_over43
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      movf _y+2, 0
-      subwfb _m+2, 0
-      movf _y+3, 0
-      subwfb _m+3, 0
-      bnc div_keep44
-      div_over43:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      movf _y+2, 0
-      subwfb _m+2, 1
-      movf _y+3, 0
-      subwfb _m+3, 1
-      bsf _x, 0
-      div_keep44:
-      decfsz _c, 1
-      bra div_loop42
+      res = sys_divmod<unsigned long>(x, y, 0);
      }
     }
-   }
-   if (sizeof(R) == 1) {
-    asm {
-     movff _x+0, _res+0
-    }
-   }
-   if (sizeof(R) == 2) {
-    asm {
-     movff _x+0, _res+0
-     movff _x+1, _res+1
-    }
-   }
-   if (sizeof(R) == 3) {
-    asm {
-     movff _x+0, _res+0
-     movff _x+1, _res+1
-     movff _x+2, _res+2
-    }
-   }
-   if (sizeof(R) == 4) {
-    asm {
-     movff _x+0, _res+0
-     movff _x+1, _res+1
-     movff _x+2, _res+2
-     movff _x+3, _res+3
-    }
-   }
   }
  }
 }
@@ -13632,559 +12955,91 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
 {
  if (((R)0.5 == 0) & ((A)0.5 == 0) & ((B)0.5 == 0)) {
   if ((((sizeof(A) == 1) & (sizeof(B) == 1) & (((A)-1 < 0) == ((B)-1 < 0))) & (sizeof(R) == 1))) {
-   unsigned char x;
-   unsigned char m;
-   unsigned char c;
-   unsigned char s;
-   asm {
-    movff _a+0, _x+0
-   }
-   if ((((A)-1 < 0) == 1)) {
-    if (1) {
-     unsigned char y;
-     if (sizeof(B) == 1) {
-      asm {
-       movff _b+0, _y+0
-      }
-     }
-     if (sizeof(B) != 1) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      bz div_start49
-      btfss _x+0, 7
-      bra div_xpos50
-      negf _x+0
-      btg _s, 7
-      div_xpos50:
-      btfss _y+0, 7
-      bra div_ypos51
-      negf _y+0
-      btg _s, 7
-      div_ypos51:
-      div_start49:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop46:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _m+0, 1
-      bc div_over47
-      movf _y+0, 0
-      subwf _m+0, 0
-      bnc div_keep48
-      div_over47:
-      movf _y+0, 0
-      subwf _m+0, 1
-      bsf _x, 0
-      div_keep48:
-      decfsz _c, 1
-      bra div_loop46
-      btfss _s, 7
-      bra div_fixed52
-      negf _x+0
-      div_fixed52:
-     }
+    if ((((A)-1 < 0) == 1)) {
+     res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 2);
     }
-   }
-   if ((((A)-1 < 0) == 0)) {
-    if ((sizeof(B) == 1)) {
-     asm {
-      div_start56:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop53:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _m+0, 1
-      bc div_over54
-      movf _b+0, 0
-      subwf _m+0, 0
-      bnc div_keep55
-      div_over54:
-      movf _b+0, 0
-      subwf _m+0, 1
-      bsf _x, 0
-      div_keep55:
-      decfsz _c, 1
-      bra div_loop53
-     }
+    if ((((A)-1 < 0) == 0)) {
+     res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 0);
     }
-    if (((sizeof(B) == 1) == 0)) {
-     unsigned char y;
-     if (sizeof(B) == 1) {
-      asm {
-       movff _b+0, _y+0
-      }
-     }
-     if (sizeof(B) != 1) {
-      y = b;
-     }
-     asm {
-      div_start60:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop57:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _m+0, 1
-      bc div_over58
-      movf _y+0, 0
-      subwf _m+0, 0
-      bnc div_keep59
-      div_over58:
-      movf _y+0, 0
-      subwf _m+0, 1
-      bsf _x, 0
-      div_keep59:
-      decfsz _c, 1
-      bra div_loop57
-     }
-    }
-   }
-   if (sizeof(R) == 1) {
-    asm {
-     movff _x+0, _res+0
-    }
-   }
   }
   if ((((((sizeof(A) == 1) & (sizeof(B) == 1) & (((A)-1 < 0) == ((B)-1 < 0))) & (sizeof(R) == 1)) == 0) & ((((sizeof(A) > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 0))) {
-   unsigned int x;
-   unsigned int m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(A) == 2) {
-    asm {
-     movff _a+0, _x+0
-     movff _a+1, _x+1
+    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 1)) {
+     res = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 2);
     }
-   }
-   if (sizeof(A) != 2) {
-    x = a;
-   }
-   if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 1)) {
-    if (1) {
-     unsigned int y;
-     if (sizeof(B) == 2) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-      }
-     }
-     if (sizeof(B) != 2) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      bz div_start64
-      btfss _x+1, 7
-      bra div_xpos65
-      negf _x+0
-      movlw 0
-      comf _x+1, 1
-      addwfc _x+1, 1
-      btg _s, 7
-      div_xpos65:
-      btfss _y+1, 7
-      bra div_ypos66
-      negf _y+0
-      movlw 0
-      comf _y+1, 1
-      addwfc _y+1, 1
-      btg _s, 7
-      div_ypos66:
-      div_start64:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop61:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      bc div_over62
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      bnc div_keep63
-      div_over62:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      bsf _x, 0
-      div_keep63:
-      decfsz _c, 1
-      bra div_loop61
-      btfss _s, 7
-      bra div_fixed67
-      negf _x+0
-      movlw 0
-      comf _x+1, 1
-      addwfc _x+1, 1
-      div_fixed67:
-     }
+    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 0)) {
+     res = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 0);
     }
-   }
-   if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 0)) {
-    if ((sizeof(B) == 2)) {
-     asm {
-      div_start71:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop68:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      bc div_over69
-      movf _b+0, 0
-      subwf _m+0, 0
-      movf _b+1, 0
-      subwfb _m+1, 0
-      bnc div_keep70
-      div_over69:
-      movf _b+0, 0
-      subwf _m+0, 1
-      movf _b+1, 0
-      subwfb _m+1, 1
-      bsf _x, 0
-      div_keep70:
-      decfsz _c, 1
-      bra div_loop68
-     }
-    }
-    if (((sizeof(B) == 2) == 0)) {
-     unsigned int y;
-     if (sizeof(B) == 2) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-      }
-     }
-     if (sizeof(B) != 2) {
-      y = b;
-     }
-     asm {
-      div_start75:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop72:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      bc div_over73
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      bnc div_keep74
-      div_over73:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      bsf _x, 0
-      div_keep74:
-      decfsz _c, 1
-      bra div_loop72
-     }
-    }
-   }
-   if (sizeof(R) == 1) {
-    asm {
-     movff _x+0, _res+0
-    }
-   }
-   if (sizeof(R) == 2) {
-    asm {
-     movff _x+0, _res+0
-     movff _x+1, _res+1
-    }
-   }
   }
   if ((((((sizeof(A) == 1) & (sizeof(B) == 1) & (((A)-1 < 0) == ((B)-1 < 0))) & (sizeof(R) == 1)) == 0) & ((((sizeof(A) > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 1))) {
-   unsigned long x;
-   unsigned long m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(A) == 4) {
-    asm {
-     movff _a+0, _x+0
-     movff _a+1, _x+1
-     movff _a+2, _x+2
-     movff _a+3, _x+3
+    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 1)) {
+     res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 2);
     }
-   }
-   if (sizeof(A) != 4) {
-    x = a;
-   }
-   if ((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & (((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) & ((A)-1 < 0))) {
-    asm {
-     clrf _x+2
-     clrf _x+3
-    }
-   }
-   if (((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & (((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) & ((A)-1 < 0))) {
-    asm {
-     clrf _x+3
-    }
-   }
-   if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 1)) {
-    if (1) {
-     unsigned long y;
-     if (sizeof(B) == 4) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-       movff _b+2, _y+2
-       movff _b+3, _y+3
-      }
+    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) {
+     if ((((((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((A)-1 < 0)) == 0) & ((((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((B)-1 < 0)) == 0))) {
+      res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 0);
      }
-     if (sizeof(B) != 4) {
+     if ((((((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((A)-1 < 0)) == 0) & (((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((B)-1 < 0)))) {
+      unsigned long y;
       y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      iorwf _y+2, 0
-      iorwf _y+3, 0
-      bz div_start79
-      btfss _x+3, 7
-      bra div_xpos80
-      negf _x+0
-      movlw 0
-      comf _x+1, 1
-      addwfc _x+1, 1
-      comf _x+2, 1
-      addwfc _x+2, 1
-      comf _x+3, 1
-      addwfc _x+3, 1
-      btg _s, 7
-      div_xpos80:
-      btfss _y+3, 7
-      bra div_ypos81
-      negf _y+0
-      movlw 0
-      comf _y+1, 1
-      addwfc _y+1, 1
-      comf _y+2, 1
-      addwfc _y+2, 1
-      comf _y+3, 1
-      addwfc _y+3, 1
-      btg _s, 7
-      div_ypos81:
-      div_start79:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop76:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _x+2, 1
-      rlcf _x+3, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      rlcf _m+2, 1
-      rlcf _m+3, 1
-      bc div_over77
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      movf _y+2, 0
-      subwfb _m+2, 0
-      movf _y+3, 0
-      subwfb _m+3, 0
-      bnc div_keep78
-      div_over77:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      movf _y+2, 0
-      subwfb _m+2, 1
-      movf _y+3, 0
-      subwfb _m+3, 1
-      bsf _x, 0
-      div_keep78:
-      decfsz _c, 1
-      bra div_loop76
-      btfss _s, 7
-      bra div_fixed82
-      negf _x+0
-      movlw 0
-      comf _x+1, 1
-      addwfc _x+1, 1
-      comf _x+2, 1
-      addwfc _x+2, 1
-      comf _x+3, 1
-      addwfc _x+3, 1
-      div_fixed82:
-     }
-    }
-   }
-   if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) {
-    if ((sizeof(B) == 4)) {
-     asm {
-      div_start86:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop83:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _x+2, 1
-      rlcf _x+3, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      rlcf _m+2, 1
-      rlcf _m+3, 1
-      bc div_over84
-      movf _b+0, 0
-      subwf _m+0, 0
-      movf _b+1, 0
-      subwfb _m+1, 0
-      movf _b+2, 0
-      subwfb _m+2, 0
-      movf _b+3, 0
-      subwfb _m+3, 0
-      bnc div_keep85
-      div_over84:
-      movf _b+0, 0
-      subwf _m+0, 1
-      movf _b+1, 0
-      subwfb _m+1, 1
-      movf _b+2, 0
-      subwfb _m+2, 1
-      movf _b+3, 0
-      subwfb _m+3, 1
-      bsf _x, 0
-      div_keep85:
-      decfsz _c, 1
-      bra div_loop83
-     }
-    }
-    if (((sizeof(B) == 4) == 0)) {
-     unsigned long y;
-     if (sizeof(B) == 4) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-       movff _b+2, _y+2
-       movff _b+3, _y+3
+      if (((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((B)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((B)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
+      }
+      res = sys_divmod<unsigned long>((unsigned long)a, y, 0);
      }
-     if (sizeof(B) != 4) {
+     if (((((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((A)-1 < 0)) & ((((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((B)-1 < 0)) == 0))) {
+      unsigned long x;
+      x = a;
+      if (((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
+      res = sys_divmod<unsigned long>(x, (unsigned long)b, 0);
+     }
+     if (((((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((A)-1 < 0)) & (((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((B)-1 < 0)))) {
+      unsigned long x;
+      unsigned long y;
+      x = a;
+      if (((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
       y = b;
-     }
-     if (((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((B)-1 < 0))) {
-      asm {
-       clrf _y+2
-       clrf _y+3
+      if (((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((B)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
-     }
-     if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((B)-1 < 0))) {
-      asm {
-       clrf _y+3
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((B)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
       }
-     }
-     asm {
-      div_start90:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop87:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _x+2, 1
-      rlcf _x+3, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      rlcf _m+2, 1
-      rlcf _m+3, 1
-      bc div_over88
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      movf _y+2, 0
-      subwfb _m+2, 0
-      movf _y+3, 0
-      subwfb _m+3, 0
-      bnc div_keep89
-      div_over88:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      movf _y+2, 0
-      subwfb _m+2, 1
-      movf _y+3, 0
-      subwfb _m+3, 1
-      bsf _x, 0
-      div_keep89:
-      decfsz _c, 1
-      bra div_loop87
+      res = sys_divmod<unsigned long>(x, y, 0);
      }
     }
-   }
-   if (sizeof(R) == 1) {
-    asm {
-     movff _x+0, _res+0
-    }
-   }
-   if (sizeof(R) == 2) {
-    asm {
-     movff _x+0, _res+0
-     movff _x+1, _res+1
-    }
-   }
-   if (sizeof(R) == 3) {
-    asm {
-     movff _x+0, _res+0
-     movff _x+1, _res+1
-     movff _x+2, _res+2
-    }
-   }
-   if (sizeof(R) == 4) {
-    asm {
-     movff _x+0, _res+0
-     movff _x+1, _res+1
-     movff _x+2, _res+2
-     movff _x+3, _res+3
-    }
-   }
   }
  }
 }
@@ -14193,753 +13048,102 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
  if (((R)0.5 == 0) & ((A)0.5 == 0)) {
   if ((N >= -32768) & (N <= 32767)) {
    if ((((sizeof(A) == 1) & ((((A)-1 < 0) & (N >= -128) & (N <= 127)) | ((((A)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1))) {
-    unsigned char x;
-    unsigned char m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movff _a+0, _x+0
-    }
-    if ((((A)-1 < 0) == 1)) {
-     if (1) {
-      unsigned char y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       bz div_start94
-       btfss _x+0, 7
-       bra div_xpos95
-       negf _x+0
-       btg _s, 7
-       div_xpos95:
-       btfss _y+0, 7
-       bra div_ypos96
-       negf _y+0
-       btg _s, 7
-       div_ypos96:
-       div_start94:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop91:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over92
-       movf _y+0, 0
-       subwf _m+0, 0
-       bnc div_keep93
-       div_over92:
-       movf _y+0, 0
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep93:
-       decfsz _c, 1
-       bra div_loop91
-       btfss _s, 7
-       bra div_fixed97
-       negf _x+0
-       div_fixed97:
-      }
+     if ((((A)-1 < 0) == 1)) {
+      res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 2);
      }
-    }
-    if ((((A)-1 < 0) == 0)) {
-     if (1) {
-      asm {
-       div_start101:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop98:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over99
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 0
-       bnc div_keep100
-       div_over99:
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep100:
-       decfsz _c, 1
-       bra div_loop98
-      }
+     if ((((A)-1 < 0) == 0)) {
+      res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 0);
      }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movff _x+0, _res+0
-     }
-    }
    }
    if ((((((sizeof(A) == 1) & ((((A)-1 < 0) & (N >= -128) & (N <= 127)) | ((((A)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1)) == 0) & (((sizeof(A) > 2) | (sizeof(R) > 2)) == 0))) {
-    unsigned int x;
-    unsigned int m;
-    unsigned char c;
-    unsigned char s;
-    if (sizeof(A) == 2) {
-     asm {
-      movff _a+0, _x+0
-      movff _a+1, _x+1
+     if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & (N >= 0)) == 0)) == 1)) {
+      res = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)N, 2);
      }
-    }
-    if (sizeof(A) != 2) {
-     x = a;
-    }
-    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & (N >= 0)) == 0)) == 1)) {
-     if (1) {
-      unsigned int y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       bz div_start105
-       btfss _x+1, 7
-       bra div_xpos106
-       negf _x+0
-       movlw 0
-       comf _x+1, 1
-       addwfc _x+1, 1
-       btg _s, 7
-       div_xpos106:
-       btfss _y+1, 7
-       bra div_ypos107
-       negf _y+0
-       movlw 0
-       comf _y+1, 1
-       addwfc _y+1, 1
-       btg _s, 7
-       div_ypos107:
-       div_start105:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop102:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       bc div_over103
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       bnc div_keep104
-       div_over103:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       bsf _x, 0
-       div_keep104:
-       decfsz _c, 1
-       bra div_loop102
-       btfss _s, 7
-       bra div_fixed108
-       negf _x+0
-       movlw 0
-       comf _x+1, 1
-       addwfc _x+1, 1
-       div_fixed108:
-      }
+     if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & (N >= 0)) == 0)) == 0)) {
+      res = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)N, 0);
      }
-    }
-    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & (N >= 0)) == 0)) == 0)) {
-     if (1) {
-      asm {
-       div_start112:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop109:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       bc div_over110
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 0
-       movlw (N >> 8) & 0xFF
-       subwfb _m+1, 0
-       bnc div_keep111
-       div_over110:
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 1
-       movlw (N >> 8) & 0xFF
-       subwfb _m+1, 1
-       bsf _x, 0
-       div_keep111:
-       decfsz _c, 1
-       bra div_loop109
-      }
-     }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movff _x+0, _res+0
-     }
-    }
-    if (sizeof(R) == 2) {
-     asm {
-      movff _x+0, _res+0
-      movff _x+1, _res+1
-     }
-    }
    }
    if ((((((sizeof(A) == 1) & ((((A)-1 < 0) & (N >= -128) & (N <= 127)) | ((((A)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1)) == 0) & (((sizeof(A) > 2) | (sizeof(R) > 2)) == 1))) {
-    unsigned long x;
-    unsigned long m;
-    unsigned char c;
-    unsigned char s;
-    if (sizeof(A) == 4) {
-     asm {
-      movff _a+0, _x+0
-      movff _a+1, _x+1
-      movff _a+2, _x+2
-      movff _a+3, _x+3
+     if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 1)) {
+      res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 2);
      }
-    }
-    if (sizeof(A) != 4) {
-     x = a;
-    }
-    if (((((sizeof(A) > 2) == 0) & (((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 0)) & ((A)-1 < 0))) {
-     asm {
-      clrf _x+2
-      clrf _x+3
-     }
-    }
-    if (((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & (((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 0)) & ((A)-1 < 0))) {
-     asm {
-      clrf _x+3
-     }
-    }
-    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 1)) {
-     if (1) {
-      unsigned long y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-       movlw (N >> 16) & 0xFF
-       movwf _y+2
-       movlw (N >> 24) & 0xFF
-       movwf _y+3
+     if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 0)) {
+      if (((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) == 0) & ((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)))) {
+       res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 0);
       }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       iorwf _y+2, 0
-       iorwf _y+3, 0
-       bz div_start116
-       btfss _x+3, 7
-       bra div_xpos117
-       negf _x+0
-       movlw 0
-       comf _x+1, 1
-       addwfc _x+1, 1
-       comf _x+2, 1
-       addwfc _x+2, 1
-       comf _x+3, 1
-       addwfc _x+3, 1
-       btg _s, 7
-       div_xpos117:
-       btfss _y+3, 7
-       bra div_ypos118
-       negf _y+0
-       movlw 0
-       comf _y+1, 1
-       addwfc _y+1, 1
-       comf _y+2, 1
-       addwfc _y+2, 1
-       comf _y+3, 1
-       addwfc _y+3, 1
-       btg _s, 7
-       div_ypos118:
-       div_start116:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop113:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over114
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       movf _y+2, 0
-       subwfb _m+2, 0
-       movf _y+3, 0
-       subwfb _m+3, 0
-       bnc div_keep115
-       div_over114:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       movf _y+2, 0
-       subwfb _m+2, 1
-       movf _y+3, 0
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep115:
-       decfsz _c, 1
-       bra div_loop113
-       btfss _s, 7
-       bra div_fixed119
-       negf _x+0
-       movlw 0
-       comf _x+1, 1
-       addwfc _x+1, 1
-       comf _x+2, 1
-       addwfc _x+2, 1
-       comf _x+3, 1
-       addwfc _x+3, 1
-       div_fixed119:
+      if (((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) == 0) & ((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1))))) {
+       res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)(N & 0xFFFFFF), 0);
       }
-     }
-    }
-    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 0)) {
-     if (((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0))) {
-      asm {
-       div_start123:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop120:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over121
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 0
-       movlw (N >> 8) & 0xFF
-       subwfb _m+1, 0
-       movlw (N >> 16) & 0xFF
-       subwfb _m+2, 0
-       movlw (N >> 24) & 0xFF
-       subwfb _m+3, 0
-       bnc div_keep122
-       div_over121:
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 1
-       movlw (N >> 8) & 0xFF
-       subwfb _m+1, 1
-       movlw (N >> 16) & 0xFF
-       subwfb _m+2, 1
-       movlw (N >> 24) & 0xFF
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep122:
-       decfsz _c, 1
-       bra div_loop120
+      if (((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) == 0) & ((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)))) {
+       res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)(N & 0xFFFF), 0);
       }
-     }
-     if ((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0)) {
-      unsigned long y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-       movlw (N >> 16) & 0xFF
-       movwf _y+2
-       movlw (N >> 24) & 0xFF
-       movwf _y+3
-      }
-      if ((((sizeof(A) > 2) == 0) & (N < 0))) {
-       asm {
-        clrf _y+2
-        clrf _y+3
+      if ((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) & ((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)))) {
+       unsigned long x;
+       x = a;
+       if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+        asm {
+         clrf _x+2
+         clrf _x+3
+        }
        }
-      }
-      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & (N < 0))) {
-       asm {
-        clrf _y+3
+       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+        asm {
+         clrf _x+3
+        }
        }
+       res = sys_divmod<unsigned long>(x, (unsigned long)N, 0);
       }
-      asm {
-       div_start127:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop124:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over125
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       movf _y+2, 0
-       subwfb _m+2, 0
-       movf _y+3, 0
-       subwfb _m+3, 0
-       bnc div_keep126
-       div_over125:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       movf _y+2, 0
-       subwfb _m+2, 1
-       movf _y+3, 0
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep126:
-       decfsz _c, 1
-       bra div_loop124
+      if ((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) & ((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1))))) {
+       unsigned long x;
+       x = a;
+       if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+        asm {
+         clrf _x+2
+         clrf _x+3
+        }
+       }
+       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+        asm {
+         clrf _x+3
+        }
+       }
+       res = sys_divmod<unsigned long>(x, (unsigned long)(N & 0xFFFFFF), 0);
+      }
+      if ((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) & ((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)))) {
+       unsigned long x;
+       x = a;
+       if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+        asm {
+         clrf _x+2
+         clrf _x+3
+        }
+       }
+       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+        asm {
+         clrf _x+3
+        }
+       }
+       res = sys_divmod<unsigned long>(x, (unsigned long)(N & 0xFFFF), 0);
       }
      }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movff _x+0, _res+0
-     }
-    }
-    if (sizeof(R) == 2) {
-     asm {
-      movff _x+0, _res+0
-      movff _x+1, _res+1
-     }
-    }
-    if (sizeof(R) == 3) {
-     asm {
-      movff _x+0, _res+0
-      movff _x+1, _res+1
-      movff _x+2, _res+2
-     }
-    }
-    if (sizeof(R) == 4) {
-     asm {
-      movff _x+0, _res+0
-      movff _x+1, _res+1
-      movff _x+2, _res+2
-      movff _x+3, _res+3
-     }
-    }
    }
   }
   if ((N < -32768) | (N > 32767)) {
    if ((((sizeof(A) == 1) & ((((A)-1 < 0) & (N >= -128) & (N <= 127)) | ((((A)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1))) {
-    unsigned char x;
-    unsigned char m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movff _a+0, _x+0
-    }
-    if ((((A)-1 < 0) == 1)) {
-     if (1) {
-      unsigned char y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       bz div_start131
-       btfss _x+0, 7
-       bra div_xpos132
-       negf _x+0
-       btg _s, 7
-       div_xpos132:
-       btfss _y+0, 7
-       bra div_ypos133
-       negf _y+0
-       btg _s, 7
-       div_ypos133:
-       div_start131:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop128:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over129
-       movf _y+0, 0
-       subwf _m+0, 0
-       bnc div_keep130
-       div_over129:
-       movf _y+0, 0
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep130:
-       decfsz _c, 1
-       bra div_loop128
-       btfss _s, 7
-       bra div_fixed134
-       negf _x+0
-       div_fixed134:
-      }
+     if ((((A)-1 < 0) == 1)) {
+      res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 2);
      }
-    }
-    if ((((A)-1 < 0) == 0)) {
-     if (1) {
-      asm {
-       div_start138:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop135:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over136
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 0
-       bnc div_keep137
-       div_over136:
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep137:
-       decfsz _c, 1
-       bra div_loop135
-      }
+     if ((((A)-1 < 0) == 0)) {
+      res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 0);
      }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movff _x+0, _res+0
-     }
-    }
    }
    if (((((sizeof(A) == 1) & ((((A)-1 < 0) & (N >= -128) & (N <= 127)) | ((((A)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1)) == 0)) {
-    unsigned long x;
-    unsigned long m;
-    unsigned char c;
-    unsigned char s;
-    if (sizeof(A) == 4) {
-     asm {
-      movff _a+0, _x+0
-      movff _a+1, _x+1
-      movff _a+2, _x+2
-      movff _a+3, _x+3
+     if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 1)) {
+      res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 2);
      }
-    }
-    if (sizeof(A) != 4) {
-     x = a;
-    }
-    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 1)) {
-     if (1) {
-      unsigned long y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-       movlw (N >> 16) & 0xFF
-       movwf _y+2
-       movlw (N >> 24) & 0xFF
-       movwf _y+3
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       iorwf _y+2, 0
-       iorwf _y+3, 0
-       bz div_start142
-       btfss _x+3, 7
-       bra div_xpos143
-       negf _x+0
-       movlw 0
-       comf _x+1, 1
-       addwfc _x+1, 1
-       comf _x+2, 1
-       addwfc _x+2, 1
-       comf _x+3, 1
-       addwfc _x+3, 1
-       btg _s, 7
-       div_xpos143:
-       btfss _y+3, 7
-       bra div_ypos144
-       negf _y+0
-       movlw 0
-       comf _y+1, 1
-       addwfc _y+1, 1
-       comf _y+2, 1
-       addwfc _y+2, 1
-       comf _y+3, 1
-       addwfc _y+3, 1
-       btg _s, 7
-       div_ypos144:
-       div_start142:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop139:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over140
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       movf _y+2, 0
-       subwfb _m+2, 0
-       movf _y+3, 0
-       subwfb _m+3, 0
-       bnc div_keep141
-       div_over140:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       movf _y+2, 0
-       subwfb _m+2, 1
-       movf _y+3, 0
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep141:
-       decfsz _c, 1
-       bra div_loop139
-       btfss _s, 7
-       bra div_fixed145
-       negf _x+0
-       movlw 0
-       comf _x+1, 1
-       addwfc _x+1, 1
-       comf _x+2, 1
-       addwfc _x+2, 1
-       comf _x+3, 1
-       addwfc _x+3, 1
-       div_fixed145:
-      }
+     if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 0)) {
+      res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 0);
      }
-    }
-    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 0)) {
-     if (1) {
-      asm {
-       div_start149:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop146:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over147
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 0
-       movlw (N >> 8) & 0xFF
-       subwfb _m+1, 0
-       movlw (N >> 16) & 0xFF
-       subwfb _m+2, 0
-       movlw (N >> 24) & 0xFF
-       subwfb _m+3, 0
-       bnc div_keep148
-       div_over147:
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 1
-       movlw (N >> 8) & 0xFF
-       subwfb _m+1, 1
-       movlw (N >> 16) & 0xFF
-       subwfb _m+2, 1
-       movlw (N >> 24) & 0xFF
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep148:
-       decfsz _c, 1
-       bra div_loop146
-      }
-     }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movff _x+0, _res+0
-     }
-    }
-    if (sizeof(R) == 2) {
-     asm {
-      movff _x+0, _res+0
-      movff _x+1, _res+1
-     }
-    }
-    if (sizeof(R) == 3) {
-     asm {
-      movff _x+0, _res+0
-      movff _x+1, _res+1
-      movff _x+2, _res+2
-     }
-    }
-    if (sizeof(R) == 4) {
-     asm {
-      movff _x+0, _res+0
-      movff _x+1, _res+1
-      movff _x+2, _res+2
-      movff _x+3, _res+3
-     }
-    }
    }
   }
  }
@@ -14949,924 +13153,102 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
  if (((R)0.5 == 0) & ((B)0.5 == 0)) {
   if ((N >= -32768) & (N <= 32767)) {
    if ((((sizeof(B) == 1) & ((((B)-1 < 0) & (N >= -128) & (N <= 127)) | ((((B)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1))) {
-    unsigned char x;
-    unsigned char m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _x+0
-    }
-    if ((((B)-1 < 0) == 1)) {
-     if (1) {
-      unsigned char y;
-      if (sizeof(B) == 1) {
-       asm {
-        movff _b+0, _y+0
-       }
-      }
-      if (sizeof(B) != 1) {
-       y = b;
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       bz div_start153
-       btfss _x+0, 7
-       bra div_xpos154
-       negf _x+0
-       btg _s, 7
-       div_xpos154:
-       btfss _y+0, 7
-       bra div_ypos155
-       negf _y+0
-       btg _s, 7
-       div_ypos155:
-       div_start153:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop150:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over151
-       movf _y+0, 0
-       subwf _m+0, 0
-       bnc div_keep152
-       div_over151:
-       movf _y+0, 0
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep152:
-       decfsz _c, 1
-       bra div_loop150
-       btfss _s, 7
-       bra div_fixed156
-       negf _x+0
-       div_fixed156:
-      }
+     if ((((B)-1 < 0) == 1)) {
+      res = sys_divmod<unsigned char>((unsigned char)N, (unsigned char)b, 2);
      }
-    }
-    if ((((B)-1 < 0) == 0)) {
-     if ((sizeof(B) == 1)) {
-      asm {
-       div_start160:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop157:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over158
-       movf _b+0, 0
-       subwf _m+0, 0
-       bnc div_keep159
-       div_over158:
-       movf _b+0, 0
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep159:
-       decfsz _c, 1
-       bra div_loop157
-      }
+     if ((((B)-1 < 0) == 0)) {
+      res = sys_divmod<unsigned char>((unsigned char)N, (unsigned char)b, 0);
      }
-     if (((sizeof(B) == 1) == 0)) {
-      unsigned char y;
-      if (sizeof(B) == 1) {
-       asm {
-        movff _b+0, _y+0
-       }
-      }
-      if (sizeof(B) != 1) {
-       y = b;
-      }
-      asm {
-       div_start164:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop161:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over162
-       movf _y+0, 0
-       subwf _m+0, 0
-       bnc div_keep163
-       div_over162:
-       movf _y+0, 0
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep163:
-       decfsz _c, 1
-       bra div_loop161
-      }
-     }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movff _x+0, _res+0
-     }
-    }
    }
    if ((((((sizeof(B) == 1) & ((((B)-1 < 0) & (N >= -128) & (N <= 127)) | ((((B)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1)) == 0) & (((sizeof(B) > 2) | (sizeof(R) > 2)) == 0))) {
-    unsigned int x;
-    unsigned int m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _x+0
-     movlw (N >> 8) & 0xFF
-     movwf _x+1
-    }
-    if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 1)) {
-     if (1) {
-      unsigned int y;
-      if (sizeof(B) == 2) {
-       asm {
-        movff _b+0, _y+0
-        movff _b+1, _y+1
-       }
-      }
-      if (sizeof(B) != 2) {
-       y = b;
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       bz div_start168
-       btfss _x+1, 7
-       bra div_xpos169
-       negf _x+0
-       movlw 0
-       comf _x+1, 1
-       addwfc _x+1, 1
-       btg _s, 7
-       div_xpos169:
-       btfss _y+1, 7
-       bra div_ypos170
-       negf _y+0
-       movlw 0
-       comf _y+1, 1
-       addwfc _y+1, 1
-       btg _s, 7
-       div_ypos170:
-       div_start168:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop165:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       bc div_over166
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       bnc div_keep167
-       div_over166:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       bsf _x, 0
-       div_keep167:
-       decfsz _c, 1
-       bra div_loop165
-       btfss _s, 7
-       bra div_fixed171
-       negf _x+0
-       movlw 0
-       comf _x+1, 1
-       addwfc _x+1, 1
-       div_fixed171:
-      }
+     if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 1)) {
+      res = sys_divmod<unsigned int>((unsigned int)N, (unsigned int)b, 2);
      }
-    }
-    if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 0)) {
-     if ((sizeof(B) == 2)) {
-      asm {
-       div_start175:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop172:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       bc div_over173
-       movf _b+0, 0
-       subwf _m+0, 0
-       movf _b+1, 0
-       subwfb _m+1, 0
-       bnc div_keep174
-       div_over173:
-       movf _b+0, 0
-       subwf _m+0, 1
-       movf _b+1, 0
-       subwfb _m+1, 1
-       bsf _x, 0
-       div_keep174:
-       decfsz _c, 1
-       bra div_loop172
-      }
+     if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 0)) {
+      res = sys_divmod<unsigned int>((unsigned int)N, (unsigned int)b, 0);
      }
-     if (((sizeof(B) == 2) == 0)) {
-      unsigned int y;
-      if (sizeof(B) == 2) {
-       asm {
-        movff _b+0, _y+0
-        movff _b+1, _y+1
-       }
-      }
-      if (sizeof(B) != 2) {
-       y = b;
-      }
-      asm {
-       div_start179:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop176:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       bc div_over177
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       bnc div_keep178
-       div_over177:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       bsf _x, 0
-       div_keep178:
-       decfsz _c, 1
-       bra div_loop176
-      }
-     }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movff _x+0, _res+0
-     }
-    }
-    if (sizeof(R) == 2) {
-     asm {
-      movff _x+0, _res+0
-      movff _x+1, _res+1
-     }
-    }
    }
    if ((((((sizeof(B) == 1) & ((((B)-1 < 0) & (N >= -128) & (N <= 127)) | ((((B)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1)) == 0) & (((sizeof(B) > 2) | (sizeof(R) > 2)) == 1))) {
-    unsigned long x;
-    unsigned long m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _x+0
-     movlw (N >> 8) & 0xFF
-     movwf _x+1
-     movlw (N >> 16) & 0xFF
-     movwf _x+2
-     movlw (N >> 24) & 0xFF
-     movwf _x+3
-    }
-    if (((((sizeof(B) > 2) == 0) & (((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) & (N < 0))) {
-     asm {
-      clrf _x+2
-      clrf _x+3
+     if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 1)) {
+      res = sys_divmod<unsigned long>((unsigned long)N, (unsigned long)b, 2);
      }
-    }
-    if (((((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) & (((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) & (N < 0))) {
-     asm {
-      clrf _x+3
-     }
-    }
-    if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 1)) {
-     if (1) {
-      unsigned long y;
-      if (sizeof(B) == 4) {
-       asm {
-        movff _b+0, _y+0
-        movff _b+1, _y+1
-        movff _b+2, _y+2
-        movff _b+3, _y+3
-       }
+     if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) {
+      if ((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) & (((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((B)-1 < 0)) == 0))) {
+       res = sys_divmod<unsigned long>((unsigned long)N, (unsigned long)b, 0);
       }
-      if (sizeof(B) != 4) {
+      if ((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) & ((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((B)-1 < 0)))) {
+       unsigned long y;
        y = b;
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       iorwf _y+2, 0
-       iorwf _y+3, 0
-       bz div_start183
-       btfss _x+3, 7
-       bra div_xpos184
-       negf _x+0
-       movlw 0
-       comf _x+1, 1
-       addwfc _x+1, 1
-       comf _x+2, 1
-       addwfc _x+2, 1
-       comf _x+3, 1
-       addwfc _x+3, 1
-       btg _s, 7
-       div_xpos184:
-       btfss _y+3, 7
-       bra div_ypos185
-       negf _y+0
-       movlw 0
-       comf _y+1, 1
-       addwfc _y+1, 1
-       comf _y+2, 1
-       addwfc _y+2, 1
-       comf _y+3, 1
-       addwfc _y+3, 1
-       btg _s, 7
-       div_ypos185:
-       div_start183:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop180:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over181
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       movf _y+2, 0
-       subwfb _m+2, 0
-       movf _y+3, 0
-       subwfb _m+3, 0
-       bnc div_keep182
-       div_over181:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       movf _y+2, 0
-       subwfb _m+2, 1
-       movf _y+3, 0
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep182:
-       decfsz _c, 1
-       bra div_loop180
-       btfss _s, 7
-       bra div_fixed186
-       negf _x+0
-       movlw 0
-       comf _x+1, 1
-       addwfc _x+1, 1
-       comf _x+2, 1
-       addwfc _x+2, 1
-       comf _x+3, 1
-       addwfc _x+3, 1
-       div_fixed186:
-      }
-     }
-    }
-    if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) {
-     if ((sizeof(B) == 4)) {
-      asm {
-       div_start190:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop187:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over188
-       movf _b+0, 0
-       subwf _m+0, 0
-       movf _b+1, 0
-       subwfb _m+1, 0
-       movf _b+2, 0
-       subwfb _m+2, 0
-       movf _b+3, 0
-       subwfb _m+3, 0
-       bnc div_keep189
-       div_over188:
-       movf _b+0, 0
-       subwf _m+0, 1
-       movf _b+1, 0
-       subwfb _m+1, 1
-       movf _b+2, 0
-       subwfb _m+2, 1
-       movf _b+3, 0
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep189:
-       decfsz _c, 1
-       bra div_loop187
-      }
-     }
-     if (((sizeof(B) == 4) == 0)) {
-      unsigned long y;
-      if (sizeof(B) == 4) {
-       asm {
-        movff _b+0, _y+0
-        movff _b+1, _y+1
-        movff _b+2, _y+2
-        movff _b+3, _y+3
+       if ((((sizeof(B) > 2) == 0) & ((B)-1 < 0))) {
+        asm {
+         clrf _y+2
+         clrf _y+3
+        }
        }
+       if ((((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) & ((B)-1 < 0))) {
+        asm {
+         clrf _y+3
+        }
+       }
+       res = sys_divmod<unsigned long>((unsigned long)N, y, 0);
       }
-      if (sizeof(B) != 4) {
+      if ((((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & (((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((B)-1 < 0)) == 0))) {
+       res = sys_divmod<unsigned long>((unsigned long)(N & 0xFFFFFF), (unsigned long)b, 0);
+      }
+      if ((((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((B)-1 < 0)))) {
+       unsigned long y;
        y = b;
-      }
-      if ((((sizeof(B) > 2) == 0) & ((B)-1 < 0))) {
-       asm {
-        clrf _y+2
-        clrf _y+3
+       if ((((sizeof(B) > 2) == 0) & ((B)-1 < 0))) {
+        asm {
+         clrf _y+2
+         clrf _y+3
+        }
        }
-      }
-      if ((((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) & ((B)-1 < 0))) {
-       asm {
-        clrf _y+3
+       if ((((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) & ((B)-1 < 0))) {
+        asm {
+         clrf _y+3
+        }
        }
+       res = sys_divmod<unsigned long>((unsigned long)(N & 0xFFFFFF), y, 0);
       }
-      asm {
-       div_start194:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop191:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over192
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       movf _y+2, 0
-       subwfb _m+2, 0
-       movf _y+3, 0
-       subwfb _m+3, 0
-       bnc div_keep193
-       div_over192:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       movf _y+2, 0
-       subwfb _m+2, 1
-       movf _y+3, 0
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep193:
-       decfsz _c, 1
-       bra div_loop191
+      if ((((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) & (((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((B)-1 < 0)) == 0))) {
+       res = sys_divmod<unsigned long>((unsigned long)(N & 0xFFFF), (unsigned long)b, 0);
+      }
+      if ((((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) & ((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((B)-1 < 0)))) {
+       unsigned long y;
+       y = b;
+       if ((((sizeof(B) > 2) == 0) & ((B)-1 < 0))) {
+        asm {
+         clrf _y+2
+         clrf _y+3
+        }
+       }
+       if ((((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) & ((B)-1 < 0))) {
+        asm {
+         clrf _y+3
+        }
+       }
+       res = sys_divmod<unsigned long>((unsigned long)(N & 0xFFFF), y, 0);
       }
      }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movff _x+0, _res+0
-     }
-    }
-    if (sizeof(R) == 2) {
-     asm {
-      movff _x+0, _res+0
-      movff _x+1, _res+1
-     }
-    }
-    if (sizeof(R) == 3) {
-     asm {
-      movff _x+0, _res+0
-      movff _x+1, _res+1
-      movff _x+2, _res+2
-     }
-    }
-    if (sizeof(R) == 4) {
-     asm {
-      movff _x+0, _res+0
-      movff _x+1, _res+1
-      movff _x+2, _res+2
-      movff _x+3, _res+3
-     }
-    }
    }
   }
   if ((N < -32768) | (N > 32767)) {
    if ((((sizeof(B) == 1) & ((((B)-1 < 0) & (N >= -128) & (N <= 127)) | ((((B)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1))) {
-    unsigned char x;
-    unsigned char m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _x+0
-    }
-    if ((((B)-1 < 0) == 1)) {
-     if (1) {
-      unsigned char y;
-      if (sizeof(B) == 1) {
-       asm {
-        movff _b+0, _y+0
-       }
-      }
-      if (sizeof(B) != 1) {
-       y = b;
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       bz div_start198
-       btfss _x+0, 7
-       bra div_xpos199
-       negf _x+0
-       btg _s, 7
-       div_xpos199:
-       btfss _y+0, 7
-       bra div_ypos200
-       negf _y+0
-       btg _s, 7
-       div_ypos200:
-       div_start198:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop195:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over196
-       movf _y+0, 0
-       subwf _m+0, 0
-       bnc div_keep197
-       div_over196:
-       movf _y+0, 0
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep197:
-       decfsz _c, 1
-       bra div_loop195
-       btfss _s, 7
-       bra div_fixed201
-       negf _x+0
-       div_fixed201:
-      }
+     if ((((B)-1 < 0) == 1)) {
+      res = sys_divmod<unsigned char>((unsigned char)N, (unsigned char)b, 2);
      }
-    }
-    if ((((B)-1 < 0) == 0)) {
-     if ((sizeof(B) == 1)) {
-      asm {
-       div_start205:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop202:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over203
-       movf _b+0, 0
-       subwf _m+0, 0
-       bnc div_keep204
-       div_over203:
-       movf _b+0, 0
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep204:
-       decfsz _c, 1
-       bra div_loop202
-      }
+     if ((((B)-1 < 0) == 0)) {
+      res = sys_divmod<unsigned char>((unsigned char)N, (unsigned char)b, 0);
      }
-     if (((sizeof(B) == 1) == 0)) {
-      unsigned char y;
-      if (sizeof(B) == 1) {
-       asm {
-        movff _b+0, _y+0
-       }
-      }
-      if (sizeof(B) != 1) {
-       y = b;
-      }
-      asm {
-       div_start209:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop206:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over207
-       movf _y+0, 0
-       subwf _m+0, 0
-       bnc div_keep208
-       div_over207:
-       movf _y+0, 0
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep208:
-       decfsz _c, 1
-       bra div_loop206
-      }
-     }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movff _x+0, _res+0
-     }
-    }
    }
    if (((((sizeof(B) == 1) & ((((B)-1 < 0) & (N >= -128) & (N <= 127)) | ((((B)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1)) == 0)) {
-    unsigned long x;
-    unsigned long m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _x+0
-     movlw (N >> 8) & 0xFF
-     movwf _x+1
-     movlw (N >> 16) & 0xFF
-     movwf _x+2
-     movlw (N >> 24) & 0xFF
-     movwf _x+3
-    }
-    if ((((((2 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (2 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((2 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 1)) {
-     if (1) {
-      unsigned long y;
-      if (sizeof(B) == 4) {
-       asm {
-        movff _b+0, _y+0
-        movff _b+1, _y+1
-        movff _b+2, _y+2
-        movff _b+3, _y+3
-       }
-      }
-      if (sizeof(B) != 4) {
-       y = b;
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       iorwf _y+2, 0
-       iorwf _y+3, 0
-       bz div_start213
-       btfss _x+3, 7
-       bra div_xpos214
-       negf _x+0
-       movlw 0
-       comf _x+1, 1
-       addwfc _x+1, 1
-       comf _x+2, 1
-       addwfc _x+2, 1
-       comf _x+3, 1
-       addwfc _x+3, 1
-       btg _s, 7
-       div_xpos214:
-       btfss _y+3, 7
-       bra div_ypos215
-       negf _y+0
-       movlw 0
-       comf _y+1, 1
-       addwfc _y+1, 1
-       comf _y+2, 1
-       addwfc _y+2, 1
-       comf _y+3, 1
-       addwfc _y+3, 1
-       btg _s, 7
-       div_ypos215:
-       div_start213:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop210:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over211
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       movf _y+2, 0
-       subwfb _m+2, 0
-       movf _y+3, 0
-       subwfb _m+3, 0
-       bnc div_keep212
-       div_over211:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       movf _y+2, 0
-       subwfb _m+2, 1
-       movf _y+3, 0
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep212:
-       decfsz _c, 1
-       bra div_loop210
-       btfss _s, 7
-       bra div_fixed216
-       negf _x+0
-       movlw 0
-       comf _x+1, 1
-       addwfc _x+1, 1
-       comf _x+2, 1
-       addwfc _x+2, 1
-       comf _x+3, 1
-       addwfc _x+3, 1
-       div_fixed216:
-      }
+     if ((((((2 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (2 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((2 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 1)) {
+      res = sys_divmod<unsigned long>((unsigned long)N, (unsigned long)b, 2);
      }
-    }
-    if ((((((2 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (2 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((2 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) {
-     if ((sizeof(B) == 4)) {
-      asm {
-       div_start220:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop217:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over218
-       movf _b+0, 0
-       subwf _m+0, 0
-       movf _b+1, 0
-       subwfb _m+1, 0
-       movf _b+2, 0
-       subwfb _m+2, 0
-       movf _b+3, 0
-       subwfb _m+3, 0
-       bnc div_keep219
-       div_over218:
-       movf _b+0, 0
-       subwf _m+0, 1
-       movf _b+1, 0
-       subwfb _m+1, 1
-       movf _b+2, 0
-       subwfb _m+2, 1
-       movf _b+3, 0
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep219:
-       decfsz _c, 1
-       bra div_loop217
-      }
+     if ((((((2 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (2 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((2 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) {
+      res = sys_divmod<unsigned long>((unsigned long)N, (unsigned long)b, 0);
      }
-     if (((sizeof(B) == 4) == 0)) {
-      unsigned long y;
-      if (sizeof(B) == 4) {
-       asm {
-        movff _b+0, _y+0
-        movff _b+1, _y+1
-        movff _b+2, _y+2
-        movff _b+3, _y+3
-       }
-      }
-      if (sizeof(B) != 4) {
-       y = b;
-      }
-      asm {
-       div_start224:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop221:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over222
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       movf _y+2, 0
-       subwfb _m+2, 0
-       movf _y+3, 0
-       subwfb _m+3, 0
-       bnc div_keep223
-       div_over222:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       movf _y+2, 0
-       subwfb _m+2, 1
-       movf _y+3, 0
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep223:
-       decfsz _c, 1
-       bra div_loop221
-      }
-     }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movff _x+0, _res+0
-     }
-    }
-    if (sizeof(R) == 2) {
-     asm {
-      movff _x+0, _res+0
-      movff _x+1, _res+1
-     }
-    }
-    if (sizeof(R) == 3) {
-     asm {
-      movff _x+0, _res+0
-      movff _x+1, _res+1
-      movff _x+2, _res+2
-     }
-    }
-    if (sizeof(R) == 4) {
-     asm {
-      movff _x+0, _res+0
-      movff _x+1, _res+1
-      movff _x+2, _res+2
-      movff _x+3, _res+3
-     }
-    }
    }
   }
  }
@@ -15875,556 +13257,91 @@ template <class R, class A> inline void operator%(R res, A a, A b)
 {
  if (((R)0.5 == 0) & ((A)0.5 == 0)) {
   if (((sizeof(A) == 1) & (sizeof(R) == 1))) {
-   unsigned char x;
-   unsigned char m;
-   unsigned char c;
-   unsigned char s;
-   asm {
-    movff _a+0, _x+0
-   }
-   if ((((A)-1 < 0) == 1)) {
-    if (1) {
-     unsigned char y;
-     if (sizeof(A) == 1) {
-      asm {
-       movff _b+0, _y+0
-      }
-     }
-     if (sizeof(A) != 1) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      bz div_start4
-      btfss _x+0, 7
-      bra div_xpos5
-      negf _x+0
-      bsf _s, 7
-      div_xpos5:
-      btfss _y+0, 7
-      bra div_ypos6
-      negf _y+0
-      div_ypos6:
-      div_start4:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop1:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _m+0, 1
-      bc div_over2
-      movf _y+0, 0
-      subwf _m+0, 0
-      bnc div_keep3
-      div_over2:
-      movf _y+0, 0
-      subwf _m+0, 1
-      bsf _x, 0
-      div_keep3:
-      decfsz _c, 1
-      bra div_loop1
-      btfss _s, 7
-      bra div_fixed7
-      negf _m+0
-      div_fixed7:
-     }
+    if ((((A)-1 < 0) == 1)) {
+     res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 3);
     }
-   }
-   if ((((A)-1 < 0) == 0)) {
-    if ((sizeof(A) == 1)) {
-     asm {
-      div_start11:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop8:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _m+0, 1
-      bc div_over9
-      movf _b+0, 0
-      subwf _m+0, 0
-      bnc div_keep10
-      div_over9:
-      movf _b+0, 0
-      subwf _m+0, 1
-      bsf _x, 0
-      div_keep10:
-      decfsz _c, 1
-      bra div_loop8
-     }
+    if ((((A)-1 < 0) == 0)) {
+     res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 1);
     }
-    if (((sizeof(A) == 1) == 0)) {
-     unsigned char y;
-     if (sizeof(A) == 1) {
-      asm {
-       movff _b+0, _y+0
-      }
-     }
-     if (sizeof(A) != 1) {
-      y = b;
-     }
-     asm {
-      div_start15:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop12:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _m+0, 1
-      bc div_over13
-      movf _y+0, 0
-      subwf _m+0, 0
-      bnc div_keep14
-      div_over13:
-      movf _y+0, 0
-      subwf _m+0, 1
-      bsf _x, 0
-      div_keep14:
-      decfsz _c, 1
-      bra div_loop12
-     }
-    }
-   }
-   if (sizeof(R) == 1) {
-    asm {
-     movff _m+0, _res+0
-    }
-   }
   }
   if (((((sizeof(A) == 1) & (sizeof(R) == 1)) == 0) & (((sizeof(A) > 2) | (sizeof(R) > 2)) == 0))) {
-   unsigned int x;
-   unsigned int m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(A) == 2) {
-    asm {
-     movff _a+0, _x+0
-     movff _a+1, _x+1
+    if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 2)) == 0)) == 1)) {
+     res = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 3);
     }
-   }
-   if (sizeof(A) != 2) {
-    x = a;
-   }
-   if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 2)) == 0)) == 1)) {
-    if (1) {
-     unsigned int y;
-     if (sizeof(A) == 2) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-      }
-     }
-     if (sizeof(A) != 2) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      bz div_start19
-      btfss _x+1, 7
-      bra div_xpos20
-      negf _x+0
-      movlw 0
-      comf _x+1, 1
-      addwfc _x+1, 1
-      bsf _s, 7
-      div_xpos20:
-      btfss _y+1, 7
-      bra div_ypos21
-      negf _y+0
-      movlw 0
-      comf _y+1, 1
-      addwfc _y+1, 1
-      div_ypos21:
-      div_start19:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop16:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      bc div_over17
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      bnc div_keep18
-      div_over17:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      bsf _x, 0
-      div_keep18:
-      decfsz _c, 1
-      bra div_loop16
-      btfss _s, 7
-      bra div_fixed22
-      negf _m+0
-      movlw 0
-      comf _m+1, 1
-      addwfc _m+1, 1
-      div_fixed22:
-     }
+    if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 2)) == 0)) == 0)) {
+     res = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 1);
     }
-   }
-   if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 2)) == 0)) == 0)) {
-    if ((sizeof(A) == 2)) {
-     asm {
-      div_start26:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop23:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      bc div_over24
-      movf _b+0, 0
-      subwf _m+0, 0
-      movf _b+1, 0
-      subwfb _m+1, 0
-      bnc div_keep25
-      div_over24:
-      movf _b+0, 0
-      subwf _m+0, 1
-      movf _b+1, 0
-      subwfb _m+1, 1
-      bsf _x, 0
-      div_keep25:
-      decfsz _c, 1
-      bra div_loop23
-     }
-    }
-    if (((sizeof(A) == 2) == 0)) {
-     unsigned int y;
-     if (sizeof(A) == 2) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-      }
-     }
-     if (sizeof(A) != 2) {
-      y = b;
-     }
-     asm {
-      div_start30:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop27:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      bc div_over28
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      bnc div_keep29
-      div_over28:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      bsf _x, 0
-      div_keep29:
-      decfsz _c, 1
-      bra div_loop27
-     }
-    }
-   }
-   if (sizeof(R) == 1) {
-    asm {
-     movff _m+0, _res+0
-    }
-   }
-   if (sizeof(R) == 2) {
-    asm {
-     movff _m+0, _res+0
-     movff _m+1, _res+1
-    }
-   }
   }
   if (((((sizeof(A) == 1) & (sizeof(R) == 1)) == 0) & (((sizeof(A) > 2) | (sizeof(R) > 2)) == 1))) {
-   unsigned long x;
-   unsigned long m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(A) == 4) {
-    asm {
-     movff _a+0, _x+0
-     movff _a+1, _x+1
-     movff _a+2, _x+2
-     movff _a+3, _x+3
+    if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 4)) == 0)) == 1)) {
+     res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 3);
     }
-   }
-   if (sizeof(A) != 4) {
-    x = a;
-   }
-   if (((((sizeof(A) > 2) == 0) & (((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 4)) == 0)) == 0)) & ((A)-1 < 0))) {
-    asm {
-     clrf _x+2
-     clrf _x+3
-    }
-   }
-   if (((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & (((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 4)) == 0)) == 0)) & ((A)-1 < 0))) {
-    asm {
-     clrf _x+3
-    }
-   }
-   if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 4)) == 0)) == 1)) {
-    if (1) {
-     unsigned long y;
-     if (sizeof(A) == 4) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-       movff _b+2, _y+2
-       movff _b+3, _y+3
-      }
+    if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 4)) == 0)) == 0)) {
+     if ((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) == 0)) {
+      res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 1);
      }
-     if (sizeof(A) != 4) {
+     if (((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) == 0) & ((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)))) {
+      unsigned long y;
       y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      iorwf _y+2, 0
-      iorwf _y+3, 0
-      bz div_start34
-      btfss _x+3, 7
-      bra div_xpos35
-      negf _x+0
-      movlw 0
-      comf _x+1, 1
-      addwfc _x+1, 1
-      comf _x+2, 1
-      addwfc _x+2, 1
-      comf _x+3, 1
-      addwfc _x+3, 1
-      bsf _s, 7
-      div_xpos35:
-      btfss _y+3, 7
-      bra div_ypos36
-      negf _y+0
-      movlw 0
-      comf _y+1, 1
-      addwfc _y+1, 1
-      comf _y+2, 1
-      addwfc _y+2, 1
-      comf _y+3, 1
-      addwfc _y+3, 1
-      div_ypos36:
-      div_start34:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop31:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _x+2, 1
-      rlcf _x+3, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      rlcf _m+2, 1
-      rlcf _m+3, 1
-      bc div_over32
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      movf _y+2, 0
-      subwfb _m+2, 0
-      movf _y+3, 0
-      subwfb _m+3, 0
-      bnc div_keep33
-      div_over32:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      movf _y+2, 0
-      subwfb _m+2, 1
-      movf _y+3, 0
-      subwfb _m+3, 1
-      bsf _x, 0
-      div_keep33:
-      decfsz _c, 1
-      bra div_loop31
-      btfss _s, 7
-      bra div_fixed37
-      negf _m+0
-      movlw 0
-      comf _m+1, 1
-      addwfc _m+1, 1
-      comf _m+2, 1
-      addwfc _m+2, 1
-      comf _m+3, 1
-      addwfc _m+3, 1
-      div_fixed37:
-     }
-    }
-   }
-   if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 4)) == 0)) == 0)) {
-    if ((sizeof(A) == 4)) {
-     asm {
-      div_start41:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop38:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _x+2, 1
-      rlcf _x+3, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      rlcf _m+2, 1
-      rlcf _m+3, 1
-      bc div_over39
-      movf _b+0, 0
-      subwf _m+0, 0
-      movf _b+1, 0
-      subwfb _m+1, 0
-      movf _b+2, 0
-      subwfb _m+2, 0
-      movf _b+3, 0
-      subwfb _m+3, 0
-      bnc div_keep40
-      div_over39:
-      movf _b+0, 0
-      subwf _m+0, 1
-      movf _b+1, 0
-      subwfb _m+1, 1
-      movf _b+2, 0
-      subwfb _m+2, 1
-      movf _b+3, 0
-      subwfb _m+3, 1
-      bsf _x, 0
-      div_keep40:
-      decfsz _c, 1
-      bra div_loop38
-     }
-    }
-    if (((sizeof(A) == 4) == 0)) {
-     unsigned long y;
-     if (sizeof(A) == 4) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-       movff _b+2, _y+2
-       movff _b+3, _y+3
+      if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
+      }
+      res = sys_divmod<unsigned long>((unsigned long)a, y, 1);
      }
-     if (sizeof(A) != 4) {
+     if ((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) & (((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) == 0))) {
+      unsigned long x;
+      x = a;
+      if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
+      res = sys_divmod<unsigned long>(x, (unsigned long)b, 1);
+     }
+     if (((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0))) {
+      unsigned long x;
+      unsigned long y;
+      x = a;
+      if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
       y = b;
-     }
-     if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
-      asm {
-       clrf _y+2
-       clrf _y+3
+      if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
-     }
-     if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
-      asm {
-       clrf _y+3
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
       }
-     }
-     asm {
-      div_start45:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop42:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _x+2, 1
-      rlcf _x+3, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      rlcf _m+2, 1
-      rlcf _m+3, 1
-      bc div_over43
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      movf _y+2, 0
-      subwfb _m+2, 0
-      movf _y+3, 0
-      subwfb _m+3, 0
-      bnc div_keep44
-      div_over43:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      movf _y+2, 0
-      subwfb _m+2, 1
-      movf _y+3, 0
-      subwfb _m+3, 1
-      bsf _x, 0
-      div_keep44:
-      decfsz _c, 1
-      bra div_loop42
+      res = sys_divmod<unsigned long>(x, y, 1);
      }
     }
-   }
-   if (sizeof(R) == 1) {
-    asm {
-     movff _m+0, _res+0
-    }
-   }
-   if (sizeof(R) == 2) {
-    asm {
-     movff _m+0, _res+0
-     movff _m+1, _res+1
-    }
-   }
-   if (sizeof(R) == 3) {
-    asm {
-     movff _m+0, _res+0
-     movff _m+1, _res+1
-     movff _m+2, _res+2
-    }
-   }
-   if (sizeof(R) == 4) {
-    asm {
-     movff _m+0, _res+0
-     movff _m+1, _res+1
-     movff _m+2, _res+2
-     movff _m+3, _res+3
-    }
-   }
   }
  }
 }
@@ -16432,556 +13349,91 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
 {
  if (((R)0.5 == 0) & ((A)0.5 == 0) & ((B)0.5 == 0)) {
   if ((((sizeof(A) == 1) & (sizeof(B) == 1) & (((A)-1 < 0) == ((B)-1 < 0))) & (sizeof(R) == 1))) {
-   unsigned char x;
-   unsigned char m;
-   unsigned char c;
-   unsigned char s;
-   asm {
-    movff _a+0, _x+0
-   }
-   if ((((A)-1 < 0) == 1)) {
-    if (1) {
-     unsigned char y;
-     if (sizeof(B) == 1) {
-      asm {
-       movff _b+0, _y+0
-      }
-     }
-     if (sizeof(B) != 1) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      bz div_start49
-      btfss _x+0, 7
-      bra div_xpos50
-      negf _x+0
-      bsf _s, 7
-      div_xpos50:
-      btfss _y+0, 7
-      bra div_ypos51
-      negf _y+0
-      div_ypos51:
-      div_start49:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop46:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _m+0, 1
-      bc div_over47
-      movf _y+0, 0
-      subwf _m+0, 0
-      bnc div_keep48
-      div_over47:
-      movf _y+0, 0
-      subwf _m+0, 1
-      bsf _x, 0
-      div_keep48:
-      decfsz _c, 1
-      bra div_loop46
-      btfss _s, 7
-      bra div_fixed52
-      negf _m+0
-      div_fixed52:
-     }
+    if ((((A)-1 < 0) == 1)) {
+     res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 3);
     }
-   }
-   if ((((A)-1 < 0) == 0)) {
-    if ((sizeof(B) == 1)) {
-     asm {
-      div_start56:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop53:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _m+0, 1
-      bc div_over54
-      movf _b+0, 0
-      subwf _m+0, 0
-      bnc div_keep55
-      div_over54:
-      movf _b+0, 0
-      subwf _m+0, 1
-      bsf _x, 0
-      div_keep55:
-      decfsz _c, 1
-      bra div_loop53
-     }
+    if ((((A)-1 < 0) == 0)) {
+     res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 1);
     }
-    if (((sizeof(B) == 1) == 0)) {
-     unsigned char y;
-     if (sizeof(B) == 1) {
-      asm {
-       movff _b+0, _y+0
-      }
-     }
-     if (sizeof(B) != 1) {
-      y = b;
-     }
-     asm {
-      div_start60:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop57:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _m+0, 1
-      bc div_over58
-      movf _y+0, 0
-      subwf _m+0, 0
-      bnc div_keep59
-      div_over58:
-      movf _y+0, 0
-      subwf _m+0, 1
-      bsf _x, 0
-      div_keep59:
-      decfsz _c, 1
-      bra div_loop57
-     }
-    }
-   }
-   if (sizeof(R) == 1) {
-    asm {
-     movff _m+0, _res+0
-    }
-   }
   }
   if ((((((sizeof(A) == 1) & (sizeof(B) == 1) & (((A)-1 < 0) == ((B)-1 < 0))) & (sizeof(R) == 1)) == 0) & ((((sizeof(A) > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 0))) {
-   unsigned int x;
-   unsigned int m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(A) == 2) {
-    asm {
-     movff _a+0, _x+0
-     movff _a+1, _x+1
+    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 1)) {
+     res = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 3);
     }
-   }
-   if (sizeof(A) != 2) {
-    x = a;
-   }
-   if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 1)) {
-    if (1) {
-     unsigned int y;
-     if (sizeof(B) == 2) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-      }
-     }
-     if (sizeof(B) != 2) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      bz div_start64
-      btfss _x+1, 7
-      bra div_xpos65
-      negf _x+0
-      movlw 0
-      comf _x+1, 1
-      addwfc _x+1, 1
-      bsf _s, 7
-      div_xpos65:
-      btfss _y+1, 7
-      bra div_ypos66
-      negf _y+0
-      movlw 0
-      comf _y+1, 1
-      addwfc _y+1, 1
-      div_ypos66:
-      div_start64:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop61:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      bc div_over62
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      bnc div_keep63
-      div_over62:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      bsf _x, 0
-      div_keep63:
-      decfsz _c, 1
-      bra div_loop61
-      btfss _s, 7
-      bra div_fixed67
-      negf _m+0
-      movlw 0
-      comf _m+1, 1
-      addwfc _m+1, 1
-      div_fixed67:
-     }
+    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 0)) {
+     res = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 1);
     }
-   }
-   if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 0)) {
-    if ((sizeof(B) == 2)) {
-     asm {
-      div_start71:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop68:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      bc div_over69
-      movf _b+0, 0
-      subwf _m+0, 0
-      movf _b+1, 0
-      subwfb _m+1, 0
-      bnc div_keep70
-      div_over69:
-      movf _b+0, 0
-      subwf _m+0, 1
-      movf _b+1, 0
-      subwfb _m+1, 1
-      bsf _x, 0
-      div_keep70:
-      decfsz _c, 1
-      bra div_loop68
-     }
-    }
-    if (((sizeof(B) == 2) == 0)) {
-     unsigned int y;
-     if (sizeof(B) == 2) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-      }
-     }
-     if (sizeof(B) != 2) {
-      y = b;
-     }
-     asm {
-      div_start75:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop72:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      bc div_over73
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      bnc div_keep74
-      div_over73:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      bsf _x, 0
-      div_keep74:
-      decfsz _c, 1
-      bra div_loop72
-     }
-    }
-   }
-   if (sizeof(R) == 1) {
-    asm {
-     movff _m+0, _res+0
-    }
-   }
-   if (sizeof(R) == 2) {
-    asm {
-     movff _m+0, _res+0
-     movff _m+1, _res+1
-    }
-   }
   }
   if ((((((sizeof(A) == 1) & (sizeof(B) == 1) & (((A)-1 < 0) == ((B)-1 < 0))) & (sizeof(R) == 1)) == 0) & ((((sizeof(A) > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 1))) {
-   unsigned long x;
-   unsigned long m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(A) == 4) {
-    asm {
-     movff _a+0, _x+0
-     movff _a+1, _x+1
-     movff _a+2, _x+2
-     movff _a+3, _x+3
+    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 1)) {
+     res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 3);
     }
-   }
-   if (sizeof(A) != 4) {
-    x = a;
-   }
-   if ((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & (((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) & ((A)-1 < 0))) {
-    asm {
-     clrf _x+2
-     clrf _x+3
-    }
-   }
-   if (((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & (((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) & ((A)-1 < 0))) {
-    asm {
-     clrf _x+3
-    }
-   }
-   if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 1)) {
-    if (1) {
-     unsigned long y;
-     if (sizeof(B) == 4) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-       movff _b+2, _y+2
-       movff _b+3, _y+3
-      }
+    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) {
+     if ((((((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((A)-1 < 0)) == 0) & ((((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((B)-1 < 0)) == 0))) {
+      res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 1);
      }
-     if (sizeof(B) != 4) {
+     if ((((((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((A)-1 < 0)) == 0) & (((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((B)-1 < 0)))) {
+      unsigned long y;
       y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      iorwf _y+2, 0
-      iorwf _y+3, 0
-      bz div_start79
-      btfss _x+3, 7
-      bra div_xpos80
-      negf _x+0
-      movlw 0
-      comf _x+1, 1
-      addwfc _x+1, 1
-      comf _x+2, 1
-      addwfc _x+2, 1
-      comf _x+3, 1
-      addwfc _x+3, 1
-      bsf _s, 7
-      div_xpos80:
-      btfss _y+3, 7
-      bra div_ypos81
-      negf _y+0
-      movlw 0
-      comf _y+1, 1
-      addwfc _y+1, 1
-      comf _y+2, 1
-      addwfc _y+2, 1
-      comf _y+3, 1
-      addwfc _y+3, 1
-      div_ypos81:
-      div_start79:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop76:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _x+2, 1
-      rlcf _x+3, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      rlcf _m+2, 1
-      rlcf _m+3, 1
-      bc div_over77
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      movf _y+2, 0
-      subwfb _m+2, 0
-      movf _y+3, 0
-      subwfb _m+3, 0
-      bnc div_keep78
-      div_over77:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      movf _y+2, 0
-      subwfb _m+2, 1
-      movf _y+3, 0
-      subwfb _m+3, 1
-      bsf _x, 0
-      div_keep78:
-      decfsz _c, 1
-      bra div_loop76
-      btfss _s, 7
-      bra div_fixed82
-      negf _m+0
-      movlw 0
-      comf _m+1, 1
-      addwfc _m+1, 1
-      comf _m+2, 1
-      addwfc _m+2, 1
-      comf _m+3, 1
-      addwfc _m+3, 1
-      div_fixed82:
-     }
-    }
-   }
-   if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) {
-    if ((sizeof(B) == 4)) {
-     asm {
-      div_start86:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop83:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _x+2, 1
-      rlcf _x+3, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      rlcf _m+2, 1
-      rlcf _m+3, 1
-      bc div_over84
-      movf _b+0, 0
-      subwf _m+0, 0
-      movf _b+1, 0
-      subwfb _m+1, 0
-      movf _b+2, 0
-      subwfb _m+2, 0
-      movf _b+3, 0
-      subwfb _m+3, 0
-      bnc div_keep85
-      div_over84:
-      movf _b+0, 0
-      subwf _m+0, 1
-      movf _b+1, 0
-      subwfb _m+1, 1
-      movf _b+2, 0
-      subwfb _m+2, 1
-      movf _b+3, 0
-      subwfb _m+3, 1
-      bsf _x, 0
-      div_keep85:
-      decfsz _c, 1
-      bra div_loop83
-     }
-    }
-    if (((sizeof(B) == 4) == 0)) {
-     unsigned long y;
-     if (sizeof(B) == 4) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-       movff _b+2, _y+2
-       movff _b+3, _y+3
+      if (((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((B)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((B)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
+      }
+      res = sys_divmod<unsigned long>((unsigned long)a, y, 1);
      }
-     if (sizeof(B) != 4) {
+     if (((((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((A)-1 < 0)) & ((((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((B)-1 < 0)) == 0))) {
+      unsigned long x;
+      x = a;
+      if (((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
+      res = sys_divmod<unsigned long>(x, (unsigned long)b, 1);
+     }
+     if (((((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((A)-1 < 0)) & (((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((B)-1 < 0)))) {
+      unsigned long x;
+      unsigned long y;
+      x = a;
+      if (((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
       y = b;
-     }
-     if (((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((B)-1 < 0))) {
-      asm {
-       clrf _y+2
-       clrf _y+3
+      if (((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((B)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
-     }
-     if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((B)-1 < 0))) {
-      asm {
-       clrf _y+3
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((B)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
       }
-     }
-     asm {
-      div_start90:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop87:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _x+2, 1
-      rlcf _x+3, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      rlcf _m+2, 1
-      rlcf _m+3, 1
-      bc div_over88
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      movf _y+2, 0
-      subwfb _m+2, 0
-      movf _y+3, 0
-      subwfb _m+3, 0
-      bnc div_keep89
-      div_over88:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      movf _y+2, 0
-      subwfb _m+2, 1
-      movf _y+3, 0
-      subwfb _m+3, 1
-      bsf _x, 0
-      div_keep89:
-      decfsz _c, 1
-      bra div_loop87
+      res = sys_divmod<unsigned long>(x, y, 1);
      }
     }
-   }
-   if (sizeof(R) == 1) {
-    asm {
-     movff _m+0, _res+0
-    }
-   }
-   if (sizeof(R) == 2) {
-    asm {
-     movff _m+0, _res+0
-     movff _m+1, _res+1
-    }
-   }
-   if (sizeof(R) == 3) {
-    asm {
-     movff _m+0, _res+0
-     movff _m+1, _res+1
-     movff _m+2, _res+2
-    }
-   }
-   if (sizeof(R) == 4) {
-    asm {
-     movff _m+0, _res+0
-     movff _m+1, _res+1
-     movff _m+2, _res+2
-     movff _m+3, _res+3
-    }
-   }
   }
  }
 }
@@ -16990,748 +13442,102 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
  if (((R)0.5 == 0) & ((A)0.5 == 0)) {
   if ((N >= -32768) & (N <= 32767)) {
    if ((((sizeof(A) == 1) & ((((A)-1 < 0) & (N >= -128) & (N <= 127)) | ((((A)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1))) {
-    unsigned char x;
-    unsigned char m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movff _a+0, _x+0
-    }
-    if ((((A)-1 < 0) == 1)) {
-     if (1) {
-      unsigned char y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       bz div_start94
-       btfss _x+0, 7
-       bra div_xpos95
-       negf _x+0
-       bsf _s, 7
-       div_xpos95:
-       btfss _y+0, 7
-       bra div_ypos96
-       negf _y+0
-       div_ypos96:
-       div_start94:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop91:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over92
-       movf _y+0, 0
-       subwf _m+0, 0
-       bnc div_keep93
-       div_over92:
-       movf _y+0, 0
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep93:
-       decfsz _c, 1
-       bra div_loop91
-       btfss _s, 7
-       bra div_fixed97
-       negf _m+0
-       div_fixed97:
-      }
+     if ((((A)-1 < 0) == 1)) {
+      res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 3);
      }
-    }
-    if ((((A)-1 < 0) == 0)) {
-     if (1) {
-      asm {
-       div_start101:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop98:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over99
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 0
-       bnc div_keep100
-       div_over99:
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep100:
-       decfsz _c, 1
-       bra div_loop98
-      }
+     if ((((A)-1 < 0) == 0)) {
+      res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 1);
      }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movff _m+0, _res+0
-     }
-    }
    }
    if ((((((sizeof(A) == 1) & ((((A)-1 < 0) & (N >= -128) & (N <= 127)) | ((((A)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1)) == 0) & (((sizeof(A) > 2) | (sizeof(R) > 2)) == 0))) {
-    unsigned int x;
-    unsigned int m;
-    unsigned char c;
-    unsigned char s;
-    if (sizeof(A) == 2) {
-     asm {
-      movff _a+0, _x+0
-      movff _a+1, _x+1
+     if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & (N >= 0)) == 0)) == 1)) {
+      res = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)N, 3);
      }
-    }
-    if (sizeof(A) != 2) {
-     x = a;
-    }
-    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & (N >= 0)) == 0)) == 1)) {
-     if (1) {
-      unsigned int y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       bz div_start105
-       btfss _x+1, 7
-       bra div_xpos106
-       negf _x+0
-       movlw 0
-       comf _x+1, 1
-       addwfc _x+1, 1
-       bsf _s, 7
-       div_xpos106:
-       btfss _y+1, 7
-       bra div_ypos107
-       negf _y+0
-       movlw 0
-       comf _y+1, 1
-       addwfc _y+1, 1
-       div_ypos107:
-       div_start105:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop102:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       bc div_over103
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       bnc div_keep104
-       div_over103:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       bsf _x, 0
-       div_keep104:
-       decfsz _c, 1
-       bra div_loop102
-       btfss _s, 7
-       bra div_fixed108
-       negf _m+0
-       movlw 0
-       comf _m+1, 1
-       addwfc _m+1, 1
-       div_fixed108:
-      }
+     if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & (N >= 0)) == 0)) == 0)) {
+      res = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)N, 1);
      }
-    }
-    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & (N >= 0)) == 0)) == 0)) {
-     if (1) {
-      asm {
-       div_start112:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop109:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       bc div_over110
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 0
-       movlw (N >> 8) & 0xFF
-       subwfb _m+1, 0
-       bnc div_keep111
-       div_over110:
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 1
-       movlw (N >> 8) & 0xFF
-       subwfb _m+1, 1
-       bsf _x, 0
-       div_keep111:
-       decfsz _c, 1
-       bra div_loop109
-      }
-     }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movff _m+0, _res+0
-     }
-    }
-    if (sizeof(R) == 2) {
-     asm {
-      movff _m+0, _res+0
-      movff _m+1, _res+1
-     }
-    }
    }
    if ((((((sizeof(A) == 1) & ((((A)-1 < 0) & (N >= -128) & (N <= 127)) | ((((A)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1)) == 0) & (((sizeof(A) > 2) | (sizeof(R) > 2)) == 1))) {
-    unsigned long x;
-    unsigned long m;
-    unsigned char c;
-    unsigned char s;
-    if (sizeof(A) == 4) {
-     asm {
-      movff _a+0, _x+0
-      movff _a+1, _x+1
-      movff _a+2, _x+2
-      movff _a+3, _x+3
+     if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 1)) {
+      res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 3);
      }
-    }
-    if (sizeof(A) != 4) {
-     x = a;
-    }
-    if (((((sizeof(A) > 2) == 0) & (((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 0)) & ((A)-1 < 0))) {
-     asm {
-      clrf _x+2
-      clrf _x+3
-     }
-    }
-    if (((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & (((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 0)) & ((A)-1 < 0))) {
-     asm {
-      clrf _x+3
-     }
-    }
-    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 1)) {
-     if (1) {
-      unsigned long y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-       movlw (N >> 16) & 0xFF
-       movwf _y+2
-       movlw (N >> 24) & 0xFF
-       movwf _y+3
+     if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 0)) {
+      if (((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) == 0) & ((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)))) {
+       res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 1);
       }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       iorwf _y+2, 0
-       iorwf _y+3, 0
-       bz div_start116
-       btfss _x+3, 7
-       bra div_xpos117
-       negf _x+0
-       movlw 0
-       comf _x+1, 1
-       addwfc _x+1, 1
-       comf _x+2, 1
-       addwfc _x+2, 1
-       comf _x+3, 1
-       addwfc _x+3, 1
-       bsf _s, 7
-       div_xpos117:
-       btfss _y+3, 7
-       bra div_ypos118
-       negf _y+0
-       movlw 0
-       comf _y+1, 1
-       addwfc _y+1, 1
-       comf _y+2, 1
-       addwfc _y+2, 1
-       comf _y+3, 1
-       addwfc _y+3, 1
-       div_ypos118:
-       div_start116:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop113:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over114
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       movf _y+2, 0
-       subwfb _m+2, 0
-       movf _y+3, 0
-       subwfb _m+3, 0
-       bnc div_keep115
-       div_over114:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       movf _y+2, 0
-       subwfb _m+2, 1
-       movf _y+3, 0
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep115:
-       decfsz _c, 1
-       bra div_loop113
-       btfss _s, 7
-       bra div_fixed119
-       negf _m+0
-       movlw 0
-       comf _m+1, 1
-       addwfc _m+1, 1
-       comf _m+2, 1
-       addwfc _m+2, 1
-       comf _m+3, 1
-       addwfc _m+3, 1
-       div_fixed119:
+      if (((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) == 0) & ((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1))))) {
+       res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)(N & 0xFFFFFF), 1);
       }
-     }
-    }
-    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 0)) {
-     if (((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0))) {
-      asm {
-       div_start123:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop120:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over121
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 0
-       movlw (N >> 8) & 0xFF
-       subwfb _m+1, 0
-       movlw (N >> 16) & 0xFF
-       subwfb _m+2, 0
-       movlw (N >> 24) & 0xFF
-       subwfb _m+3, 0
-       bnc div_keep122
-       div_over121:
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 1
-       movlw (N >> 8) & 0xFF
-       subwfb _m+1, 1
-       movlw (N >> 16) & 0xFF
-       subwfb _m+2, 1
-       movlw (N >> 24) & 0xFF
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep122:
-       decfsz _c, 1
-       bra div_loop120
+      if (((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) == 0) & ((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)))) {
+       res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)(N & 0xFFFF), 1);
       }
-     }
-     if ((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0)) {
-      unsigned long y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-       movlw (N >> 16) & 0xFF
-       movwf _y+2
-       movlw (N >> 24) & 0xFF
-       movwf _y+3
-      }
-      if ((((sizeof(A) > 2) == 0) & (N < 0))) {
-       asm {
-        clrf _y+2
-        clrf _y+3
+      if ((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) & ((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)))) {
+       unsigned long x;
+       x = a;
+       if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+        asm {
+         clrf _x+2
+         clrf _x+3
+        }
        }
-      }
-      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & (N < 0))) {
-       asm {
-        clrf _y+3
+       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+        asm {
+         clrf _x+3
+        }
        }
+       res = sys_divmod<unsigned long>(x, (unsigned long)N, 1);
       }
-      asm {
-       div_start127:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop124:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over125
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       movf _y+2, 0
-       subwfb _m+2, 0
-       movf _y+3, 0
-       subwfb _m+3, 0
-       bnc div_keep126
-       div_over125:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       movf _y+2, 0
-       subwfb _m+2, 1
-       movf _y+3, 0
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep126:
-       decfsz _c, 1
-       bra div_loop124
+      if ((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) & ((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1))))) {
+       unsigned long x;
+       x = a;
+       if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+        asm {
+         clrf _x+2
+         clrf _x+3
+        }
+       }
+       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+        asm {
+         clrf _x+3
+        }
+       }
+       res = sys_divmod<unsigned long>(x, (unsigned long)(N & 0xFFFFFF), 1);
+      }
+      if ((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) & ((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)))) {
+       unsigned long x;
+       x = a;
+       if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+        asm {
+         clrf _x+2
+         clrf _x+3
+        }
+       }
+       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+        asm {
+         clrf _x+3
+        }
+       }
+       res = sys_divmod<unsigned long>(x, (unsigned long)(N & 0xFFFF), 1);
       }
      }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movff _m+0, _res+0
-     }
-    }
-    if (sizeof(R) == 2) {
-     asm {
-      movff _m+0, _res+0
-      movff _m+1, _res+1
-     }
-    }
-    if (sizeof(R) == 3) {
-     asm {
-      movff _m+0, _res+0
-      movff _m+1, _res+1
-      movff _m+2, _res+2
-     }
-    }
-    if (sizeof(R) == 4) {
-     asm {
-      movff _m+0, _res+0
-      movff _m+1, _res+1
-      movff _m+2, _res+2
-      movff _m+3, _res+3
-     }
-    }
    }
   }
   if ((N < -32768) | (N > 32767)) {
    if ((((sizeof(A) == 1) & ((((A)-1 < 0) & (N >= -128) & (N <= 127)) | ((((A)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1))) {
-    unsigned char x;
-    unsigned char m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movff _a+0, _x+0
-    }
-    if ((((A)-1 < 0) == 1)) {
-     if (1) {
-      unsigned char y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       bz div_start131
-       btfss _x+0, 7
-       bra div_xpos132
-       negf _x+0
-       bsf _s, 7
-       div_xpos132:
-       btfss _y+0, 7
-       bra div_ypos133
-       negf _y+0
-       div_ypos133:
-       div_start131:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop128:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over129
-       movf _y+0, 0
-       subwf _m+0, 0
-       bnc div_keep130
-       div_over129:
-       movf _y+0, 0
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep130:
-       decfsz _c, 1
-       bra div_loop128
-       btfss _s, 7
-       bra div_fixed134
-       negf _m+0
-       div_fixed134:
-      }
+     if ((((A)-1 < 0) == 1)) {
+      res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 3);
      }
-    }
-    if ((((A)-1 < 0) == 0)) {
-     if (1) {
-      asm {
-       div_start138:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop135:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over136
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 0
-       bnc div_keep137
-       div_over136:
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep137:
-       decfsz _c, 1
-       bra div_loop135
-      }
+     if ((((A)-1 < 0) == 0)) {
+      res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 1);
      }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movff _m+0, _res+0
-     }
-    }
    }
    if (((((sizeof(A) == 1) & ((((A)-1 < 0) & (N >= -128) & (N <= 127)) | ((((A)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1)) == 0)) {
-    unsigned long x;
-    unsigned long m;
-    unsigned char c;
-    unsigned char s;
-    if (sizeof(A) == 4) {
-     asm {
-      movff _a+0, _x+0
-      movff _a+1, _x+1
-      movff _a+2, _x+2
-      movff _a+3, _x+3
+     if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 1)) {
+      res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 3);
      }
-    }
-    if (sizeof(A) != 4) {
-     x = a;
-    }
-    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 1)) {
-     if (1) {
-      unsigned long y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-       movlw (N >> 16) & 0xFF
-       movwf _y+2
-       movlw (N >> 24) & 0xFF
-       movwf _y+3
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       iorwf _y+2, 0
-       iorwf _y+3, 0
-       bz div_start142
-       btfss _x+3, 7
-       bra div_xpos143
-       negf _x+0
-       movlw 0
-       comf _x+1, 1
-       addwfc _x+1, 1
-       comf _x+2, 1
-       addwfc _x+2, 1
-       comf _x+3, 1
-       addwfc _x+3, 1
-       bsf _s, 7
-       div_xpos143:
-       btfss _y+3, 7
-       bra div_ypos144
-       negf _y+0
-       movlw 0
-       comf _y+1, 1
-       addwfc _y+1, 1
-       comf _y+2, 1
-       addwfc _y+2, 1
-       comf _y+3, 1
-       addwfc _y+3, 1
-       div_ypos144:
-       div_start142:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop139:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over140
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       movf _y+2, 0
-       subwfb _m+2, 0
-       movf _y+3, 0
-       subwfb _m+3, 0
-       bnc div_keep141
-       div_over140:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       movf _y+2, 0
-       subwfb _m+2, 1
-       movf _y+3, 0
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep141:
-       decfsz _c, 1
-       bra div_loop139
-       btfss _s, 7
-       bra div_fixed145
-       negf _m+0
-       movlw 0
-       comf _m+1, 1
-       addwfc _m+1, 1
-       comf _m+2, 1
-       addwfc _m+2, 1
-       comf _m+3, 1
-       addwfc _m+3, 1
-       div_fixed145:
-      }
+     if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 0)) {
+      res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 1);
      }
-    }
-    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 0)) {
-     if (1) {
-      asm {
-       div_start149:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop146:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over147
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 0
-       movlw (N >> 8) & 0xFF
-       subwfb _m+1, 0
-       movlw (N >> 16) & 0xFF
-       subwfb _m+2, 0
-       movlw (N >> 24) & 0xFF
-       subwfb _m+3, 0
-       bnc div_keep148
-       div_over147:
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 1
-       movlw (N >> 8) & 0xFF
-       subwfb _m+1, 1
-       movlw (N >> 16) & 0xFF
-       subwfb _m+2, 1
-       movlw (N >> 24) & 0xFF
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep148:
-       decfsz _c, 1
-       bra div_loop146
-      }
-     }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movff _m+0, _res+0
-     }
-    }
-    if (sizeof(R) == 2) {
-     asm {
-      movff _m+0, _res+0
-      movff _m+1, _res+1
-     }
-    }
-    if (sizeof(R) == 3) {
-     asm {
-      movff _m+0, _res+0
-      movff _m+1, _res+1
-      movff _m+2, _res+2
-     }
-    }
-    if (sizeof(R) == 4) {
-     asm {
-      movff _m+0, _res+0
-      movff _m+1, _res+1
-      movff _m+2, _res+2
-      movff _m+3, _res+3
-     }
-    }
    }
   }
  }
@@ -17741,919 +13547,102 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
  if (((R)0.5 == 0) & ((B)0.5 == 0)) {
   if ((N >= -32768) & (N <= 32767)) {
    if ((((sizeof(B) == 1) & ((((B)-1 < 0) & (N >= -128) & (N <= 127)) | ((((B)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1))) {
-    unsigned char x;
-    unsigned char m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _x+0
-    }
-    if ((((B)-1 < 0) == 1)) {
-     if (1) {
-      unsigned char y;
-      if (sizeof(B) == 1) {
-       asm {
-        movff _b+0, _y+0
-       }
-      }
-      if (sizeof(B) != 1) {
-       y = b;
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       bz div_start153
-       btfss _x+0, 7
-       bra div_xpos154
-       negf _x+0
-       bsf _s, 7
-       div_xpos154:
-       btfss _y+0, 7
-       bra div_ypos155
-       negf _y+0
-       div_ypos155:
-       div_start153:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop150:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over151
-       movf _y+0, 0
-       subwf _m+0, 0
-       bnc div_keep152
-       div_over151:
-       movf _y+0, 0
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep152:
-       decfsz _c, 1
-       bra div_loop150
-       btfss _s, 7
-       bra div_fixed156
-       negf _m+0
-       div_fixed156:
-      }
+     if ((((B)-1 < 0) == 1)) {
+      res = sys_divmod<unsigned char>((unsigned char)N, (unsigned char)b, 3);
      }
-    }
-    if ((((B)-1 < 0) == 0)) {
-     if ((sizeof(B) == 1)) {
-      asm {
-       div_start160:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop157:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over158
-       movf _b+0, 0
-       subwf _m+0, 0
-       bnc div_keep159
-       div_over158:
-       movf _b+0, 0
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep159:
-       decfsz _c, 1
-       bra div_loop157
-      }
+     if ((((B)-1 < 0) == 0)) {
+      res = sys_divmod<unsigned char>((unsigned char)N, (unsigned char)b, 1);
      }
-     if (((sizeof(B) == 1) == 0)) {
-      unsigned char y;
-      if (sizeof(B) == 1) {
-       asm {
-        movff _b+0, _y+0
-       }
-      }
-      if (sizeof(B) != 1) {
-       y = b;
-      }
-      asm {
-       div_start164:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop161:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over162
-       movf _y+0, 0
-       subwf _m+0, 0
-       bnc div_keep163
-       div_over162:
-       movf _y+0, 0
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep163:
-       decfsz _c, 1
-       bra div_loop161
-      }
-     }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movff _m+0, _res+0
-     }
-    }
    }
    if ((((((sizeof(B) == 1) & ((((B)-1 < 0) & (N >= -128) & (N <= 127)) | ((((B)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1)) == 0) & (((sizeof(B) > 2) | (sizeof(R) > 2)) == 0))) {
-    unsigned int x;
-    unsigned int m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _x+0
-     movlw (N >> 8) & 0xFF
-     movwf _x+1
-    }
-    if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 1)) {
-     if (1) {
-      unsigned int y;
-      if (sizeof(B) == 2) {
-       asm {
-        movff _b+0, _y+0
-        movff _b+1, _y+1
-       }
-      }
-      if (sizeof(B) != 2) {
-       y = b;
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       bz div_start168
-       btfss _x+1, 7
-       bra div_xpos169
-       negf _x+0
-       movlw 0
-       comf _x+1, 1
-       addwfc _x+1, 1
-       bsf _s, 7
-       div_xpos169:
-       btfss _y+1, 7
-       bra div_ypos170
-       negf _y+0
-       movlw 0
-       comf _y+1, 1
-       addwfc _y+1, 1
-       div_ypos170:
-       div_start168:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop165:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       bc div_over166
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       bnc div_keep167
-       div_over166:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       bsf _x, 0
-       div_keep167:
-       decfsz _c, 1
-       bra div_loop165
-       btfss _s, 7
-       bra div_fixed171
-       negf _m+0
-       movlw 0
-       comf _m+1, 1
-       addwfc _m+1, 1
-       div_fixed171:
-      }
+     if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 1)) {
+      res = sys_divmod<unsigned int>((unsigned int)N, (unsigned int)b, 3);
      }
-    }
-    if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 0)) {
-     if ((sizeof(B) == 2)) {
-      asm {
-       div_start175:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop172:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       bc div_over173
-       movf _b+0, 0
-       subwf _m+0, 0
-       movf _b+1, 0
-       subwfb _m+1, 0
-       bnc div_keep174
-       div_over173:
-       movf _b+0, 0
-       subwf _m+0, 1
-       movf _b+1, 0
-       subwfb _m+1, 1
-       bsf _x, 0
-       div_keep174:
-       decfsz _c, 1
-       bra div_loop172
-      }
+     if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 0)) {
+      res = sys_divmod<unsigned int>((unsigned int)N, (unsigned int)b, 1);
      }
-     if (((sizeof(B) == 2) == 0)) {
-      unsigned int y;
-      if (sizeof(B) == 2) {
-       asm {
-        movff _b+0, _y+0
-        movff _b+1, _y+1
-       }
-      }
-      if (sizeof(B) != 2) {
-       y = b;
-      }
-      asm {
-       div_start179:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop176:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       bc div_over177
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       bnc div_keep178
-       div_over177:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       bsf _x, 0
-       div_keep178:
-       decfsz _c, 1
-       bra div_loop176
-      }
-     }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movff _m+0, _res+0
-     }
-    }
-    if (sizeof(R) == 2) {
-     asm {
-      movff _m+0, _res+0
-      movff _m+1, _res+1
-     }
-    }
    }
    if ((((((sizeof(B) == 1) & ((((B)-1 < 0) & (N >= -128) & (N <= 127)) | ((((B)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1)) == 0) & (((sizeof(B) > 2) | (sizeof(R) > 2)) == 1))) {
-    unsigned long x;
-    unsigned long m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _x+0
-     movlw (N >> 8) & 0xFF
-     movwf _x+1
-     movlw (N >> 16) & 0xFF
-     movwf _x+2
-     movlw (N >> 24) & 0xFF
-     movwf _x+3
-    }
-    if (((((sizeof(B) > 2) == 0) & (((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) & (N < 0))) {
-     asm {
-      clrf _x+2
-      clrf _x+3
+     if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 1)) {
+      res = sys_divmod<unsigned long>((unsigned long)N, (unsigned long)b, 3);
      }
-    }
-    if (((((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) & (((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) & (N < 0))) {
-     asm {
-      clrf _x+3
-     }
-    }
-    if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 1)) {
-     if (1) {
-      unsigned long y;
-      if (sizeof(B) == 4) {
-       asm {
-        movff _b+0, _y+0
-        movff _b+1, _y+1
-        movff _b+2, _y+2
-        movff _b+3, _y+3
-       }
+     if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) {
+      if ((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) & (((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((B)-1 < 0)) == 0))) {
+       res = sys_divmod<unsigned long>((unsigned long)N, (unsigned long)b, 1);
       }
-      if (sizeof(B) != 4) {
+      if ((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) & ((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((B)-1 < 0)))) {
+       unsigned long y;
        y = b;
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       iorwf _y+2, 0
-       iorwf _y+3, 0
-       bz div_start183
-       btfss _x+3, 7
-       bra div_xpos184
-       negf _x+0
-       movlw 0
-       comf _x+1, 1
-       addwfc _x+1, 1
-       comf _x+2, 1
-       addwfc _x+2, 1
-       comf _x+3, 1
-       addwfc _x+3, 1
-       bsf _s, 7
-       div_xpos184:
-       btfss _y+3, 7
-       bra div_ypos185
-       negf _y+0
-       movlw 0
-       comf _y+1, 1
-       addwfc _y+1, 1
-       comf _y+2, 1
-       addwfc _y+2, 1
-       comf _y+3, 1
-       addwfc _y+3, 1
-       div_ypos185:
-       div_start183:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop180:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over181
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       movf _y+2, 0
-       subwfb _m+2, 0
-       movf _y+3, 0
-       subwfb _m+3, 0
-       bnc div_keep182
-       div_over181:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       movf _y+2, 0
-       subwfb _m+2, 1
-       movf _y+3, 0
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep182:
-       decfsz _c, 1
-       bra div_loop180
-       btfss _s, 7
-       bra div_fixed186
-       negf _m+0
-       movlw 0
-       comf _m+1, 1
-       addwfc _m+1, 1
-       comf _m+2, 1
-       addwfc _m+2, 1
-       comf _m+3, 1
-       addwfc _m+3, 1
-       div_fixed186:
-      }
-     }
-    }
-    if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) {
-     if ((sizeof(B) == 4)) {
-      asm {
-       div_start190:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop187:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over188
-       movf _b+0, 0
-       subwf _m+0, 0
-       movf _b+1, 0
-       subwfb _m+1, 0
-       movf _b+2, 0
-       subwfb _m+2, 0
-       movf _b+3, 0
-       subwfb _m+3, 0
-       bnc div_keep189
-       div_over188:
-       movf _b+0, 0
-       subwf _m+0, 1
-       movf _b+1, 0
-       subwfb _m+1, 1
-       movf _b+2, 0
-       subwfb _m+2, 1
-       movf _b+3, 0
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep189:
-       decfsz _c, 1
-       bra div_loop187
-      }
-     }
-     if (((sizeof(B) == 4) == 0)) {
-      unsigned long y;
-      if (sizeof(B) == 4) {
-       asm {
-        movff _b+0, _y+0
-        movff _b+1, _y+1
-        movff _b+2, _y+2
-        movff _b+3, _y+3
+       if ((((sizeof(B) > 2) == 0) & ((B)-1 < 0))) {
+        asm {
+         clrf _y+2
+         clrf _y+3
+        }
        }
+       if ((((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) & ((B)-1 < 0))) {
+        asm {
+         clrf _y+3
+        }
+       }
+       res = sys_divmod<unsigned long>((unsigned long)N, y, 1);
       }
-      if (sizeof(B) != 4) {
+      if ((((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & (((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((B)-1 < 0)) == 0))) {
+       res = sys_divmod<unsigned long>((unsigned long)(N & 0xFFFFFF), (unsigned long)b, 1);
+      }
+      if ((((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((B)-1 < 0)))) {
+       unsigned long y;
        y = b;
-      }
-      if ((((sizeof(B) > 2) == 0) & ((B)-1 < 0))) {
-       asm {
-        clrf _y+2
-        clrf _y+3
+       if ((((sizeof(B) > 2) == 0) & ((B)-1 < 0))) {
+        asm {
+         clrf _y+2
+         clrf _y+3
+        }
        }
-      }
-      if ((((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) & ((B)-1 < 0))) {
-       asm {
-        clrf _y+3
+       if ((((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) & ((B)-1 < 0))) {
+        asm {
+         clrf _y+3
+        }
        }
+       res = sys_divmod<unsigned long>((unsigned long)(N & 0xFFFFFF), y, 1);
       }
-      asm {
-       div_start194:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop191:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over192
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       movf _y+2, 0
-       subwfb _m+2, 0
-       movf _y+3, 0
-       subwfb _m+3, 0
-       bnc div_keep193
-       div_over192:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       movf _y+2, 0
-       subwfb _m+2, 1
-       movf _y+3, 0
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep193:
-       decfsz _c, 1
-       bra div_loop191
+      if ((((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) & (((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((B)-1 < 0)) == 0))) {
+       res = sys_divmod<unsigned long>((unsigned long)(N & 0xFFFF), (unsigned long)b, 1);
+      }
+      if ((((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) & ((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((B)-1 < 0)))) {
+       unsigned long y;
+       y = b;
+       if ((((sizeof(B) > 2) == 0) & ((B)-1 < 0))) {
+        asm {
+         clrf _y+2
+         clrf _y+3
+        }
+       }
+       if ((((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) & ((B)-1 < 0))) {
+        asm {
+         clrf _y+3
+        }
+       }
+       res = sys_divmod<unsigned long>((unsigned long)(N & 0xFFFF), y, 1);
       }
      }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movff _m+0, _res+0
-     }
-    }
-    if (sizeof(R) == 2) {
-     asm {
-      movff _m+0, _res+0
-      movff _m+1, _res+1
-     }
-    }
-    if (sizeof(R) == 3) {
-     asm {
-      movff _m+0, _res+0
-      movff _m+1, _res+1
-      movff _m+2, _res+2
-     }
-    }
-    if (sizeof(R) == 4) {
-     asm {
-      movff _m+0, _res+0
-      movff _m+1, _res+1
-      movff _m+2, _res+2
-      movff _m+3, _res+3
-     }
-    }
    }
   }
   if ((N < -32768) | (N > 32767)) {
    if ((((sizeof(B) == 1) & ((((B)-1 < 0) & (N >= -128) & (N <= 127)) | ((((B)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1))) {
-    unsigned char x;
-    unsigned char m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _x+0
-    }
-    if ((((B)-1 < 0) == 1)) {
-     if (1) {
-      unsigned char y;
-      if (sizeof(B) == 1) {
-       asm {
-        movff _b+0, _y+0
-       }
-      }
-      if (sizeof(B) != 1) {
-       y = b;
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       bz div_start198
-       btfss _x+0, 7
-       bra div_xpos199
-       negf _x+0
-       bsf _s, 7
-       div_xpos199:
-       btfss _y+0, 7
-       bra div_ypos200
-       negf _y+0
-       div_ypos200:
-       div_start198:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop195:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over196
-       movf _y+0, 0
-       subwf _m+0, 0
-       bnc div_keep197
-       div_over196:
-       movf _y+0, 0
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep197:
-       decfsz _c, 1
-       bra div_loop195
-       btfss _s, 7
-       bra div_fixed201
-       negf _m+0
-       div_fixed201:
-      }
+     if ((((B)-1 < 0) == 1)) {
+      res = sys_divmod<unsigned char>((unsigned char)N, (unsigned char)b, 3);
      }
-    }
-    if ((((B)-1 < 0) == 0)) {
-     if ((sizeof(B) == 1)) {
-      asm {
-       div_start205:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop202:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over203
-       movf _b+0, 0
-       subwf _m+0, 0
-       bnc div_keep204
-       div_over203:
-       movf _b+0, 0
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep204:
-       decfsz _c, 1
-       bra div_loop202
-      }
+     if ((((B)-1 < 0) == 0)) {
+      res = sys_divmod<unsigned char>((unsigned char)N, (unsigned char)b, 1);
      }
-     if (((sizeof(B) == 1) == 0)) {
-      unsigned char y;
-      if (sizeof(B) == 1) {
-       asm {
-        movff _b+0, _y+0
-       }
-      }
-      if (sizeof(B) != 1) {
-       y = b;
-      }
-      asm {
-       div_start209:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop206:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over207
-       movf _y+0, 0
-       subwf _m+0, 0
-       bnc div_keep208
-       div_over207:
-       movf _y+0, 0
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep208:
-       decfsz _c, 1
-       bra div_loop206
-      }
-     }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movff _m+0, _res+0
-     }
-    }
    }
    if (((((sizeof(B) == 1) & ((((B)-1 < 0) & (N >= -128) & (N <= 127)) | ((((B)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1)) == 0)) {
-    unsigned long x;
-    unsigned long m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _x+0
-     movlw (N >> 8) & 0xFF
-     movwf _x+1
-     movlw (N >> 16) & 0xFF
-     movwf _x+2
-     movlw (N >> 24) & 0xFF
-     movwf _x+3
-    }
-    if ((((((2 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (2 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((2 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 1)) {
-     if (1) {
-      unsigned long y;
-      if (sizeof(B) == 4) {
-       asm {
-        movff _b+0, _y+0
-        movff _b+1, _y+1
-        movff _b+2, _y+2
-        movff _b+3, _y+3
-       }
-      }
-      if (sizeof(B) != 4) {
-       y = b;
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       iorwf _y+2, 0
-       iorwf _y+3, 0
-       bz div_start213
-       btfss _x+3, 7
-       bra div_xpos214
-       negf _x+0
-       movlw 0
-       comf _x+1, 1
-       addwfc _x+1, 1
-       comf _x+2, 1
-       addwfc _x+2, 1
-       comf _x+3, 1
-       addwfc _x+3, 1
-       bsf _s, 7
-       div_xpos214:
-       btfss _y+3, 7
-       bra div_ypos215
-       negf _y+0
-       movlw 0
-       comf _y+1, 1
-       addwfc _y+1, 1
-       comf _y+2, 1
-       addwfc _y+2, 1
-       comf _y+3, 1
-       addwfc _y+3, 1
-       div_ypos215:
-       div_start213:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop210:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over211
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       movf _y+2, 0
-       subwfb _m+2, 0
-       movf _y+3, 0
-       subwfb _m+3, 0
-       bnc div_keep212
-       div_over211:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       movf _y+2, 0
-       subwfb _m+2, 1
-       movf _y+3, 0
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep212:
-       decfsz _c, 1
-       bra div_loop210
-       btfss _s, 7
-       bra div_fixed216
-       negf _m+0
-       movlw 0
-       comf _m+1, 1
-       addwfc _m+1, 1
-       comf _m+2, 1
-       addwfc _m+2, 1
-       comf _m+3, 1
-       addwfc _m+3, 1
-       div_fixed216:
-      }
+     if ((((((2 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (2 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((2 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 1)) {
+      res = sys_divmod<unsigned long>((unsigned long)N, (unsigned long)b, 3);
      }
-    }
-    if ((((((2 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (2 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((2 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) {
-     if ((sizeof(B) == 4)) {
-      asm {
-       div_start220:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop217:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over218
-       movf _b+0, 0
-       subwf _m+0, 0
-       movf _b+1, 0
-       subwfb _m+1, 0
-       movf _b+2, 0
-       subwfb _m+2, 0
-       movf _b+3, 0
-       subwfb _m+3, 0
-       bnc div_keep219
-       div_over218:
-       movf _b+0, 0
-       subwf _m+0, 1
-       movf _b+1, 0
-       subwfb _m+1, 1
-       movf _b+2, 0
-       subwfb _m+2, 1
-       movf _b+3, 0
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep219:
-       decfsz _c, 1
-       bra div_loop217
-      }
+     if ((((((2 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (2 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((2 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) {
+      res = sys_divmod<unsigned long>((unsigned long)N, (unsigned long)b, 1);
      }
-     if (((sizeof(B) == 4) == 0)) {
-      unsigned long y;
-      if (sizeof(B) == 4) {
-       asm {
-        movff _b+0, _y+0
-        movff _b+1, _y+1
-        movff _b+2, _y+2
-        movff _b+3, _y+3
-       }
-      }
-      if (sizeof(B) != 4) {
-       y = b;
-      }
-      asm {
-       div_start224:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop221:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over222
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       movf _y+2, 0
-       subwfb _m+2, 0
-       movf _y+3, 0
-       subwfb _m+3, 0
-       bnc div_keep223
-       div_over222:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       movf _y+2, 0
-       subwfb _m+2, 1
-       movf _y+3, 0
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep223:
-       decfsz _c, 1
-       bra div_loop221
-      }
-     }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movff _m+0, _res+0
-     }
-    }
-    if (sizeof(R) == 2) {
-     asm {
-      movff _m+0, _res+0
-      movff _m+1, _res+1
-     }
-    }
-    if (sizeof(R) == 3) {
-     asm {
-      movff _m+0, _res+0
-      movff _m+1, _res+1
-      movff _m+2, _res+2
-     }
-    }
-    if (sizeof(R) == 4) {
-     asm {
-      movff _m+0, _res+0
-      movff _m+1, _res+1
-      movff _m+2, _res+2
-      movff _m+3, _res+3
-     }
-    }
    }
   }
  }
@@ -28254,274 +23243,7 @@ template <class T> inline void operator*=(T a, T b)
    }
   }
   if (sizeof(T) == 4) {
-   if ((sizeof(T) >= 4)) {
-    unsigned long p;
-    asm {
-     movf _a+0, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     movwf _p+0
-     movf _sys_prodh, 0
-     movwf _p+1
-     movf _a+1, 0
-     mulwf _b+1
-     movf _sys_prodl, 0
-     movwf _p+2
-     movf _sys_prodh, 0
-     movwf _p+3
-     movf _a+0, 0
-     mulwf _b+1
-     movf _sys_prodl, 0
-     addwf _p+1, 1
-     movf _sys_prodh, 0
-     addwfc _p+2, 1
-     movlw 0
-     addwfc _p+3, 1
-     movf _a+0, 0
-     mulwf _b+2
-     movf _sys_prodl, 0
-     addwf _p+2, 1
-     movf _sys_prodh, 0
-     addwfc _p+3, 1
-     movf _a+0, 0
-     mulwf _b+3
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movf _a+1, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     addwf _p+1, 1
-     movf _sys_prodh, 0
-     addwfc _p+2, 1
-     movlw 0
-     addwfc _p+3, 1
-     movf _a+1, 0
-     mulwf _b+2
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movf _a+2, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     addwf _p+2, 1
-     movf _sys_prodh, 0
-     addwfc _p+3, 1
-     movf _a+2, 0
-     mulwf _b+1
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movf _a+3, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movff _p+0, _a+0
-     movff _p+1, _a+1
-     movff _p+2, _a+2
-     movff _p+3, _a+3
-    }
-   }
-   if (((sizeof(T) >= 4) & ((sizeof(T) >= 4) == 0))) {
-    unsigned long y;
-    unsigned long p;
-    y = b;
-    asm {
-     movf _a+0, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     movwf _p+0
-     movf _sys_prodh, 0
-     movwf _p+1
-     movf _a+1, 0
-     mulwf _y+1
-     movf _sys_prodl, 0
-     movwf _p+2
-     movf _sys_prodh, 0
-     movwf _p+3
-     movf _a+0, 0
-     mulwf _y+1
-     movf _sys_prodl, 0
-     addwf _p+1, 1
-     movf _sys_prodh, 0
-     addwfc _p+2, 1
-     movlw 0
-     addwfc _p+3, 1
-     movf _a+0, 0
-     mulwf _y+2
-     movf _sys_prodl, 0
-     addwf _p+2, 1
-     movf _sys_prodh, 0
-     addwfc _p+3, 1
-     movf _a+0, 0
-     mulwf _y+3
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movf _a+1, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     addwf _p+1, 1
-     movf _sys_prodh, 0
-     addwfc _p+2, 1
-     movlw 0
-     addwfc _p+3, 1
-     movf _a+1, 0
-     mulwf _y+2
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movf _a+2, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     addwf _p+2, 1
-     movf _sys_prodh, 0
-     addwfc _p+3, 1
-     movf _a+2, 0
-     mulwf _y+1
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movf _a+3, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movff _p+0, _a+0
-     movff _p+1, _a+1
-     movff _p+2, _a+2
-     movff _p+3, _a+3
-    }
-   }
-   if ((((sizeof(T) >= 4) == 0) & (sizeof(T) >= 4))) {
-    unsigned long x;
-    unsigned long p;
-    x = a;
-    asm {
-     movf _x+0, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     movwf _p+0
-     movf _sys_prodh, 0
-     movwf _p+1
-     movf _x+1, 0
-     mulwf _b+1
-     movf _sys_prodl, 0
-     movwf _p+2
-     movf _sys_prodh, 0
-     movwf _p+3
-     movf _x+0, 0
-     mulwf _b+1
-     movf _sys_prodl, 0
-     addwf _p+1, 1
-     movf _sys_prodh, 0
-     addwfc _p+2, 1
-     movlw 0
-     addwfc _p+3, 1
-     movf _x+0, 0
-     mulwf _b+2
-     movf _sys_prodl, 0
-     addwf _p+2, 1
-     movf _sys_prodh, 0
-     addwfc _p+3, 1
-     movf _x+0, 0
-     mulwf _b+3
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movf _x+1, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     addwf _p+1, 1
-     movf _sys_prodh, 0
-     addwfc _p+2, 1
-     movlw 0
-     addwfc _p+3, 1
-     movf _x+1, 0
-     mulwf _b+2
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movf _x+2, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     addwf _p+2, 1
-     movf _sys_prodh, 0
-     addwfc _p+3, 1
-     movf _x+2, 0
-     mulwf _b+1
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movf _x+3, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movff _p+0, _a+0
-     movff _p+1, _a+1
-     movff _p+2, _a+2
-     movff _p+3, _a+3
-    }
-   }
-   if (((sizeof(T) >= 4) == 0)) {
-    unsigned long x;
-    unsigned long y;
-    unsigned long p;
-    x = a;
-    y = b;
-    asm {
-     movf _x+0, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     movwf _p+0
-     movf _sys_prodh, 0
-     movwf _p+1
-     movf _x+1, 0
-     mulwf _y+1
-     movf _sys_prodl, 0
-     movwf _p+2
-     movf _sys_prodh, 0
-     movwf _p+3
-     movf _x+0, 0
-     mulwf _y+1
-     movf _sys_prodl, 0
-     addwf _p+1, 1
-     movf _sys_prodh, 0
-     addwfc _p+2, 1
-     movlw 0
-     addwfc _p+3, 1
-     movf _x+0, 0
-     mulwf _y+2
-     movf _sys_prodl, 0
-     addwf _p+2, 1
-     movf _sys_prodh, 0
-     addwfc _p+3, 1
-     movf _x+0, 0
-     mulwf _y+3
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movf _x+1, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     addwf _p+1, 1
-     movf _sys_prodh, 0
-     addwfc _p+2, 1
-     movlw 0
-     addwfc _p+3, 1
-     movf _x+1, 0
-     mulwf _y+2
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movf _x+2, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     addwf _p+2, 1
-     movf _sys_prodh, 0
-     addwfc _p+3, 1
-     movf _x+2, 0
-     mulwf _y+1
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movf _x+3, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movff _p+0, _a+0
-     movff _p+1, _a+1
-     movff _p+2, _a+2
-     movff _p+3, _a+3
-    }
-   }
+   a = sys_mul<unsigned long>((unsigned long)a, (unsigned long)b);
   }
  }
 }
@@ -28835,274 +23557,7 @@ template <class T, class S> inline void operator*=(T a, S b)
    }
   }
   if (sizeof(T) == 4) {
-   if (((sizeof(T) >= 4) & (sizeof(S) >= 4))) {
-    unsigned long p;
-    asm {
-     movf _a+0, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     movwf _p+0
-     movf _sys_prodh, 0
-     movwf _p+1
-     movf _a+1, 0
-     mulwf _b+1
-     movf _sys_prodl, 0
-     movwf _p+2
-     movf _sys_prodh, 0
-     movwf _p+3
-     movf _a+0, 0
-     mulwf _b+1
-     movf _sys_prodl, 0
-     addwf _p+1, 1
-     movf _sys_prodh, 0
-     addwfc _p+2, 1
-     movlw 0
-     addwfc _p+3, 1
-     movf _a+0, 0
-     mulwf _b+2
-     movf _sys_prodl, 0
-     addwf _p+2, 1
-     movf _sys_prodh, 0
-     addwfc _p+3, 1
-     movf _a+0, 0
-     mulwf _b+3
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movf _a+1, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     addwf _p+1, 1
-     movf _sys_prodh, 0
-     addwfc _p+2, 1
-     movlw 0
-     addwfc _p+3, 1
-     movf _a+1, 0
-     mulwf _b+2
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movf _a+2, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     addwf _p+2, 1
-     movf _sys_prodh, 0
-     addwfc _p+3, 1
-     movf _a+2, 0
-     mulwf _b+1
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movf _a+3, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movff _p+0, _a+0
-     movff _p+1, _a+1
-     movff _p+2, _a+2
-     movff _p+3, _a+3
-    }
-   }
-   if (((sizeof(T) >= 4) & ((sizeof(S) >= 4) == 0))) {
-    unsigned long y;
-    unsigned long p;
-    y = b;
-    asm {
-     movf _a+0, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     movwf _p+0
-     movf _sys_prodh, 0
-     movwf _p+1
-     movf _a+1, 0
-     mulwf _y+1
-     movf _sys_prodl, 0
-     movwf _p+2
-     movf _sys_prodh, 0
-     movwf _p+3
-     movf _a+0, 0
-     mulwf _y+1
-     movf _sys_prodl, 0
-     addwf _p+1, 1
-     movf _sys_prodh, 0
-     addwfc _p+2, 1
-     movlw 0
-     addwfc _p+3, 1
-     movf _a+0, 0
-     mulwf _y+2
-     movf _sys_prodl, 0
-     addwf _p+2, 1
-     movf _sys_prodh, 0
-     addwfc _p+3, 1
-     movf _a+0, 0
-     mulwf _y+3
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movf _a+1, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     addwf _p+1, 1
-     movf _sys_prodh, 0
-     addwfc _p+2, 1
-     movlw 0
-     addwfc _p+3, 1
-     movf _a+1, 0
-     mulwf _y+2
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movf _a+2, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     addwf _p+2, 1
-     movf _sys_prodh, 0
-     addwfc _p+3, 1
-     movf _a+2, 0
-     mulwf _y+1
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movf _a+3, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movff _p+0, _a+0
-     movff _p+1, _a+1
-     movff _p+2, _a+2
-     movff _p+3, _a+3
-    }
-   }
-   if ((((sizeof(T) >= 4) == 0) & (sizeof(S) >= 4))) {
-    unsigned long x;
-    unsigned long p;
-    x = a;
-    asm {
-     movf _x+0, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     movwf _p+0
-     movf _sys_prodh, 0
-     movwf _p+1
-     movf _x+1, 0
-     mulwf _b+1
-     movf _sys_prodl, 0
-     movwf _p+2
-     movf _sys_prodh, 0
-     movwf _p+3
-     movf _x+0, 0
-     mulwf _b+1
-     movf _sys_prodl, 0
-     addwf _p+1, 1
-     movf _sys_prodh, 0
-     addwfc _p+2, 1
-     movlw 0
-     addwfc _p+3, 1
-     movf _x+0, 0
-     mulwf _b+2
-     movf _sys_prodl, 0
-     addwf _p+2, 1
-     movf _sys_prodh, 0
-     addwfc _p+3, 1
-     movf _x+0, 0
-     mulwf _b+3
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movf _x+1, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     addwf _p+1, 1
-     movf _sys_prodh, 0
-     addwfc _p+2, 1
-     movlw 0
-     addwfc _p+3, 1
-     movf _x+1, 0
-     mulwf _b+2
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movf _x+2, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     addwf _p+2, 1
-     movf _sys_prodh, 0
-     addwfc _p+3, 1
-     movf _x+2, 0
-     mulwf _b+1
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movf _x+3, 0
-     mulwf _b+0
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movff _p+0, _a+0
-     movff _p+1, _a+1
-     movff _p+2, _a+2
-     movff _p+3, _a+3
-    }
-   }
-   if ((((sizeof(T) >= 4) == 0) & ((sizeof(S) >= 4) == 0))) {
-    unsigned long x;
-    unsigned long y;
-    unsigned long p;
-    x = a;
-    y = b;
-    asm {
-     movf _x+0, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     movwf _p+0
-     movf _sys_prodh, 0
-     movwf _p+1
-     movf _x+1, 0
-     mulwf _y+1
-     movf _sys_prodl, 0
-     movwf _p+2
-     movf _sys_prodh, 0
-     movwf _p+3
-     movf _x+0, 0
-     mulwf _y+1
-     movf _sys_prodl, 0
-     addwf _p+1, 1
-     movf _sys_prodh, 0
-     addwfc _p+2, 1
-     movlw 0
-     addwfc _p+3, 1
-     movf _x+0, 0
-     mulwf _y+2
-     movf _sys_prodl, 0
-     addwf _p+2, 1
-     movf _sys_prodh, 0
-     addwfc _p+3, 1
-     movf _x+0, 0
-     mulwf _y+3
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movf _x+1, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     addwf _p+1, 1
-     movf _sys_prodh, 0
-     addwfc _p+2, 1
-     movlw 0
-     addwfc _p+3, 1
-     movf _x+1, 0
-     mulwf _y+2
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movf _x+2, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     addwf _p+2, 1
-     movf _sys_prodh, 0
-     addwfc _p+3, 1
-     movf _x+2, 0
-     mulwf _y+1
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movf _x+3, 0
-     mulwf _y+0
-     movf _sys_prodl, 0
-     addwf _p+3, 1
-     movff _p+0, _a+0
-     movff _p+1, _a+1
-     movff _p+2, _a+2
-     movff _p+3, _a+3
-    }
-   }
+   a = sys_mul<unsigned long>((unsigned long)a, (unsigned long)b);
   }
  }
 }
@@ -29384,240 +23839,245 @@ template <class T, signed long N> inline void operator*=(T a)
    }
   }
   if (sizeof(T) == 4) {
-   if ((sizeof(T) >= 4)) {
-    unsigned long p;
-    if ((((N >> 0) & 0xFF) != 0)) {
-     asm {
-      movf _a+0, 0
-      mullw (N >> 0) & 0xFF
-      movf _sys_prodl, 0
-      movwf _p+0
-      movf _sys_prodh, 0
-      movwf _p+1
-     }
-    }
-    if ((((N >> 0) & 0xFF) != 0) == 0) {
-     asm {
-      clrf _p+0
-      clrf _p+1
-     }
-    }
-    if ((((N >> 8) & 0xFF) != 0)) {
-     asm {
-      movf _a+1, 0
-      mullw (N >> 8) & 0xFF
-      movf _sys_prodl, 0
-      movwf _p+2
-      movf _sys_prodh, 0
-      movwf _p+3
-     }
-    }
-    if ((((N >> 8) & 0xFF) != 0) == 0) {
-     asm {
-      clrf _p+2
-      clrf _p+3
-     }
-    }
-    if ((((N >> 8) & 0xFF) != 0)) {
-     asm {
-      movf _a+0, 0
-      mullw (N >> 8) & 0xFF
-      movf _sys_prodl, 0
-      addwf _p+1, 1
-      movf _sys_prodh, 0
-      addwfc _p+2, 1
-      movlw 0
-      addwfc _p+3, 1
-     }
-    }
-    if ((((N >> 16) & 0xFF) != 0)) {
-     asm {
-      movf _a+0, 0
-      mullw (N >> 16) & 0xFF
-      movf _sys_prodl, 0
-      addwf _p+2, 1
-      movf _sys_prodh, 0
-      addwfc _p+3, 1
-     }
-    }
-    if ((((N >> 24) & 0xFF) != 0)) {
-     asm {
-      movf _a+0, 0
-      mullw (N >> 24) & 0xFF
-      movf _sys_prodl, 0
-      addwf _p+3, 1
-     }
-    }
-    if ((((N >> 0) & 0xFF) != 0)) {
-     asm {
-      movf _a+1, 0
-      mullw (N >> 0) & 0xFF
-      movf _sys_prodl, 0
-      addwf _p+1, 1
-      movf _sys_prodh, 0
-      addwfc _p+2, 1
-      movlw 0
-      addwfc _p+3, 1
-     }
-    }
-    if ((((N >> 16) & 0xFF) != 0)) {
-     asm {
-      movf _a+1, 0
-      mullw (N >> 16) & 0xFF
-      movf _sys_prodl, 0
-      addwf _p+3, 1
-     }
-    }
-    if ((((N >> 0) & 0xFF) != 0)) {
-     asm {
-      movf _a+2, 0
-      mullw (N >> 0) & 0xFF
-      movf _sys_prodl, 0
-      addwf _p+2, 1
-      movf _sys_prodh, 0
-      addwfc _p+3, 1
-     }
-    }
-    if ((((N >> 8) & 0xFF) != 0)) {
-     asm {
-      movf _a+2, 0
-      mullw (N >> 8) & 0xFF
-      movf _sys_prodl, 0
-      addwf _p+3, 1
-     }
-    }
-    if ((((N >> 0) & 0xFF) != 0)) {
-     asm {
-      movf _a+3, 0
-      mullw (N >> 0) & 0xFF
-      movf _sys_prodl, 0
-      addwf _p+3, 1
-     }
-    }
-    asm {
-     movff _p+0, _a+0
-     movff _p+1, _a+1
-     movff _p+2, _a+2
-     movff _p+3, _a+3
-    }
+   if (((N < 0) | (N > 255))) {
+    a = sys_mul<unsigned long>((unsigned long)a, (unsigned long)N);
    }
-   if (((sizeof(T) >= 4) == 0)) {
-    unsigned long x;
-    unsigned long p;
-    x = a;
-    if ((((N >> 0) & 0xFF) != 0)) {
+   if ((((N < 0) | (N > 255)) == 0)) {
+    if ((sizeof(T) >= 4)) {
+     unsigned long p;
+     if ((((N >> 0) & 0xFF) != 0)) {
+      asm {
+       movf _a+0, 0
+       mullw (N >> 0) & 0xFF
+       movf _sys_prodl, 0
+       movwf _p+0
+       movf _sys_prodh, 0
+       movwf _p+1
+      }
+     }
+     if ((((N >> 0) & 0xFF) != 0) == 0) {
+      asm {
+       clrf _p+0
+       clrf _p+1
+      }
+     }
+     if ((((N >> 8) & 0xFF) != 0)) {
+      asm {
+       movf _a+1, 0
+       mullw (N >> 8) & 0xFF
+       movf _sys_prodl, 0
+       movwf _p+2
+       movf _sys_prodh, 0
+       movwf _p+3
+      }
+     }
+     if ((((N >> 8) & 0xFF) != 0) == 0) {
+      asm {
+       clrf _p+2
+       clrf _p+3
+      }
+     }
+     if ((((N >> 8) & 0xFF) != 0)) {
+      asm {
+       movf _a+0, 0
+       mullw (N >> 8) & 0xFF
+       movf _sys_prodl, 0
+       addwf _p+1, 1
+       movf _sys_prodh, 0
+       addwfc _p+2, 1
+       movlw 0
+       addwfc _p+3, 1
+      }
+     }
+     if ((((N >> 16) & 0xFF) != 0)) {
+      asm {
+       movf _a+0, 0
+       mullw (N >> 16) & 0xFF
+       movf _sys_prodl, 0
+       addwf _p+2, 1
+       movf _sys_prodh, 0
+       addwfc _p+3, 1
+      }
+     }
+     if ((((N >> 24) & 0xFF) != 0)) {
+      asm {
+       movf _a+0, 0
+       mullw (N >> 24) & 0xFF
+       movf _sys_prodl, 0
+       addwf _p+3, 1
+      }
+     }
+     if ((((N >> 0) & 0xFF) != 0)) {
+      asm {
+       movf _a+1, 0
+       mullw (N >> 0) & 0xFF
+       movf _sys_prodl, 0
+       addwf _p+1, 1
+       movf _sys_prodh, 0
+       addwfc _p+2, 1
+       movlw 0
+       addwfc _p+3, 1
+      }
+     }
+     if ((((N >> 16) & 0xFF) != 0)) {
+      asm {
+       movf _a+1, 0
+       mullw (N >> 16) & 0xFF
+       movf _sys_prodl, 0
+       addwf _p+3, 1
+      }
+     }
+     if ((((N >> 0) & 0xFF) != 0)) {
+      asm {
+       movf _a+2, 0
+       mullw (N >> 0) & 0xFF
+       movf _sys_prodl, 0
+       addwf _p+2, 1
+       movf _sys_prodh, 0
+       addwfc _p+3, 1
+      }
+     }
+     if ((((N >> 8) & 0xFF) != 0)) {
+      asm {
+       movf _a+2, 0
+       mullw (N >> 8) & 0xFF
+       movf _sys_prodl, 0
+       addwf _p+3, 1
+      }
+     }
+     if ((((N >> 0) & 0xFF) != 0)) {
+      asm {
+       movf _a+3, 0
+       mullw (N >> 0) & 0xFF
+       movf _sys_prodl, 0
+       addwf _p+3, 1
+      }
+     }
      asm {
-      movf _x+0, 0
-      mullw (N >> 0) & 0xFF
-      movf _sys_prodl, 0
-      movwf _p+0
-      movf _sys_prodh, 0
-      movwf _p+1
+      movff _p+0, _a+0
+      movff _p+1, _a+1
+      movff _p+2, _a+2
+      movff _p+3, _a+3
      }
     }
-    if ((((N >> 0) & 0xFF) != 0) == 0) {
-     asm {
-      clrf _p+0
-      clrf _p+1
+    if (((sizeof(T) >= 4) == 0)) {
+     unsigned long x;
+     unsigned long p;
+     x = a;
+     if ((((N >> 0) & 0xFF) != 0)) {
+      asm {
+       movf _x+0, 0
+       mullw (N >> 0) & 0xFF
+       movf _sys_prodl, 0
+       movwf _p+0
+       movf _sys_prodh, 0
+       movwf _p+1
+      }
      }
-    }
-    if ((((N >> 8) & 0xFF) != 0)) {
-     asm {
-      movf _x+1, 0
-      mullw (N >> 8) & 0xFF
-      movf _sys_prodl, 0
-      movwf _p+2
-      movf _sys_prodh, 0
-      movwf _p+3
+     if ((((N >> 0) & 0xFF) != 0) == 0) {
+      asm {
+       clrf _p+0
+       clrf _p+1
+      }
      }
-    }
-    if ((((N >> 8) & 0xFF) != 0) == 0) {
-     asm {
-      clrf _p+2
-      clrf _p+3
+     if ((((N >> 8) & 0xFF) != 0)) {
+      asm {
+       movf _x+1, 0
+       mullw (N >> 8) & 0xFF
+       movf _sys_prodl, 0
+       movwf _p+2
+       movf _sys_prodh, 0
+       movwf _p+3
+      }
      }
-    }
-    if ((((N >> 8) & 0xFF) != 0)) {
-     asm {
-      movf _x+0, 0
-      mullw (N >> 8) & 0xFF
-      movf _sys_prodl, 0
-      addwf _p+1, 1
-      movf _sys_prodh, 0
-      addwfc _p+2, 1
-      movlw 0
-      addwfc _p+3, 1
+     if ((((N >> 8) & 0xFF) != 0) == 0) {
+      asm {
+       clrf _p+2
+       clrf _p+3
+      }
      }
-    }
-    if ((((N >> 16) & 0xFF) != 0)) {
-     asm {
-      movf _x+0, 0
-      mullw (N >> 16) & 0xFF
-      movf _sys_prodl, 0
-      addwf _p+2, 1
-      movf _sys_prodh, 0
-      addwfc _p+3, 1
+     if ((((N >> 8) & 0xFF) != 0)) {
+      asm {
+       movf _x+0, 0
+       mullw (N >> 8) & 0xFF
+       movf _sys_prodl, 0
+       addwf _p+1, 1
+       movf _sys_prodh, 0
+       addwfc _p+2, 1
+       movlw 0
+       addwfc _p+3, 1
+      }
      }
-    }
-    if ((((N >> 24) & 0xFF) != 0)) {
-     asm {
-      movf _x+0, 0
-      mullw (N >> 24) & 0xFF
-      movf _sys_prodl, 0
-      addwf _p+3, 1
+     if ((((N >> 16) & 0xFF) != 0)) {
+      asm {
+       movf _x+0, 0
+       mullw (N >> 16) & 0xFF
+       movf _sys_prodl, 0
+       addwf _p+2, 1
+       movf _sys_prodh, 0
+       addwfc _p+3, 1
+      }
      }
-    }
-    if ((((N >> 0) & 0xFF) != 0)) {
-     asm {
-      movf _x+1, 0
-      mullw (N >> 0) & 0xFF
-      movf _sys_prodl, 0
-      addwf _p+1, 1
-      movf _sys_prodh, 0
-      addwfc _p+2, 1
-      movlw 0
-      addwfc _p+3, 1
+     if ((((N >> 24) & 0xFF) != 0)) {
+      asm {
+       movf _x+0, 0
+       mullw (N >> 24) & 0xFF
+       movf _sys_prodl, 0
+       addwf _p+3, 1
+      }
      }
-    }
-    if ((((N >> 16) & 0xFF) != 0)) {
-     asm {
-      movf _x+1, 0
-      mullw (N >> 16) & 0xFF
-      movf _sys_prodl, 0
-      addwf _p+3, 1
+     if ((((N >> 0) & 0xFF) != 0)) {
+      asm {
+       movf _x+1, 0
+       mullw (N >> 0) & 0xFF
+       movf _sys_prodl, 0
+       addwf _p+1, 1
+       movf _sys_prodh, 0
+       addwfc _p+2, 1
+       movlw 0
+       addwfc _p+3, 1
+      }
      }
-    }
-    if ((((N >> 0) & 0xFF) != 0)) {
-     asm {
-      movf _x+2, 0
-      mullw (N >> 0) & 0xFF
-      movf _sys_prodl, 0
-      addwf _p+2, 1
-      movf _sys_prodh, 0
-      addwfc _p+3, 1
+     if ((((N >> 16) & 0xFF) != 0)) {
+      asm {
+       movf _x+1, 0
+       mullw (N >> 16) & 0xFF
+       movf _sys_prodl, 0
+       addwf _p+3, 1
+      }
      }
-    }
-    if ((((N >> 8) & 0xFF) != 0)) {
-     asm {
-      movf _x+2, 0
-      mullw (N >> 8) & 0xFF
-      movf _sys_prodl, 0
-      addwf _p+3, 1
+     if ((((N >> 0) & 0xFF) != 0)) {
+      asm {
+       movf _x+2, 0
+       mullw (N >> 0) & 0xFF
+       movf _sys_prodl, 0
+       addwf _p+2, 1
+       movf _sys_prodh, 0
+       addwfc _p+3, 1
+      }
      }
-    }
-    if ((((N >> 0) & 0xFF) != 0)) {
-     asm {
-      movf _x+3, 0
-      mullw (N >> 0) & 0xFF
-      movf _sys_prodl, 0
-      addwf _p+3, 1
+     if ((((N >> 8) & 0xFF) != 0)) {
+      asm {
+       movf _x+2, 0
+       mullw (N >> 8) & 0xFF
+       movf _sys_prodl, 0
+       addwf _p+3, 1
+      }
      }
-    }
-    asm {
-     movff _p+0, _a+0
-     movff _p+1, _a+1
-     movff _p+2, _a+2
-     movff _p+3, _a+3
+     if ((((N >> 0) & 0xFF) != 0)) {
+      asm {
+       movf _x+3, 0
+       mullw (N >> 0) & 0xFF
+       movf _sys_prodl, 0
+       addwf _p+3, 1
+      }
+     }
+     asm {
+      movff _p+0, _a+0
+      movff _p+1, _a+1
+      movff _p+2, _a+2
+      movff _p+3, _a+3
+     }
     }
    }
   }
@@ -34007,559 +28467,91 @@ template <class T> inline void operator/=(T a, T b)
 {
  if (((T)0.5 == 0)) {
   if (((sizeof(T) == 1) & (sizeof(T) == 1))) {
-   unsigned char x;
-   unsigned char m;
-   unsigned char c;
-   unsigned char s;
-   asm {
-    movff _a+0, _x+0
-   }
-   if ((((T)-1 < 0) == 1)) {
-    if (1) {
-     unsigned char y;
-     if (sizeof(T) == 1) {
-      asm {
-       movff _b+0, _y+0
-      }
-     }
-     if (sizeof(T) != 1) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      bz div_start4
-      btfss _x+0, 7
-      bra div_xpos5
-      negf _x+0
-      btg _s, 7
-      div_xpos5:
-      btfss _y+0, 7
-      bra div_ypos6
-      negf _y+0
-      btg _s, 7
-      div_ypos6:
-      div_start4:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop1:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _m+0, 1
-      bc div_over2
-      movf _y+0, 0
-      subwf _m+0, 0
-      bnc div_keep3
-      div_over2:
-      movf _y+0, 0
-      subwf _m+0, 1
-      bsf _x, 0
-      div_keep3:
-      decfsz _c, 1
-      bra div_loop1
-      btfss _s, 7
-      bra div_fixed7
-      negf _x+0
-      div_fixed7:
-     }
+    if ((((T)-1 < 0) == 1)) {
+     a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 2);
     }
-   }
-   if ((((T)-1 < 0) == 0)) {
-    if ((sizeof(T) == 1)) {
-     asm {
-      div_start11:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop8:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _m+0, 1
-      bc div_over9
-      movf _b+0, 0
-      subwf _m+0, 0
-      bnc div_keep10
-      div_over9:
-      movf _b+0, 0
-      subwf _m+0, 1
-      bsf _x, 0
-      div_keep10:
-      decfsz _c, 1
-      bra div_loop8
-     }
+    if ((((T)-1 < 0) == 0)) {
+     a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 0);
     }
-    if (((sizeof(T) == 1) == 0)) {
-     unsigned char y;
-     if (sizeof(T) == 1) {
-      asm {
-       movff _b+0, _y+0
-      }
-     }
-     if (sizeof(T) != 1) {
-      y = b;
-     }
-     asm {
-      div_start15:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop12:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _m+0, 1
-      bc div_over13
-      movf _y+0, 0
-      subwf _m+0, 0
-      bnc div_keep14
-      div_over13:
-      movf _y+0, 0
-      subwf _m+0, 1
-      bsf _x, 0
-      div_keep14:
-      decfsz _c, 1
-      bra div_loop12
-     }
-    }
-   }
-   if (sizeof(T) == 1) {
-    asm {
-     movff _x+0, _a+0
-    }
-   }
   }
   if (((((sizeof(T) == 1) & (sizeof(T) == 1)) == 0) & (((sizeof(T) > 2) | (sizeof(T) > 2)) == 0))) {
-   unsigned int x;
-   unsigned int m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(T) == 2) {
-    asm {
-     movff _a+0, _x+0
-     movff _a+1, _x+1
+    if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 2)) == 0)) == 1)) {
+     a = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 2);
     }
-   }
-   if (sizeof(T) != 2) {
-    x = a;
-   }
-   if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 2)) == 0)) == 1)) {
-    if (1) {
-     unsigned int y;
-     if (sizeof(T) == 2) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-      }
-     }
-     if (sizeof(T) != 2) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      bz div_start19
-      btfss _x+1, 7
-      bra div_xpos20
-      negf _x+0
-      movlw 0
-      comf _x+1, 1
-      addwfc _x+1, 1
-      btg _s, 7
-      div_xpos20:
-      btfss _y+1, 7
-      bra div_ypos21
-      negf _y+0
-      movlw 0
-      comf _y+1, 1
-      addwfc _y+1, 1
-      btg _s, 7
-      div_ypos21:
-      div_start19:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop16:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      bc div_over17
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      bnc div_keep18
-      div_over17:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      bsf _x, 0
-      div_keep18:
-      decfsz _c, 1
-      bra div_loop16
-      btfss _s, 7
-      bra div_fixed22
-      negf _x+0
-      movlw 0
-      comf _x+1, 1
-      addwfc _x+1, 1
-      div_fixed22:
-     }
+    if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 2)) == 0)) == 0)) {
+     a = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 0);
     }
-   }
-   if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 2)) == 0)) == 0)) {
-    if ((sizeof(T) == 2)) {
-     asm {
-      div_start26:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop23:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      bc div_over24
-      movf _b+0, 0
-      subwf _m+0, 0
-      movf _b+1, 0
-      subwfb _m+1, 0
-      bnc div_keep25
-      div_over24:
-      movf _b+0, 0
-      subwf _m+0, 1
-      movf _b+1, 0
-      subwfb _m+1, 1
-      bsf _x, 0
-      div_keep25:
-      decfsz _c, 1
-      bra div_loop23
-     }
-    }
-    if (((sizeof(T) == 2) == 0)) {
-     unsigned int y;
-     if (sizeof(T) == 2) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-      }
-     }
-     if (sizeof(T) != 2) {
-      y = b;
-     }
-     asm {
-      div_start30:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop27:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      bc div_over28
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      bnc div_keep29
-      div_over28:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      bsf _x, 0
-      div_keep29:
-      decfsz _c, 1
-      bra div_loop27
-     }
-    }
-   }
-   if (sizeof(T) == 1) {
-    asm {
-     movff _x+0, _a+0
-    }
-   }
-   if (sizeof(T) == 2) {
-    asm {
-     movff _x+0, _a+0
-     movff _x+1, _a+1
-    }
-   }
   }
   if (((((sizeof(T) == 1) & (sizeof(T) == 1)) == 0) & (((sizeof(T) > 2) | (sizeof(T) > 2)) == 1))) {
-   unsigned long x;
-   unsigned long m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(T) == 4) {
-    asm {
-     movff _a+0, _x+0
-     movff _a+1, _x+1
-     movff _a+2, _x+2
-     movff _a+3, _x+3
+    if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 4)) == 0)) == 1)) {
+     a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 2);
     }
-   }
-   if (sizeof(T) != 4) {
-    x = a;
-   }
-   if (((((sizeof(T) > 2) == 0) & (((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 4)) == 0)) == 0)) & ((T)-1 < 0))) {
-    asm {
-     clrf _x+2
-     clrf _x+3
-    }
-   }
-   if (((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & (((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 4)) == 0)) == 0)) & ((T)-1 < 0))) {
-    asm {
-     clrf _x+3
-    }
-   }
-   if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 4)) == 0)) == 1)) {
-    if (1) {
-     unsigned long y;
-     if (sizeof(T) == 4) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-       movff _b+2, _y+2
-       movff _b+3, _y+3
-      }
+    if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 4)) == 0)) == 0)) {
+     if ((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) == 0)) {
+      a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 0);
      }
-     if (sizeof(T) != 4) {
+     if (((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) == 0) & ((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)))) {
+      unsigned long y;
       y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      iorwf _y+2, 0
-      iorwf _y+3, 0
-      bz div_start34
-      btfss _x+3, 7
-      bra div_xpos35
-      negf _x+0
-      movlw 0
-      comf _x+1, 1
-      addwfc _x+1, 1
-      comf _x+2, 1
-      addwfc _x+2, 1
-      comf _x+3, 1
-      addwfc _x+3, 1
-      btg _s, 7
-      div_xpos35:
-      btfss _y+3, 7
-      bra div_ypos36
-      negf _y+0
-      movlw 0
-      comf _y+1, 1
-      addwfc _y+1, 1
-      comf _y+2, 1
-      addwfc _y+2, 1
-      comf _y+3, 1
-      addwfc _y+3, 1
-      btg _s, 7
-      div_ypos36:
-      div_start34:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop31:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _x+2, 1
-      rlcf _x+3, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      rlcf _m+2, 1
-      rlcf _m+3, 1
-      bc div_over32
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      movf _y+2, 0
-      subwfb _m+2, 0
-      movf _y+3, 0
-      subwfb _m+3, 0
-      bnc div_keep33
-      div_over32:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      movf _y+2, 0
-      subwfb _m+2, 1
-      movf _y+3, 0
-      subwfb _m+3, 1
-      bsf _x, 0
-      div_keep33:
-      decfsz _c, 1
-      bra div_loop31
-      btfss _s, 7
-      bra div_fixed37
-      negf _x+0
-      movlw 0
-      comf _x+1, 1
-      addwfc _x+1, 1
-      comf _x+2, 1
-      addwfc _x+2, 1
-      comf _x+3, 1
-      addwfc _x+3, 1
-      div_fixed37:
-     }
-    }
-   }
-   if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 4)) == 0)) == 0)) {
-    if ((sizeof(T) == 4)) {
-     asm {
-      div_start41:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop38:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _x+2, 1
-      rlcf _x+3, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      rlcf _m+2, 1
-      rlcf _m+3, 1
-      bc div_over39
-      movf _b+0, 0
-      subwf _m+0, 0
-      movf _b+1, 0
-      subwfb _m+1, 0
-      movf _b+2, 0
-      subwfb _m+2, 0
-      movf _b+3, 0
-      subwfb _m+3, 0
-      bnc div_keep40
-      div_over39:
-      movf _b+0, 0
-      subwf _m+0, 1
-      movf _b+1, 0
-      subwfb _m+1, 1
-      movf _b+2, 0
-      subwfb _m+2, 1
-      movf _b+3, 0
-      subwfb _m+3, 1
-      bsf _x, 0
-      div_keep40:
-      decfsz _c, 1
-      bra div_loop38
-     }
-    }
-    if (((sizeof(T) == 4) == 0)) {
-     unsigned long y;
-     if (sizeof(T) == 4) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-       movff _b+2, _y+2
-       movff _b+3, _y+3
+      if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
+      }
+      a = sys_divmod<unsigned long>((unsigned long)a, y, 0);
      }
-     if (sizeof(T) != 4) {
+     if ((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) & (((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) == 0))) {
+      unsigned long x;
+      x = a;
+      if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
+      a = sys_divmod<unsigned long>(x, (unsigned long)b, 0);
+     }
+     if (((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0))) {
+      unsigned long x;
+      unsigned long y;
+      x = a;
+      if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
       y = b;
-     }
-     if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
-      asm {
-       clrf _y+2
-       clrf _y+3
+      if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
-     }
-     if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
-      asm {
-       clrf _y+3
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
       }
-     }
-     asm {
-      div_start45:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop42:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _x+2, 1
-      rlcf _x+3, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      rlcf _m+2, 1
-      rlcf _m+3, 1
-      bc div_over43
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      movf _y+2, 0
-      subwfb _m+2, 0
-      movf _y+3, 0
-      subwfb _m+3, 0
-      bnc div_keep44
-      div_over43:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      movf _y+2, 0
-      subwfb _m+2, 1
-      movf _y+3, 0
-      subwfb _m+3, 1
-      bsf _x, 0
-      div_keep44:
-      decfsz _c, 1
-      bra div_loop42
+      a = sys_divmod<unsigned long>(x, y, 0);
      }
     }
-   }
-   if (sizeof(T) == 1) {
-    asm {
-     movff _x+0, _a+0
-    }
-   }
-   if (sizeof(T) == 2) {
-    asm {
-     movff _x+0, _a+0
-     movff _x+1, _a+1
-    }
-   }
-   if (sizeof(T) == 3) {
-    asm {
-     movff _x+0, _a+0
-     movff _x+1, _a+1
-     movff _x+2, _a+2
-    }
-   }
-   if (sizeof(T) == 4) {
-    asm {
-     movff _x+0, _a+0
-     movff _x+1, _a+1
-     movff _x+2, _a+2
-     movff _x+3, _a+3
-    }
-   }
   }
  }
 }
@@ -34567,559 +28559,91 @@ template <class T, class S> inline void operator/=(T a, S b)
 {
  if (((T)0.5 == 0) & ((S)0.5 == 0)) {
   if ((((sizeof(T) == 1) & (sizeof(S) == 1) & (((T)-1 < 0) == ((S)-1 < 0))) & (sizeof(T) == 1))) {
-   unsigned char x;
-   unsigned char m;
-   unsigned char c;
-   unsigned char s;
-   asm {
-    movff _a+0, _x+0
-   }
-   if ((((T)-1 < 0) == 1)) {
-    if (1) {
-     unsigned char y;
-     if (sizeof(S) == 1) {
-      asm {
-       movff _b+0, _y+0
-      }
-     }
-     if (sizeof(S) != 1) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      bz div_start49
-      btfss _x+0, 7
-      bra div_xpos50
-      negf _x+0
-      btg _s, 7
-      div_xpos50:
-      btfss _y+0, 7
-      bra div_ypos51
-      negf _y+0
-      btg _s, 7
-      div_ypos51:
-      div_start49:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop46:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _m+0, 1
-      bc div_over47
-      movf _y+0, 0
-      subwf _m+0, 0
-      bnc div_keep48
-      div_over47:
-      movf _y+0, 0
-      subwf _m+0, 1
-      bsf _x, 0
-      div_keep48:
-      decfsz _c, 1
-      bra div_loop46
-      btfss _s, 7
-      bra div_fixed52
-      negf _x+0
-      div_fixed52:
-     }
+    if ((((T)-1 < 0) == 1)) {
+     a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 2);
     }
-   }
-   if ((((T)-1 < 0) == 0)) {
-    if ((sizeof(S) == 1)) {
-     asm {
-      div_start56:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop53:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _m+0, 1
-      bc div_over54
-      movf _b+0, 0
-      subwf _m+0, 0
-      bnc div_keep55
-      div_over54:
-      movf _b+0, 0
-      subwf _m+0, 1
-      bsf _x, 0
-      div_keep55:
-      decfsz _c, 1
-      bra div_loop53
-     }
+    if ((((T)-1 < 0) == 0)) {
+     a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 0);
     }
-    if (((sizeof(S) == 1) == 0)) {
-     unsigned char y;
-     if (sizeof(S) == 1) {
-      asm {
-       movff _b+0, _y+0
-      }
-     }
-     if (sizeof(S) != 1) {
-      y = b;
-     }
-     asm {
-      div_start60:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop57:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _m+0, 1
-      bc div_over58
-      movf _y+0, 0
-      subwf _m+0, 0
-      bnc div_keep59
-      div_over58:
-      movf _y+0, 0
-      subwf _m+0, 1
-      bsf _x, 0
-      div_keep59:
-      decfsz _c, 1
-      bra div_loop57
-     }
-    }
-   }
-   if (sizeof(T) == 1) {
-    asm {
-     movff _x+0, _a+0
-    }
-   }
   }
   if ((((((sizeof(T) == 1) & (sizeof(S) == 1) & (((T)-1 < 0) == ((S)-1 < 0))) & (sizeof(T) == 1)) == 0) & ((((sizeof(T) > 2) | (sizeof(S) > 2)) | (sizeof(T) > 2)) == 0))) {
-   unsigned int x;
-   unsigned int m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(T) == 2) {
-    asm {
-     movff _a+0, _x+0
-     movff _a+1, _x+1
+    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 2))) == 0)) == 1)) {
+     a = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 2);
     }
-   }
-   if (sizeof(T) != 2) {
-    x = a;
-   }
-   if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 2))) == 0)) == 1)) {
-    if (1) {
-     unsigned int y;
-     if (sizeof(S) == 2) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-      }
-     }
-     if (sizeof(S) != 2) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      bz div_start64
-      btfss _x+1, 7
-      bra div_xpos65
-      negf _x+0
-      movlw 0
-      comf _x+1, 1
-      addwfc _x+1, 1
-      btg _s, 7
-      div_xpos65:
-      btfss _y+1, 7
-      bra div_ypos66
-      negf _y+0
-      movlw 0
-      comf _y+1, 1
-      addwfc _y+1, 1
-      btg _s, 7
-      div_ypos66:
-      div_start64:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop61:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      bc div_over62
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      bnc div_keep63
-      div_over62:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      bsf _x, 0
-      div_keep63:
-      decfsz _c, 1
-      bra div_loop61
-      btfss _s, 7
-      bra div_fixed67
-      negf _x+0
-      movlw 0
-      comf _x+1, 1
-      addwfc _x+1, 1
-      div_fixed67:
-     }
+    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 2))) == 0)) == 0)) {
+     a = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 0);
     }
-   }
-   if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 2))) == 0)) == 0)) {
-    if ((sizeof(S) == 2)) {
-     asm {
-      div_start71:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop68:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      bc div_over69
-      movf _b+0, 0
-      subwf _m+0, 0
-      movf _b+1, 0
-      subwfb _m+1, 0
-      bnc div_keep70
-      div_over69:
-      movf _b+0, 0
-      subwf _m+0, 1
-      movf _b+1, 0
-      subwfb _m+1, 1
-      bsf _x, 0
-      div_keep70:
-      decfsz _c, 1
-      bra div_loop68
-     }
-    }
-    if (((sizeof(S) == 2) == 0)) {
-     unsigned int y;
-     if (sizeof(S) == 2) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-      }
-     }
-     if (sizeof(S) != 2) {
-      y = b;
-     }
-     asm {
-      div_start75:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop72:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      bc div_over73
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      bnc div_keep74
-      div_over73:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      bsf _x, 0
-      div_keep74:
-      decfsz _c, 1
-      bra div_loop72
-     }
-    }
-   }
-   if (sizeof(T) == 1) {
-    asm {
-     movff _x+0, _a+0
-    }
-   }
-   if (sizeof(T) == 2) {
-    asm {
-     movff _x+0, _a+0
-     movff _x+1, _a+1
-    }
-   }
   }
   if ((((((sizeof(T) == 1) & (sizeof(S) == 1) & (((T)-1 < 0) == ((S)-1 < 0))) & (sizeof(T) == 1)) == 0) & ((((sizeof(T) > 2) | (sizeof(S) > 2)) | (sizeof(T) > 2)) == 1))) {
-   unsigned long x;
-   unsigned long m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(T) == 4) {
-    asm {
-     movff _a+0, _x+0
-     movff _a+1, _x+1
-     movff _a+2, _x+2
-     movff _a+3, _x+3
+    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 4))) == 0)) == 1)) {
+     a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 2);
     }
-   }
-   if (sizeof(T) != 4) {
-    x = a;
-   }
-   if ((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & (((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 4))) == 0)) == 0)) & ((T)-1 < 0))) {
-    asm {
-     clrf _x+2
-     clrf _x+3
-    }
-   }
-   if (((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & (((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 4))) == 0)) == 0)) & ((T)-1 < 0))) {
-    asm {
-     clrf _x+3
-    }
-   }
-   if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 4))) == 0)) == 1)) {
-    if (1) {
-     unsigned long y;
-     if (sizeof(S) == 4) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-       movff _b+2, _y+2
-       movff _b+3, _y+3
-      }
+    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 4))) == 0)) == 0)) {
+     if ((((((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((T)-1 < 0)) == 0) & ((((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((S)-1 < 0)) == 0))) {
+      a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 0);
      }
-     if (sizeof(S) != 4) {
+     if ((((((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((T)-1 < 0)) == 0) & (((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((S)-1 < 0)))) {
+      unsigned long y;
       y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      iorwf _y+2, 0
-      iorwf _y+3, 0
-      bz div_start79
-      btfss _x+3, 7
-      bra div_xpos80
-      negf _x+0
-      movlw 0
-      comf _x+1, 1
-      addwfc _x+1, 1
-      comf _x+2, 1
-      addwfc _x+2, 1
-      comf _x+3, 1
-      addwfc _x+3, 1
-      btg _s, 7
-      div_xpos80:
-      btfss _y+3, 7
-      bra div_ypos81
-      negf _y+0
-      movlw 0
-      comf _y+1, 1
-      addwfc _y+1, 1
-      comf _y+2, 1
-      addwfc _y+2, 1
-      comf _y+3, 1
-      addwfc _y+3, 1
-      btg _s, 7
-      div_ypos81:
-      div_start79:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop76:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _x+2, 1
-      rlcf _x+3, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      rlcf _m+2, 1
-      rlcf _m+3, 1
-      bc div_over77
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      movf _y+2, 0
-      subwfb _m+2, 0
-      movf _y+3, 0
-      subwfb _m+3, 0
-      bnc div_keep78
-      div_over77:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      movf _y+2, 0
-      subwfb _m+2, 1
-      movf _y+3, 0
-      subwfb _m+3, 1
-      bsf _x, 0
-      div_keep78:
-      decfsz _c, 1
-      bra div_loop76
-      btfss _s, 7
-      bra div_fixed82
-      negf _x+0
-      movlw 0
-      comf _x+1, 1
-      addwfc _x+1, 1
-      comf _x+2, 1
-      addwfc _x+2, 1
-      comf _x+3, 1
-      addwfc _x+3, 1
-      div_fixed82:
-     }
-    }
-   }
-   if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 4))) == 0)) == 0)) {
-    if ((sizeof(S) == 4)) {
-     asm {
-      div_start86:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop83:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _x+2, 1
-      rlcf _x+3, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      rlcf _m+2, 1
-      rlcf _m+3, 1
-      bc div_over84
-      movf _b+0, 0
-      subwf _m+0, 0
-      movf _b+1, 0
-      subwfb _m+1, 0
-      movf _b+2, 0
-      subwfb _m+2, 0
-      movf _b+3, 0
-      subwfb _m+3, 0
-      bnc div_keep85
-      div_over84:
-      movf _b+0, 0
-      subwf _m+0, 1
-      movf _b+1, 0
-      subwfb _m+1, 1
-      movf _b+2, 0
-      subwfb _m+2, 1
-      movf _b+3, 0
-      subwfb _m+3, 1
-      bsf _x, 0
-      div_keep85:
-      decfsz _c, 1
-      bra div_loop83
-     }
-    }
-    if (((sizeof(S) == 4) == 0)) {
-     unsigned long y;
-     if (sizeof(S) == 4) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-       movff _b+2, _y+2
-       movff _b+3, _y+3
+      if (((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & ((S)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & ((S)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
+      }
+      a = sys_divmod<unsigned long>((unsigned long)a, y, 0);
      }
-     if (sizeof(S) != 4) {
+     if (((((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((T)-1 < 0)) & ((((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((S)-1 < 0)) == 0))) {
+      unsigned long x;
+      x = a;
+      if (((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
+      a = sys_divmod<unsigned long>(x, (unsigned long)b, 0);
+     }
+     if (((((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((T)-1 < 0)) & (((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((S)-1 < 0)))) {
+      unsigned long x;
+      unsigned long y;
+      x = a;
+      if (((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
       y = b;
-     }
-     if (((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & ((S)-1 < 0))) {
-      asm {
-       clrf _y+2
-       clrf _y+3
+      if (((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & ((S)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
-     }
-     if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & ((S)-1 < 0))) {
-      asm {
-       clrf _y+3
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & ((S)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
       }
-     }
-     asm {
-      div_start90:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop87:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _x+2, 1
-      rlcf _x+3, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      rlcf _m+2, 1
-      rlcf _m+3, 1
-      bc div_over88
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      movf _y+2, 0
-      subwfb _m+2, 0
-      movf _y+3, 0
-      subwfb _m+3, 0
-      bnc div_keep89
-      div_over88:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      movf _y+2, 0
-      subwfb _m+2, 1
-      movf _y+3, 0
-      subwfb _m+3, 1
-      bsf _x, 0
-      div_keep89:
-      decfsz _c, 1
-      bra div_loop87
+      a = sys_divmod<unsigned long>(x, y, 0);
      }
     }
-   }
-   if (sizeof(T) == 1) {
-    asm {
-     movff _x+0, _a+0
-    }
-   }
-   if (sizeof(T) == 2) {
-    asm {
-     movff _x+0, _a+0
-     movff _x+1, _a+1
-    }
-   }
-   if (sizeof(T) == 3) {
-    asm {
-     movff _x+0, _a+0
-     movff _x+1, _a+1
-     movff _x+2, _a+2
-    }
-   }
-   if (sizeof(T) == 4) {
-    asm {
-     movff _x+0, _a+0
-     movff _x+1, _a+1
-     movff _x+2, _a+2
-     movff _x+3, _a+3
-    }
-   }
   }
  }
 }
@@ -35128,753 +28652,102 @@ template <class T, signed long N> inline void operator/=(T a)
  if (((T)0.5 == 0)) {
   if ((N >= -32768) & (N <= 32767)) {
    if ((((sizeof(T) == 1) & ((((T)-1 < 0) & (N >= -128) & (N <= 127)) | ((((T)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(T) == 1))) {
-    unsigned char x;
-    unsigned char m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movff _a+0, _x+0
-    }
-    if ((((T)-1 < 0) == 1)) {
-     if (1) {
-      unsigned char y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       bz div_start94
-       btfss _x+0, 7
-       bra div_xpos95
-       negf _x+0
-       btg _s, 7
-       div_xpos95:
-       btfss _y+0, 7
-       bra div_ypos96
-       negf _y+0
-       btg _s, 7
-       div_ypos96:
-       div_start94:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop91:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over92
-       movf _y+0, 0
-       subwf _m+0, 0
-       bnc div_keep93
-       div_over92:
-       movf _y+0, 0
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep93:
-       decfsz _c, 1
-       bra div_loop91
-       btfss _s, 7
-       bra div_fixed97
-       negf _x+0
-       div_fixed97:
-      }
+     if ((((T)-1 < 0) == 1)) {
+      a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 2);
      }
-    }
-    if ((((T)-1 < 0) == 0)) {
-     if (1) {
-      asm {
-       div_start101:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop98:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over99
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 0
-       bnc div_keep100
-       div_over99:
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep100:
-       decfsz _c, 1
-       bra div_loop98
-      }
+     if ((((T)-1 < 0) == 0)) {
+      a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 0);
      }
-    }
-    if (sizeof(T) == 1) {
-     asm {
-      movff _x+0, _a+0
-     }
-    }
    }
    if ((((((sizeof(T) == 1) & ((((T)-1 < 0) & (N >= -128) & (N <= 127)) | ((((T)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(T) == 1)) == 0) & (((sizeof(T) > 2) | (sizeof(T) > 2)) == 0))) {
-    unsigned int x;
-    unsigned int m;
-    unsigned char c;
-    unsigned char s;
-    if (sizeof(T) == 2) {
-     asm {
-      movff _a+0, _x+0
-      movff _a+1, _x+1
+     if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & (N >= 0)) == 0)) == 1)) {
+      a = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)N, 2);
      }
-    }
-    if (sizeof(T) != 2) {
-     x = a;
-    }
-    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & (N >= 0)) == 0)) == 1)) {
-     if (1) {
-      unsigned int y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       bz div_start105
-       btfss _x+1, 7
-       bra div_xpos106
-       negf _x+0
-       movlw 0
-       comf _x+1, 1
-       addwfc _x+1, 1
-       btg _s, 7
-       div_xpos106:
-       btfss _y+1, 7
-       bra div_ypos107
-       negf _y+0
-       movlw 0
-       comf _y+1, 1
-       addwfc _y+1, 1
-       btg _s, 7
-       div_ypos107:
-       div_start105:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop102:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       bc div_over103
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       bnc div_keep104
-       div_over103:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       bsf _x, 0
-       div_keep104:
-       decfsz _c, 1
-       bra div_loop102
-       btfss _s, 7
-       bra div_fixed108
-       negf _x+0
-       movlw 0
-       comf _x+1, 1
-       addwfc _x+1, 1
-       div_fixed108:
-      }
+     if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & (N >= 0)) == 0)) == 0)) {
+      a = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)N, 0);
      }
-    }
-    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & (N >= 0)) == 0)) == 0)) {
-     if (1) {
-      asm {
-       div_start112:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop109:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       bc div_over110
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 0
-       movlw (N >> 8) & 0xFF
-       subwfb _m+1, 0
-       bnc div_keep111
-       div_over110:
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 1
-       movlw (N >> 8) & 0xFF
-       subwfb _m+1, 1
-       bsf _x, 0
-       div_keep111:
-       decfsz _c, 1
-       bra div_loop109
-      }
-     }
-    }
-    if (sizeof(T) == 1) {
-     asm {
-      movff _x+0, _a+0
-     }
-    }
-    if (sizeof(T) == 2) {
-     asm {
-      movff _x+0, _a+0
-      movff _x+1, _a+1
-     }
-    }
    }
    if ((((((sizeof(T) == 1) & ((((T)-1 < 0) & (N >= -128) & (N <= 127)) | ((((T)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(T) == 1)) == 0) & (((sizeof(T) > 2) | (sizeof(T) > 2)) == 1))) {
-    unsigned long x;
-    unsigned long m;
-    unsigned char c;
-    unsigned char s;
-    if (sizeof(T) == 4) {
-     asm {
-      movff _a+0, _x+0
-      movff _a+1, _x+1
-      movff _a+2, _x+2
-      movff _a+3, _x+3
+     if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 1)) {
+      a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 2);
      }
-    }
-    if (sizeof(T) != 4) {
-     x = a;
-    }
-    if (((((sizeof(T) > 2) == 0) & (((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 0)) & ((T)-1 < 0))) {
-     asm {
-      clrf _x+2
-      clrf _x+3
-     }
-    }
-    if (((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & (((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 0)) & ((T)-1 < 0))) {
-     asm {
-      clrf _x+3
-     }
-    }
-    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 1)) {
-     if (1) {
-      unsigned long y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-       movlw (N >> 16) & 0xFF
-       movwf _y+2
-       movlw (N >> 24) & 0xFF
-       movwf _y+3
+     if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 0)) {
+      if (((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) == 0) & ((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)))) {
+       a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 0);
       }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       iorwf _y+2, 0
-       iorwf _y+3, 0
-       bz div_start116
-       btfss _x+3, 7
-       bra div_xpos117
-       negf _x+0
-       movlw 0
-       comf _x+1, 1
-       addwfc _x+1, 1
-       comf _x+2, 1
-       addwfc _x+2, 1
-       comf _x+3, 1
-       addwfc _x+3, 1
-       btg _s, 7
-       div_xpos117:
-       btfss _y+3, 7
-       bra div_ypos118
-       negf _y+0
-       movlw 0
-       comf _y+1, 1
-       addwfc _y+1, 1
-       comf _y+2, 1
-       addwfc _y+2, 1
-       comf _y+3, 1
-       addwfc _y+3, 1
-       btg _s, 7
-       div_ypos118:
-       div_start116:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop113:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over114
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       movf _y+2, 0
-       subwfb _m+2, 0
-       movf _y+3, 0
-       subwfb _m+3, 0
-       bnc div_keep115
-       div_over114:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       movf _y+2, 0
-       subwfb _m+2, 1
-       movf _y+3, 0
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep115:
-       decfsz _c, 1
-       bra div_loop113
-       btfss _s, 7
-       bra div_fixed119
-       negf _x+0
-       movlw 0
-       comf _x+1, 1
-       addwfc _x+1, 1
-       comf _x+2, 1
-       addwfc _x+2, 1
-       comf _x+3, 1
-       addwfc _x+3, 1
-       div_fixed119:
+      if (((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) == 0) & ((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1))))) {
+       a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)(N & 0xFFFFFF), 0);
       }
-     }
-    }
-    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 0)) {
-     if (((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0))) {
-      asm {
-       div_start123:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop120:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over121
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 0
-       movlw (N >> 8) & 0xFF
-       subwfb _m+1, 0
-       movlw (N >> 16) & 0xFF
-       subwfb _m+2, 0
-       movlw (N >> 24) & 0xFF
-       subwfb _m+3, 0
-       bnc div_keep122
-       div_over121:
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 1
-       movlw (N >> 8) & 0xFF
-       subwfb _m+1, 1
-       movlw (N >> 16) & 0xFF
-       subwfb _m+2, 1
-       movlw (N >> 24) & 0xFF
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep122:
-       decfsz _c, 1
-       bra div_loop120
+      if (((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) == 0) & ((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)))) {
+       a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)(N & 0xFFFF), 0);
       }
-     }
-     if ((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0)) {
-      unsigned long y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-       movlw (N >> 16) & 0xFF
-       movwf _y+2
-       movlw (N >> 24) & 0xFF
-       movwf _y+3
-      }
-      if ((((sizeof(T) > 2) == 0) & (N < 0))) {
-       asm {
-        clrf _y+2
-        clrf _y+3
+      if ((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) & ((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)))) {
+       unsigned long x;
+       x = a;
+       if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+        asm {
+         clrf _x+2
+         clrf _x+3
+        }
        }
-      }
-      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & (N < 0))) {
-       asm {
-        clrf _y+3
+       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+        asm {
+         clrf _x+3
+        }
        }
+       a = sys_divmod<unsigned long>(x, (unsigned long)N, 0);
       }
-      asm {
-       div_start127:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop124:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over125
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       movf _y+2, 0
-       subwfb _m+2, 0
-       movf _y+3, 0
-       subwfb _m+3, 0
-       bnc div_keep126
-       div_over125:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       movf _y+2, 0
-       subwfb _m+2, 1
-       movf _y+3, 0
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep126:
-       decfsz _c, 1
-       bra div_loop124
+      if ((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) & ((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1))))) {
+       unsigned long x;
+       x = a;
+       if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+        asm {
+         clrf _x+2
+         clrf _x+3
+        }
+       }
+       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+        asm {
+         clrf _x+3
+        }
+       }
+       a = sys_divmod<unsigned long>(x, (unsigned long)(N & 0xFFFFFF), 0);
+      }
+      if ((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) & ((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)))) {
+       unsigned long x;
+       x = a;
+       if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+        asm {
+         clrf _x+2
+         clrf _x+3
+        }
+       }
+       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+        asm {
+         clrf _x+3
+        }
+       }
+       a = sys_divmod<unsigned long>(x, (unsigned long)(N & 0xFFFF), 0);
       }
      }
-    }
-    if (sizeof(T) == 1) {
-     asm {
-      movff _x+0, _a+0
-     }
-    }
-    if (sizeof(T) == 2) {
-     asm {
-      movff _x+0, _a+0
-      movff _x+1, _a+1
-     }
-    }
-    if (sizeof(T) == 3) {
-     asm {
-      movff _x+0, _a+0
-      movff _x+1, _a+1
-      movff _x+2, _a+2
-     }
-    }
-    if (sizeof(T) == 4) {
-     asm {
-      movff _x+0, _a+0
-      movff _x+1, _a+1
-      movff _x+2, _a+2
-      movff _x+3, _a+3
-     }
-    }
    }
   }
   if ((N < -32768) | (N > 32767)) {
    if ((((sizeof(T) == 1) & ((((T)-1 < 0) & (N >= -128) & (N <= 127)) | ((((T)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(T) == 1))) {
-    unsigned char x;
-    unsigned char m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movff _a+0, _x+0
-    }
-    if ((((T)-1 < 0) == 1)) {
-     if (1) {
-      unsigned char y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       bz div_start131
-       btfss _x+0, 7
-       bra div_xpos132
-       negf _x+0
-       btg _s, 7
-       div_xpos132:
-       btfss _y+0, 7
-       bra div_ypos133
-       negf _y+0
-       btg _s, 7
-       div_ypos133:
-       div_start131:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop128:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over129
-       movf _y+0, 0
-       subwf _m+0, 0
-       bnc div_keep130
-       div_over129:
-       movf _y+0, 0
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep130:
-       decfsz _c, 1
-       bra div_loop128
-       btfss _s, 7
-       bra div_fixed134
-       negf _x+0
-       div_fixed134:
-      }
+     if ((((T)-1 < 0) == 1)) {
+      a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 2);
      }
-    }
-    if ((((T)-1 < 0) == 0)) {
-     if (1) {
-      asm {
-       div_start138:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop135:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over136
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 0
-       bnc div_keep137
-       div_over136:
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep137:
-       decfsz _c, 1
-       bra div_loop135
-      }
+     if ((((T)-1 < 0) == 0)) {
+      a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 0);
      }
-    }
-    if (sizeof(T) == 1) {
-     asm {
-      movff _x+0, _a+0
-     }
-    }
    }
    if (((((sizeof(T) == 1) & ((((T)-1 < 0) & (N >= -128) & (N <= 127)) | ((((T)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(T) == 1)) == 0)) {
-    unsigned long x;
-    unsigned long m;
-    unsigned char c;
-    unsigned char s;
-    if (sizeof(T) == 4) {
-     asm {
-      movff _a+0, _x+0
-      movff _a+1, _x+1
-      movff _a+2, _x+2
-      movff _a+3, _x+3
+     if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 2)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 1)) {
+      a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 2);
      }
-    }
-    if (sizeof(T) != 4) {
-     x = a;
-    }
-    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 2)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 1)) {
-     if (1) {
-      unsigned long y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-       movlw (N >> 16) & 0xFF
-       movwf _y+2
-       movlw (N >> 24) & 0xFF
-       movwf _y+3
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       iorwf _y+2, 0
-       iorwf _y+3, 0
-       bz div_start142
-       btfss _x+3, 7
-       bra div_xpos143
-       negf _x+0
-       movlw 0
-       comf _x+1, 1
-       addwfc _x+1, 1
-       comf _x+2, 1
-       addwfc _x+2, 1
-       comf _x+3, 1
-       addwfc _x+3, 1
-       btg _s, 7
-       div_xpos143:
-       btfss _y+3, 7
-       bra div_ypos144
-       negf _y+0
-       movlw 0
-       comf _y+1, 1
-       addwfc _y+1, 1
-       comf _y+2, 1
-       addwfc _y+2, 1
-       comf _y+3, 1
-       addwfc _y+3, 1
-       btg _s, 7
-       div_ypos144:
-       div_start142:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop139:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over140
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       movf _y+2, 0
-       subwfb _m+2, 0
-       movf _y+3, 0
-       subwfb _m+3, 0
-       bnc div_keep141
-       div_over140:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       movf _y+2, 0
-       subwfb _m+2, 1
-       movf _y+3, 0
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep141:
-       decfsz _c, 1
-       bra div_loop139
-       btfss _s, 7
-       bra div_fixed145
-       negf _x+0
-       movlw 0
-       comf _x+1, 1
-       addwfc _x+1, 1
-       comf _x+2, 1
-       addwfc _x+2, 1
-       comf _x+3, 1
-       addwfc _x+3, 1
-       div_fixed145:
-      }
+     if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 2)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 0)) {
+      a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 0);
      }
-    }
-    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 2)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 0)) {
-     if (1) {
-      asm {
-       div_start149:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop146:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over147
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 0
-       movlw (N >> 8) & 0xFF
-       subwfb _m+1, 0
-       movlw (N >> 16) & 0xFF
-       subwfb _m+2, 0
-       movlw (N >> 24) & 0xFF
-       subwfb _m+3, 0
-       bnc div_keep148
-       div_over147:
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 1
-       movlw (N >> 8) & 0xFF
-       subwfb _m+1, 1
-       movlw (N >> 16) & 0xFF
-       subwfb _m+2, 1
-       movlw (N >> 24) & 0xFF
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep148:
-       decfsz _c, 1
-       bra div_loop146
-      }
-     }
-    }
-    if (sizeof(T) == 1) {
-     asm {
-      movff _x+0, _a+0
-     }
-    }
-    if (sizeof(T) == 2) {
-     asm {
-      movff _x+0, _a+0
-      movff _x+1, _a+1
-     }
-    }
-    if (sizeof(T) == 3) {
-     asm {
-      movff _x+0, _a+0
-      movff _x+1, _a+1
-      movff _x+2, _a+2
-     }
-    }
-    if (sizeof(T) == 4) {
-     asm {
-      movff _x+0, _a+0
-      movff _x+1, _a+1
-      movff _x+2, _a+2
-      movff _x+3, _a+3
-     }
-    }
    }
   }
  }
@@ -35883,556 +28756,91 @@ template <class T> inline void operator%=(T a, T b)
 {
  if (((T)0.5 == 0)) {
   if (((sizeof(T) == 1) & (sizeof(T) == 1))) {
-   unsigned char x;
-   unsigned char m;
-   unsigned char c;
-   unsigned char s;
-   asm {
-    movff _a+0, _x+0
-   }
-   if ((((T)-1 < 0) == 1)) {
-    if (1) {
-     unsigned char y;
-     if (sizeof(T) == 1) {
-      asm {
-       movff _b+0, _y+0
-      }
-     }
-     if (sizeof(T) != 1) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      bz div_start4
-      btfss _x+0, 7
-      bra div_xpos5
-      negf _x+0
-      bsf _s, 7
-      div_xpos5:
-      btfss _y+0, 7
-      bra div_ypos6
-      negf _y+0
-      div_ypos6:
-      div_start4:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop1:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _m+0, 1
-      bc div_over2
-      movf _y+0, 0
-      subwf _m+0, 0
-      bnc div_keep3
-      div_over2:
-      movf _y+0, 0
-      subwf _m+0, 1
-      bsf _x, 0
-      div_keep3:
-      decfsz _c, 1
-      bra div_loop1
-      btfss _s, 7
-      bra div_fixed7
-      negf _m+0
-      div_fixed7:
-     }
+    if ((((T)-1 < 0) == 1)) {
+     a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 3);
     }
-   }
-   if ((((T)-1 < 0) == 0)) {
-    if ((sizeof(T) == 1)) {
-     asm {
-      div_start11:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop8:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _m+0, 1
-      bc div_over9
-      movf _b+0, 0
-      subwf _m+0, 0
-      bnc div_keep10
-      div_over9:
-      movf _b+0, 0
-      subwf _m+0, 1
-      bsf _x, 0
-      div_keep10:
-      decfsz _c, 1
-      bra div_loop8
-     }
+    if ((((T)-1 < 0) == 0)) {
+     a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 1);
     }
-    if (((sizeof(T) == 1) == 0)) {
-     unsigned char y;
-     if (sizeof(T) == 1) {
-      asm {
-       movff _b+0, _y+0
-      }
-     }
-     if (sizeof(T) != 1) {
-      y = b;
-     }
-     asm {
-      div_start15:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop12:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _m+0, 1
-      bc div_over13
-      movf _y+0, 0
-      subwf _m+0, 0
-      bnc div_keep14
-      div_over13:
-      movf _y+0, 0
-      subwf _m+0, 1
-      bsf _x, 0
-      div_keep14:
-      decfsz _c, 1
-      bra div_loop12
-     }
-    }
-   }
-   if (sizeof(T) == 1) {
-    asm {
-     movff _m+0, _a+0
-    }
-   }
   }
   if (((((sizeof(T) == 1) & (sizeof(T) == 1)) == 0) & (((sizeof(T) > 2) | (sizeof(T) > 2)) == 0))) {
-   unsigned int x;
-   unsigned int m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(T) == 2) {
-    asm {
-     movff _a+0, _x+0
-     movff _a+1, _x+1
+    if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 2)) == 0)) == 1)) {
+     a = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 3);
     }
-   }
-   if (sizeof(T) != 2) {
-    x = a;
-   }
-   if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 2)) == 0)) == 1)) {
-    if (1) {
-     unsigned int y;
-     if (sizeof(T) == 2) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-      }
-     }
-     if (sizeof(T) != 2) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      bz div_start19
-      btfss _x+1, 7
-      bra div_xpos20
-      negf _x+0
-      movlw 0
-      comf _x+1, 1
-      addwfc _x+1, 1
-      bsf _s, 7
-      div_xpos20:
-      btfss _y+1, 7
-      bra div_ypos21
-      negf _y+0
-      movlw 0
-      comf _y+1, 1
-      addwfc _y+1, 1
-      div_ypos21:
-      div_start19:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop16:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      bc div_over17
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      bnc div_keep18
-      div_over17:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      bsf _x, 0
-      div_keep18:
-      decfsz _c, 1
-      bra div_loop16
-      btfss _s, 7
-      bra div_fixed22
-      negf _m+0
-      movlw 0
-      comf _m+1, 1
-      addwfc _m+1, 1
-      div_fixed22:
-     }
+    if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 2)) == 0)) == 0)) {
+     a = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 1);
     }
-   }
-   if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 2)) == 0)) == 0)) {
-    if ((sizeof(T) == 2)) {
-     asm {
-      div_start26:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop23:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      bc div_over24
-      movf _b+0, 0
-      subwf _m+0, 0
-      movf _b+1, 0
-      subwfb _m+1, 0
-      bnc div_keep25
-      div_over24:
-      movf _b+0, 0
-      subwf _m+0, 1
-      movf _b+1, 0
-      subwfb _m+1, 1
-      bsf _x, 0
-      div_keep25:
-      decfsz _c, 1
-      bra div_loop23
-     }
-    }
-    if (((sizeof(T) == 2) == 0)) {
-     unsigned int y;
-     if (sizeof(T) == 2) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-      }
-     }
-     if (sizeof(T) != 2) {
-      y = b;
-     }
-     asm {
-      div_start30:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop27:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      bc div_over28
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      bnc div_keep29
-      div_over28:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      bsf _x, 0
-      div_keep29:
-      decfsz _c, 1
-      bra div_loop27
-     }
-    }
-   }
-   if (sizeof(T) == 1) {
-    asm {
-     movff _m+0, _a+0
-    }
-   }
-   if (sizeof(T) == 2) {
-    asm {
-     movff _m+0, _a+0
-     movff _m+1, _a+1
-    }
-   }
   }
   if (((((sizeof(T) == 1) & (sizeof(T) == 1)) == 0) & (((sizeof(T) > 2) | (sizeof(T) > 2)) == 1))) {
-   unsigned long x;
-   unsigned long m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(T) == 4) {
-    asm {
-     movff _a+0, _x+0
-     movff _a+1, _x+1
-     movff _a+2, _x+2
-     movff _a+3, _x+3
+    if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 4)) == 0)) == 1)) {
+     a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 3);
     }
-   }
-   if (sizeof(T) != 4) {
-    x = a;
-   }
-   if (((((sizeof(T) > 2) == 0) & (((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 4)) == 0)) == 0)) & ((T)-1 < 0))) {
-    asm {
-     clrf _x+2
-     clrf _x+3
-    }
-   }
-   if (((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & (((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 4)) == 0)) == 0)) & ((T)-1 < 0))) {
-    asm {
-     clrf _x+3
-    }
-   }
-   if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 4)) == 0)) == 1)) {
-    if (1) {
-     unsigned long y;
-     if (sizeof(T) == 4) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-       movff _b+2, _y+2
-       movff _b+3, _y+3
-      }
+    if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 4)) == 0)) == 0)) {
+     if ((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) == 0)) {
+      a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 1);
      }
-     if (sizeof(T) != 4) {
+     if (((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) == 0) & ((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)))) {
+      unsigned long y;
       y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      iorwf _y+2, 0
-      iorwf _y+3, 0
-      bz div_start34
-      btfss _x+3, 7
-      bra div_xpos35
-      negf _x+0
-      movlw 0
-      comf _x+1, 1
-      addwfc _x+1, 1
-      comf _x+2, 1
-      addwfc _x+2, 1
-      comf _x+3, 1
-      addwfc _x+3, 1
-      bsf _s, 7
-      div_xpos35:
-      btfss _y+3, 7
-      bra div_ypos36
-      negf _y+0
-      movlw 0
-      comf _y+1, 1
-      addwfc _y+1, 1
-      comf _y+2, 1
-      addwfc _y+2, 1
-      comf _y+3, 1
-      addwfc _y+3, 1
-      div_ypos36:
-      div_start34:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop31:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _x+2, 1
-      rlcf _x+3, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      rlcf _m+2, 1
-      rlcf _m+3, 1
-      bc div_over32
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      movf _y+2, 0
-      subwfb _m+2, 0
-      movf _y+3, 0
-      subwfb _m+3, 0
-      bnc div_keep33
-      div_over32:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      movf _y+2, 0
-      subwfb _m+2, 1
-      movf _y+3, 0
-      subwfb _m+3, 1
-      bsf _x, 0
-      div_keep33:
-      decfsz _c, 1
-      bra div_loop31
-      btfss _s, 7
-      bra div_fixed37
-      negf _m+0
-      movlw 0
-      comf _m+1, 1
-      addwfc _m+1, 1
-      comf _m+2, 1
-      addwfc _m+2, 1
-      comf _m+3, 1
-      addwfc _m+3, 1
-      div_fixed37:
-     }
-    }
-   }
-   if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 4)) == 0)) == 0)) {
-    if ((sizeof(T) == 4)) {
-     asm {
-      div_start41:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop38:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _x+2, 1
-      rlcf _x+3, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      rlcf _m+2, 1
-      rlcf _m+3, 1
-      bc div_over39
-      movf _b+0, 0
-      subwf _m+0, 0
-      movf _b+1, 0
-      subwfb _m+1, 0
-      movf _b+2, 0
-      subwfb _m+2, 0
-      movf _b+3, 0
-      subwfb _m+3, 0
-      bnc div_keep40
-      div_over39:
-      movf _b+0, 0
-      subwf _m+0, 1
-      movf _b+1, 0
-      subwfb _m+1, 1
-      movf _b+2, 0
-      subwfb _m+2, 1
-      movf _b+3, 0
-      subwfb _m+3, 1
-      bsf _x, 0
-      div_keep40:
-      decfsz _c, 1
-      bra div_loop38
-     }
-    }
-    if (((sizeof(T) == 4) == 0)) {
-     unsigned long y;
-     if (sizeof(T) == 4) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-       movff _b+2, _y+2
-       movff _b+3, _y+3
+      if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
+      }
+      a = sys_divmod<unsigned long>((unsigned long)a, y, 1);
      }
-     if (sizeof(T) != 4) {
+     if ((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) & (((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) == 0))) {
+      unsigned long x;
+      x = a;
+      if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
+      a = sys_divmod<unsigned long>(x, (unsigned long)b, 1);
+     }
+     if (((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0))) {
+      unsigned long x;
+      unsigned long y;
+      x = a;
+      if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
       y = b;
-     }
-     if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
-      asm {
-       clrf _y+2
-       clrf _y+3
+      if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
-     }
-     if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
-      asm {
-       clrf _y+3
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
       }
-     }
-     asm {
-      div_start45:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop42:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _x+2, 1
-      rlcf _x+3, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      rlcf _m+2, 1
-      rlcf _m+3, 1
-      bc div_over43
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      movf _y+2, 0
-      subwfb _m+2, 0
-      movf _y+3, 0
-      subwfb _m+3, 0
-      bnc div_keep44
-      div_over43:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      movf _y+2, 0
-      subwfb _m+2, 1
-      movf _y+3, 0
-      subwfb _m+3, 1
-      bsf _x, 0
-      div_keep44:
-      decfsz _c, 1
-      bra div_loop42
+      a = sys_divmod<unsigned long>(x, y, 1);
      }
     }
-   }
-   if (sizeof(T) == 1) {
-    asm {
-     movff _m+0, _a+0
-    }
-   }
-   if (sizeof(T) == 2) {
-    asm {
-     movff _m+0, _a+0
-     movff _m+1, _a+1
-    }
-   }
-   if (sizeof(T) == 3) {
-    asm {
-     movff _m+0, _a+0
-     movff _m+1, _a+1
-     movff _m+2, _a+2
-    }
-   }
-   if (sizeof(T) == 4) {
-    asm {
-     movff _m+0, _a+0
-     movff _m+1, _a+1
-     movff _m+2, _a+2
-     movff _m+3, _a+3
-    }
-   }
   }
  }
 }
@@ -36440,556 +28848,91 @@ template <class T, class S> inline void operator%=(T a, S b)
 {
  if (((T)0.5 == 0) & ((S)0.5 == 0)) {
   if ((((sizeof(T) == 1) & (sizeof(S) == 1) & (((T)-1 < 0) == ((S)-1 < 0))) & (sizeof(T) == 1))) {
-   unsigned char x;
-   unsigned char m;
-   unsigned char c;
-   unsigned char s;
-   asm {
-    movff _a+0, _x+0
-   }
-   if ((((T)-1 < 0) == 1)) {
-    if (1) {
-     unsigned char y;
-     if (sizeof(S) == 1) {
-      asm {
-       movff _b+0, _y+0
-      }
-     }
-     if (sizeof(S) != 1) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      bz div_start49
-      btfss _x+0, 7
-      bra div_xpos50
-      negf _x+0
-      bsf _s, 7
-      div_xpos50:
-      btfss _y+0, 7
-      bra div_ypos51
-      negf _y+0
-      div_ypos51:
-      div_start49:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop46:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _m+0, 1
-      bc div_over47
-      movf _y+0, 0
-      subwf _m+0, 0
-      bnc div_keep48
-      div_over47:
-      movf _y+0, 0
-      subwf _m+0, 1
-      bsf _x, 0
-      div_keep48:
-      decfsz _c, 1
-      bra div_loop46
-      btfss _s, 7
-      bra div_fixed52
-      negf _m+0
-      div_fixed52:
-     }
+    if ((((T)-1 < 0) == 1)) {
+     a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 3);
     }
-   }
-   if ((((T)-1 < 0) == 0)) {
-    if ((sizeof(S) == 1)) {
-     asm {
-      div_start56:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop53:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _m+0, 1
-      bc div_over54
-      movf _b+0, 0
-      subwf _m+0, 0
-      bnc div_keep55
-      div_over54:
-      movf _b+0, 0
-      subwf _m+0, 1
-      bsf _x, 0
-      div_keep55:
-      decfsz _c, 1
-      bra div_loop53
-     }
+    if ((((T)-1 < 0) == 0)) {
+     a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 1);
     }
-    if (((sizeof(S) == 1) == 0)) {
-     unsigned char y;
-     if (sizeof(S) == 1) {
-      asm {
-       movff _b+0, _y+0
-      }
-     }
-     if (sizeof(S) != 1) {
-      y = b;
-     }
-     asm {
-      div_start60:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop57:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _m+0, 1
-      bc div_over58
-      movf _y+0, 0
-      subwf _m+0, 0
-      bnc div_keep59
-      div_over58:
-      movf _y+0, 0
-      subwf _m+0, 1
-      bsf _x, 0
-      div_keep59:
-      decfsz _c, 1
-      bra div_loop57
-     }
-    }
-   }
-   if (sizeof(T) == 1) {
-    asm {
-     movff _m+0, _a+0
-    }
-   }
   }
   if ((((((sizeof(T) == 1) & (sizeof(S) == 1) & (((T)-1 < 0) == ((S)-1 < 0))) & (sizeof(T) == 1)) == 0) & ((((sizeof(T) > 2) | (sizeof(S) > 2)) | (sizeof(T) > 2)) == 0))) {
-   unsigned int x;
-   unsigned int m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(T) == 2) {
-    asm {
-     movff _a+0, _x+0
-     movff _a+1, _x+1
+    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 2))) == 0)) == 1)) {
+     a = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 3);
     }
-   }
-   if (sizeof(T) != 2) {
-    x = a;
-   }
-   if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 2))) == 0)) == 1)) {
-    if (1) {
-     unsigned int y;
-     if (sizeof(S) == 2) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-      }
-     }
-     if (sizeof(S) != 2) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      bz div_start64
-      btfss _x+1, 7
-      bra div_xpos65
-      negf _x+0
-      movlw 0
-      comf _x+1, 1
-      addwfc _x+1, 1
-      bsf _s, 7
-      div_xpos65:
-      btfss _y+1, 7
-      bra div_ypos66
-      negf _y+0
-      movlw 0
-      comf _y+1, 1
-      addwfc _y+1, 1
-      div_ypos66:
-      div_start64:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop61:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      bc div_over62
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      bnc div_keep63
-      div_over62:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      bsf _x, 0
-      div_keep63:
-      decfsz _c, 1
-      bra div_loop61
-      btfss _s, 7
-      bra div_fixed67
-      negf _m+0
-      movlw 0
-      comf _m+1, 1
-      addwfc _m+1, 1
-      div_fixed67:
-     }
+    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 2))) == 0)) == 0)) {
+     a = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 1);
     }
-   }
-   if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 2))) == 0)) == 0)) {
-    if ((sizeof(S) == 2)) {
-     asm {
-      div_start71:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop68:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      bc div_over69
-      movf _b+0, 0
-      subwf _m+0, 0
-      movf _b+1, 0
-      subwfb _m+1, 0
-      bnc div_keep70
-      div_over69:
-      movf _b+0, 0
-      subwf _m+0, 1
-      movf _b+1, 0
-      subwfb _m+1, 1
-      bsf _x, 0
-      div_keep70:
-      decfsz _c, 1
-      bra div_loop68
-     }
-    }
-    if (((sizeof(S) == 2) == 0)) {
-     unsigned int y;
-     if (sizeof(S) == 2) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-      }
-     }
-     if (sizeof(S) != 2) {
-      y = b;
-     }
-     asm {
-      div_start75:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop72:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      bc div_over73
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      bnc div_keep74
-      div_over73:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      bsf _x, 0
-      div_keep74:
-      decfsz _c, 1
-      bra div_loop72
-     }
-    }
-   }
-   if (sizeof(T) == 1) {
-    asm {
-     movff _m+0, _a+0
-    }
-   }
-   if (sizeof(T) == 2) {
-    asm {
-     movff _m+0, _a+0
-     movff _m+1, _a+1
-    }
-   }
   }
   if ((((((sizeof(T) == 1) & (sizeof(S) == 1) & (((T)-1 < 0) == ((S)-1 < 0))) & (sizeof(T) == 1)) == 0) & ((((sizeof(T) > 2) | (sizeof(S) > 2)) | (sizeof(T) > 2)) == 1))) {
-   unsigned long x;
-   unsigned long m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(T) == 4) {
-    asm {
-     movff _a+0, _x+0
-     movff _a+1, _x+1
-     movff _a+2, _x+2
-     movff _a+3, _x+3
+    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 4))) == 0)) == 1)) {
+     a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 3);
     }
-   }
-   if (sizeof(T) != 4) {
-    x = a;
-   }
-   if ((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & (((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 4))) == 0)) == 0)) & ((T)-1 < 0))) {
-    asm {
-     clrf _x+2
-     clrf _x+3
-    }
-   }
-   if (((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & (((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 4))) == 0)) == 0)) & ((T)-1 < 0))) {
-    asm {
-     clrf _x+3
-    }
-   }
-   if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 4))) == 0)) == 1)) {
-    if (1) {
-     unsigned long y;
-     if (sizeof(S) == 4) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-       movff _b+2, _y+2
-       movff _b+3, _y+3
-      }
+    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 4))) == 0)) == 0)) {
+     if ((((((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((T)-1 < 0)) == 0) & ((((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((S)-1 < 0)) == 0))) {
+      a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 1);
      }
-     if (sizeof(S) != 4) {
+     if ((((((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((T)-1 < 0)) == 0) & (((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((S)-1 < 0)))) {
+      unsigned long y;
       y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      iorwf _y+2, 0
-      iorwf _y+3, 0
-      bz div_start79
-      btfss _x+3, 7
-      bra div_xpos80
-      negf _x+0
-      movlw 0
-      comf _x+1, 1
-      addwfc _x+1, 1
-      comf _x+2, 1
-      addwfc _x+2, 1
-      comf _x+3, 1
-      addwfc _x+3, 1
-      bsf _s, 7
-      div_xpos80:
-      btfss _y+3, 7
-      bra div_ypos81
-      negf _y+0
-      movlw 0
-      comf _y+1, 1
-      addwfc _y+1, 1
-      comf _y+2, 1
-      addwfc _y+2, 1
-      comf _y+3, 1
-      addwfc _y+3, 1
-      div_ypos81:
-      div_start79:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop76:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _x+2, 1
-      rlcf _x+3, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      rlcf _m+2, 1
-      rlcf _m+3, 1
-      bc div_over77
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      movf _y+2, 0
-      subwfb _m+2, 0
-      movf _y+3, 0
-      subwfb _m+3, 0
-      bnc div_keep78
-      div_over77:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      movf _y+2, 0
-      subwfb _m+2, 1
-      movf _y+3, 0
-      subwfb _m+3, 1
-      bsf _x, 0
-      div_keep78:
-      decfsz _c, 1
-      bra div_loop76
-      btfss _s, 7
-      bra div_fixed82
-      negf _m+0
-      movlw 0
-      comf _m+1, 1
-      addwfc _m+1, 1
-      comf _m+2, 1
-      addwfc _m+2, 1
-      comf _m+3, 1
-      addwfc _m+3, 1
-      div_fixed82:
-     }
-    }
-   }
-   if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 4))) == 0)) == 0)) {
-    if ((sizeof(S) == 4)) {
-     asm {
-      div_start86:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop83:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _x+2, 1
-      rlcf _x+3, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      rlcf _m+2, 1
-      rlcf _m+3, 1
-      bc div_over84
-      movf _b+0, 0
-      subwf _m+0, 0
-      movf _b+1, 0
-      subwfb _m+1, 0
-      movf _b+2, 0
-      subwfb _m+2, 0
-      movf _b+3, 0
-      subwfb _m+3, 0
-      bnc div_keep85
-      div_over84:
-      movf _b+0, 0
-      subwf _m+0, 1
-      movf _b+1, 0
-      subwfb _m+1, 1
-      movf _b+2, 0
-      subwfb _m+2, 1
-      movf _b+3, 0
-      subwfb _m+3, 1
-      bsf _x, 0
-      div_keep85:
-      decfsz _c, 1
-      bra div_loop83
-     }
-    }
-    if (((sizeof(S) == 4) == 0)) {
-     unsigned long y;
-     if (sizeof(S) == 4) {
-      asm {
-       movff _b+0, _y+0
-       movff _b+1, _y+1
-       movff _b+2, _y+2
-       movff _b+3, _y+3
+      if (((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & ((S)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & ((S)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
+      }
+      a = sys_divmod<unsigned long>((unsigned long)a, y, 1);
      }
-     if (sizeof(S) != 4) {
+     if (((((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((T)-1 < 0)) & ((((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((S)-1 < 0)) == 0))) {
+      unsigned long x;
+      x = a;
+      if (((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
+      a = sys_divmod<unsigned long>(x, (unsigned long)b, 1);
+     }
+     if (((((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((T)-1 < 0)) & (((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((S)-1 < 0)))) {
+      unsigned long x;
+      unsigned long y;
+      x = a;
+      if (((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
       y = b;
-     }
-     if (((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & ((S)-1 < 0))) {
-      asm {
-       clrf _y+2
-       clrf _y+3
+      if (((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & ((S)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
-     }
-     if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & ((S)-1 < 0))) {
-      asm {
-       clrf _y+3
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & ((S)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
       }
-     }
-     asm {
-      div_start90:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop87:
-      addlw 0
-      rlcf _x+0, 1
-      rlcf _x+1, 1
-      rlcf _x+2, 1
-      rlcf _x+3, 1
-      rlcf _m+0, 1
-      rlcf _m+1, 1
-      rlcf _m+2, 1
-      rlcf _m+3, 1
-      bc div_over88
-      movf _y+0, 0
-      subwf _m+0, 0
-      movf _y+1, 0
-      subwfb _m+1, 0
-      movf _y+2, 0
-      subwfb _m+2, 0
-      movf _y+3, 0
-      subwfb _m+3, 0
-      bnc div_keep89
-      div_over88:
-      movf _y+0, 0
-      subwf _m+0, 1
-      movf _y+1, 0
-      subwfb _m+1, 1
-      movf _y+2, 0
-      subwfb _m+2, 1
-      movf _y+3, 0
-      subwfb _m+3, 1
-      bsf _x, 0
-      div_keep89:
-      decfsz _c, 1
-      bra div_loop87
+      a = sys_divmod<unsigned long>(x, y, 1);
      }
     }
-   }
-   if (sizeof(T) == 1) {
-    asm {
-     movff _m+0, _a+0
-    }
-   }
-   if (sizeof(T) == 2) {
-    asm {
-     movff _m+0, _a+0
-     movff _m+1, _a+1
-    }
-   }
-   if (sizeof(T) == 3) {
-    asm {
-     movff _m+0, _a+0
-     movff _m+1, _a+1
-     movff _m+2, _a+2
-    }
-   }
-   if (sizeof(T) == 4) {
-    asm {
-     movff _m+0, _a+0
-     movff _m+1, _a+1
-     movff _m+2, _a+2
-     movff _m+3, _a+3
-    }
-   }
   }
  }
 }
@@ -36998,748 +28941,102 @@ template <class T, signed long N> inline void operator%=(T a)
  if (((T)0.5 == 0)) {
   if ((N >= -32768) & (N <= 32767)) {
    if ((((sizeof(T) == 1) & ((((T)-1 < 0) & (N >= -128) & (N <= 127)) | ((((T)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(T) == 1))) {
-    unsigned char x;
-    unsigned char m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movff _a+0, _x+0
-    }
-    if ((((T)-1 < 0) == 1)) {
-     if (1) {
-      unsigned char y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       bz div_start94
-       btfss _x+0, 7
-       bra div_xpos95
-       negf _x+0
-       bsf _s, 7
-       div_xpos95:
-       btfss _y+0, 7
-       bra div_ypos96
-       negf _y+0
-       div_ypos96:
-       div_start94:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop91:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over92
-       movf _y+0, 0
-       subwf _m+0, 0
-       bnc div_keep93
-       div_over92:
-       movf _y+0, 0
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep93:
-       decfsz _c, 1
-       bra div_loop91
-       btfss _s, 7
-       bra div_fixed97
-       negf _m+0
-       div_fixed97:
-      }
+     if ((((T)-1 < 0) == 1)) {
+      a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 3);
      }
-    }
-    if ((((T)-1 < 0) == 0)) {
-     if (1) {
-      asm {
-       div_start101:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop98:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over99
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 0
-       bnc div_keep100
-       div_over99:
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep100:
-       decfsz _c, 1
-       bra div_loop98
-      }
+     if ((((T)-1 < 0) == 0)) {
+      a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 1);
      }
-    }
-    if (sizeof(T) == 1) {
-     asm {
-      movff _m+0, _a+0
-     }
-    }
    }
    if ((((((sizeof(T) == 1) & ((((T)-1 < 0) & (N >= -128) & (N <= 127)) | ((((T)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(T) == 1)) == 0) & (((sizeof(T) > 2) | (sizeof(T) > 2)) == 0))) {
-    unsigned int x;
-    unsigned int m;
-    unsigned char c;
-    unsigned char s;
-    if (sizeof(T) == 2) {
-     asm {
-      movff _a+0, _x+0
-      movff _a+1, _x+1
+     if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & (N >= 0)) == 0)) == 1)) {
+      a = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)N, 3);
      }
-    }
-    if (sizeof(T) != 2) {
-     x = a;
-    }
-    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & (N >= 0)) == 0)) == 1)) {
-     if (1) {
-      unsigned int y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       bz div_start105
-       btfss _x+1, 7
-       bra div_xpos106
-       negf _x+0
-       movlw 0
-       comf _x+1, 1
-       addwfc _x+1, 1
-       bsf _s, 7
-       div_xpos106:
-       btfss _y+1, 7
-       bra div_ypos107
-       negf _y+0
-       movlw 0
-       comf _y+1, 1
-       addwfc _y+1, 1
-       div_ypos107:
-       div_start105:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop102:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       bc div_over103
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       bnc div_keep104
-       div_over103:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       bsf _x, 0
-       div_keep104:
-       decfsz _c, 1
-       bra div_loop102
-       btfss _s, 7
-       bra div_fixed108
-       negf _m+0
-       movlw 0
-       comf _m+1, 1
-       addwfc _m+1, 1
-       div_fixed108:
-      }
+     if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & (N >= 0)) == 0)) == 0)) {
+      a = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)N, 1);
      }
-    }
-    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & (N >= 0)) == 0)) == 0)) {
-     if (1) {
-      asm {
-       div_start112:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop109:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       bc div_over110
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 0
-       movlw (N >> 8) & 0xFF
-       subwfb _m+1, 0
-       bnc div_keep111
-       div_over110:
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 1
-       movlw (N >> 8) & 0xFF
-       subwfb _m+1, 1
-       bsf _x, 0
-       div_keep111:
-       decfsz _c, 1
-       bra div_loop109
-      }
-     }
-    }
-    if (sizeof(T) == 1) {
-     asm {
-      movff _m+0, _a+0
-     }
-    }
-    if (sizeof(T) == 2) {
-     asm {
-      movff _m+0, _a+0
-      movff _m+1, _a+1
-     }
-    }
    }
    if ((((((sizeof(T) == 1) & ((((T)-1 < 0) & (N >= -128) & (N <= 127)) | ((((T)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(T) == 1)) == 0) & (((sizeof(T) > 2) | (sizeof(T) > 2)) == 1))) {
-    unsigned long x;
-    unsigned long m;
-    unsigned char c;
-    unsigned char s;
-    if (sizeof(T) == 4) {
-     asm {
-      movff _a+0, _x+0
-      movff _a+1, _x+1
-      movff _a+2, _x+2
-      movff _a+3, _x+3
+     if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 1)) {
+      a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 3);
      }
-    }
-    if (sizeof(T) != 4) {
-     x = a;
-    }
-    if (((((sizeof(T) > 2) == 0) & (((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 0)) & ((T)-1 < 0))) {
-     asm {
-      clrf _x+2
-      clrf _x+3
-     }
-    }
-    if (((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & (((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 0)) & ((T)-1 < 0))) {
-     asm {
-      clrf _x+3
-     }
-    }
-    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 1)) {
-     if (1) {
-      unsigned long y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-       movlw (N >> 16) & 0xFF
-       movwf _y+2
-       movlw (N >> 24) & 0xFF
-       movwf _y+3
+     if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 0)) {
+      if (((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) == 0) & ((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)))) {
+       a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 1);
       }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       iorwf _y+2, 0
-       iorwf _y+3, 0
-       bz div_start116
-       btfss _x+3, 7
-       bra div_xpos117
-       negf _x+0
-       movlw 0
-       comf _x+1, 1
-       addwfc _x+1, 1
-       comf _x+2, 1
-       addwfc _x+2, 1
-       comf _x+3, 1
-       addwfc _x+3, 1
-       bsf _s, 7
-       div_xpos117:
-       btfss _y+3, 7
-       bra div_ypos118
-       negf _y+0
-       movlw 0
-       comf _y+1, 1
-       addwfc _y+1, 1
-       comf _y+2, 1
-       addwfc _y+2, 1
-       comf _y+3, 1
-       addwfc _y+3, 1
-       div_ypos118:
-       div_start116:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop113:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over114
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       movf _y+2, 0
-       subwfb _m+2, 0
-       movf _y+3, 0
-       subwfb _m+3, 0
-       bnc div_keep115
-       div_over114:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       movf _y+2, 0
-       subwfb _m+2, 1
-       movf _y+3, 0
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep115:
-       decfsz _c, 1
-       bra div_loop113
-       btfss _s, 7
-       bra div_fixed119
-       negf _m+0
-       movlw 0
-       comf _m+1, 1
-       addwfc _m+1, 1
-       comf _m+2, 1
-       addwfc _m+2, 1
-       comf _m+3, 1
-       addwfc _m+3, 1
-       div_fixed119:
+      if (((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) == 0) & ((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1))))) {
+       a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)(N & 0xFFFFFF), 1);
       }
-     }
-    }
-    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 0)) {
-     if (((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0))) {
-      asm {
-       div_start123:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop120:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over121
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 0
-       movlw (N >> 8) & 0xFF
-       subwfb _m+1, 0
-       movlw (N >> 16) & 0xFF
-       subwfb _m+2, 0
-       movlw (N >> 24) & 0xFF
-       subwfb _m+3, 0
-       bnc div_keep122
-       div_over121:
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 1
-       movlw (N >> 8) & 0xFF
-       subwfb _m+1, 1
-       movlw (N >> 16) & 0xFF
-       subwfb _m+2, 1
-       movlw (N >> 24) & 0xFF
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep122:
-       decfsz _c, 1
-       bra div_loop120
+      if (((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) == 0) & ((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)))) {
+       a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)(N & 0xFFFF), 1);
       }
-     }
-     if ((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0)) {
-      unsigned long y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-       movlw (N >> 16) & 0xFF
-       movwf _y+2
-       movlw (N >> 24) & 0xFF
-       movwf _y+3
-      }
-      if ((((sizeof(T) > 2) == 0) & (N < 0))) {
-       asm {
-        clrf _y+2
-        clrf _y+3
+      if ((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) & ((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)))) {
+       unsigned long x;
+       x = a;
+       if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+        asm {
+         clrf _x+2
+         clrf _x+3
+        }
        }
-      }
-      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & (N < 0))) {
-       asm {
-        clrf _y+3
+       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+        asm {
+         clrf _x+3
+        }
        }
+       a = sys_divmod<unsigned long>(x, (unsigned long)N, 1);
       }
-      asm {
-       div_start127:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop124:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over125
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       movf _y+2, 0
-       subwfb _m+2, 0
-       movf _y+3, 0
-       subwfb _m+3, 0
-       bnc div_keep126
-       div_over125:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       movf _y+2, 0
-       subwfb _m+2, 1
-       movf _y+3, 0
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep126:
-       decfsz _c, 1
-       bra div_loop124
+      if ((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) & ((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1))))) {
+       unsigned long x;
+       x = a;
+       if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+        asm {
+         clrf _x+2
+         clrf _x+3
+        }
+       }
+       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+        asm {
+         clrf _x+3
+        }
+       }
+       a = sys_divmod<unsigned long>(x, (unsigned long)(N & 0xFFFFFF), 1);
+      }
+      if ((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) & ((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)))) {
+       unsigned long x;
+       x = a;
+       if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+        asm {
+         clrf _x+2
+         clrf _x+3
+        }
+       }
+       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+        asm {
+         clrf _x+3
+        }
+       }
+       a = sys_divmod<unsigned long>(x, (unsigned long)(N & 0xFFFF), 1);
       }
      }
-    }
-    if (sizeof(T) == 1) {
-     asm {
-      movff _m+0, _a+0
-     }
-    }
-    if (sizeof(T) == 2) {
-     asm {
-      movff _m+0, _a+0
-      movff _m+1, _a+1
-     }
-    }
-    if (sizeof(T) == 3) {
-     asm {
-      movff _m+0, _a+0
-      movff _m+1, _a+1
-      movff _m+2, _a+2
-     }
-    }
-    if (sizeof(T) == 4) {
-     asm {
-      movff _m+0, _a+0
-      movff _m+1, _a+1
-      movff _m+2, _a+2
-      movff _m+3, _a+3
-     }
-    }
    }
   }
   if ((N < -32768) | (N > 32767)) {
    if ((((sizeof(T) == 1) & ((((T)-1 < 0) & (N >= -128) & (N <= 127)) | ((((T)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(T) == 1))) {
-    unsigned char x;
-    unsigned char m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movff _a+0, _x+0
-    }
-    if ((((T)-1 < 0) == 1)) {
-     if (1) {
-      unsigned char y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       bz div_start131
-       btfss _x+0, 7
-       bra div_xpos132
-       negf _x+0
-       bsf _s, 7
-       div_xpos132:
-       btfss _y+0, 7
-       bra div_ypos133
-       negf _y+0
-       div_ypos133:
-       div_start131:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop128:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over129
-       movf _y+0, 0
-       subwf _m+0, 0
-       bnc div_keep130
-       div_over129:
-       movf _y+0, 0
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep130:
-       decfsz _c, 1
-       bra div_loop128
-       btfss _s, 7
-       bra div_fixed134
-       negf _m+0
-       div_fixed134:
-      }
+     if ((((T)-1 < 0) == 1)) {
+      a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 3);
      }
-    }
-    if ((((T)-1 < 0) == 0)) {
-     if (1) {
-      asm {
-       div_start138:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop135:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _m+0, 1
-       bc div_over136
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 0
-       bnc div_keep137
-       div_over136:
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 1
-       bsf _x, 0
-       div_keep137:
-       decfsz _c, 1
-       bra div_loop135
-      }
+     if ((((T)-1 < 0) == 0)) {
+      a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 1);
      }
-    }
-    if (sizeof(T) == 1) {
-     asm {
-      movff _m+0, _a+0
-     }
-    }
    }
    if (((((sizeof(T) == 1) & ((((T)-1 < 0) & (N >= -128) & (N <= 127)) | ((((T)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(T) == 1)) == 0)) {
-    unsigned long x;
-    unsigned long m;
-    unsigned char c;
-    unsigned char s;
-    if (sizeof(T) == 4) {
-     asm {
-      movff _a+0, _x+0
-      movff _a+1, _x+1
-      movff _a+2, _x+2
-      movff _a+3, _x+3
+     if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 2)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 1)) {
+      a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 3);
      }
-    }
-    if (sizeof(T) != 4) {
-     x = a;
-    }
-    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 2)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 1)) {
-     if (1) {
-      unsigned long y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-       movlw (N >> 16) & 0xFF
-       movwf _y+2
-       movlw (N >> 24) & 0xFF
-       movwf _y+3
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       iorwf _y+2, 0
-       iorwf _y+3, 0
-       bz div_start142
-       btfss _x+3, 7
-       bra div_xpos143
-       negf _x+0
-       movlw 0
-       comf _x+1, 1
-       addwfc _x+1, 1
-       comf _x+2, 1
-       addwfc _x+2, 1
-       comf _x+3, 1
-       addwfc _x+3, 1
-       bsf _s, 7
-       div_xpos143:
-       btfss _y+3, 7
-       bra div_ypos144
-       negf _y+0
-       movlw 0
-       comf _y+1, 1
-       addwfc _y+1, 1
-       comf _y+2, 1
-       addwfc _y+2, 1
-       comf _y+3, 1
-       addwfc _y+3, 1
-       div_ypos144:
-       div_start142:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop139:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over140
-       movf _y+0, 0
-       subwf _m+0, 0
-       movf _y+1, 0
-       subwfb _m+1, 0
-       movf _y+2, 0
-       subwfb _m+2, 0
-       movf _y+3, 0
-       subwfb _m+3, 0
-       bnc div_keep141
-       div_over140:
-       movf _y+0, 0
-       subwf _m+0, 1
-       movf _y+1, 0
-       subwfb _m+1, 1
-       movf _y+2, 0
-       subwfb _m+2, 1
-       movf _y+3, 0
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep141:
-       decfsz _c, 1
-       bra div_loop139
-       btfss _s, 7
-       bra div_fixed145
-       negf _m+0
-       movlw 0
-       comf _m+1, 1
-       addwfc _m+1, 1
-       comf _m+2, 1
-       addwfc _m+2, 1
-       comf _m+3, 1
-       addwfc _m+3, 1
-       div_fixed145:
-      }
+     if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 2)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 0)) {
+      a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 1);
      }
-    }
-    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 2)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 0)) {
-     if (1) {
-      asm {
-       div_start149:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop146:
-       addlw 0
-       rlcf _x+0, 1
-       rlcf _x+1, 1
-       rlcf _x+2, 1
-       rlcf _x+3, 1
-       rlcf _m+0, 1
-       rlcf _m+1, 1
-       rlcf _m+2, 1
-       rlcf _m+3, 1
-       bc div_over147
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 0
-       movlw (N >> 8) & 0xFF
-       subwfb _m+1, 0
-       movlw (N >> 16) & 0xFF
-       subwfb _m+2, 0
-       movlw (N >> 24) & 0xFF
-       subwfb _m+3, 0
-       bnc div_keep148
-       div_over147:
-       movlw (N >> 0) & 0xFF
-       subwf _m+0, 1
-       movlw (N >> 8) & 0xFF
-       subwfb _m+1, 1
-       movlw (N >> 16) & 0xFF
-       subwfb _m+2, 1
-       movlw (N >> 24) & 0xFF
-       subwfb _m+3, 1
-       bsf _x, 0
-       div_keep148:
-       decfsz _c, 1
-       bra div_loop146
-      }
-     }
-    }
-    if (sizeof(T) == 1) {
-     asm {
-      movff _m+0, _a+0
-     }
-    }
-    if (sizeof(T) == 2) {
-     asm {
-      movff _m+0, _a+0
-      movff _m+1, _a+1
-     }
-    }
-    if (sizeof(T) == 3) {
-     asm {
-      movff _m+0, _a+0
-      movff _m+1, _a+1
-      movff _m+2, _a+2
-     }
-    }
-    if (sizeof(T) == 4) {
-     asm {
-      movff _m+0, _a+0
-      movff _m+1, _a+1
-      movff _m+2, _a+2
-      movff _m+3, _a+3
-     }
-    }
    }
   }
  }
@@ -42781,6 +34078,357 @@ template <> inline void operator-<signed long, unsigned int24>(signed long r, un
   incf _r+3, 1
  }
 }
+/* Shared routines: the wide products and every quotient and remainder
+   call the one of their width; x and y are the operands, the result is
+   built in the return value. sys_divmod's mode: bit 0 the remainder
+   (else the quotient), bit 1 signed operands. */
+template <class T> T sys_divmod(T x, T y, unsigned char mode)
+{
+ unsigned char c;
+ if (sizeof(T) == 1) {
+  asm {
+   btfss _mode, 1
+   goto dm_start1
+   movf _y, 0
+   btfsc _sys_status, 2
+   goto dm_start1
+   btfss _x+0, 7
+   goto dm_xpos2
+   comf _x+0, 1
+   incf _x+0, 1
+   movlw 0x80
+   xorwf _mode, 1
+   dm_xpos2:
+   btfss _y+0, 7
+   goto dm_ypos3
+   comf _y+0, 1
+   incf _y+0, 1
+   movlw 0x80
+   btfss _mode, 0
+   xorwf _mode, 1
+   dm_ypos3:
+   dm_start1:
+   clrf _$ret+0
+   movlw 8
+   movwf _c
+   dm_loop4:
+   bcf _sys_status, 0
+   rlf _x+0, 1
+   rlf _$ret+0, 1
+   btfsc _sys_status, 0
+   goto dm_over5
+   movf _y, 0
+   subwf _$ret+0, 0
+   btfss _sys_status, 0
+   goto dm_keep6
+   dm_over5:
+   movf _y, 0
+   subwf _$ret+0, 1
+   bsf _x, 0
+   dm_keep6:
+   decfsz _c, 1
+   goto dm_loop4
+   btfsc _mode, 0
+   goto dm_chosen7
+   movf _x+0, 0
+   movwf _$ret+0
+   dm_chosen7:
+   btfss _mode, 7
+   goto dm_done8
+   comf _$ret+0, 1
+   incf _$ret+0, 1
+   dm_done8:
+  }
+ }
+ if (sizeof(T) == 2) {
+  asm {
+   btfss _mode, 1
+   goto dm_start9
+   movf _y, 0
+   iorwf _y+1, 0
+   btfsc _sys_status, 2
+   goto dm_start9
+   btfss _x+1, 7
+   goto dm_xpos10
+   comf _x+0, 1
+   comf _x+1, 1
+   incf _x+0, 1
+   btfsc _sys_status, 2
+   incf _x+1, 1
+   movlw 0x80
+   xorwf _mode, 1
+   dm_xpos10:
+   btfss _y+1, 7
+   goto dm_ypos11
+   comf _y+0, 1
+   comf _y+1, 1
+   incf _y+0, 1
+   btfsc _sys_status, 2
+   incf _y+1, 1
+   movlw 0x80
+   btfss _mode, 0
+   xorwf _mode, 1
+   dm_ypos11:
+   dm_start9:
+   clrf _$ret+0
+   clrf _$ret+1
+   movlw 16
+   movwf _c
+   dm_loop12:
+   bcf _sys_status, 0
+   rlf _x+0, 1
+   rlf _x+1, 1
+   rlf _$ret+0, 1
+   rlf _$ret+1, 1
+   btfsc _sys_status, 0
+   goto dm_over13
+   movf _y, 0
+   subwf _$ret+0, 0
+   movf _y+1, 0
+   btfss _sys_status, 0
+   incfsz _y+1, 0
+   subwf _$ret+1, 0
+   btfss _sys_status, 0
+   goto dm_keep14
+   dm_over13:
+   movf _y, 0
+   subwf _$ret+0, 1
+   movf _y+1, 0
+   btfss _sys_status, 0
+   incfsz _y+1, 0
+   subwf _$ret+1, 1
+   bsf _x, 0
+   dm_keep14:
+   decfsz _c, 1
+   goto dm_loop12
+   btfsc _mode, 0
+   goto dm_chosen15
+   movf _x+0, 0
+   movwf _$ret+0
+   movf _x+1, 0
+   movwf _$ret+1
+   dm_chosen15:
+   btfss _mode, 7
+   goto dm_done16
+   comf _$ret+0, 1
+   comf _$ret+1, 1
+   incf _$ret+0, 1
+   btfsc _sys_status, 2
+   incf _$ret+1, 1
+   dm_done16:
+  }
+ }
+ if (sizeof(T) == 4) {
+  asm {
+   btfss _mode, 1
+   goto dm_start17
+   movf _y, 0
+   iorwf _y+1, 0
+   iorwf _y+2, 0
+   iorwf _y+3, 0
+   btfsc _sys_status, 2
+   goto dm_start17
+   btfss _x+3, 7
+   goto dm_xpos18
+   comf _x+0, 1
+   comf _x+1, 1
+   comf _x+2, 1
+   comf _x+3, 1
+   incf _x+0, 1
+   btfsc _sys_status, 2
+   incf _x+1, 1
+   btfsc _sys_status, 2
+   incf _x+2, 1
+   btfsc _sys_status, 2
+   incf _x+3, 1
+   movlw 0x80
+   xorwf _mode, 1
+   dm_xpos18:
+   btfss _y+3, 7
+   goto dm_ypos19
+   comf _y+0, 1
+   comf _y+1, 1
+   comf _y+2, 1
+   comf _y+3, 1
+   incf _y+0, 1
+   btfsc _sys_status, 2
+   incf _y+1, 1
+   btfsc _sys_status, 2
+   incf _y+2, 1
+   btfsc _sys_status, 2
+   incf _y+3, 1
+   movlw 0x80
+   btfss _mode, 0
+   xorwf _mode, 1
+   dm_ypos19:
+   dm_start17:
+   clrf _$ret+0
+   clrf _$ret+1
+   clrf _$ret+2
+   clrf _$ret+3
+   movlw 32
+   movwf _c
+   dm_loop20:
+   bcf _sys_status, 0
+   rlf _x+0, 1
+   rlf _x+1, 1
+   rlf _x+2, 1
+   rlf _x+3, 1
+   rlf _$ret+0, 1
+   rlf _$ret+1, 1
+   rlf _$ret+2, 1
+   rlf _$ret+3, 1
+   btfsc _sys_status, 0
+   goto dm_over21
+   movf _y, 0
+   subwf _$ret+0, 0
+   movf _y+1, 0
+   btfss _sys_status, 0
+   incfsz _y+1, 0
+   subwf _$ret+1, 0
+   movf _y+2, 0
+   btfss _sys_status, 0
+   incfsz _y+2, 0
+   subwf _$ret+2, 0
+   movf _y+3, 0
+   btfss _sys_status, 0
+   incfsz _y+3, 0
+   subwf _$ret+3, 0
+   btfss _sys_status, 0
+   goto dm_keep22
+   dm_over21:
+   movf _y, 0
+   subwf _$ret+0, 1
+   movf _y+1, 0
+   btfss _sys_status, 0
+   incfsz _y+1, 0
+   subwf _$ret+1, 1
+   movf _y+2, 0
+   btfss _sys_status, 0
+   incfsz _y+2, 0
+   subwf _$ret+2, 1
+   movf _y+3, 0
+   btfss _sys_status, 0
+   incfsz _y+3, 0
+   subwf _$ret+3, 1
+   bsf _x, 0
+   dm_keep22:
+   decfsz _c, 1
+   goto dm_loop20
+   btfsc _mode, 0
+   goto dm_chosen23
+   movf _x+0, 0
+   movwf _$ret+0
+   movf _x+1, 0
+   movwf _$ret+1
+   movf _x+2, 0
+   movwf _$ret+2
+   movf _x+3, 0
+   movwf _$ret+3
+   dm_chosen23:
+   btfss _mode, 7
+   goto dm_done24
+   comf _$ret+0, 1
+   comf _$ret+1, 1
+   comf _$ret+2, 1
+   comf _$ret+3, 1
+   incf _$ret+0, 1
+   btfsc _sys_status, 2
+   incf _$ret+1, 1
+   btfsc _sys_status, 2
+   incf _$ret+2, 1
+   btfsc _sys_status, 2
+   incf _$ret+3, 1
+   dm_done24:
+  }
+ }
+}
+template <class T> T sys_mul(T x, T y)
+{
+ unsigned char c;
+ if (sizeof(T) == 1) {
+  asm {
+   clrf _$ret+0
+   movlw 8
+   movwf _c
+   mul_loop1:
+   bcf _sys_status, 0
+   rlf _$ret+0, 1
+   rlf _x+0, 1
+   btfss _sys_status, 0
+   goto mul_skip2
+   movf _y+0, 0
+   addwf _$ret+0, 1
+   mul_skip2:
+   decfsz _c, 1
+   goto mul_loop1
+  }
+ }
+ if (sizeof(T) == 2) {
+  asm {
+   clrf _$ret+0
+   clrf _$ret+1
+   movlw 16
+   movwf _c
+   mul_loop3:
+   bcf _sys_status, 0
+   rlf _$ret+0, 1
+   rlf _$ret+1, 1
+   rlf _x+0, 1
+   rlf _x+1, 1
+   btfss _sys_status, 0
+   goto mul_skip4
+   movf _y+0, 0
+   addwf _$ret+0, 1
+   movf _y+1, 0
+   btfsc _sys_status, 0
+   incfsz _y+1, 0
+   addwf _$ret+1, 1
+   mul_skip4:
+   decfsz _c, 1
+   goto mul_loop3
+  }
+ }
+ if (sizeof(T) == 4) {
+  asm {
+   clrf _$ret+0
+   clrf _$ret+1
+   clrf _$ret+2
+   clrf _$ret+3
+   movlw 32
+   movwf _c
+   mul_loop5:
+   bcf _sys_status, 0
+   rlf _$ret+0, 1
+   rlf _$ret+1, 1
+   rlf _$ret+2, 1
+   rlf _$ret+3, 1
+   rlf _x+0, 1
+   rlf _x+1, 1
+   rlf _x+2, 1
+   rlf _x+3, 1
+   btfss _sys_status, 0
+   goto mul_skip6
+   movf _y+0, 0
+   addwf _$ret+0, 1
+   movf _y+1, 0
+   btfsc _sys_status, 0
+   incfsz _y+1, 0
+   addwf _$ret+1, 1
+   movf _y+2, 0
+   btfsc _sys_status, 0
+   incfsz _y+2, 0
+   addwf _$ret+2, 1
+   movf _y+3, 0
+   btfsc _sys_status, 0
+   incfsz _y+3, 0
+   addwf _$ret+3, 1
+   mul_skip6:
+   decfsz _c, 1
+   goto mul_loop5
+  }
+ }
+}
 template <class R, class A> inline void operator+(R res, A a, A b)
 {
  if (((R)0.5 == 0) & ((A)0.5 == 0)) {
@@ -43415,17 +35063,24 @@ template <class R, class A, signed long N> inline void operator+(R res, A a)
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfss _sys_status, 0
-      addwf _res+1, 1
+      decf _res+1, 1
      }
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 8) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 8) + 0x1) & 0xFF
-      addwf _res+1, 1
+     if (((((N >> 8) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incf _res+1, 1
+      }
+     }
+     if (((((N >> 8) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 8) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 8) + 0x1) & 0xFF
+       addwf _res+1, 1
+      }
      }
     }
    }
@@ -43441,17 +35096,24 @@ template <class R, class A, signed long N> inline void operator+(R res, A a)
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfss _sys_status, 0
-      addwf _res+1, 1
+      decf _res+1, 1
      }
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 8) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 8) + 0x1) & 0xFF
-      addwf _res+1, 1
+     if (((((N >> 8) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incf _res+1, 1
+      }
+     }
+     if (((((N >> 8) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 8) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 8) + 0x1) & 0xFF
+       addwf _res+1, 1
+      }
      }
     }
    }
@@ -43473,11 +35135,20 @@ template <class R, class A, signed long N> inline void operator+(R res, A a)
      }
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 8) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 8) + 0x1) & 0xFF
-      addwf _res+1, 1
+     if (((((N >> 8) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incfsz _res+1, 1
+       bcf _sys_status, 0
+      }
+     }
+     if (((((N >> 8) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 8) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 8) + 0x1) & 0xFF
+       addwf _res+1, 1
+      }
      }
     }
     asm {
@@ -43486,17 +35157,24 @@ template <class R, class A, signed long N> inline void operator+(R res, A a)
     }
     if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfss _sys_status, 0
-      addwf _res+2, 1
+      decf _res+2, 1
      }
     }
     if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 16) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 16) + 0x1) & 0xFF
-      addwf _res+2, 1
+     if (((((N >> 16) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incf _res+2, 1
+      }
+     }
+     if (((((N >> 16) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 16) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 16) + 0x1) & 0xFF
+       addwf _res+2, 1
+      }
      }
     }
    }
@@ -43518,11 +35196,20 @@ template <class R, class A, signed long N> inline void operator+(R res, A a)
      }
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 8) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 8) + 0x1) & 0xFF
-      addwf _res+1, 1
+     if (((((N >> 8) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incfsz _res+1, 1
+       bcf _sys_status, 0
+      }
+     }
+     if (((((N >> 8) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 8) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 8) + 0x1) & 0xFF
+       addwf _res+1, 1
+      }
      }
     }
     asm {
@@ -43531,17 +35218,24 @@ template <class R, class A, signed long N> inline void operator+(R res, A a)
     }
     if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfss _sys_status, 0
-      addwf _res+2, 1
+      decf _res+2, 1
      }
     }
     if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 16) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 16) + 0x1) & 0xFF
-      addwf _res+2, 1
+     if (((((N >> 16) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incf _res+2, 1
+      }
+     }
+     if (((((N >> 16) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 16) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 16) + 0x1) & 0xFF
+       addwf _res+2, 1
+      }
      }
     }
    }
@@ -43563,11 +35257,20 @@ template <class R, class A, signed long N> inline void operator+(R res, A a)
      }
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 8) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 8) + 0x1) & 0xFF
-      addwf _res+1, 1
+     if (((((N >> 8) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incfsz _res+1, 1
+       bcf _sys_status, 0
+      }
+     }
+     if (((((N >> 8) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 8) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 8) + 0x1) & 0xFF
+       addwf _res+1, 1
+      }
      }
     }
     asm {
@@ -43582,11 +35285,20 @@ template <class R, class A, signed long N> inline void operator+(R res, A a)
      }
     }
     if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 16) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 16) + 0x1) & 0xFF
-      addwf _res+2, 1
+     if (((((N >> 16) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incfsz _res+2, 1
+       bcf _sys_status, 0
+      }
+     }
+     if (((((N >> 16) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 16) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 16) + 0x1) & 0xFF
+       addwf _res+2, 1
+      }
      }
     }
     asm {
@@ -43595,17 +35307,24 @@ template <class R, class A, signed long N> inline void operator+(R res, A a)
     }
     if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfss _sys_status, 0
-      addwf _res+3, 1
+      decf _res+3, 1
      }
     }
     if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 24) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 24) + 0x1) & 0xFF
-      addwf _res+3, 1
+     if (((((N >> 24) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incf _res+3, 1
+      }
+     }
+     if (((((N >> 24) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 24) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 24) + 0x1) & 0xFF
+       addwf _res+3, 1
+      }
      }
     }
    }
@@ -43627,11 +35346,20 @@ template <class R, class A, signed long N> inline void operator+(R res, A a)
      }
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 8) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 8) + 0x1) & 0xFF
-      addwf _res+1, 1
+     if (((((N >> 8) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incfsz _res+1, 1
+       bcf _sys_status, 0
+      }
+     }
+     if (((((N >> 8) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 8) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 8) + 0x1) & 0xFF
+       addwf _res+1, 1
+      }
      }
     }
     asm {
@@ -43646,11 +35374,20 @@ template <class R, class A, signed long N> inline void operator+(R res, A a)
      }
     }
     if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 16) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 16) + 0x1) & 0xFF
-      addwf _res+2, 1
+     if (((((N >> 16) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incfsz _res+2, 1
+       bcf _sys_status, 0
+      }
+     }
+     if (((((N >> 16) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 16) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 16) + 0x1) & 0xFF
+       addwf _res+2, 1
+      }
      }
     }
     asm {
@@ -43659,17 +35396,24 @@ template <class R, class A, signed long N> inline void operator+(R res, A a)
     }
     if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfss _sys_status, 0
-      addwf _res+3, 1
+      decf _res+3, 1
      }
     }
     if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 24) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 24) + 0x1) & 0xFF
-      addwf _res+3, 1
+     if (((((N >> 24) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incf _res+3, 1
+      }
+     }
+     if (((((N >> 24) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 24) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 24) + 0x1) & 0xFF
+       addwf _res+3, 1
+      }
      }
     }
    }
@@ -43708,17 +35452,24 @@ template <class R, signed long N, class B> inline void operator+(R res, B b)
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfss _sys_status, 0
-      addwf _res+1, 1
+      decf _res+1, 1
      }
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 8) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 8) + 0x1) & 0xFF
-      addwf _res+1, 1
+     if (((((N >> 8) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incf _res+1, 1
+      }
+     }
+     if (((((N >> 8) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 8) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 8) + 0x1) & 0xFF
+       addwf _res+1, 1
+      }
      }
     }
    }
@@ -43734,17 +35485,24 @@ template <class R, signed long N, class B> inline void operator+(R res, B b)
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfss _sys_status, 0
-      addwf _res+1, 1
+      decf _res+1, 1
      }
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 8) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 8) + 0x1) & 0xFF
-      addwf _res+1, 1
+     if (((((N >> 8) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incf _res+1, 1
+      }
+     }
+     if (((((N >> 8) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 8) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 8) + 0x1) & 0xFF
+       addwf _res+1, 1
+      }
      }
     }
    }
@@ -43766,11 +35524,20 @@ template <class R, signed long N, class B> inline void operator+(R res, B b)
      }
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 8) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 8) + 0x1) & 0xFF
-      addwf _res+1, 1
+     if (((((N >> 8) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incfsz _res+1, 1
+       bcf _sys_status, 0
+      }
+     }
+     if (((((N >> 8) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 8) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 8) + 0x1) & 0xFF
+       addwf _res+1, 1
+      }
      }
     }
     asm {
@@ -43779,17 +35546,24 @@ template <class R, signed long N, class B> inline void operator+(R res, B b)
     }
     if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfss _sys_status, 0
-      addwf _res+2, 1
+      decf _res+2, 1
      }
     }
     if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 16) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 16) + 0x1) & 0xFF
-      addwf _res+2, 1
+     if (((((N >> 16) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incf _res+2, 1
+      }
+     }
+     if (((((N >> 16) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 16) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 16) + 0x1) & 0xFF
+       addwf _res+2, 1
+      }
      }
     }
    }
@@ -43811,11 +35585,20 @@ template <class R, signed long N, class B> inline void operator+(R res, B b)
      }
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 8) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 8) + 0x1) & 0xFF
-      addwf _res+1, 1
+     if (((((N >> 8) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incfsz _res+1, 1
+       bcf _sys_status, 0
+      }
+     }
+     if (((((N >> 8) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 8) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 8) + 0x1) & 0xFF
+       addwf _res+1, 1
+      }
      }
     }
     asm {
@@ -43824,17 +35607,24 @@ template <class R, signed long N, class B> inline void operator+(R res, B b)
     }
     if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfss _sys_status, 0
-      addwf _res+2, 1
+      decf _res+2, 1
      }
     }
     if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 16) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 16) + 0x1) & 0xFF
-      addwf _res+2, 1
+     if (((((N >> 16) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incf _res+2, 1
+      }
+     }
+     if (((((N >> 16) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 16) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 16) + 0x1) & 0xFF
+       addwf _res+2, 1
+      }
      }
     }
    }
@@ -43856,11 +35646,20 @@ template <class R, signed long N, class B> inline void operator+(R res, B b)
      }
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 8) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 8) + 0x1) & 0xFF
-      addwf _res+1, 1
+     if (((((N >> 8) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incfsz _res+1, 1
+       bcf _sys_status, 0
+      }
+     }
+     if (((((N >> 8) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 8) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 8) + 0x1) & 0xFF
+       addwf _res+1, 1
+      }
      }
     }
     asm {
@@ -43875,11 +35674,20 @@ template <class R, signed long N, class B> inline void operator+(R res, B b)
      }
     }
     if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 16) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 16) + 0x1) & 0xFF
-      addwf _res+2, 1
+     if (((((N >> 16) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incfsz _res+2, 1
+       bcf _sys_status, 0
+      }
+     }
+     if (((((N >> 16) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 16) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 16) + 0x1) & 0xFF
+       addwf _res+2, 1
+      }
      }
     }
     asm {
@@ -43888,17 +35696,24 @@ template <class R, signed long N, class B> inline void operator+(R res, B b)
     }
     if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfss _sys_status, 0
-      addwf _res+3, 1
+      decf _res+3, 1
      }
     }
     if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 24) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 24) + 0x1) & 0xFF
-      addwf _res+3, 1
+     if (((((N >> 24) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incf _res+3, 1
+      }
+     }
+     if (((((N >> 24) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 24) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 24) + 0x1) & 0xFF
+       addwf _res+3, 1
+      }
      }
     }
    }
@@ -43920,11 +35735,20 @@ template <class R, signed long N, class B> inline void operator+(R res, B b)
      }
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 8) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 8) + 0x1) & 0xFF
-      addwf _res+1, 1
+     if (((((N >> 8) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incfsz _res+1, 1
+       bcf _sys_status, 0
+      }
+     }
+     if (((((N >> 8) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 8) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 8) + 0x1) & 0xFF
+       addwf _res+1, 1
+      }
      }
     }
     asm {
@@ -43939,11 +35763,20 @@ template <class R, signed long N, class B> inline void operator+(R res, B b)
      }
     }
     if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 16) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 16) + 0x1) & 0xFF
-      addwf _res+2, 1
+     if (((((N >> 16) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incfsz _res+2, 1
+       bcf _sys_status, 0
+      }
+     }
+     if (((((N >> 16) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 16) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 16) + 0x1) & 0xFF
+       addwf _res+2, 1
+      }
      }
     }
     asm {
@@ -43952,17 +35785,24 @@ template <class R, signed long N, class B> inline void operator+(R res, B b)
     }
     if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfss _sys_status, 0
-      addwf _res+3, 1
+      decf _res+3, 1
      }
     }
     if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 24) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 24) + 0x1) & 0xFF
-      addwf _res+3, 1
+     if (((((N >> 24) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incf _res+3, 1
+      }
+     }
+     if (((((N >> 24) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 24) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 24) + 0x1) & 0xFF
+       addwf _res+3, 1
+      }
      }
     }
    }
@@ -44603,17 +36443,24 @@ template <class R, class A, signed long N> inline void operator-(R res, A a)
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfsc _sys_status, 0
-      subwf _res+1, 1
+      incf _res+1, 1
      }
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 8) + 0x0) & 0xFF
-      btfss _sys_status, 0
-      movlw ((N >> 8) + 0x1) & 0xFF
-      subwf _res+1, 1
+     if (((((N >> 8) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfss _sys_status, 0
+       decf _res+1, 1
+      }
+     }
+     if (((((N >> 8) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 8) + 0x0) & 0xFF
+       btfss _sys_status, 0
+       movlw ((N >> 8) + 0x1) & 0xFF
+       subwf _res+1, 1
+      }
      }
     }
    }
@@ -44629,17 +36476,24 @@ template <class R, class A, signed long N> inline void operator-(R res, A a)
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfsc _sys_status, 0
-      subwf _res+1, 1
+      incf _res+1, 1
      }
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 8) + 0x0) & 0xFF
-      btfss _sys_status, 0
-      movlw ((N >> 8) + 0x1) & 0xFF
-      subwf _res+1, 1
+     if (((((N >> 8) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfss _sys_status, 0
+       decf _res+1, 1
+      }
+     }
+     if (((((N >> 8) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 8) + 0x0) & 0xFF
+       btfss _sys_status, 0
+       movlw ((N >> 8) + 0x1) & 0xFF
+       subwf _res+1, 1
+      }
      }
     }
    }
@@ -44674,17 +36528,24 @@ template <class R, class A, signed long N> inline void operator-(R res, A a)
     }
     if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfsc _sys_status, 0
-      subwf _res+2, 1
+      incf _res+2, 1
      }
     }
     if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 16) + 0x0) & 0xFF
-      btfss _sys_status, 0
-      movlw ((N >> 16) + 0x1) & 0xFF
-      subwf _res+2, 1
+     if (((((N >> 16) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfss _sys_status, 0
+       decf _res+2, 1
+      }
+     }
+     if (((((N >> 16) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 16) + 0x0) & 0xFF
+       btfss _sys_status, 0
+       movlw ((N >> 16) + 0x1) & 0xFF
+       subwf _res+2, 1
+      }
      }
     }
    }
@@ -44719,17 +36580,24 @@ template <class R, class A, signed long N> inline void operator-(R res, A a)
     }
     if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfsc _sys_status, 0
-      subwf _res+2, 1
+      incf _res+2, 1
      }
     }
     if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 16) + 0x0) & 0xFF
-      btfss _sys_status, 0
-      movlw ((N >> 16) + 0x1) & 0xFF
-      subwf _res+2, 1
+     if (((((N >> 16) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfss _sys_status, 0
+       decf _res+2, 1
+      }
+     }
+     if (((((N >> 16) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 16) + 0x0) & 0xFF
+       btfss _sys_status, 0
+       movlw ((N >> 16) + 0x1) & 0xFF
+       subwf _res+2, 1
+      }
      }
     }
    }
@@ -44783,17 +36651,24 @@ template <class R, class A, signed long N> inline void operator-(R res, A a)
     }
     if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfsc _sys_status, 0
-      subwf _res+3, 1
+      incf _res+3, 1
      }
     }
     if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 24) + 0x0) & 0xFF
-      btfss _sys_status, 0
-      movlw ((N >> 24) + 0x1) & 0xFF
-      subwf _res+3, 1
+     if (((((N >> 24) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfss _sys_status, 0
+       decf _res+3, 1
+      }
+     }
+     if (((((N >> 24) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 24) + 0x0) & 0xFF
+       btfss _sys_status, 0
+       movlw ((N >> 24) + 0x1) & 0xFF
+       subwf _res+3, 1
+      }
      }
     }
    }
@@ -44847,17 +36722,24 @@ template <class R, class A, signed long N> inline void operator-(R res, A a)
     }
     if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfsc _sys_status, 0
-      subwf _res+3, 1
+      incf _res+3, 1
      }
     }
     if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 24) + 0x0) & 0xFF
-      btfss _sys_status, 0
-      movlw ((N >> 24) + 0x1) & 0xFF
-      subwf _res+3, 1
+     if (((((N >> 24) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfss _sys_status, 0
+       decf _res+3, 1
+      }
+     }
+     if (((((N >> 24) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 24) + 0x0) & 0xFF
+       btfss _sys_status, 0
+       movlw ((N >> 24) + 0x1) & 0xFF
+       subwf _res+3, 1
+      }
      }
     }
    }
@@ -45017,146 +36899,10 @@ template <class R, class A> inline void operator*(R res, A a, A b)
 {
  if (((R)0.5 == 0) & ((A)0.5 == 0)) {
   if (sizeof(R) == 1) {
-   if ((sizeof(A) >= 1)) {
-    unsigned char x;
-    unsigned char c;
-    if (sizeof(A) == 1) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-     }
-    }
-    if (sizeof(A) != 1) {
-     x = a;
-    }
-    asm {
-     clrf _res+0
-     movlw 8
-     movwf _c
-     mul_loop1:
-     bcf _sys_status, 0
-     rlf _res+0, 1
-     rlf _x+0, 1
-     btfss _sys_status, 0
-     goto mul_skip2
-     movf _b+0, 0
-     addwf _res+0, 1
-     mul_skip2:
-     decfsz _c, 1
-     goto mul_loop1
-    }
-   }
-   if (((sizeof(A) >= 1) == 0)) {
-    unsigned char x;
-    unsigned char y;
-    unsigned char c;
-    if (sizeof(A) == 1) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-     }
-    }
-    if (sizeof(A) != 1) {
-     x = a;
-    }
-    y = b;
-    asm {
-     clrf _res+0
-     movlw 8
-     movwf _c
-     mul_loop3:
-     bcf _sys_status, 0
-     rlf _res+0, 1
-     rlf _x+0, 1
-     btfss _sys_status, 0
-     goto mul_skip4
-     movf _y+0, 0
-     addwf _res+0, 1
-     mul_skip4:
-     decfsz _c, 1
-     goto mul_loop3
-    }
-   }
+   res = sys_mul<unsigned char>((unsigned char)a, (unsigned char)b);
   }
   if (sizeof(R) == 2) {
-   if ((sizeof(A) >= 2)) {
-    unsigned int x;
-    unsigned char c;
-    if (sizeof(A) == 2) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
-     }
-    }
-    if (sizeof(A) != 2) {
-     x = a;
-    }
-    asm {
-     clrf _res+0
-     clrf _res+1
-     movlw 16
-     movwf _c
-     mul_loop5:
-     bcf _sys_status, 0
-     rlf _res+0, 1
-     rlf _res+1, 1
-     rlf _x+0, 1
-     rlf _x+1, 1
-     btfss _sys_status, 0
-     goto mul_skip6
-     movf _b+0, 0
-     addwf _res+0, 1
-     movf _b+1, 0
-     btfsc _sys_status, 0
-     incfsz _b+1, 0
-     addwf _res+1, 1
-     mul_skip6:
-     decfsz _c, 1
-     goto mul_loop5
-    }
-   }
-   if (((sizeof(A) >= 2) == 0)) {
-    unsigned int x;
-    unsigned int y;
-    unsigned char c;
-    if (sizeof(A) == 2) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
-     }
-    }
-    if (sizeof(A) != 2) {
-     x = a;
-    }
-    y = b;
-    asm {
-     clrf _res+0
-     clrf _res+1
-     movlw 16
-     movwf _c
-     mul_loop7:
-     bcf _sys_status, 0
-     rlf _res+0, 1
-     rlf _res+1, 1
-     rlf _x+0, 1
-     rlf _x+1, 1
-     btfss _sys_status, 0
-     goto mul_skip8
-     movf _y+0, 0
-     addwf _res+0, 1
-     movf _y+1, 0
-     btfsc _sys_status, 0
-     incfsz _y+1, 0
-     addwf _res+1, 1
-     mul_skip8:
-     decfsz _c, 1
-     goto mul_loop7
-    }
-   }
+   res = sys_mul<unsigned int>((unsigned int)a, (unsigned int)b);
   }
   if (sizeof(R) == 3) {
    if ((sizeof(A) >= 3)) {
@@ -45181,7 +36927,7 @@ template <class R, class A> inline void operator*(R res, A a, A b)
      clrf _res+2
      movlw 24
      movwf _c
-     mul_loop9:
+     mul_loop1:
      bcf _sys_status, 0
      rlf _res+0, 1
      rlf _res+1, 1
@@ -45190,7 +36936,7 @@ template <class R, class A> inline void operator*(R res, A a, A b)
      rlf _x+1, 1
      rlf _x+2, 1
      btfss _sys_status, 0
-     goto mul_skip10
+     goto mul_skip2
      movf _b+0, 0
      addwf _res+0, 1
      movf _b+1, 0
@@ -45201,9 +36947,9 @@ template <class R, class A> inline void operator*(R res, A a, A b)
      btfsc _sys_status, 0
      incfsz _b+2, 0
      addwf _res+2, 1
-     mul_skip10:
+     mul_skip2:
      decfsz _c, 1
-     goto mul_loop9
+     goto mul_loop1
     }
    }
    if (((sizeof(A) >= 3) == 0)) {
@@ -45225,6 +36971,971 @@ template <class R, class A> inline void operator*(R res, A a, A b)
     }
     y = b;
     asm {
+     clrf _res+0
+     clrf _res+1
+     clrf _res+2
+     movlw 24
+     movwf _c
+     mul_loop3:
+     bcf _sys_status, 0
+     rlf _res+0, 1
+     rlf _res+1, 1
+     rlf _res+2, 1
+     rlf _x+0, 1
+     rlf _x+1, 1
+     rlf _x+2, 1
+     btfss _sys_status, 0
+     goto mul_skip4
+     movf _y+0, 0
+     addwf _res+0, 1
+     movf _y+1, 0
+     btfsc _sys_status, 0
+     incfsz _y+1, 0
+     addwf _res+1, 1
+     movf _y+2, 0
+     btfsc _sys_status, 0
+     incfsz _y+2, 0
+     addwf _res+2, 1
+     mul_skip4:
+     decfsz _c, 1
+     goto mul_loop3
+    }
+   }
+  }
+  if (sizeof(R) == 4) {
+   res = sys_mul<unsigned long>((unsigned long)a, (unsigned long)b);
+  }
+ }
+}
+template <class R, class A, class B> inline void operator*(R res, A a, B b)
+{
+ if (((R)0.5 == 0) & ((A)0.5 == 0) & ((B)0.5 == 0)) {
+  if (sizeof(R) == 1) {
+   res = sys_mul<unsigned char>((unsigned char)a, (unsigned char)b);
+  }
+  if (sizeof(R) == 2) {
+   res = sys_mul<unsigned int>((unsigned int)a, (unsigned int)b);
+  }
+  if (sizeof(R) == 3) {
+   if ((sizeof(B) >= 3)) {
+    unsigned int24 x;
+    unsigned char c;
+    if (sizeof(A) == 3) {
+     asm {
+      movf _a+0, 0
+      movwf _x+0
+      movf _a+1, 0
+      movwf _x+1
+      movf _a+2, 0
+      movwf _x+2
+     }
+    }
+    if (sizeof(A) != 3) {
+     x = a;
+    }
+    asm {
+     clrf _res+0
+     clrf _res+1
+     clrf _res+2
+     movlw 24
+     movwf _c
+     mul_loop5:
+     bcf _sys_status, 0
+     rlf _res+0, 1
+     rlf _res+1, 1
+     rlf _res+2, 1
+     rlf _x+0, 1
+     rlf _x+1, 1
+     rlf _x+2, 1
+     btfss _sys_status, 0
+     goto mul_skip6
+     movf _b+0, 0
+     addwf _res+0, 1
+     movf _b+1, 0
+     btfsc _sys_status, 0
+     incfsz _b+1, 0
+     addwf _res+1, 1
+     movf _b+2, 0
+     btfsc _sys_status, 0
+     incfsz _b+2, 0
+     addwf _res+2, 1
+     mul_skip6:
+     decfsz _c, 1
+     goto mul_loop5
+    }
+   }
+   if (((sizeof(B) >= 3) == 0)) {
+    unsigned int24 x;
+    unsigned int24 y;
+    unsigned char c;
+    if (sizeof(A) == 3) {
+     asm {
+      movf _a+0, 0
+      movwf _x+0
+      movf _a+1, 0
+      movwf _x+1
+      movf _a+2, 0
+      movwf _x+2
+     }
+    }
+    if (sizeof(A) != 3) {
+     x = a;
+    }
+    y = b;
+    asm {
+     clrf _res+0
+     clrf _res+1
+     clrf _res+2
+     movlw 24
+     movwf _c
+     mul_loop7:
+     bcf _sys_status, 0
+     rlf _res+0, 1
+     rlf _res+1, 1
+     rlf _res+2, 1
+     rlf _x+0, 1
+     rlf _x+1, 1
+     rlf _x+2, 1
+     btfss _sys_status, 0
+     goto mul_skip8
+     movf _y+0, 0
+     addwf _res+0, 1
+     movf _y+1, 0
+     btfsc _sys_status, 0
+     incfsz _y+1, 0
+     addwf _res+1, 1
+     movf _y+2, 0
+     btfsc _sys_status, 0
+     incfsz _y+2, 0
+     addwf _res+2, 1
+     mul_skip8:
+     decfsz _c, 1
+     goto mul_loop7
+    }
+   }
+  }
+  if (sizeof(R) == 4) {
+   res = sys_mul<unsigned long>((unsigned long)a, (unsigned long)b);
+  }
+ }
+}
+template <class R, class A, signed long N> inline void operator*(R res, A a)
+{
+ if (((R)0.5 == 0) & ((A)0.5 == 0)) {
+  if (sizeof(R) == 1) {
+   if (((2 + 2 * ((N & 0xff) > 0x1) + 2 * (((N & 0xff) > 0x1) & ((N & 0x1) != 0)) + 2 * ((N & 0xff) > 0x3) + 2 * (((N & 0xff) > 0x3) & ((N & 0x2) != 0)) + 2 * ((N & 0xff) > 0x7) + 2 * (((N & 0xff) > 0x7) & ((N & 0x4) != 0)) + 2 * ((N & 0xff) > 0xf) + 2 * (((N & 0xff) > 0xf) & ((N & 0x8) != 0)) + 2 * ((N & 0xff) > 0x1f) + 2 * (((N & 0xff) > 0x1f) & ((N & 0x10) != 0)) + 2 * ((N & 0xff) > 0x3f) + 2 * (((N & 0xff) > 0x3f) & ((N & 0x20) != 0)) + 2 * ((N & 0xff) > 0x7f) + 2 * (((N & 0xff) > 0x7f) & ((N & 0x40) != 0))) > (7 + (1 + (((N >> 0) & 0xFF) != 0))))) {
+    res = sys_mul<unsigned char>((unsigned char)a, (unsigned char)N);
+   }
+   if ((((2 + 2 * ((N & 0xff) > 0x1) + 2 * (((N & 0xff) > 0x1) & ((N & 0x1) != 0)) + 2 * ((N & 0xff) > 0x3) + 2 * (((N & 0xff) > 0x3) & ((N & 0x2) != 0)) + 2 * ((N & 0xff) > 0x7) + 2 * (((N & 0xff) > 0x7) & ((N & 0x4) != 0)) + 2 * ((N & 0xff) > 0xf) + 2 * (((N & 0xff) > 0xf) & ((N & 0x8) != 0)) + 2 * ((N & 0xff) > 0x1f) + 2 * (((N & 0xff) > 0x1f) & ((N & 0x10) != 0)) + 2 * ((N & 0xff) > 0x3f) + 2 * (((N & 0xff) > 0x3f) & ((N & 0x20) != 0)) + 2 * ((N & 0xff) > 0x7f) + 2 * (((N & 0xff) > 0x7f) & ((N & 0x40) != 0))) > (7 + (1 + (((N >> 0) & 0xFF) != 0)))) == 0)) {
+    if ((sizeof(A) >= 1)) {
+     if (((N & 0xff) != 0)) {
+      asm {
+       movf _a+0, 0
+       movwf _res+0
+      }
+     }
+     if (((N & 0xff) != 0) == 0) {
+      asm {
+       clrf _res+0
+      }
+     }
+     if (((N & 0xff) > 0x7f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0x7f) & ((N & 0x40) != 0))) {
+      asm {
+       movf _a+0, 0
+       addwf _res+0, 1
+      }
+     }
+     if (((N & 0xff) > 0x3f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0x3f) & ((N & 0x20) != 0))) {
+      asm {
+       movf _a+0, 0
+       addwf _res+0, 1
+      }
+     }
+     if (((N & 0xff) > 0x1f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0x1f) & ((N & 0x10) != 0))) {
+      asm {
+       movf _a+0, 0
+       addwf _res+0, 1
+      }
+     }
+     if (((N & 0xff) > 0xf)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0xf) & ((N & 0x8) != 0))) {
+      asm {
+       movf _a+0, 0
+       addwf _res+0, 1
+      }
+     }
+     if (((N & 0xff) > 0x7)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0x7) & ((N & 0x4) != 0))) {
+      asm {
+       movf _a+0, 0
+       addwf _res+0, 1
+      }
+     }
+     if (((N & 0xff) > 0x3)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0x3) & ((N & 0x2) != 0))) {
+      asm {
+       movf _a+0, 0
+       addwf _res+0, 1
+      }
+     }
+     if (((N & 0xff) > 0x1)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0x1) & ((N & 0x1) != 0))) {
+      asm {
+       movf _a+0, 0
+       addwf _res+0, 1
+      }
+     }
+    }
+    if (((sizeof(A) >= 1) == 0)) {
+     unsigned char x;
+     x = a;
+     if (((N & 0xff) != 0)) {
+      asm {
+       movf _x+0, 0
+       movwf _res+0
+      }
+     }
+     if (((N & 0xff) != 0) == 0) {
+      asm {
+       clrf _res+0
+      }
+     }
+     if (((N & 0xff) > 0x7f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0x7f) & ((N & 0x40) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _res+0, 1
+      }
+     }
+     if (((N & 0xff) > 0x3f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0x3f) & ((N & 0x20) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _res+0, 1
+      }
+     }
+     if (((N & 0xff) > 0x1f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0x1f) & ((N & 0x10) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _res+0, 1
+      }
+     }
+     if (((N & 0xff) > 0xf)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0xf) & ((N & 0x8) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _res+0, 1
+      }
+     }
+     if (((N & 0xff) > 0x7)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0x7) & ((N & 0x4) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _res+0, 1
+      }
+     }
+     if (((N & 0xff) > 0x3)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0x3) & ((N & 0x2) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _res+0, 1
+      }
+     }
+     if (((N & 0xff) > 0x1)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0x1) & ((N & 0x1) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _res+0, 1
+      }
+     }
+    }
+   }
+  }
+  if (sizeof(R) == 2) {
+   if (((4 + 3 * ((N & 0xffff) > 0x1) + 6 * (((N & 0xffff) > 0x1) & ((N & 0x1) != 0)) + 3 * ((N & 0xffff) > 0x3) + 6 * (((N & 0xffff) > 0x3) & ((N & 0x2) != 0)) + 3 * ((N & 0xffff) > 0x7) + 6 * (((N & 0xffff) > 0x7) & ((N & 0x4) != 0)) + 3 * ((N & 0xffff) > 0xf) + 6 * (((N & 0xffff) > 0xf) & ((N & 0x8) != 0)) + 3 * ((N & 0xffff) > 0x1f) + 6 * (((N & 0xffff) > 0x1f) & ((N & 0x10) != 0)) + 3 * ((N & 0xffff) > 0x3f) + 6 * (((N & 0xffff) > 0x3f) & ((N & 0x20) != 0)) + 3 * ((N & 0xffff) > 0x7f) + 6 * (((N & 0xffff) > 0x7f) & ((N & 0x40) != 0)) + 3 * ((N & 0xffff) > 0xff) + 6 * (((N & 0xffff) > 0xff) & ((N & 0x80) != 0)) + 3 * ((N & 0xffff) > 0x1ff) + 6 * (((N & 0xffff) > 0x1ff) & ((N & 0x100) != 0)) + 3 * ((N & 0xffff) > 0x3ff) + 6 * (((N & 0xffff) > 0x3ff) & ((N & 0x200) != 0)) + 3 * ((N & 0xffff) > 0x7ff) + 6 * (((N & 0xffff) > 0x7ff) & ((N & 0x400) != 0)) + 3 * ((N & 0xffff) > 0xfff) + 6 * (((N & 0xffff) > 0xfff) & ((N & 0x800) != 0)) + 3 * ((N & 0xffff) > 0x1fff) + 6 * (((N & 0xffff) > 0x1fff) & ((N & 0x1000) != 0)) + 3 * ((N & 0xffff) > 0x3fff) + 6 * (((N & 0xffff) > 0x3fff) & ((N & 0x2000) != 0)) + 3 * ((N & 0xffff) > 0x7fff) + 6 * (((N & 0xffff) > 0x7fff) & ((N & 0x4000) != 0))) > (13 + (1 + (((N >> 0) & 0xFF) != 0)) + (1 + (((N >> 8) & 0xFF) != 0))))) {
+    res = sys_mul<unsigned int>((unsigned int)a, (unsigned int)N);
+   }
+   if ((((4 + 3 * ((N & 0xffff) > 0x1) + 6 * (((N & 0xffff) > 0x1) & ((N & 0x1) != 0)) + 3 * ((N & 0xffff) > 0x3) + 6 * (((N & 0xffff) > 0x3) & ((N & 0x2) != 0)) + 3 * ((N & 0xffff) > 0x7) + 6 * (((N & 0xffff) > 0x7) & ((N & 0x4) != 0)) + 3 * ((N & 0xffff) > 0xf) + 6 * (((N & 0xffff) > 0xf) & ((N & 0x8) != 0)) + 3 * ((N & 0xffff) > 0x1f) + 6 * (((N & 0xffff) > 0x1f) & ((N & 0x10) != 0)) + 3 * ((N & 0xffff) > 0x3f) + 6 * (((N & 0xffff) > 0x3f) & ((N & 0x20) != 0)) + 3 * ((N & 0xffff) > 0x7f) + 6 * (((N & 0xffff) > 0x7f) & ((N & 0x40) != 0)) + 3 * ((N & 0xffff) > 0xff) + 6 * (((N & 0xffff) > 0xff) & ((N & 0x80) != 0)) + 3 * ((N & 0xffff) > 0x1ff) + 6 * (((N & 0xffff) > 0x1ff) & ((N & 0x100) != 0)) + 3 * ((N & 0xffff) > 0x3ff) + 6 * (((N & 0xffff) > 0x3ff) & ((N & 0x200) != 0)) + 3 * ((N & 0xffff) > 0x7ff) + 6 * (((N & 0xffff) > 0x7ff) & ((N & 0x400) != 0)) + 3 * ((N & 0xffff) > 0xfff) + 6 * (((N & 0xffff) > 0xfff) & ((N & 0x800) != 0)) + 3 * ((N & 0xffff) > 0x1fff) + 6 * (((N & 0xffff) > 0x1fff) & ((N & 0x1000) != 0)) + 3 * ((N & 0xffff) > 0x3fff) + 6 * (((N & 0xffff) > 0x3fff) & ((N & 0x2000) != 0)) + 3 * ((N & 0xffff) > 0x7fff) + 6 * (((N & 0xffff) > 0x7fff) & ((N & 0x4000) != 0))) > (13 + (1 + (((N >> 0) & 0xFF) != 0)) + (1 + (((N >> 8) & 0xFF) != 0)))) == 0)) {
+    if ((sizeof(A) >= 2)) {
+     if (((N & 0xffff) != 0)) {
+      asm {
+       movf _a+0, 0
+       movwf _res+0
+       movf _a+1, 0
+       movwf _res+1
+      }
+     }
+     if (((N & 0xffff) != 0) == 0) {
+      asm {
+       clrf _res+0
+       clrf _res+1
+      }
+     }
+     if (((N & 0xffff) > 0x7fff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x7fff) & ((N & 0x4000) != 0))) {
+      asm {
+       movf _a+0, 0
+       addwf _res+0, 1
+       movf _a+1, 0
+       btfsc _sys_status, 0
+       incfsz _a+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x3fff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x3fff) & ((N & 0x2000) != 0))) {
+      asm {
+       movf _a+0, 0
+       addwf _res+0, 1
+       movf _a+1, 0
+       btfsc _sys_status, 0
+       incfsz _a+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x1fff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x1fff) & ((N & 0x1000) != 0))) {
+      asm {
+       movf _a+0, 0
+       addwf _res+0, 1
+       movf _a+1, 0
+       btfsc _sys_status, 0
+       incfsz _a+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0xfff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0xfff) & ((N & 0x800) != 0))) {
+      asm {
+       movf _a+0, 0
+       addwf _res+0, 1
+       movf _a+1, 0
+       btfsc _sys_status, 0
+       incfsz _a+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x7ff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x7ff) & ((N & 0x400) != 0))) {
+      asm {
+       movf _a+0, 0
+       addwf _res+0, 1
+       movf _a+1, 0
+       btfsc _sys_status, 0
+       incfsz _a+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x3ff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x3ff) & ((N & 0x200) != 0))) {
+      asm {
+       movf _a+0, 0
+       addwf _res+0, 1
+       movf _a+1, 0
+       btfsc _sys_status, 0
+       incfsz _a+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x1ff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x1ff) & ((N & 0x100) != 0))) {
+      asm {
+       movf _a+0, 0
+       addwf _res+0, 1
+       movf _a+1, 0
+       btfsc _sys_status, 0
+       incfsz _a+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0xff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0xff) & ((N & 0x80) != 0))) {
+      asm {
+       movf _a+0, 0
+       addwf _res+0, 1
+       movf _a+1, 0
+       btfsc _sys_status, 0
+       incfsz _a+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x7f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x7f) & ((N & 0x40) != 0))) {
+      asm {
+       movf _a+0, 0
+       addwf _res+0, 1
+       movf _a+1, 0
+       btfsc _sys_status, 0
+       incfsz _a+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x3f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x3f) & ((N & 0x20) != 0))) {
+      asm {
+       movf _a+0, 0
+       addwf _res+0, 1
+       movf _a+1, 0
+       btfsc _sys_status, 0
+       incfsz _a+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x1f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x1f) & ((N & 0x10) != 0))) {
+      asm {
+       movf _a+0, 0
+       addwf _res+0, 1
+       movf _a+1, 0
+       btfsc _sys_status, 0
+       incfsz _a+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0xf)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0xf) & ((N & 0x8) != 0))) {
+      asm {
+       movf _a+0, 0
+       addwf _res+0, 1
+       movf _a+1, 0
+       btfsc _sys_status, 0
+       incfsz _a+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x7)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x7) & ((N & 0x4) != 0))) {
+      asm {
+       movf _a+0, 0
+       addwf _res+0, 1
+       movf _a+1, 0
+       btfsc _sys_status, 0
+       incfsz _a+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x3)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x3) & ((N & 0x2) != 0))) {
+      asm {
+       movf _a+0, 0
+       addwf _res+0, 1
+       movf _a+1, 0
+       btfsc _sys_status, 0
+       incfsz _a+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x1)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x1) & ((N & 0x1) != 0))) {
+      asm {
+       movf _a+0, 0
+       addwf _res+0, 1
+       movf _a+1, 0
+       btfsc _sys_status, 0
+       incfsz _a+1, 0
+       addwf _res+1, 1
+      }
+     }
+    }
+    if (((sizeof(A) >= 2) == 0)) {
+     unsigned int x;
+     x = a;
+     if (((N & 0xffff) != 0)) {
+      asm {
+       movf _x+0, 0
+       movwf _res+0
+       movf _x+1, 0
+       movwf _res+1
+      }
+     }
+     if (((N & 0xffff) != 0) == 0) {
+      asm {
+       clrf _res+0
+       clrf _res+1
+      }
+     }
+     if (((N & 0xffff) > 0x7fff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x7fff) & ((N & 0x4000) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _res+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x3fff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x3fff) & ((N & 0x2000) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _res+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x1fff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x1fff) & ((N & 0x1000) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _res+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0xfff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0xfff) & ((N & 0x800) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _res+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x7ff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x7ff) & ((N & 0x400) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _res+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x3ff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x3ff) & ((N & 0x200) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _res+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x1ff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x1ff) & ((N & 0x100) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _res+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0xff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0xff) & ((N & 0x80) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _res+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x7f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x7f) & ((N & 0x40) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _res+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x3f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x3f) & ((N & 0x20) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _res+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x1f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x1f) & ((N & 0x10) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _res+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0xf)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0xf) & ((N & 0x8) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _res+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x7)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x7) & ((N & 0x4) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _res+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x3)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x3) & ((N & 0x2) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _res+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x1)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x1) & ((N & 0x1) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _res+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _res+1, 1
+      }
+     }
+    }
+   }
+  }
+  if (sizeof(R) == 3) {
+   if ((sizeof(A) >= 3)) {
+    unsigned int24 p;
+    unsigned int24 v;
+    unsigned char c;
+    asm {
+     movlw (N >> 0) & 0xFF
+     movwf _v+0
+     movlw (N >> 8) & 0xFF
+     movwf _v+1
+     movlw (N >> 16) & 0xFF
+     movwf _v+2
+     movf _a+0, 0
+     movwf _p+0
+     movf _a+1, 0
+     movwf _p+1
+     movf _a+2, 0
+     movwf _p+2
+     clrf _res+0
+     clrf _res+1
+     clrf _res+2
+     movlw 24
+     movwf _c
+     mul_loop9:
+     bcf _sys_status, 0
+     rlf _res+0, 1
+     rlf _res+1, 1
+     rlf _res+2, 1
+     rlf _p+0, 1
+     rlf _p+1, 1
+     rlf _p+2, 1
+     btfss _sys_status, 0
+     goto mul_skip10
+     movf _v+0, 0
+     addwf _res+0, 1
+     movf _v+1, 0
+     btfsc _sys_status, 0
+     incfsz _v+1, 0
+     addwf _res+1, 1
+     movf _v+2, 0
+     btfsc _sys_status, 0
+     incfsz _v+2, 0
+     addwf _res+2, 1
+     mul_skip10:
+     decfsz _c, 1
+     goto mul_loop9
+    }
+   }
+   if (((sizeof(A) >= 3) == 0)) {
+    unsigned int24 x;
+    unsigned int24 v;
+    unsigned char c;
+    x = a;
+    asm {
+     movlw (N >> 0) & 0xFF
+     movwf _v+0
+     movlw (N >> 8) & 0xFF
+     movwf _v+1
+     movlw (N >> 16) & 0xFF
+     movwf _v+2
      clrf _res+0
      clrf _res+1
      clrf _res+2
@@ -45240,15 +37951,15 @@ template <class R, class A> inline void operator*(R res, A a, A b)
      rlf _x+2, 1
      btfss _sys_status, 0
      goto mul_skip12
-     movf _y+0, 0
+     movf _v+0, 0
      addwf _res+0, 1
-     movf _y+1, 0
+     movf _v+1, 0
      btfsc _sys_status, 0
-     incfsz _y+1, 0
+     incfsz _v+1, 0
      addwf _res+1, 1
-     movf _y+2, 0
+     movf _v+2, 0
      btfsc _sys_status, 0
-     incfsz _y+2, 0
+     incfsz _v+2, 0
      addwf _res+2, 1
      mul_skip12:
      decfsz _c, 1
@@ -45257,1432 +37968,7 @@ template <class R, class A> inline void operator*(R res, A a, A b)
    }
   }
   if (sizeof(R) == 4) {
-   if ((sizeof(A) >= 4)) {
-    unsigned long x;
-    unsigned char c;
-    if (sizeof(A) == 4) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
-      movf _a+2, 0
-      movwf _x+2
-      movf _a+3, 0
-      movwf _x+3
-     }
-    }
-    if (sizeof(A) != 4) {
-     x = a;
-    }
-    asm {
-     clrf _res+0
-     clrf _res+1
-     clrf _res+2
-     clrf _res+3
-     movlw 32
-     movwf _c
-     mul_loop13:
-     bcf _sys_status, 0
-     rlf _res+0, 1
-     rlf _res+1, 1
-     rlf _res+2, 1
-     rlf _res+3, 1
-     rlf _x+0, 1
-     rlf _x+1, 1
-     rlf _x+2, 1
-     rlf _x+3, 1
-     btfss _sys_status, 0
-     goto mul_skip14
-     movf _b+0, 0
-     addwf _res+0, 1
-     movf _b+1, 0
-     btfsc _sys_status, 0
-     incfsz _b+1, 0
-     addwf _res+1, 1
-     movf _b+2, 0
-     btfsc _sys_status, 0
-     incfsz _b+2, 0
-     addwf _res+2, 1
-     movf _b+3, 0
-     btfsc _sys_status, 0
-     incfsz _b+3, 0
-     addwf _res+3, 1
-     mul_skip14:
-     decfsz _c, 1
-     goto mul_loop13
-    }
-   }
-   if (((sizeof(A) >= 4) == 0)) {
-    unsigned long x;
-    unsigned long y;
-    unsigned char c;
-    if (sizeof(A) == 4) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
-      movf _a+2, 0
-      movwf _x+2
-      movf _a+3, 0
-      movwf _x+3
-     }
-    }
-    if (sizeof(A) != 4) {
-     x = a;
-    }
-    y = b;
-    asm {
-     clrf _res+0
-     clrf _res+1
-     clrf _res+2
-     clrf _res+3
-     movlw 32
-     movwf _c
-     mul_loop15:
-     bcf _sys_status, 0
-     rlf _res+0, 1
-     rlf _res+1, 1
-     rlf _res+2, 1
-     rlf _res+3, 1
-     rlf _x+0, 1
-     rlf _x+1, 1
-     rlf _x+2, 1
-     rlf _x+3, 1
-     btfss _sys_status, 0
-     goto mul_skip16
-     movf _y+0, 0
-     addwf _res+0, 1
-     movf _y+1, 0
-     btfsc _sys_status, 0
-     incfsz _y+1, 0
-     addwf _res+1, 1
-     movf _y+2, 0
-     btfsc _sys_status, 0
-     incfsz _y+2, 0
-     addwf _res+2, 1
-     movf _y+3, 0
-     btfsc _sys_status, 0
-     incfsz _y+3, 0
-     addwf _res+3, 1
-     mul_skip16:
-     decfsz _c, 1
-     goto mul_loop15
-    }
-   }
-  }
- }
-}
-template <class R, class A, class B> inline void operator*(R res, A a, B b)
-{
- if (((R)0.5 == 0) & ((A)0.5 == 0) & ((B)0.5 == 0)) {
-  if (sizeof(R) == 1) {
-   if ((sizeof(B) >= 1)) {
-    unsigned char x;
-    unsigned char c;
-    if (sizeof(A) == 1) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-     }
-    }
-    if (sizeof(A) != 1) {
-     x = a;
-    }
-    asm {
-     clrf _res+0
-     movlw 8
-     movwf _c
-     mul_loop17:
-     bcf _sys_status, 0
-     rlf _res+0, 1
-     rlf _x+0, 1
-     btfss _sys_status, 0
-     goto mul_skip18
-     movf _b+0, 0
-     addwf _res+0, 1
-     mul_skip18:
-     decfsz _c, 1
-     goto mul_loop17
-    }
-   }
-   if (((sizeof(B) >= 1) == 0)) {
-    unsigned char x;
-    unsigned char y;
-    unsigned char c;
-    if (sizeof(A) == 1) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-     }
-    }
-    if (sizeof(A) != 1) {
-     x = a;
-    }
-    y = b;
-    asm {
-     clrf _res+0
-     movlw 8
-     movwf _c
-     mul_loop19:
-     bcf _sys_status, 0
-     rlf _res+0, 1
-     rlf _x+0, 1
-     btfss _sys_status, 0
-     goto mul_skip20
-     movf _y+0, 0
-     addwf _res+0, 1
-     mul_skip20:
-     decfsz _c, 1
-     goto mul_loop19
-    }
-   }
-  }
-  if (sizeof(R) == 2) {
-   if ((sizeof(B) >= 2)) {
-    unsigned int x;
-    unsigned char c;
-    if (sizeof(A) == 2) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
-     }
-    }
-    if (sizeof(A) != 2) {
-     x = a;
-    }
-    asm {
-     clrf _res+0
-     clrf _res+1
-     movlw 16
-     movwf _c
-     mul_loop21:
-     bcf _sys_status, 0
-     rlf _res+0, 1
-     rlf _res+1, 1
-     rlf _x+0, 1
-     rlf _x+1, 1
-     btfss _sys_status, 0
-     goto mul_skip22
-     movf _b+0, 0
-     addwf _res+0, 1
-     movf _b+1, 0
-     btfsc _sys_status, 0
-     incfsz _b+1, 0
-     addwf _res+1, 1
-     mul_skip22:
-     decfsz _c, 1
-     goto mul_loop21
-    }
-   }
-   if (((sizeof(B) >= 2) == 0)) {
-    unsigned int x;
-    unsigned int y;
-    unsigned char c;
-    if (sizeof(A) == 2) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
-     }
-    }
-    if (sizeof(A) != 2) {
-     x = a;
-    }
-    y = b;
-    asm {
-     clrf _res+0
-     clrf _res+1
-     movlw 16
-     movwf _c
-     mul_loop23:
-     bcf _sys_status, 0
-     rlf _res+0, 1
-     rlf _res+1, 1
-     rlf _x+0, 1
-     rlf _x+1, 1
-     btfss _sys_status, 0
-     goto mul_skip24
-     movf _y+0, 0
-     addwf _res+0, 1
-     movf _y+1, 0
-     btfsc _sys_status, 0
-     incfsz _y+1, 0
-     addwf _res+1, 1
-     mul_skip24:
-     decfsz _c, 1
-     goto mul_loop23
-    }
-   }
-  }
-  if (sizeof(R) == 3) {
-   if ((sizeof(B) >= 3)) {
-    unsigned int24 x;
-    unsigned char c;
-    if (sizeof(A) == 3) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
-      movf _a+2, 0
-      movwf _x+2
-     }
-    }
-    if (sizeof(A) != 3) {
-     x = a;
-    }
-    asm {
-     clrf _res+0
-     clrf _res+1
-     clrf _res+2
-     movlw 24
-     movwf _c
-     mul_loop25:
-     bcf _sys_status, 0
-     rlf _res+0, 1
-     rlf _res+1, 1
-     rlf _res+2, 1
-     rlf _x+0, 1
-     rlf _x+1, 1
-     rlf _x+2, 1
-     btfss _sys_status, 0
-     goto mul_skip26
-     movf _b+0, 0
-     addwf _res+0, 1
-     movf _b+1, 0
-     btfsc _sys_status, 0
-     incfsz _b+1, 0
-     addwf _res+1, 1
-     movf _b+2, 0
-     btfsc _sys_status, 0
-     incfsz _b+2, 0
-     addwf _res+2, 1
-     mul_skip26:
-     decfsz _c, 1
-     goto mul_loop25
-    }
-   }
-   if (((sizeof(B) >= 3) == 0)) {
-    unsigned int24 x;
-    unsigned int24 y;
-    unsigned char c;
-    if (sizeof(A) == 3) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
-      movf _a+2, 0
-      movwf _x+2
-     }
-    }
-    if (sizeof(A) != 3) {
-     x = a;
-    }
-    y = b;
-    asm {
-     clrf _res+0
-     clrf _res+1
-     clrf _res+2
-     movlw 24
-     movwf _c
-     mul_loop27:
-     bcf _sys_status, 0
-     rlf _res+0, 1
-     rlf _res+1, 1
-     rlf _res+2, 1
-     rlf _x+0, 1
-     rlf _x+1, 1
-     rlf _x+2, 1
-     btfss _sys_status, 0
-     goto mul_skip28
-     movf _y+0, 0
-     addwf _res+0, 1
-     movf _y+1, 0
-     btfsc _sys_status, 0
-     incfsz _y+1, 0
-     addwf _res+1, 1
-     movf _y+2, 0
-     btfsc _sys_status, 0
-     incfsz _y+2, 0
-     addwf _res+2, 1
-     mul_skip28:
-     decfsz _c, 1
-     goto mul_loop27
-    }
-   }
-  }
-  if (sizeof(R) == 4) {
-   if ((sizeof(B) >= 4)) {
-    unsigned long x;
-    unsigned char c;
-    if (sizeof(A) == 4) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
-      movf _a+2, 0
-      movwf _x+2
-      movf _a+3, 0
-      movwf _x+3
-     }
-    }
-    if (sizeof(A) != 4) {
-     x = a;
-    }
-    asm {
-     clrf _res+0
-     clrf _res+1
-     clrf _res+2
-     clrf _res+3
-     movlw 32
-     movwf _c
-     mul_loop29:
-     bcf _sys_status, 0
-     rlf _res+0, 1
-     rlf _res+1, 1
-     rlf _res+2, 1
-     rlf _res+3, 1
-     rlf _x+0, 1
-     rlf _x+1, 1
-     rlf _x+2, 1
-     rlf _x+3, 1
-     btfss _sys_status, 0
-     goto mul_skip30
-     movf _b+0, 0
-     addwf _res+0, 1
-     movf _b+1, 0
-     btfsc _sys_status, 0
-     incfsz _b+1, 0
-     addwf _res+1, 1
-     movf _b+2, 0
-     btfsc _sys_status, 0
-     incfsz _b+2, 0
-     addwf _res+2, 1
-     movf _b+3, 0
-     btfsc _sys_status, 0
-     incfsz _b+3, 0
-     addwf _res+3, 1
-     mul_skip30:
-     decfsz _c, 1
-     goto mul_loop29
-    }
-   }
-   if (((sizeof(B) >= 4) == 0)) {
-    unsigned long x;
-    unsigned long y;
-    unsigned char c;
-    if (sizeof(A) == 4) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
-      movf _a+2, 0
-      movwf _x+2
-      movf _a+3, 0
-      movwf _x+3
-     }
-    }
-    if (sizeof(A) != 4) {
-     x = a;
-    }
-    y = b;
-    asm {
-     clrf _res+0
-     clrf _res+1
-     clrf _res+2
-     clrf _res+3
-     movlw 32
-     movwf _c
-     mul_loop31:
-     bcf _sys_status, 0
-     rlf _res+0, 1
-     rlf _res+1, 1
-     rlf _res+2, 1
-     rlf _res+3, 1
-     rlf _x+0, 1
-     rlf _x+1, 1
-     rlf _x+2, 1
-     rlf _x+3, 1
-     btfss _sys_status, 0
-     goto mul_skip32
-     movf _y+0, 0
-     addwf _res+0, 1
-     movf _y+1, 0
-     btfsc _sys_status, 0
-     incfsz _y+1, 0
-     addwf _res+1, 1
-     movf _y+2, 0
-     btfsc _sys_status, 0
-     incfsz _y+2, 0
-     addwf _res+2, 1
-     movf _y+3, 0
-     btfsc _sys_status, 0
-     incfsz _y+3, 0
-     addwf _res+3, 1
-     mul_skip32:
-     decfsz _c, 1
-     goto mul_loop31
-    }
-   }
-  }
- }
-}
-template <class R, class A, signed long N> inline void operator*(R res, A a)
-{
- if (((R)0.5 == 0) & ((A)0.5 == 0)) {
-  if (sizeof(R) == 1) {
-   if ((sizeof(A) >= 1)) {
-    if (((N & 0xff) != 0)) {
-     asm {
-      movf _a+0, 0
-      movwf _res+0
-     }
-    }
-    if (((N & 0xff) != 0) == 0) {
-     asm {
-      clrf _res+0
-     }
-    }
-    if (((N & 0xff) > 0x7f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0x7f) & ((N & 0x40) != 0))) {
-     asm {
-      movf _a+0, 0
-      addwf _res+0, 1
-     }
-    }
-    if (((N & 0xff) > 0x3f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0x3f) & ((N & 0x20) != 0))) {
-     asm {
-      movf _a+0, 0
-      addwf _res+0, 1
-     }
-    }
-    if (((N & 0xff) > 0x1f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0x1f) & ((N & 0x10) != 0))) {
-     asm {
-      movf _a+0, 0
-      addwf _res+0, 1
-     }
-    }
-    if (((N & 0xff) > 0xf)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0xf) & ((N & 0x8) != 0))) {
-     asm {
-      movf _a+0, 0
-      addwf _res+0, 1
-     }
-    }
-    if (((N & 0xff) > 0x7)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0x7) & ((N & 0x4) != 0))) {
-     asm {
-      movf _a+0, 0
-      addwf _res+0, 1
-     }
-    }
-    if (((N & 0xff) > 0x3)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0x3) & ((N & 0x2) != 0))) {
-     asm {
-      movf _a+0, 0
-      addwf _res+0, 1
-     }
-    }
-    if (((N & 0xff) > 0x1)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0x1) & ((N & 0x1) != 0))) {
-     asm {
-      movf _a+0, 0
-      addwf _res+0, 1
-     }
-    }
-   }
-   if (((sizeof(A) >= 1) == 0)) {
-    unsigned char x;
-    x = a;
-    if (((N & 0xff) != 0)) {
-     asm {
-      movf _x+0, 0
-      movwf _res+0
-     }
-    }
-    if (((N & 0xff) != 0) == 0) {
-     asm {
-      clrf _res+0
-     }
-    }
-    if (((N & 0xff) > 0x7f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0x7f) & ((N & 0x40) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _res+0, 1
-     }
-    }
-    if (((N & 0xff) > 0x3f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0x3f) & ((N & 0x20) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _res+0, 1
-     }
-    }
-    if (((N & 0xff) > 0x1f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0x1f) & ((N & 0x10) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _res+0, 1
-     }
-    }
-    if (((N & 0xff) > 0xf)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0xf) & ((N & 0x8) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _res+0, 1
-     }
-    }
-    if (((N & 0xff) > 0x7)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0x7) & ((N & 0x4) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _res+0, 1
-     }
-    }
-    if (((N & 0xff) > 0x3)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0x3) & ((N & 0x2) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _res+0, 1
-     }
-    }
-    if (((N & 0xff) > 0x1)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0x1) & ((N & 0x1) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _res+0, 1
-     }
-    }
-   }
-  }
-  if (sizeof(R) == 2) {
-   if ((sizeof(A) >= 2)) {
-    if (((N & 0xffff) != 0)) {
-     asm {
-      movf _a+0, 0
-      movwf _res+0
-      movf _a+1, 0
-      movwf _res+1
-     }
-    }
-    if (((N & 0xffff) != 0) == 0) {
-     asm {
-      clrf _res+0
-      clrf _res+1
-     }
-    }
-    if (((N & 0xffff) > 0x7fff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x7fff) & ((N & 0x4000) != 0))) {
-     asm {
-      movf _a+0, 0
-      addwf _res+0, 1
-      movf _a+1, 0
-      btfsc _sys_status, 0
-      incfsz _a+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x3fff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x3fff) & ((N & 0x2000) != 0))) {
-     asm {
-      movf _a+0, 0
-      addwf _res+0, 1
-      movf _a+1, 0
-      btfsc _sys_status, 0
-      incfsz _a+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x1fff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x1fff) & ((N & 0x1000) != 0))) {
-     asm {
-      movf _a+0, 0
-      addwf _res+0, 1
-      movf _a+1, 0
-      btfsc _sys_status, 0
-      incfsz _a+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0xfff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0xfff) & ((N & 0x800) != 0))) {
-     asm {
-      movf _a+0, 0
-      addwf _res+0, 1
-      movf _a+1, 0
-      btfsc _sys_status, 0
-      incfsz _a+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x7ff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x7ff) & ((N & 0x400) != 0))) {
-     asm {
-      movf _a+0, 0
-      addwf _res+0, 1
-      movf _a+1, 0
-      btfsc _sys_status, 0
-      incfsz _a+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x3ff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x3ff) & ((N & 0x200) != 0))) {
-     asm {
-      movf _a+0, 0
-      addwf _res+0, 1
-      movf _a+1, 0
-      btfsc _sys_status, 0
-      incfsz _a+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x1ff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x1ff) & ((N & 0x100) != 0))) {
-     asm {
-      movf _a+0, 0
-      addwf _res+0, 1
-      movf _a+1, 0
-      btfsc _sys_status, 0
-      incfsz _a+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0xff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0xff) & ((N & 0x80) != 0))) {
-     asm {
-      movf _a+0, 0
-      addwf _res+0, 1
-      movf _a+1, 0
-      btfsc _sys_status, 0
-      incfsz _a+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x7f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x7f) & ((N & 0x40) != 0))) {
-     asm {
-      movf _a+0, 0
-      addwf _res+0, 1
-      movf _a+1, 0
-      btfsc _sys_status, 0
-      incfsz _a+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x3f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x3f) & ((N & 0x20) != 0))) {
-     asm {
-      movf _a+0, 0
-      addwf _res+0, 1
-      movf _a+1, 0
-      btfsc _sys_status, 0
-      incfsz _a+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x1f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x1f) & ((N & 0x10) != 0))) {
-     asm {
-      movf _a+0, 0
-      addwf _res+0, 1
-      movf _a+1, 0
-      btfsc _sys_status, 0
-      incfsz _a+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0xf)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0xf) & ((N & 0x8) != 0))) {
-     asm {
-      movf _a+0, 0
-      addwf _res+0, 1
-      movf _a+1, 0
-      btfsc _sys_status, 0
-      incfsz _a+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x7)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x7) & ((N & 0x4) != 0))) {
-     asm {
-      movf _a+0, 0
-      addwf _res+0, 1
-      movf _a+1, 0
-      btfsc _sys_status, 0
-      incfsz _a+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x3)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x3) & ((N & 0x2) != 0))) {
-     asm {
-      movf _a+0, 0
-      addwf _res+0, 1
-      movf _a+1, 0
-      btfsc _sys_status, 0
-      incfsz _a+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x1)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x1) & ((N & 0x1) != 0))) {
-     asm {
-      movf _a+0, 0
-      addwf _res+0, 1
-      movf _a+1, 0
-      btfsc _sys_status, 0
-      incfsz _a+1, 0
-      addwf _res+1, 1
-     }
-    }
-   }
-   if (((sizeof(A) >= 2) == 0)) {
-    unsigned int x;
-    x = a;
-    if (((N & 0xffff) != 0)) {
-     asm {
-      movf _x+0, 0
-      movwf _res+0
-      movf _x+1, 0
-      movwf _res+1
-     }
-    }
-    if (((N & 0xffff) != 0) == 0) {
-     asm {
-      clrf _res+0
-      clrf _res+1
-     }
-    }
-    if (((N & 0xffff) > 0x7fff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x7fff) & ((N & 0x4000) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _res+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x3fff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x3fff) & ((N & 0x2000) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _res+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x1fff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x1fff) & ((N & 0x1000) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _res+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0xfff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0xfff) & ((N & 0x800) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _res+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x7ff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x7ff) & ((N & 0x400) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _res+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x3ff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x3ff) & ((N & 0x200) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _res+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x1ff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x1ff) & ((N & 0x100) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _res+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0xff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0xff) & ((N & 0x80) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _res+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x7f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x7f) & ((N & 0x40) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _res+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x3f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x3f) & ((N & 0x20) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _res+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x1f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x1f) & ((N & 0x10) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _res+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0xf)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0xf) & ((N & 0x8) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _res+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x7)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x7) & ((N & 0x4) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _res+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x3)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x3) & ((N & 0x2) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _res+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x1)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x1) & ((N & 0x1) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _res+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _res+1, 1
-     }
-    }
-   }
-  }
-  if (sizeof(R) == 3) {
-   if ((sizeof(A) >= 3)) {
-    unsigned int24 p;
-    unsigned int24 v;
-    unsigned char c;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _v+0
-     movlw (N >> 8) & 0xFF
-     movwf _v+1
-     movlw (N >> 16) & 0xFF
-     movwf _v+2
-     movf _a+0, 0
-     movwf _p+0
-     movf _a+1, 0
-     movwf _p+1
-     movf _a+2, 0
-     movwf _p+2
-     clrf _res+0
-     clrf _res+1
-     clrf _res+2
-     movlw 24
-     movwf _c
-     mul_loop33:
-     bcf _sys_status, 0
-     rlf _res+0, 1
-     rlf _res+1, 1
-     rlf _res+2, 1
-     rlf _p+0, 1
-     rlf _p+1, 1
-     rlf _p+2, 1
-     btfss _sys_status, 0
-     goto mul_skip34
-     movf _v+0, 0
-     addwf _res+0, 1
-     movf _v+1, 0
-     btfsc _sys_status, 0
-     incfsz _v+1, 0
-     addwf _res+1, 1
-     movf _v+2, 0
-     btfsc _sys_status, 0
-     incfsz _v+2, 0
-     addwf _res+2, 1
-     mul_skip34:
-     decfsz _c, 1
-     goto mul_loop33
-    }
-   }
-   if (((sizeof(A) >= 3) == 0)) {
-    unsigned int24 x;
-    unsigned int24 v;
-    unsigned char c;
-    x = a;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _v+0
-     movlw (N >> 8) & 0xFF
-     movwf _v+1
-     movlw (N >> 16) & 0xFF
-     movwf _v+2
-     clrf _res+0
-     clrf _res+1
-     clrf _res+2
-     movlw 24
-     movwf _c
-     mul_loop35:
-     bcf _sys_status, 0
-     rlf _res+0, 1
-     rlf _res+1, 1
-     rlf _res+2, 1
-     rlf _x+0, 1
-     rlf _x+1, 1
-     rlf _x+2, 1
-     btfss _sys_status, 0
-     goto mul_skip36
-     movf _v+0, 0
-     addwf _res+0, 1
-     movf _v+1, 0
-     btfsc _sys_status, 0
-     incfsz _v+1, 0
-     addwf _res+1, 1
-     movf _v+2, 0
-     btfsc _sys_status, 0
-     incfsz _v+2, 0
-     addwf _res+2, 1
-     mul_skip36:
-     decfsz _c, 1
-     goto mul_loop35
-    }
-   }
-  }
-  if (sizeof(R) == 4) {
-   if ((sizeof(A) >= 4)) {
-    unsigned long p;
-    unsigned long v;
-    unsigned char c;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _v+0
-     movlw (N >> 8) & 0xFF
-     movwf _v+1
-     movlw (N >> 16) & 0xFF
-     movwf _v+2
-     movlw (N >> 24) & 0xFF
-     movwf _v+3
-     movf _a+0, 0
-     movwf _p+0
-     movf _a+1, 0
-     movwf _p+1
-     movf _a+2, 0
-     movwf _p+2
-     movf _a+3, 0
-     movwf _p+3
-     clrf _res+0
-     clrf _res+1
-     clrf _res+2
-     clrf _res+3
-     movlw 32
-     movwf _c
-     mul_loop37:
-     bcf _sys_status, 0
-     rlf _res+0, 1
-     rlf _res+1, 1
-     rlf _res+2, 1
-     rlf _res+3, 1
-     rlf _p+0, 1
-     rlf _p+1, 1
-     rlf _p+2, 1
-     rlf _p+3, 1
-     btfss _sys_status, 0
-     goto mul_skip38
-     movf _v+0, 0
-     addwf _res+0, 1
-     movf _v+1, 0
-     btfsc _sys_status, 0
-     incfsz _v+1, 0
-     addwf _res+1, 1
-     movf _v+2, 0
-     btfsc _sys_status, 0
-     incfsz _v+2, 0
-     addwf _res+2, 1
-     movf _v+3, 0
-     btfsc _sys_status, 0
-     incfsz _v+3, 0
-     addwf _res+3, 1
-     mul_skip38:
-     decfsz _c, 1
-     goto mul_loop37
-    }
-   }
-   if (((sizeof(A) >= 4) == 0)) {
-    unsigned long x;
-    unsigned long v;
-    unsigned char c;
-    x = a;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _v+0
-     movlw (N >> 8) & 0xFF
-     movwf _v+1
-     movlw (N >> 16) & 0xFF
-     movwf _v+2
-     movlw (N >> 24) & 0xFF
-     movwf _v+3
-     clrf _res+0
-     clrf _res+1
-     clrf _res+2
-     clrf _res+3
-     movlw 32
-     movwf _c
-     mul_loop39:
-     bcf _sys_status, 0
-     rlf _res+0, 1
-     rlf _res+1, 1
-     rlf _res+2, 1
-     rlf _res+3, 1
-     rlf _x+0, 1
-     rlf _x+1, 1
-     rlf _x+2, 1
-     rlf _x+3, 1
-     btfss _sys_status, 0
-     goto mul_skip40
-     movf _v+0, 0
-     addwf _res+0, 1
-     movf _v+1, 0
-     btfsc _sys_status, 0
-     incfsz _v+1, 0
-     addwf _res+1, 1
-     movf _v+2, 0
-     btfsc _sys_status, 0
-     incfsz _v+2, 0
-     addwf _res+2, 1
-     movf _v+3, 0
-     btfsc _sys_status, 0
-     incfsz _v+3, 0
-     addwf _res+3, 1
-     mul_skip40:
-     decfsz _c, 1
-     goto mul_loop39
-    }
-   }
+   res = sys_mul<unsigned long>((unsigned long)a, (unsigned long)N);
   }
  }
 }
@@ -46690,745 +37976,755 @@ template <class R, signed long N, class B> inline void operator*(R res, B b)
 {
  if (((R)0.5 == 0) & ((B)0.5 == 0)) {
   if (sizeof(R) == 1) {
-   if ((sizeof(B) >= 1)) {
-    if (((N & 0xff) != 0)) {
-     asm {
-      movf _b+0, 0
-      movwf _res+0
-     }
-    }
-    if (((N & 0xff) != 0) == 0) {
-     asm {
-      clrf _res+0
-     }
-    }
-    if (((N & 0xff) > 0x7f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0x7f) & ((N & 0x40) != 0))) {
-     asm {
-      movf _b+0, 0
-      addwf _res+0, 1
-     }
-    }
-    if (((N & 0xff) > 0x3f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0x3f) & ((N & 0x20) != 0))) {
-     asm {
-      movf _b+0, 0
-      addwf _res+0, 1
-     }
-    }
-    if (((N & 0xff) > 0x1f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0x1f) & ((N & 0x10) != 0))) {
-     asm {
-      movf _b+0, 0
-      addwf _res+0, 1
-     }
-    }
-    if (((N & 0xff) > 0xf)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0xf) & ((N & 0x8) != 0))) {
-     asm {
-      movf _b+0, 0
-      addwf _res+0, 1
-     }
-    }
-    if (((N & 0xff) > 0x7)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0x7) & ((N & 0x4) != 0))) {
-     asm {
-      movf _b+0, 0
-      addwf _res+0, 1
-     }
-    }
-    if (((N & 0xff) > 0x3)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0x3) & ((N & 0x2) != 0))) {
-     asm {
-      movf _b+0, 0
-      addwf _res+0, 1
-     }
-    }
-    if (((N & 0xff) > 0x1)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0x1) & ((N & 0x1) != 0))) {
-     asm {
-      movf _b+0, 0
-      addwf _res+0, 1
-     }
-    }
+   if (((2 + 2 * ((N & 0xff) > 0x1) + 2 * (((N & 0xff) > 0x1) & ((N & 0x1) != 0)) + 2 * ((N & 0xff) > 0x3) + 2 * (((N & 0xff) > 0x3) & ((N & 0x2) != 0)) + 2 * ((N & 0xff) > 0x7) + 2 * (((N & 0xff) > 0x7) & ((N & 0x4) != 0)) + 2 * ((N & 0xff) > 0xf) + 2 * (((N & 0xff) > 0xf) & ((N & 0x8) != 0)) + 2 * ((N & 0xff) > 0x1f) + 2 * (((N & 0xff) > 0x1f) & ((N & 0x10) != 0)) + 2 * ((N & 0xff) > 0x3f) + 2 * (((N & 0xff) > 0x3f) & ((N & 0x20) != 0)) + 2 * ((N & 0xff) > 0x7f) + 2 * (((N & 0xff) > 0x7f) & ((N & 0x40) != 0))) > (7 + (1 + (((N >> 0) & 0xFF) != 0))))) {
+    res = sys_mul<unsigned char>((unsigned char)N, (unsigned char)b);
    }
-   if (((sizeof(B) >= 1) == 0)) {
-    unsigned char y;
-    y = b;
-    if (((N & 0xff) != 0)) {
-     asm {
-      movf _y+0, 0
-      movwf _res+0
+   if ((((2 + 2 * ((N & 0xff) > 0x1) + 2 * (((N & 0xff) > 0x1) & ((N & 0x1) != 0)) + 2 * ((N & 0xff) > 0x3) + 2 * (((N & 0xff) > 0x3) & ((N & 0x2) != 0)) + 2 * ((N & 0xff) > 0x7) + 2 * (((N & 0xff) > 0x7) & ((N & 0x4) != 0)) + 2 * ((N & 0xff) > 0xf) + 2 * (((N & 0xff) > 0xf) & ((N & 0x8) != 0)) + 2 * ((N & 0xff) > 0x1f) + 2 * (((N & 0xff) > 0x1f) & ((N & 0x10) != 0)) + 2 * ((N & 0xff) > 0x3f) + 2 * (((N & 0xff) > 0x3f) & ((N & 0x20) != 0)) + 2 * ((N & 0xff) > 0x7f) + 2 * (((N & 0xff) > 0x7f) & ((N & 0x40) != 0))) > (7 + (1 + (((N >> 0) & 0xFF) != 0)))) == 0)) {
+    if ((sizeof(B) >= 1)) {
+     if (((N & 0xff) != 0)) {
+      asm {
+       movf _b+0, 0
+       movwf _res+0
+      }
+     }
+     if (((N & 0xff) != 0) == 0) {
+      asm {
+       clrf _res+0
+      }
+     }
+     if (((N & 0xff) > 0x7f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0x7f) & ((N & 0x40) != 0))) {
+      asm {
+       movf _b+0, 0
+       addwf _res+0, 1
+      }
+     }
+     if (((N & 0xff) > 0x3f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0x3f) & ((N & 0x20) != 0))) {
+      asm {
+       movf _b+0, 0
+       addwf _res+0, 1
+      }
+     }
+     if (((N & 0xff) > 0x1f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0x1f) & ((N & 0x10) != 0))) {
+      asm {
+       movf _b+0, 0
+       addwf _res+0, 1
+      }
+     }
+     if (((N & 0xff) > 0xf)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0xf) & ((N & 0x8) != 0))) {
+      asm {
+       movf _b+0, 0
+       addwf _res+0, 1
+      }
+     }
+     if (((N & 0xff) > 0x7)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0x7) & ((N & 0x4) != 0))) {
+      asm {
+       movf _b+0, 0
+       addwf _res+0, 1
+      }
+     }
+     if (((N & 0xff) > 0x3)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0x3) & ((N & 0x2) != 0))) {
+      asm {
+       movf _b+0, 0
+       addwf _res+0, 1
+      }
+     }
+     if (((N & 0xff) > 0x1)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0x1) & ((N & 0x1) != 0))) {
+      asm {
+       movf _b+0, 0
+       addwf _res+0, 1
+      }
      }
     }
-    if (((N & 0xff) != 0) == 0) {
-     asm {
-      clrf _res+0
+    if (((sizeof(B) >= 1) == 0)) {
+     unsigned char y;
+     y = b;
+     if (((N & 0xff) != 0)) {
+      asm {
+       movf _y+0, 0
+       movwf _res+0
+      }
      }
-    }
-    if (((N & 0xff) > 0x7f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
+     if (((N & 0xff) != 0) == 0) {
+      asm {
+       clrf _res+0
+      }
      }
-    }
-    if ((((N & 0xff) > 0x7f) & ((N & 0x40) != 0))) {
-     asm {
-      movf _y+0, 0
-      addwf _res+0, 1
+     if (((N & 0xff) > 0x7f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
      }
-    }
-    if (((N & 0xff) > 0x3f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
+     if ((((N & 0xff) > 0x7f) & ((N & 0x40) != 0))) {
+      asm {
+       movf _y+0, 0
+       addwf _res+0, 1
+      }
      }
-    }
-    if ((((N & 0xff) > 0x3f) & ((N & 0x20) != 0))) {
-     asm {
-      movf _y+0, 0
-      addwf _res+0, 1
+     if (((N & 0xff) > 0x3f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
      }
-    }
-    if (((N & 0xff) > 0x1f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
+     if ((((N & 0xff) > 0x3f) & ((N & 0x20) != 0))) {
+      asm {
+       movf _y+0, 0
+       addwf _res+0, 1
+      }
      }
-    }
-    if ((((N & 0xff) > 0x1f) & ((N & 0x10) != 0))) {
-     asm {
-      movf _y+0, 0
-      addwf _res+0, 1
+     if (((N & 0xff) > 0x1f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
      }
-    }
-    if (((N & 0xff) > 0xf)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
+     if ((((N & 0xff) > 0x1f) & ((N & 0x10) != 0))) {
+      asm {
+       movf _y+0, 0
+       addwf _res+0, 1
+      }
      }
-    }
-    if ((((N & 0xff) > 0xf) & ((N & 0x8) != 0))) {
-     asm {
-      movf _y+0, 0
-      addwf _res+0, 1
+     if (((N & 0xff) > 0xf)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
      }
-    }
-    if (((N & 0xff) > 0x7)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
+     if ((((N & 0xff) > 0xf) & ((N & 0x8) != 0))) {
+      asm {
+       movf _y+0, 0
+       addwf _res+0, 1
+      }
      }
-    }
-    if ((((N & 0xff) > 0x7) & ((N & 0x4) != 0))) {
-     asm {
-      movf _y+0, 0
-      addwf _res+0, 1
+     if (((N & 0xff) > 0x7)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
      }
-    }
-    if (((N & 0xff) > 0x3)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
+     if ((((N & 0xff) > 0x7) & ((N & 0x4) != 0))) {
+      asm {
+       movf _y+0, 0
+       addwf _res+0, 1
+      }
      }
-    }
-    if ((((N & 0xff) > 0x3) & ((N & 0x2) != 0))) {
-     asm {
-      movf _y+0, 0
-      addwf _res+0, 1
+     if (((N & 0xff) > 0x3)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
      }
-    }
-    if (((N & 0xff) > 0x1)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
+     if ((((N & 0xff) > 0x3) & ((N & 0x2) != 0))) {
+      asm {
+       movf _y+0, 0
+       addwf _res+0, 1
+      }
      }
-    }
-    if ((((N & 0xff) > 0x1) & ((N & 0x1) != 0))) {
-     asm {
-      movf _y+0, 0
-      addwf _res+0, 1
+     if (((N & 0xff) > 0x1)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0x1) & ((N & 0x1) != 0))) {
+      asm {
+       movf _y+0, 0
+       addwf _res+0, 1
+      }
      }
     }
    }
   }
   if (sizeof(R) == 2) {
-   if ((sizeof(B) >= 2)) {
-    if (((N & 0xffff) != 0)) {
-     asm {
-      movf _b+0, 0
-      movwf _res+0
-      movf _b+1, 0
-      movwf _res+1
-     }
-    }
-    if (((N & 0xffff) != 0) == 0) {
-     asm {
-      clrf _res+0
-      clrf _res+1
-     }
-    }
-    if (((N & 0xffff) > 0x7fff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x7fff) & ((N & 0x4000) != 0))) {
-     asm {
-      movf _b+0, 0
-      addwf _res+0, 1
-      movf _b+1, 0
-      btfsc _sys_status, 0
-      incfsz _b+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x3fff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x3fff) & ((N & 0x2000) != 0))) {
-     asm {
-      movf _b+0, 0
-      addwf _res+0, 1
-      movf _b+1, 0
-      btfsc _sys_status, 0
-      incfsz _b+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x1fff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x1fff) & ((N & 0x1000) != 0))) {
-     asm {
-      movf _b+0, 0
-      addwf _res+0, 1
-      movf _b+1, 0
-      btfsc _sys_status, 0
-      incfsz _b+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0xfff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0xfff) & ((N & 0x800) != 0))) {
-     asm {
-      movf _b+0, 0
-      addwf _res+0, 1
-      movf _b+1, 0
-      btfsc _sys_status, 0
-      incfsz _b+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x7ff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x7ff) & ((N & 0x400) != 0))) {
-     asm {
-      movf _b+0, 0
-      addwf _res+0, 1
-      movf _b+1, 0
-      btfsc _sys_status, 0
-      incfsz _b+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x3ff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x3ff) & ((N & 0x200) != 0))) {
-     asm {
-      movf _b+0, 0
-      addwf _res+0, 1
-      movf _b+1, 0
-      btfsc _sys_status, 0
-      incfsz _b+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x1ff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x1ff) & ((N & 0x100) != 0))) {
-     asm {
-      movf _b+0, 0
-      addwf _res+0, 1
-      movf _b+1, 0
-      btfsc _sys_status, 0
-      incfsz _b+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0xff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0xff) & ((N & 0x80) != 0))) {
-     asm {
-      movf _b+0, 0
-      addwf _res+0, 1
-      movf _b+1, 0
-      btfsc _sys_status, 0
-      incfsz _b+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x7f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x7f) & ((N & 0x40) != 0))) {
-     asm {
-      movf _b+0, 0
-      addwf _res+0, 1
-      movf _b+1, 0
-      btfsc _sys_status, 0
-      incfsz _b+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x3f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x3f) & ((N & 0x20) != 0))) {
-     asm {
-      movf _b+0, 0
-      addwf _res+0, 1
-      movf _b+1, 0
-      btfsc _sys_status, 0
-      incfsz _b+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x1f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x1f) & ((N & 0x10) != 0))) {
-     asm {
-      movf _b+0, 0
-      addwf _res+0, 1
-      movf _b+1, 0
-      btfsc _sys_status, 0
-      incfsz _b+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0xf)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0xf) & ((N & 0x8) != 0))) {
-     asm {
-      movf _b+0, 0
-      addwf _res+0, 1
-      movf _b+1, 0
-      btfsc _sys_status, 0
-      incfsz _b+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x7)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x7) & ((N & 0x4) != 0))) {
-     asm {
-      movf _b+0, 0
-      addwf _res+0, 1
-      movf _b+1, 0
-      btfsc _sys_status, 0
-      incfsz _b+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x3)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x3) & ((N & 0x2) != 0))) {
-     asm {
-      movf _b+0, 0
-      addwf _res+0, 1
-      movf _b+1, 0
-      btfsc _sys_status, 0
-      incfsz _b+1, 0
-      addwf _res+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x1)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x1) & ((N & 0x1) != 0))) {
-     asm {
-      movf _b+0, 0
-      addwf _res+0, 1
-      movf _b+1, 0
-      btfsc _sys_status, 0
-      incfsz _b+1, 0
-      addwf _res+1, 1
-     }
-    }
+   if (((4 + 3 * ((N & 0xffff) > 0x1) + 6 * (((N & 0xffff) > 0x1) & ((N & 0x1) != 0)) + 3 * ((N & 0xffff) > 0x3) + 6 * (((N & 0xffff) > 0x3) & ((N & 0x2) != 0)) + 3 * ((N & 0xffff) > 0x7) + 6 * (((N & 0xffff) > 0x7) & ((N & 0x4) != 0)) + 3 * ((N & 0xffff) > 0xf) + 6 * (((N & 0xffff) > 0xf) & ((N & 0x8) != 0)) + 3 * ((N & 0xffff) > 0x1f) + 6 * (((N & 0xffff) > 0x1f) & ((N & 0x10) != 0)) + 3 * ((N & 0xffff) > 0x3f) + 6 * (((N & 0xffff) > 0x3f) & ((N & 0x20) != 0)) + 3 * ((N & 0xffff) > 0x7f) + 6 * (((N & 0xffff) > 0x7f) & ((N & 0x40) != 0)) + 3 * ((N & 0xffff) > 0xff) + 6 * (((N & 0xffff) > 0xff) & ((N & 0x80) != 0)) + 3 * ((N & 0xffff) > 0x1ff) + 6 * (((N & 0xffff) > 0x1ff) & ((N & 0x100) != 0)) + 3 * ((N & 0xffff) > 0x3ff) + 6 * (((N & 0xffff) > 0x3ff) & ((N & 0x200) != 0)) + 3 * ((N & 0xffff) > 0x7ff) + 6 * (((N & 0xffff) > 0x7ff) & ((N & 0x400) != 0)) + 3 * ((N & 0xffff) > 0xfff) + 6 * (((N & 0xffff) > 0xfff) & ((N & 0x800) != 0)) + 3 * ((N & 0xffff) > 0x1fff) + 6 * (((N & 0xffff) > 0x1fff) & ((N & 0x1000) != 0)) + 3 * ((N & 0xffff) > 0x3fff) + 6 * (((N & 0xffff) > 0x3fff) & ((N & 0x2000) != 0)) + 3 * ((N & 0xffff) > 0x7fff) + 6 * (((N & 0xffff) > 0x7fff) & ((N & 0x4000) != 0))) > (13 + (1 + (((N >> 0) & 0xFF) != 0)) + (1 + (((N >> 8) & 0xFF) != 0))))) {
+    res = sys_mul<unsigned int>((unsigned int)N, (unsigned int)b);
    }
-   if (((sizeof(B) >= 2) == 0)) {
-    unsigned int y;
-    y = b;
-    if (((N & 0xffff) != 0)) {
-     asm {
-      movf _y+0, 0
-      movwf _res+0
-      movf _y+1, 0
-      movwf _res+1
+   if ((((4 + 3 * ((N & 0xffff) > 0x1) + 6 * (((N & 0xffff) > 0x1) & ((N & 0x1) != 0)) + 3 * ((N & 0xffff) > 0x3) + 6 * (((N & 0xffff) > 0x3) & ((N & 0x2) != 0)) + 3 * ((N & 0xffff) > 0x7) + 6 * (((N & 0xffff) > 0x7) & ((N & 0x4) != 0)) + 3 * ((N & 0xffff) > 0xf) + 6 * (((N & 0xffff) > 0xf) & ((N & 0x8) != 0)) + 3 * ((N & 0xffff) > 0x1f) + 6 * (((N & 0xffff) > 0x1f) & ((N & 0x10) != 0)) + 3 * ((N & 0xffff) > 0x3f) + 6 * (((N & 0xffff) > 0x3f) & ((N & 0x20) != 0)) + 3 * ((N & 0xffff) > 0x7f) + 6 * (((N & 0xffff) > 0x7f) & ((N & 0x40) != 0)) + 3 * ((N & 0xffff) > 0xff) + 6 * (((N & 0xffff) > 0xff) & ((N & 0x80) != 0)) + 3 * ((N & 0xffff) > 0x1ff) + 6 * (((N & 0xffff) > 0x1ff) & ((N & 0x100) != 0)) + 3 * ((N & 0xffff) > 0x3ff) + 6 * (((N & 0xffff) > 0x3ff) & ((N & 0x200) != 0)) + 3 * ((N & 0xffff) > 0x7ff) + 6 * (((N & 0xffff) > 0x7ff) & ((N & 0x400) != 0)) + 3 * ((N & 0xffff) > 0xfff) + 6 * (((N & 0xffff) > 0xfff) & ((N & 0x800) != 0)) + 3 * ((N & 0xffff) > 0x1fff) + 6 * (((N & 0xffff) > 0x1fff) & ((N & 0x1000) != 0)) + 3 * ((N & 0xffff) > 0x3fff) + 6 * (((N & 0xffff) > 0x3fff) & ((N & 0x2000) != 0)) + 3 * ((N & 0xffff) > 0x7fff) + 6 * (((N & 0xffff) > 0x7fff) & ((N & 0x4000) != 0))) > (13 + (1 + (((N >> 0) & 0xFF) != 0)) + (1 + (((N >> 8) & 0xFF) != 0)))) == 0)) {
+    if ((sizeof(B) >= 2)) {
+     if (((N & 0xffff) != 0)) {
+      asm {
+       movf _b+0, 0
+       movwf _res+0
+       movf _b+1, 0
+       movwf _res+1
+      }
+     }
+     if (((N & 0xffff) != 0) == 0) {
+      asm {
+       clrf _res+0
+       clrf _res+1
+      }
+     }
+     if (((N & 0xffff) > 0x7fff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x7fff) & ((N & 0x4000) != 0))) {
+      asm {
+       movf _b+0, 0
+       addwf _res+0, 1
+       movf _b+1, 0
+       btfsc _sys_status, 0
+       incfsz _b+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x3fff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x3fff) & ((N & 0x2000) != 0))) {
+      asm {
+       movf _b+0, 0
+       addwf _res+0, 1
+       movf _b+1, 0
+       btfsc _sys_status, 0
+       incfsz _b+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x1fff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x1fff) & ((N & 0x1000) != 0))) {
+      asm {
+       movf _b+0, 0
+       addwf _res+0, 1
+       movf _b+1, 0
+       btfsc _sys_status, 0
+       incfsz _b+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0xfff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0xfff) & ((N & 0x800) != 0))) {
+      asm {
+       movf _b+0, 0
+       addwf _res+0, 1
+       movf _b+1, 0
+       btfsc _sys_status, 0
+       incfsz _b+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x7ff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x7ff) & ((N & 0x400) != 0))) {
+      asm {
+       movf _b+0, 0
+       addwf _res+0, 1
+       movf _b+1, 0
+       btfsc _sys_status, 0
+       incfsz _b+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x3ff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x3ff) & ((N & 0x200) != 0))) {
+      asm {
+       movf _b+0, 0
+       addwf _res+0, 1
+       movf _b+1, 0
+       btfsc _sys_status, 0
+       incfsz _b+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x1ff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x1ff) & ((N & 0x100) != 0))) {
+      asm {
+       movf _b+0, 0
+       addwf _res+0, 1
+       movf _b+1, 0
+       btfsc _sys_status, 0
+       incfsz _b+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0xff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0xff) & ((N & 0x80) != 0))) {
+      asm {
+       movf _b+0, 0
+       addwf _res+0, 1
+       movf _b+1, 0
+       btfsc _sys_status, 0
+       incfsz _b+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x7f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x7f) & ((N & 0x40) != 0))) {
+      asm {
+       movf _b+0, 0
+       addwf _res+0, 1
+       movf _b+1, 0
+       btfsc _sys_status, 0
+       incfsz _b+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x3f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x3f) & ((N & 0x20) != 0))) {
+      asm {
+       movf _b+0, 0
+       addwf _res+0, 1
+       movf _b+1, 0
+       btfsc _sys_status, 0
+       incfsz _b+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x1f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x1f) & ((N & 0x10) != 0))) {
+      asm {
+       movf _b+0, 0
+       addwf _res+0, 1
+       movf _b+1, 0
+       btfsc _sys_status, 0
+       incfsz _b+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0xf)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0xf) & ((N & 0x8) != 0))) {
+      asm {
+       movf _b+0, 0
+       addwf _res+0, 1
+       movf _b+1, 0
+       btfsc _sys_status, 0
+       incfsz _b+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x7)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x7) & ((N & 0x4) != 0))) {
+      asm {
+       movf _b+0, 0
+       addwf _res+0, 1
+       movf _b+1, 0
+       btfsc _sys_status, 0
+       incfsz _b+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x3)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x3) & ((N & 0x2) != 0))) {
+      asm {
+       movf _b+0, 0
+       addwf _res+0, 1
+       movf _b+1, 0
+       btfsc _sys_status, 0
+       incfsz _b+1, 0
+       addwf _res+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x1)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x1) & ((N & 0x1) != 0))) {
+      asm {
+       movf _b+0, 0
+       addwf _res+0, 1
+       movf _b+1, 0
+       btfsc _sys_status, 0
+       incfsz _b+1, 0
+       addwf _res+1, 1
+      }
      }
     }
-    if (((N & 0xffff) != 0) == 0) {
-     asm {
-      clrf _res+0
-      clrf _res+1
+    if (((sizeof(B) >= 2) == 0)) {
+     unsigned int y;
+     y = b;
+     if (((N & 0xffff) != 0)) {
+      asm {
+       movf _y+0, 0
+       movwf _res+0
+       movf _y+1, 0
+       movwf _res+1
+      }
      }
-    }
-    if (((N & 0xffff) > 0x7fff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
+     if (((N & 0xffff) != 0) == 0) {
+      asm {
+       clrf _res+0
+       clrf _res+1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0x7fff) & ((N & 0x4000) != 0))) {
-     asm {
-      movf _y+0, 0
-      addwf _res+0, 1
-      movf _y+1, 0
-      btfsc _sys_status, 0
-      incfsz _y+1, 0
-      addwf _res+1, 1
+     if (((N & 0xffff) > 0x7fff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0x3fff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
+     if ((((N & 0xffff) > 0x7fff) & ((N & 0x4000) != 0))) {
+      asm {
+       movf _y+0, 0
+       addwf _res+0, 1
+       movf _y+1, 0
+       btfsc _sys_status, 0
+       incfsz _y+1, 0
+       addwf _res+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0x3fff) & ((N & 0x2000) != 0))) {
-     asm {
-      movf _y+0, 0
-      addwf _res+0, 1
-      movf _y+1, 0
-      btfsc _sys_status, 0
-      incfsz _y+1, 0
-      addwf _res+1, 1
+     if (((N & 0xffff) > 0x3fff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0x1fff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
+     if ((((N & 0xffff) > 0x3fff) & ((N & 0x2000) != 0))) {
+      asm {
+       movf _y+0, 0
+       addwf _res+0, 1
+       movf _y+1, 0
+       btfsc _sys_status, 0
+       incfsz _y+1, 0
+       addwf _res+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0x1fff) & ((N & 0x1000) != 0))) {
-     asm {
-      movf _y+0, 0
-      addwf _res+0, 1
-      movf _y+1, 0
-      btfsc _sys_status, 0
-      incfsz _y+1, 0
-      addwf _res+1, 1
+     if (((N & 0xffff) > 0x1fff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0xfff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
+     if ((((N & 0xffff) > 0x1fff) & ((N & 0x1000) != 0))) {
+      asm {
+       movf _y+0, 0
+       addwf _res+0, 1
+       movf _y+1, 0
+       btfsc _sys_status, 0
+       incfsz _y+1, 0
+       addwf _res+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0xfff) & ((N & 0x800) != 0))) {
-     asm {
-      movf _y+0, 0
-      addwf _res+0, 1
-      movf _y+1, 0
-      btfsc _sys_status, 0
-      incfsz _y+1, 0
-      addwf _res+1, 1
+     if (((N & 0xffff) > 0xfff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0x7ff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
+     if ((((N & 0xffff) > 0xfff) & ((N & 0x800) != 0))) {
+      asm {
+       movf _y+0, 0
+       addwf _res+0, 1
+       movf _y+1, 0
+       btfsc _sys_status, 0
+       incfsz _y+1, 0
+       addwf _res+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0x7ff) & ((N & 0x400) != 0))) {
-     asm {
-      movf _y+0, 0
-      addwf _res+0, 1
-      movf _y+1, 0
-      btfsc _sys_status, 0
-      incfsz _y+1, 0
-      addwf _res+1, 1
+     if (((N & 0xffff) > 0x7ff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0x3ff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
+     if ((((N & 0xffff) > 0x7ff) & ((N & 0x400) != 0))) {
+      asm {
+       movf _y+0, 0
+       addwf _res+0, 1
+       movf _y+1, 0
+       btfsc _sys_status, 0
+       incfsz _y+1, 0
+       addwf _res+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0x3ff) & ((N & 0x200) != 0))) {
-     asm {
-      movf _y+0, 0
-      addwf _res+0, 1
-      movf _y+1, 0
-      btfsc _sys_status, 0
-      incfsz _y+1, 0
-      addwf _res+1, 1
+     if (((N & 0xffff) > 0x3ff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0x1ff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
+     if ((((N & 0xffff) > 0x3ff) & ((N & 0x200) != 0))) {
+      asm {
+       movf _y+0, 0
+       addwf _res+0, 1
+       movf _y+1, 0
+       btfsc _sys_status, 0
+       incfsz _y+1, 0
+       addwf _res+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0x1ff) & ((N & 0x100) != 0))) {
-     asm {
-      movf _y+0, 0
-      addwf _res+0, 1
-      movf _y+1, 0
-      btfsc _sys_status, 0
-      incfsz _y+1, 0
-      addwf _res+1, 1
+     if (((N & 0xffff) > 0x1ff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0xff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
+     if ((((N & 0xffff) > 0x1ff) & ((N & 0x100) != 0))) {
+      asm {
+       movf _y+0, 0
+       addwf _res+0, 1
+       movf _y+1, 0
+       btfsc _sys_status, 0
+       incfsz _y+1, 0
+       addwf _res+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0xff) & ((N & 0x80) != 0))) {
-     asm {
-      movf _y+0, 0
-      addwf _res+0, 1
-      movf _y+1, 0
-      btfsc _sys_status, 0
-      incfsz _y+1, 0
-      addwf _res+1, 1
+     if (((N & 0xffff) > 0xff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0x7f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
+     if ((((N & 0xffff) > 0xff) & ((N & 0x80) != 0))) {
+      asm {
+       movf _y+0, 0
+       addwf _res+0, 1
+       movf _y+1, 0
+       btfsc _sys_status, 0
+       incfsz _y+1, 0
+       addwf _res+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0x7f) & ((N & 0x40) != 0))) {
-     asm {
-      movf _y+0, 0
-      addwf _res+0, 1
-      movf _y+1, 0
-      btfsc _sys_status, 0
-      incfsz _y+1, 0
-      addwf _res+1, 1
+     if (((N & 0xffff) > 0x7f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0x3f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
+     if ((((N & 0xffff) > 0x7f) & ((N & 0x40) != 0))) {
+      asm {
+       movf _y+0, 0
+       addwf _res+0, 1
+       movf _y+1, 0
+       btfsc _sys_status, 0
+       incfsz _y+1, 0
+       addwf _res+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0x3f) & ((N & 0x20) != 0))) {
-     asm {
-      movf _y+0, 0
-      addwf _res+0, 1
-      movf _y+1, 0
-      btfsc _sys_status, 0
-      incfsz _y+1, 0
-      addwf _res+1, 1
+     if (((N & 0xffff) > 0x3f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0x1f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
+     if ((((N & 0xffff) > 0x3f) & ((N & 0x20) != 0))) {
+      asm {
+       movf _y+0, 0
+       addwf _res+0, 1
+       movf _y+1, 0
+       btfsc _sys_status, 0
+       incfsz _y+1, 0
+       addwf _res+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0x1f) & ((N & 0x10) != 0))) {
-     asm {
-      movf _y+0, 0
-      addwf _res+0, 1
-      movf _y+1, 0
-      btfsc _sys_status, 0
-      incfsz _y+1, 0
-      addwf _res+1, 1
+     if (((N & 0xffff) > 0x1f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0xf)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
+     if ((((N & 0xffff) > 0x1f) & ((N & 0x10) != 0))) {
+      asm {
+       movf _y+0, 0
+       addwf _res+0, 1
+       movf _y+1, 0
+       btfsc _sys_status, 0
+       incfsz _y+1, 0
+       addwf _res+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0xf) & ((N & 0x8) != 0))) {
-     asm {
-      movf _y+0, 0
-      addwf _res+0, 1
-      movf _y+1, 0
-      btfsc _sys_status, 0
-      incfsz _y+1, 0
-      addwf _res+1, 1
+     if (((N & 0xffff) > 0xf)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0x7)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
+     if ((((N & 0xffff) > 0xf) & ((N & 0x8) != 0))) {
+      asm {
+       movf _y+0, 0
+       addwf _res+0, 1
+       movf _y+1, 0
+       btfsc _sys_status, 0
+       incfsz _y+1, 0
+       addwf _res+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0x7) & ((N & 0x4) != 0))) {
-     asm {
-      movf _y+0, 0
-      addwf _res+0, 1
-      movf _y+1, 0
-      btfsc _sys_status, 0
-      incfsz _y+1, 0
-      addwf _res+1, 1
+     if (((N & 0xffff) > 0x7)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0x3)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
+     if ((((N & 0xffff) > 0x7) & ((N & 0x4) != 0))) {
+      asm {
+       movf _y+0, 0
+       addwf _res+0, 1
+       movf _y+1, 0
+       btfsc _sys_status, 0
+       incfsz _y+1, 0
+       addwf _res+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0x3) & ((N & 0x2) != 0))) {
-     asm {
-      movf _y+0, 0
-      addwf _res+0, 1
-      movf _y+1, 0
-      btfsc _sys_status, 0
-      incfsz _y+1, 0
-      addwf _res+1, 1
+     if (((N & 0xffff) > 0x3)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0x1)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _res+0, 1
-      rlf _res+1, 1
+     if ((((N & 0xffff) > 0x3) & ((N & 0x2) != 0))) {
+      asm {
+       movf _y+0, 0
+       addwf _res+0, 1
+       movf _y+1, 0
+       btfsc _sys_status, 0
+       incfsz _y+1, 0
+       addwf _res+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0x1) & ((N & 0x1) != 0))) {
-     asm {
-      movf _y+0, 0
-      addwf _res+0, 1
-      movf _y+1, 0
-      btfsc _sys_status, 0
-      incfsz _y+1, 0
-      addwf _res+1, 1
+     if (((N & 0xffff) > 0x1)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _res+0, 1
+       rlf _res+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x1) & ((N & 0x1) != 0))) {
+      asm {
+       movf _y+0, 0
+       addwf _res+0, 1
+       movf _y+1, 0
+       btfsc _sys_status, 0
+       incfsz _y+1, 0
+       addwf _res+1, 1
+      }
      }
     }
    }
@@ -47456,7 +38752,7 @@ template <class R, signed long N, class B> inline void operator*(R res, B b)
      clrf _res+2
      movlw 24
      movwf _c
-     mul_loop41:
+     mul_loop13:
      bcf _sys_status, 0
      rlf _res+0, 1
      rlf _res+1, 1
@@ -47465,7 +38761,7 @@ template <class R, signed long N, class B> inline void operator*(R res, B b)
      rlf _p+1, 1
      rlf _p+2, 1
      btfss _sys_status, 0
-     goto mul_skip42
+     goto mul_skip14
      movf _v+0, 0
      addwf _res+0, 1
      movf _v+1, 0
@@ -47476,9 +38772,9 @@ template <class R, signed long N, class B> inline void operator*(R res, B b)
      btfsc _sys_status, 0
      incfsz _v+2, 0
      addwf _res+2, 1
-     mul_skip42:
+     mul_skip14:
      decfsz _c, 1
-     goto mul_loop41
+     goto mul_loop13
     }
    }
    if (((sizeof(B) >= 3) == 0)) {
@@ -47505,7 +38801,7 @@ template <class R, signed long N, class B> inline void operator*(R res, B b)
      clrf _res+2
      movlw 24
      movwf _c
-     mul_loop43:
+     mul_loop15:
      bcf _sys_status, 0
      rlf _res+0, 1
      rlf _res+1, 1
@@ -47514,7 +38810,7 @@ template <class R, signed long N, class B> inline void operator*(R res, B b)
      rlf _p+1, 1
      rlf _p+2, 1
      btfss _sys_status, 0
-     goto mul_skip44
+     goto mul_skip16
      movf _v+0, 0
      addwf _res+0, 1
      movf _v+1, 0
@@ -47525,131 +38821,14 @@ template <class R, signed long N, class B> inline void operator*(R res, B b)
      btfsc _sys_status, 0
      incfsz _v+2, 0
      addwf _res+2, 1
-     mul_skip44:
+     mul_skip16:
      decfsz _c, 1
-     goto mul_loop43
+     goto mul_loop15
     }
    }
   }
   if (sizeof(R) == 4) {
-   if ((sizeof(B) >= 4)) {
-    unsigned long p;
-    unsigned long v;
-    unsigned char c;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _v+0
-     movlw (N >> 8) & 0xFF
-     movwf _v+1
-     movlw (N >> 16) & 0xFF
-     movwf _v+2
-     movlw (N >> 24) & 0xFF
-     movwf _v+3
-     movf _b+0, 0
-     movwf _p+0
-     movf _b+1, 0
-     movwf _p+1
-     movf _b+2, 0
-     movwf _p+2
-     movf _b+3, 0
-     movwf _p+3
-     clrf _res+0
-     clrf _res+1
-     clrf _res+2
-     clrf _res+3
-     movlw 32
-     movwf _c
-     mul_loop45:
-     bcf _sys_status, 0
-     rlf _res+0, 1
-     rlf _res+1, 1
-     rlf _res+2, 1
-     rlf _res+3, 1
-     rlf _p+0, 1
-     rlf _p+1, 1
-     rlf _p+2, 1
-     rlf _p+3, 1
-     btfss _sys_status, 0
-     goto mul_skip46
-     movf _v+0, 0
-     addwf _res+0, 1
-     movf _v+1, 0
-     btfsc _sys_status, 0
-     incfsz _v+1, 0
-     addwf _res+1, 1
-     movf _v+2, 0
-     btfsc _sys_status, 0
-     incfsz _v+2, 0
-     addwf _res+2, 1
-     movf _v+3, 0
-     btfsc _sys_status, 0
-     incfsz _v+3, 0
-     addwf _res+3, 1
-     mul_skip46:
-     decfsz _c, 1
-     goto mul_loop45
-    }
-   }
-   if (((sizeof(B) >= 4) == 0)) {
-    unsigned long y;
-    unsigned long p;
-    unsigned long v;
-    unsigned char c;
-    y = b;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _v+0
-     movlw (N >> 8) & 0xFF
-     movwf _v+1
-     movlw (N >> 16) & 0xFF
-     movwf _v+2
-     movlw (N >> 24) & 0xFF
-     movwf _v+3
-     movf _y+0, 0
-     movwf _p+0
-     movf _y+1, 0
-     movwf _p+1
-     movf _y+2, 0
-     movwf _p+2
-     movf _y+3, 0
-     movwf _p+3
-     clrf _res+0
-     clrf _res+1
-     clrf _res+2
-     clrf _res+3
-     movlw 32
-     movwf _c
-     mul_loop47:
-     bcf _sys_status, 0
-     rlf _res+0, 1
-     rlf _res+1, 1
-     rlf _res+2, 1
-     rlf _res+3, 1
-     rlf _p+0, 1
-     rlf _p+1, 1
-     rlf _p+2, 1
-     rlf _p+3, 1
-     btfss _sys_status, 0
-     goto mul_skip48
-     movf _v+0, 0
-     addwf _res+0, 1
-     movf _v+1, 0
-     btfsc _sys_status, 0
-     incfsz _v+1, 0
-     addwf _res+1, 1
-     movf _v+2, 0
-     btfsc _sys_status, 0
-     incfsz _v+2, 0
-     addwf _res+2, 1
-     movf _v+3, 0
-     btfsc _sys_status, 0
-     incfsz _v+3, 0
-     addwf _res+3, 1
-     mul_skip48:
-     decfsz _c, 1
-     goto mul_loop47
-    }
-   }
+   res = sys_mul<unsigned long>((unsigned long)N, (unsigned long)b);
   }
  }
 }
@@ -53276,681 +44455,91 @@ template <class R, class A> inline void operator/(R res, A a, A b)
 {
  if (((R)0.5 == 0) & ((A)0.5 == 0)) {
   if (((sizeof(A) == 1) & (sizeof(R) == 1))) {
-   unsigned char x;
-   unsigned char m;
-   unsigned char c;
-   unsigned char s;
-   asm {
-    movf _a+0, 0
-    movwf _x+0
-   }
-   if ((((A)-1 < 0) == 1)) {
-    if (1) {
-     unsigned char y;
-     if (sizeof(A) == 1) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-      }
-     }
-     if (sizeof(A) != 1) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      btfsc _sys_status, 2
-      goto div_start4
-      movf _x+0, 0
-      xorwf _y+0, 0
-      movwf _s
-      btfss _x+0, 7
-      goto div_xpos5
-      comf _x+0, 1
-      incf _x+0, 1
-      div_xpos5:
-      btfss _y+0, 7
-      goto div_ypos6
-      comf _y+0, 1
-      incf _y+0, 1
-      div_ypos6:
-      div_start4:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop1:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _m+0, 1
-      btfsc _sys_status, 0
-      goto div_over2
-      movf _y+0, 0
-      subwf _m, 0
-      btfss _sys_status, 0
-      goto div_keep3
-      div_over2:
-      movf _y+0, 0
-      subwf _m, 1
-      bsf _x, 0
-      div_keep3:
-      decfsz _c, 1
-      goto div_loop1
-      btfss _s, 7
-      goto div_fixed7
-      comf _x+0, 1
-      incf _x+0, 1
-      div_fixed7:
-     }
+    if ((((A)-1 < 0) == 1)) {
+     res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 2);
     }
-   }
-   if ((((A)-1 < 0) == 0)) {
-    if ((sizeof(A) == 1)) {
-     asm {
-      div_start11:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop8:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _m+0, 1
-      btfsc _sys_status, 0
-      goto div_over9
-      movf _b+0, 0
-      subwf _m, 0
-      btfss _sys_status, 0
-      goto div_keep10
-      div_over9:
-      movf _b+0, 0
-      subwf _m, 1
-      bsf _x, 0
-      div_keep10:
-      decfsz _c, 1
-      goto div_loop8
-     }
+    if ((((A)-1 < 0) == 0)) {
+     res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 0);
     }
-    if (((sizeof(A) == 1) == 0)) {
-     unsigned char y;
-     if (sizeof(A) == 1) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-      }
-     }
-     if (sizeof(A) != 1) {
-      y = b;
-     }
-     asm {
-      div_start15:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop12:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _m+0, 1
-      btfsc _sys_status, 0
-      goto div_over13
-      movf _y+0, 0
-      subwf _m, 0
-      btfss _sys_status, 0
-      goto div_keep14
-      div_over13:
-      movf _y+0, 0
-      subwf _m, 1
-      bsf _x, 0
-      div_keep14:
-      decfsz _c, 1
-      goto div_loop12
-     }
-    }
-   }
-   if (sizeof(R) == 1) {
-    asm {
-     movf _x+0, 0
-     movwf _res+0
-    }
-   }
   }
   if (((((sizeof(A) == 1) & (sizeof(R) == 1)) == 0) & (((sizeof(A) > 2) | (sizeof(R) > 2)) == 0))) {
-   unsigned int x;
-   unsigned int m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(A) == 2) {
-    asm {
-     movf _a+0, 0
-     movwf _x+0
-     movf _a+1, 0
-     movwf _x+1
+    if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 2)) == 0)) == 1)) {
+     res = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 2);
     }
-   }
-   if (sizeof(A) != 2) {
-    x = a;
-   }
-   if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 2)) == 0)) == 1)) {
-    if (1) {
-     unsigned int y;
-     if (sizeof(A) == 2) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-      }
-     }
-     if (sizeof(A) != 2) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      btfsc _sys_status, 2
-      goto div_start19
-      movf _x+1, 0
-      xorwf _y+1, 0
-      movwf _s
-      btfss _x+1, 7
-      goto div_xpos20
-      comf _x+0, 1
-      comf _x+1, 1
-      incf _x+0, 1
-      btfsc _sys_status, 2
-      incf _x+1, 1
-      div_xpos20:
-      btfss _y+1, 7
-      goto div_ypos21
-      comf _y+0, 1
-      comf _y+1, 1
-      incf _y+0, 1
-      btfsc _sys_status, 2
-      incf _y+1, 1
-      div_ypos21:
-      div_start19:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop16:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      btfsc _sys_status, 0
-      goto div_over17
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      btfss _sys_status, 0
-      goto div_keep18
-      div_over17:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      bsf _x, 0
-      div_keep18:
-      decfsz _c, 1
-      goto div_loop16
-      btfss _s, 7
-      goto div_fixed22
-      comf _x+0, 1
-      comf _x+1, 1
-      incf _x+0, 1
-      btfsc _sys_status, 2
-      incf _x+1, 1
-      div_fixed22:
-     }
+    if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 2)) == 0)) == 0)) {
+     res = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 0);
     }
-   }
-   if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 2)) == 0)) == 0)) {
-    if ((sizeof(A) == 2)) {
-     asm {
-      div_start26:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop23:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      btfsc _sys_status, 0
-      goto div_over24
-      movf _b+0, 0
-      subwf _m, 0
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 0
-      btfss _sys_status, 0
-      goto div_keep25
-      div_over24:
-      movf _b+0, 0
-      subwf _m, 1
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 1
-      bsf _x, 0
-      div_keep25:
-      decfsz _c, 1
-      goto div_loop23
-     }
-    }
-    if (((sizeof(A) == 2) == 0)) {
-     unsigned int y;
-     if (sizeof(A) == 2) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-      }
-     }
-     if (sizeof(A) != 2) {
-      y = b;
-     }
-     asm {
-      div_start30:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop27:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      btfsc _sys_status, 0
-      goto div_over28
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      btfss _sys_status, 0
-      goto div_keep29
-      div_over28:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      bsf _x, 0
-      div_keep29:
-      decfsz _c, 1
-      goto div_loop27
-     }
-    }
-   }
-   if (sizeof(R) == 1) {
-    asm {
-     movf _x+0, 0
-     movwf _res+0
-    }
-   }
-   if (sizeof(R) == 2) {
-    asm {
-     movf _x+0, 0
-     movwf _res+0
-     movf _x+1, 0
-     movwf _res+1
-    }
-   }
   }
   if (((((sizeof(A) == 1) & (sizeof(R) == 1)) == 0) & (((sizeof(A) > 2) | (sizeof(R) > 2)) == 1))) {
-   unsigned long x;
-   unsigned long m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(A) == 4) {
-    asm {
-     movf _a+0, 0
-     movwf _x+0
-     movf _a+1, 0
-     movwf _x+1
-     movf _a+2, 0
-     movwf _x+2
-     movf _a+3, 0
-     movwf _x+3
+    if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 4)) == 0)) == 1)) {
+     res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 2);
     }
-   }
-   if (sizeof(A) != 4) {
-    x = a;
-   }
-   if (((((sizeof(A) > 2) == 0) & (((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 4)) == 0)) == 0)) & ((A)-1 < 0))) {
-    asm {
-     clrf _x+2
-     clrf _x+3
-    }
-   }
-   if (((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & (((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 4)) == 0)) == 0)) & ((A)-1 < 0))) {
-    asm {
-     clrf _x+3
-    }
-   }
-   if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 4)) == 0)) == 1)) {
-    if (1) {
-     unsigned long y;
-     if (sizeof(A) == 4) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-       movf _b+2, 0
-       movwf _y+2
-       movf _b+3, 0
-       movwf _y+3
-      }
+    if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 4)) == 0)) == 0)) {
+     if ((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) == 0)) {
+      res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 0);
      }
-     if (sizeof(A) != 4) {
+     if (((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) == 0) & ((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)))) {
+      unsigned long y;
       y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      iorwf _y+2, 0
-      iorwf _y+3, 0
-      btfsc _sys_status, 2
-      goto div_start34
-      movf _x+3, 0
-      xorwf _y+3, 0
-      movwf _s
-      btfss _x+3, 7
-      goto div_xpos35
-      comf _x+0, 1
-      comf _x+1, 1
-      comf _x+2, 1
-      comf _x+3, 1
-      incf _x+0, 1
-      btfsc _sys_status, 2
-      incf _x+1, 1
-      btfsc _sys_status, 2
-      incf _x+2, 1
-      btfsc _sys_status, 2
-      incf _x+3, 1
-      div_xpos35:
-      btfss _y+3, 7
-      goto div_ypos36
-      comf _y+0, 1
-      comf _y+1, 1
-      comf _y+2, 1
-      comf _y+3, 1
-      incf _y+0, 1
-      btfsc _sys_status, 2
-      incf _y+1, 1
-      btfsc _sys_status, 2
-      incf _y+2, 1
-      btfsc _sys_status, 2
-      incf _y+3, 1
-      div_ypos36:
-      div_start34:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop31:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _x+2, 1
-      rlf _x+3, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      rlf _m+2, 1
-      rlf _m+3, 1
-      btfsc _sys_status, 0
-      goto div_over32
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 0
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 0
-      btfss _sys_status, 0
-      goto div_keep33
-      div_over32:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 1
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 1
-      bsf _x, 0
-      div_keep33:
-      decfsz _c, 1
-      goto div_loop31
-      btfss _s, 7
-      goto div_fixed37
-      comf _x+0, 1
-      comf _x+1, 1
-      comf _x+2, 1
-      comf _x+3, 1
-      incf _x+0, 1
-      btfsc _sys_status, 2
-      incf _x+1, 1
-      btfsc _sys_status, 2
-      incf _x+2, 1
-      btfsc _sys_status, 2
-      incf _x+3, 1
-      div_fixed37:
-     }
-    }
-   }
-   if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 4)) == 0)) == 0)) {
-    if ((sizeof(A) == 4)) {
-     asm {
-      div_start41:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop38:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _x+2, 1
-      rlf _x+3, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      rlf _m+2, 1
-      rlf _m+3, 1
-      btfsc _sys_status, 0
-      goto div_over39
-      movf _b+0, 0
-      subwf _m, 0
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 0
-      movf _b+2, 0
-      btfss _sys_status, 0
-      incfsz _b+2, 0
-      subwf _m+2, 0
-      movf _b+3, 0
-      btfss _sys_status, 0
-      incfsz _b+3, 0
-      subwf _m+3, 0
-      btfss _sys_status, 0
-      goto div_keep40
-      div_over39:
-      movf _b+0, 0
-      subwf _m, 1
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 1
-      movf _b+2, 0
-      btfss _sys_status, 0
-      incfsz _b+2, 0
-      subwf _m+2, 1
-      movf _b+3, 0
-      btfss _sys_status, 0
-      incfsz _b+3, 0
-      subwf _m+3, 1
-      bsf _x, 0
-      div_keep40:
-      decfsz _c, 1
-      goto div_loop38
-     }
-    }
-    if (((sizeof(A) == 4) == 0)) {
-     unsigned long y;
-     if (sizeof(A) == 4) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-       movf _b+2, 0
-       movwf _y+2
-       movf _b+3, 0
-       movwf _y+3
+      if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
+      }
+      res = sys_divmod<unsigned long>((unsigned long)a, y, 0);
      }
-     if (sizeof(A) != 4) {
+     if ((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) & (((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) == 0))) {
+      unsigned long x;
+      x = a;
+      if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
+      res = sys_divmod<unsigned long>(x, (unsigned long)b, 0);
+     }
+     if (((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0))) {
+      unsigned long x;
+      unsigned long y;
+      x = a;
+      if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
       y = b;
-     }
-     if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
-      asm {
-       clrf _y+2
-       clrf _y+3
+      if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
-     }
-     if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
-      asm {
-       clrf _y+3
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
       }
-     }
-     asm {
-      div_start45:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop42:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _x+2, 1
-      rlf _x+3, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      rlf _m+2, 1
-      rlf _m+3, 1
-      btfsc _sys_status, 0
-      goto div_over43
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 0
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 0
-      btfss _sys_status, 0
-      goto div_keep44
-      div_over43:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 1
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 1
-      bsf _x, 0
-      div_keep44:
-      decfsz _c, 1
-      goto div_loop42
+      res = sys_divmod<unsigned long>(x, y, 0);
      }
     }
-   }
-   if (sizeof(R) == 1) {
-    asm {
-     movf _x+0, 0
-     movwf _res+0
-    }
-   }
-   if (sizeof(R) == 2) {
-    asm {
-     movf _x+0, 0
-     movwf _res+0
-     movf _x+1, 0
-     movwf _res+1
-    }
-   }
-   if (sizeof(R) == 3) {
-    asm {
-     movf _x+0, 0
-     movwf _res+0
-     movf _x+1, 0
-     movwf _res+1
-     movf _x+2, 0
-     movwf _res+2
-    }
-   }
-   if (sizeof(R) == 4) {
-    asm {
-     movf _x+0, 0
-     movwf _res+0
-     movf _x+1, 0
-     movwf _res+1
-     movf _x+2, 0
-     movwf _res+2
-     movf _x+3, 0
-     movwf _res+3
-    }
-   }
   }
  }
 }
@@ -53958,681 +44547,91 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
 {
  if (((R)0.5 == 0) & ((A)0.5 == 0) & ((B)0.5 == 0)) {
   if ((((sizeof(A) == 1) & (sizeof(B) == 1) & (((A)-1 < 0) == ((B)-1 < 0))) & (sizeof(R) == 1))) {
-   unsigned char x;
-   unsigned char m;
-   unsigned char c;
-   unsigned char s;
-   asm {
-    movf _a+0, 0
-    movwf _x+0
-   }
-   if ((((A)-1 < 0) == 1)) {
-    if (1) {
-     unsigned char y;
-     if (sizeof(B) == 1) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-      }
-     }
-     if (sizeof(B) != 1) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      btfsc _sys_status, 2
-      goto div_start49
-      movf _x+0, 0
-      xorwf _y+0, 0
-      movwf _s
-      btfss _x+0, 7
-      goto div_xpos50
-      comf _x+0, 1
-      incf _x+0, 1
-      div_xpos50:
-      btfss _y+0, 7
-      goto div_ypos51
-      comf _y+0, 1
-      incf _y+0, 1
-      div_ypos51:
-      div_start49:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop46:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _m+0, 1
-      btfsc _sys_status, 0
-      goto div_over47
-      movf _y+0, 0
-      subwf _m, 0
-      btfss _sys_status, 0
-      goto div_keep48
-      div_over47:
-      movf _y+0, 0
-      subwf _m, 1
-      bsf _x, 0
-      div_keep48:
-      decfsz _c, 1
-      goto div_loop46
-      btfss _s, 7
-      goto div_fixed52
-      comf _x+0, 1
-      incf _x+0, 1
-      div_fixed52:
-     }
+    if ((((A)-1 < 0) == 1)) {
+     res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 2);
     }
-   }
-   if ((((A)-1 < 0) == 0)) {
-    if ((sizeof(B) == 1)) {
-     asm {
-      div_start56:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop53:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _m+0, 1
-      btfsc _sys_status, 0
-      goto div_over54
-      movf _b+0, 0
-      subwf _m, 0
-      btfss _sys_status, 0
-      goto div_keep55
-      div_over54:
-      movf _b+0, 0
-      subwf _m, 1
-      bsf _x, 0
-      div_keep55:
-      decfsz _c, 1
-      goto div_loop53
-     }
+    if ((((A)-1 < 0) == 0)) {
+     res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 0);
     }
-    if (((sizeof(B) == 1) == 0)) {
-     unsigned char y;
-     if (sizeof(B) == 1) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-      }
-     }
-     if (sizeof(B) != 1) {
-      y = b;
-     }
-     asm {
-      div_start60:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop57:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _m+0, 1
-      btfsc _sys_status, 0
-      goto div_over58
-      movf _y+0, 0
-      subwf _m, 0
-      btfss _sys_status, 0
-      goto div_keep59
-      div_over58:
-      movf _y+0, 0
-      subwf _m, 1
-      bsf _x, 0
-      div_keep59:
-      decfsz _c, 1
-      goto div_loop57
-     }
-    }
-   }
-   if (sizeof(R) == 1) {
-    asm {
-     movf _x+0, 0
-     movwf _res+0
-    }
-   }
   }
   if ((((((sizeof(A) == 1) & (sizeof(B) == 1) & (((A)-1 < 0) == ((B)-1 < 0))) & (sizeof(R) == 1)) == 0) & ((((sizeof(A) > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 0))) {
-   unsigned int x;
-   unsigned int m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(A) == 2) {
-    asm {
-     movf _a+0, 0
-     movwf _x+0
-     movf _a+1, 0
-     movwf _x+1
+    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 1)) {
+     res = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 2);
     }
-   }
-   if (sizeof(A) != 2) {
-    x = a;
-   }
-   if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 1)) {
-    if (1) {
-     unsigned int y;
-     if (sizeof(B) == 2) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-      }
-     }
-     if (sizeof(B) != 2) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      btfsc _sys_status, 2
-      goto div_start64
-      movf _x+1, 0
-      xorwf _y+1, 0
-      movwf _s
-      btfss _x+1, 7
-      goto div_xpos65
-      comf _x+0, 1
-      comf _x+1, 1
-      incf _x+0, 1
-      btfsc _sys_status, 2
-      incf _x+1, 1
-      div_xpos65:
-      btfss _y+1, 7
-      goto div_ypos66
-      comf _y+0, 1
-      comf _y+1, 1
-      incf _y+0, 1
-      btfsc _sys_status, 2
-      incf _y+1, 1
-      div_ypos66:
-      div_start64:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop61:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      btfsc _sys_status, 0
-      goto div_over62
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      btfss _sys_status, 0
-      goto div_keep63
-      div_over62:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      bsf _x, 0
-      div_keep63:
-      decfsz _c, 1
-      goto div_loop61
-      btfss _s, 7
-      goto div_fixed67
-      comf _x+0, 1
-      comf _x+1, 1
-      incf _x+0, 1
-      btfsc _sys_status, 2
-      incf _x+1, 1
-      div_fixed67:
-     }
+    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 0)) {
+     res = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 0);
     }
-   }
-   if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 0)) {
-    if ((sizeof(B) == 2)) {
-     asm {
-      div_start71:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop68:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      btfsc _sys_status, 0
-      goto div_over69
-      movf _b+0, 0
-      subwf _m, 0
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 0
-      btfss _sys_status, 0
-      goto div_keep70
-      div_over69:
-      movf _b+0, 0
-      subwf _m, 1
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 1
-      bsf _x, 0
-      div_keep70:
-      decfsz _c, 1
-      goto div_loop68
-     }
-    }
-    if (((sizeof(B) == 2) == 0)) {
-     unsigned int y;
-     if (sizeof(B) == 2) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-      }
-     }
-     if (sizeof(B) != 2) {
-      y = b;
-     }
-     asm {
-      div_start75:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop72:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      btfsc _sys_status, 0
-      goto div_over73
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      btfss _sys_status, 0
-      goto div_keep74
-      div_over73:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      bsf _x, 0
-      div_keep74:
-      decfsz _c, 1
-      goto div_loop72
-     }
-    }
-   }
-   if (sizeof(R) == 1) {
-    asm {
-     movf _x+0, 0
-     movwf _res+0
-    }
-   }
-   if (sizeof(R) == 2) {
-    asm {
-     movf _x+0, 0
-     movwf _res+0
-     movf _x+1, 0
-     movwf _res+1
-    }
-   }
   }
   if ((((((sizeof(A) == 1) & (sizeof(B) == 1) & (((A)-1 < 0) == ((B)-1 < 0))) & (sizeof(R) == 1)) == 0) & ((((sizeof(A) > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 1))) {
-   unsigned long x;
-   unsigned long m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(A) == 4) {
-    asm {
-     movf _a+0, 0
-     movwf _x+0
-     movf _a+1, 0
-     movwf _x+1
-     movf _a+2, 0
-     movwf _x+2
-     movf _a+3, 0
-     movwf _x+3
+    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 1)) {
+     res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 2);
     }
-   }
-   if (sizeof(A) != 4) {
-    x = a;
-   }
-   if ((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & (((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) & ((A)-1 < 0))) {
-    asm {
-     clrf _x+2
-     clrf _x+3
-    }
-   }
-   if (((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & (((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) & ((A)-1 < 0))) {
-    asm {
-     clrf _x+3
-    }
-   }
-   if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 1)) {
-    if (1) {
-     unsigned long y;
-     if (sizeof(B) == 4) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-       movf _b+2, 0
-       movwf _y+2
-       movf _b+3, 0
-       movwf _y+3
-      }
+    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) {
+     if ((((((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((A)-1 < 0)) == 0) & ((((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((B)-1 < 0)) == 0))) {
+      res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 0);
      }
-     if (sizeof(B) != 4) {
+     if ((((((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((A)-1 < 0)) == 0) & (((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((B)-1 < 0)))) {
+      unsigned long y;
       y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      iorwf _y+2, 0
-      iorwf _y+3, 0
-      btfsc _sys_status, 2
-      goto div_start79
-      movf _x+3, 0
-      xorwf _y+3, 0
-      movwf _s
-      btfss _x+3, 7
-      goto div_xpos80
-      comf _x+0, 1
-      comf _x+1, 1
-      comf _x+2, 1
-      comf _x+3, 1
-      incf _x+0, 1
-      btfsc _sys_status, 2
-      incf _x+1, 1
-      btfsc _sys_status, 2
-      incf _x+2, 1
-      btfsc _sys_status, 2
-      incf _x+3, 1
-      div_xpos80:
-      btfss _y+3, 7
-      goto div_ypos81
-      comf _y+0, 1
-      comf _y+1, 1
-      comf _y+2, 1
-      comf _y+3, 1
-      incf _y+0, 1
-      btfsc _sys_status, 2
-      incf _y+1, 1
-      btfsc _sys_status, 2
-      incf _y+2, 1
-      btfsc _sys_status, 2
-      incf _y+3, 1
-      div_ypos81:
-      div_start79:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop76:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _x+2, 1
-      rlf _x+3, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      rlf _m+2, 1
-      rlf _m+3, 1
-      btfsc _sys_status, 0
-      goto div_over77
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 0
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 0
-      btfss _sys_status, 0
-      goto div_keep78
-      div_over77:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 1
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 1
-      bsf _x, 0
-      div_keep78:
-      decfsz _c, 1
-      goto div_loop76
-      btfss _s, 7
-      goto div_fixed82
-      comf _x+0, 1
-      comf _x+1, 1
-      comf _x+2, 1
-      comf _x+3, 1
-      incf _x+0, 1
-      btfsc _sys_status, 2
-      incf _x+1, 1
-      btfsc _sys_status, 2
-      incf _x+2, 1
-      btfsc _sys_status, 2
-      incf _x+3, 1
-      div_fixed82:
-     }
-    }
-   }
-   if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) {
-    if ((sizeof(B) == 4)) {
-     asm {
-      div_start86:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop83:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _x+2, 1
-      rlf _x+3, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      rlf _m+2, 1
-      rlf _m+3, 1
-      btfsc _sys_status, 0
-      goto div_over84
-      movf _b+0, 0
-      subwf _m, 0
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 0
-      movf _b+2, 0
-      btfss _sys_status, 0
-      incfsz _b+2, 0
-      subwf _m+2, 0
-      movf _b+3, 0
-      btfss _sys_status, 0
-      incfsz _b+3, 0
-      subwf _m+3, 0
-      btfss _sys_status, 0
-      goto div_keep85
-      div_over84:
-      movf _b+0, 0
-      subwf _m, 1
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 1
-      movf _b+2, 0
-      btfss _sys_status, 0
-      incfsz _b+2, 0
-      subwf _m+2, 1
-      movf _b+3, 0
-      btfss _sys_status, 0
-      incfsz _b+3, 0
-      subwf _m+3, 1
-      bsf _x, 0
-      div_keep85:
-      decfsz _c, 1
-      goto div_loop83
-     }
-    }
-    if (((sizeof(B) == 4) == 0)) {
-     unsigned long y;
-     if (sizeof(B) == 4) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-       movf _b+2, 0
-       movwf _y+2
-       movf _b+3, 0
-       movwf _y+3
+      if (((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((B)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((B)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
+      }
+      res = sys_divmod<unsigned long>((unsigned long)a, y, 0);
      }
-     if (sizeof(B) != 4) {
+     if (((((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((A)-1 < 0)) & ((((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((B)-1 < 0)) == 0))) {
+      unsigned long x;
+      x = a;
+      if (((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
+      res = sys_divmod<unsigned long>(x, (unsigned long)b, 0);
+     }
+     if (((((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((A)-1 < 0)) & (((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((B)-1 < 0)))) {
+      unsigned long x;
+      unsigned long y;
+      x = a;
+      if (((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
       y = b;
-     }
-     if (((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((B)-1 < 0))) {
-      asm {
-       clrf _y+2
-       clrf _y+3
+      if (((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((B)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
-     }
-     if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((B)-1 < 0))) {
-      asm {
-       clrf _y+3
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((B)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
       }
-     }
-     asm {
-      div_start90:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop87:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _x+2, 1
-      rlf _x+3, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      rlf _m+2, 1
-      rlf _m+3, 1
-      btfsc _sys_status, 0
-      goto div_over88
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 0
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 0
-      btfss _sys_status, 0
-      goto div_keep89
-      div_over88:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 1
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 1
-      bsf _x, 0
-      div_keep89:
-      decfsz _c, 1
-      goto div_loop87
+      res = sys_divmod<unsigned long>(x, y, 0);
      }
     }
-   }
-   if (sizeof(R) == 1) {
-    asm {
-     movf _x+0, 0
-     movwf _res+0
-    }
-   }
-   if (sizeof(R) == 2) {
-    asm {
-     movf _x+0, 0
-     movwf _res+0
-     movf _x+1, 0
-     movwf _res+1
-    }
-   }
-   if (sizeof(R) == 3) {
-    asm {
-     movf _x+0, 0
-     movwf _res+0
-     movf _x+1, 0
-     movwf _res+1
-     movf _x+2, 0
-     movwf _res+2
-    }
-   }
-   if (sizeof(R) == 4) {
-    asm {
-     movf _x+0, 0
-     movwf _res+0
-     movf _x+1, 0
-     movwf _res+1
-     movf _x+2, 0
-     movwf _res+2
-     movf _x+3, 0
-     movwf _res+3
-    }
-   }
   }
  }
 }
@@ -54641,1083 +44640,102 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
  if (((R)0.5 == 0) & ((A)0.5 == 0)) {
   if ((N >= -32768) & (N <= 32767)) {
    if ((((sizeof(A) == 1) & ((((A)-1 < 0) & (N >= -128) & (N <= 127)) | ((((A)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1))) {
-    unsigned char x;
-    unsigned char m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movf _a+0, 0
-     movwf _x+0
-    }
-    if ((((A)-1 < 0) == 1)) {
-     if (1) {
-      unsigned char y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       btfsc _sys_status, 2
-       goto div_start94
-       movf _x+0, 0
-       xorwf _y+0, 0
-       movwf _s
-       btfss _x+0, 7
-       goto div_xpos95
-       comf _x+0, 1
-       incf _x+0, 1
-       div_xpos95:
-       btfss _y+0, 7
-       goto div_ypos96
-       comf _y+0, 1
-       incf _y+0, 1
-       div_ypos96:
-       div_start94:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop91:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over92
-       movf _y+0, 0
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep93
-       div_over92:
-       movf _y+0, 0
-       subwf _m, 1
-       bsf _x, 0
-       div_keep93:
-       decfsz _c, 1
-       goto div_loop91
-       btfss _s, 7
-       goto div_fixed97
-       comf _x+0, 1
-       incf _x+0, 1
-       div_fixed97:
-      }
+     if ((((A)-1 < 0) == 1)) {
+      res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 2);
      }
-    }
-    if ((((A)-1 < 0) == 0)) {
-     if (1) {
-      asm {
-       div_start101:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop98:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over99
-       movlw (N >> 0) & 0xFF
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep100
-       div_over99:
-       movlw (N >> 0) & 0xFF
-       subwf _m, 1
-       bsf _x, 0
-       div_keep100:
-       decfsz _c, 1
-       goto div_loop98
-      }
+     if ((((A)-1 < 0) == 0)) {
+      res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 0);
      }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movf _x+0, 0
-      movwf _res+0
-     }
-    }
    }
    if ((((((sizeof(A) == 1) & ((((A)-1 < 0) & (N >= -128) & (N <= 127)) | ((((A)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1)) == 0) & (((sizeof(A) > 2) | (sizeof(R) > 2)) == 0))) {
-    unsigned int x;
-    unsigned int m;
-    unsigned char c;
-    unsigned char s;
-    if (sizeof(A) == 2) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
+     if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & (N >= 0)) == 0)) == 1)) {
+      res = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)N, 2);
      }
-    }
-    if (sizeof(A) != 2) {
-     x = a;
-    }
-    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & (N >= 0)) == 0)) == 1)) {
-     if (1) {
-      unsigned int y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       btfsc _sys_status, 2
-       goto div_start105
-       movf _x+1, 0
-       xorwf _y+1, 0
-       movwf _s
-       btfss _x+1, 7
-       goto div_xpos106
-       comf _x+0, 1
-       comf _x+1, 1
-       incf _x+0, 1
-       btfsc _sys_status, 2
-       incf _x+1, 1
-       div_xpos106:
-       btfss _y+1, 7
-       goto div_ypos107
-       comf _y+0, 1
-       comf _y+1, 1
-       incf _y+0, 1
-       btfsc _sys_status, 2
-       incf _y+1, 1
-       div_ypos107:
-       div_start105:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop102:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       btfsc _sys_status, 0
-       goto div_over103
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       btfss _sys_status, 0
-       goto div_keep104
-       div_over103:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       bsf _x, 0
-       div_keep104:
-       decfsz _c, 1
-       goto div_loop102
-       btfss _s, 7
-       goto div_fixed108
-       comf _x+0, 1
-       comf _x+1, 1
-       incf _x+0, 1
-       btfsc _sys_status, 2
-       incf _x+1, 1
-       div_fixed108:
-      }
+     if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & (N >= 0)) == 0)) == 0)) {
+      res = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)N, 0);
      }
-    }
-    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & (N >= 0)) == 0)) == 0)) {
-     if (1) {
-      asm {
-       div_start112:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop109:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       btfsc _sys_status, 0
-       goto div_over110
-       movlw (N >> 0) & 0xFF
-       subwf _m, 0
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+1, 0
-       }
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 8) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 8) + 0x1) & 0xFF
-        subwf _m+1, 0
-       }
-      }
-      asm {
-       btfss _sys_status, 0
-       goto div_keep111
-       div_over110:
-       movlw (N >> 0) & 0xFF
-       subwf _m, 1
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+1, 1
-       }
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 8) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 8) + 0x1) & 0xFF
-        subwf _m+1, 1
-       }
-      }
-      asm {
-       bsf _x, 0
-       div_keep111:
-       decfsz _c, 1
-       goto div_loop109
-      }
-     }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movf _x+0, 0
-      movwf _res+0
-     }
-    }
-    if (sizeof(R) == 2) {
-     asm {
-      movf _x+0, 0
-      movwf _res+0
-      movf _x+1, 0
-      movwf _res+1
-     }
-    }
    }
    if ((((((sizeof(A) == 1) & ((((A)-1 < 0) & (N >= -128) & (N <= 127)) | ((((A)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1)) == 0) & (((sizeof(A) > 2) | (sizeof(R) > 2)) == 1))) {
-    unsigned long x;
-    unsigned long m;
-    unsigned char c;
-    unsigned char s;
-    if (sizeof(A) == 4) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
-      movf _a+2, 0
-      movwf _x+2
-      movf _a+3, 0
-      movwf _x+3
+     if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 1)) {
+      res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 2);
      }
-    }
-    if (sizeof(A) != 4) {
-     x = a;
-    }
-    if (((((sizeof(A) > 2) == 0) & (((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 0)) & ((A)-1 < 0))) {
-     asm {
-      clrf _x+2
-      clrf _x+3
-     }
-    }
-    if (((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & (((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 0)) & ((A)-1 < 0))) {
-     asm {
-      clrf _x+3
-     }
-    }
-    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 1)) {
-     if (1) {
-      unsigned long y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-       movlw (N >> 16) & 0xFF
-       movwf _y+2
-       movlw (N >> 24) & 0xFF
-       movwf _y+3
+     if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 0)) {
+      if (((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) == 0) & ((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)))) {
+       res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 0);
       }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       iorwf _y+2, 0
-       iorwf _y+3, 0
-       btfsc _sys_status, 2
-       goto div_start116
-       movf _x+3, 0
-       xorwf _y+3, 0
-       movwf _s
-       btfss _x+3, 7
-       goto div_xpos117
-       comf _x+0, 1
-       comf _x+1, 1
-       comf _x+2, 1
-       comf _x+3, 1
-       incf _x+0, 1
-       btfsc _sys_status, 2
-       incf _x+1, 1
-       btfsc _sys_status, 2
-       incf _x+2, 1
-       btfsc _sys_status, 2
-       incf _x+3, 1
-       div_xpos117:
-       btfss _y+3, 7
-       goto div_ypos118
-       comf _y+0, 1
-       comf _y+1, 1
-       comf _y+2, 1
-       comf _y+3, 1
-       incf _y+0, 1
-       btfsc _sys_status, 2
-       incf _y+1, 1
-       btfsc _sys_status, 2
-       incf _y+2, 1
-       btfsc _sys_status, 2
-       incf _y+3, 1
-       div_ypos118:
-       div_start116:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop113:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over114
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 0
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 0
-       btfss _sys_status, 0
-       goto div_keep115
-       div_over114:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 1
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 1
-       bsf _x, 0
-       div_keep115:
-       decfsz _c, 1
-       goto div_loop113
-       btfss _s, 7
-       goto div_fixed119
-       comf _x+0, 1
-       comf _x+1, 1
-       comf _x+2, 1
-       comf _x+3, 1
-       incf _x+0, 1
-       btfsc _sys_status, 2
-       incf _x+1, 1
-       btfsc _sys_status, 2
-       incf _x+2, 1
-       btfsc _sys_status, 2
-       incf _x+3, 1
-       div_fixed119:
+      if (((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) == 0) & ((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1))))) {
+       res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)(N & 0xFFFFFF), 0);
+      }
+      if (((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) == 0) & ((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)))) {
+       res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)(N & 0xFFFF), 0);
+      }
+      if ((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) & ((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)))) {
+       unsigned long x;
+       x = a;
+       if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+        asm {
+         clrf _x+2
+         clrf _x+3
+        }
+       }
+       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+        asm {
+         clrf _x+3
+        }
+       }
+       res = sys_divmod<unsigned long>(x, (unsigned long)N, 0);
+      }
+      if ((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) & ((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1))))) {
+       unsigned long x;
+       x = a;
+       if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+        asm {
+         clrf _x+2
+         clrf _x+3
+        }
+       }
+       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+        asm {
+         clrf _x+3
+        }
+       }
+       res = sys_divmod<unsigned long>(x, (unsigned long)(N & 0xFFFFFF), 0);
+      }
+      if ((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) & ((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)))) {
+       unsigned long x;
+       x = a;
+       if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+        asm {
+         clrf _x+2
+         clrf _x+3
+        }
+       }
+       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+        asm {
+         clrf _x+3
+        }
+       }
+       res = sys_divmod<unsigned long>(x, (unsigned long)(N & 0xFFFF), 0);
       }
      }
-    }
-    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 0)) {
-     if (((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0))) {
-      asm {
-       div_start123:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop120:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over121
-       movlw (N >> 0) & 0xFF
-       subwf _m, 0
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+1, 0
-       }
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 8) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 8) + 0x1) & 0xFF
-        subwf _m+1, 0
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+2, 0
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 16) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 16) + 0x1) & 0xFF
-        subwf _m+2, 0
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+3, 0
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 24) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 24) + 0x1) & 0xFF
-        subwf _m+3, 0
-       }
-      }
-      asm {
-       btfss _sys_status, 0
-       goto div_keep122
-       div_over121:
-       movlw (N >> 0) & 0xFF
-       subwf _m, 1
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+1, 1
-       }
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 8) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 8) + 0x1) & 0xFF
-        subwf _m+1, 1
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+2, 1
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 16) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 16) + 0x1) & 0xFF
-        subwf _m+2, 1
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+3, 1
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 24) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 24) + 0x1) & 0xFF
-        subwf _m+3, 1
-       }
-      }
-      asm {
-       bsf _x, 0
-       div_keep122:
-       decfsz _c, 1
-       goto div_loop120
-      }
-     }
-     if ((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0)) {
-      unsigned long y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-       movlw (N >> 16) & 0xFF
-       movwf _y+2
-       movlw (N >> 24) & 0xFF
-       movwf _y+3
-      }
-      if ((((sizeof(A) > 2) == 0) & (N < 0))) {
-       asm {
-        clrf _y+2
-        clrf _y+3
-       }
-      }
-      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & (N < 0))) {
-       asm {
-        clrf _y+3
-       }
-      }
-      asm {
-       div_start127:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop124:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over125
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 0
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 0
-       btfss _sys_status, 0
-       goto div_keep126
-       div_over125:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 1
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 1
-       bsf _x, 0
-       div_keep126:
-       decfsz _c, 1
-       goto div_loop124
-      }
-     }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movf _x+0, 0
-      movwf _res+0
-     }
-    }
-    if (sizeof(R) == 2) {
-     asm {
-      movf _x+0, 0
-      movwf _res+0
-      movf _x+1, 0
-      movwf _res+1
-     }
-    }
-    if (sizeof(R) == 3) {
-     asm {
-      movf _x+0, 0
-      movwf _res+0
-      movf _x+1, 0
-      movwf _res+1
-      movf _x+2, 0
-      movwf _res+2
-     }
-    }
-    if (sizeof(R) == 4) {
-     asm {
-      movf _x+0, 0
-      movwf _res+0
-      movf _x+1, 0
-      movwf _res+1
-      movf _x+2, 0
-      movwf _res+2
-      movf _x+3, 0
-      movwf _res+3
-     }
-    }
    }
   }
   if ((N < -32768) | (N > 32767)) {
    if ((((sizeof(A) == 1) & ((((A)-1 < 0) & (N >= -128) & (N <= 127)) | ((((A)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1))) {
-    unsigned char x;
-    unsigned char m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movf _a+0, 0
-     movwf _x+0
-    }
-    if ((((A)-1 < 0) == 1)) {
-     if (1) {
-      unsigned char y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       btfsc _sys_status, 2
-       goto div_start131
-       movf _x+0, 0
-       xorwf _y+0, 0
-       movwf _s
-       btfss _x+0, 7
-       goto div_xpos132
-       comf _x+0, 1
-       incf _x+0, 1
-       div_xpos132:
-       btfss _y+0, 7
-       goto div_ypos133
-       comf _y+0, 1
-       incf _y+0, 1
-       div_ypos133:
-       div_start131:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop128:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over129
-       movf _y+0, 0
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep130
-       div_over129:
-       movf _y+0, 0
-       subwf _m, 1
-       bsf _x, 0
-       div_keep130:
-       decfsz _c, 1
-       goto div_loop128
-       btfss _s, 7
-       goto div_fixed134
-       comf _x+0, 1
-       incf _x+0, 1
-       div_fixed134:
-      }
+     if ((((A)-1 < 0) == 1)) {
+      res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 2);
      }
-    }
-    if ((((A)-1 < 0) == 0)) {
-     if (1) {
-      asm {
-       div_start138:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop135:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over136
-       movlw (N >> 0) & 0xFF
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep137
-       div_over136:
-       movlw (N >> 0) & 0xFF
-       subwf _m, 1
-       bsf _x, 0
-       div_keep137:
-       decfsz _c, 1
-       goto div_loop135
-      }
+     if ((((A)-1 < 0) == 0)) {
+      res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 0);
      }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movf _x+0, 0
-      movwf _res+0
-     }
-    }
    }
    if (((((sizeof(A) == 1) & ((((A)-1 < 0) & (N >= -128) & (N <= 127)) | ((((A)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1)) == 0)) {
-    unsigned long x;
-    unsigned long m;
-    unsigned char c;
-    unsigned char s;
-    if (sizeof(A) == 4) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
-      movf _a+2, 0
-      movwf _x+2
-      movf _a+3, 0
-      movwf _x+3
+     if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 1)) {
+      res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 2);
      }
-    }
-    if (sizeof(A) != 4) {
-     x = a;
-    }
-    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 1)) {
-     if (1) {
-      unsigned long y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-       movlw (N >> 16) & 0xFF
-       movwf _y+2
-       movlw (N >> 24) & 0xFF
-       movwf _y+3
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       iorwf _y+2, 0
-       iorwf _y+3, 0
-       btfsc _sys_status, 2
-       goto div_start142
-       movf _x+3, 0
-       xorwf _y+3, 0
-       movwf _s
-       btfss _x+3, 7
-       goto div_xpos143
-       comf _x+0, 1
-       comf _x+1, 1
-       comf _x+2, 1
-       comf _x+3, 1
-       incf _x+0, 1
-       btfsc _sys_status, 2
-       incf _x+1, 1
-       btfsc _sys_status, 2
-       incf _x+2, 1
-       btfsc _sys_status, 2
-       incf _x+3, 1
-       div_xpos143:
-       btfss _y+3, 7
-       goto div_ypos144
-       comf _y+0, 1
-       comf _y+1, 1
-       comf _y+2, 1
-       comf _y+3, 1
-       incf _y+0, 1
-       btfsc _sys_status, 2
-       incf _y+1, 1
-       btfsc _sys_status, 2
-       incf _y+2, 1
-       btfsc _sys_status, 2
-       incf _y+3, 1
-       div_ypos144:
-       div_start142:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop139:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over140
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 0
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 0
-       btfss _sys_status, 0
-       goto div_keep141
-       div_over140:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 1
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 1
-       bsf _x, 0
-       div_keep141:
-       decfsz _c, 1
-       goto div_loop139
-       btfss _s, 7
-       goto div_fixed145
-       comf _x+0, 1
-       comf _x+1, 1
-       comf _x+2, 1
-       comf _x+3, 1
-       incf _x+0, 1
-       btfsc _sys_status, 2
-       incf _x+1, 1
-       btfsc _sys_status, 2
-       incf _x+2, 1
-       btfsc _sys_status, 2
-       incf _x+3, 1
-       div_fixed145:
-      }
+     if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 0)) {
+      res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 0);
      }
-    }
-    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 0)) {
-     if (1) {
-      asm {
-       div_start149:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop146:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over147
-       movlw (N >> 0) & 0xFF
-       subwf _m, 0
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+1, 0
-       }
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 8) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 8) + 0x1) & 0xFF
-        subwf _m+1, 0
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+2, 0
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 16) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 16) + 0x1) & 0xFF
-        subwf _m+2, 0
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+3, 0
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 24) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 24) + 0x1) & 0xFF
-        subwf _m+3, 0
-       }
-      }
-      asm {
-       btfss _sys_status, 0
-       goto div_keep148
-       div_over147:
-       movlw (N >> 0) & 0xFF
-       subwf _m, 1
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+1, 1
-       }
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 8) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 8) + 0x1) & 0xFF
-        subwf _m+1, 1
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+2, 1
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 16) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 16) + 0x1) & 0xFF
-        subwf _m+2, 1
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+3, 1
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 24) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 24) + 0x1) & 0xFF
-        subwf _m+3, 1
-       }
-      }
-      asm {
-       bsf _x, 0
-       div_keep148:
-       decfsz _c, 1
-       goto div_loop146
-      }
-     }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movf _x+0, 0
-      movwf _res+0
-     }
-    }
-    if (sizeof(R) == 2) {
-     asm {
-      movf _x+0, 0
-      movwf _res+0
-      movf _x+1, 0
-      movwf _res+1
-     }
-    }
-    if (sizeof(R) == 3) {
-     asm {
-      movf _x+0, 0
-      movwf _res+0
-      movf _x+1, 0
-      movwf _res+1
-      movf _x+2, 0
-      movwf _res+2
-     }
-    }
-    if (sizeof(R) == 4) {
-     asm {
-      movf _x+0, 0
-      movwf _res+0
-      movf _x+1, 0
-      movwf _res+1
-      movf _x+2, 0
-      movwf _res+2
-      movf _x+3, 0
-      movwf _res+3
-     }
-    }
    }
   }
  }
@@ -55727,1124 +44745,102 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
  if (((R)0.5 == 0) & ((B)0.5 == 0)) {
   if ((N >= -32768) & (N <= 32767)) {
    if ((((sizeof(B) == 1) & ((((B)-1 < 0) & (N >= -128) & (N <= 127)) | ((((B)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1))) {
-    unsigned char x;
-    unsigned char m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _x+0
-    }
-    if ((((B)-1 < 0) == 1)) {
-     if (1) {
-      unsigned char y;
-      if (sizeof(B) == 1) {
-       asm {
-        movf _b+0, 0
-        movwf _y+0
-       }
-      }
-      if (sizeof(B) != 1) {
-       y = b;
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       btfsc _sys_status, 2
-       goto div_start153
-       movf _x+0, 0
-       xorwf _y+0, 0
-       movwf _s
-       btfss _x+0, 7
-       goto div_xpos154
-       comf _x+0, 1
-       incf _x+0, 1
-       div_xpos154:
-       btfss _y+0, 7
-       goto div_ypos155
-       comf _y+0, 1
-       incf _y+0, 1
-       div_ypos155:
-       div_start153:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop150:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over151
-       movf _y+0, 0
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep152
-       div_over151:
-       movf _y+0, 0
-       subwf _m, 1
-       bsf _x, 0
-       div_keep152:
-       decfsz _c, 1
-       goto div_loop150
-       btfss _s, 7
-       goto div_fixed156
-       comf _x+0, 1
-       incf _x+0, 1
-       div_fixed156:
-      }
+     if ((((B)-1 < 0) == 1)) {
+      res = sys_divmod<unsigned char>((unsigned char)N, (unsigned char)b, 2);
      }
-    }
-    if ((((B)-1 < 0) == 0)) {
-     if ((sizeof(B) == 1)) {
-      asm {
-       div_start160:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop157:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over158
-       movf _b+0, 0
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep159
-       div_over158:
-       movf _b+0, 0
-       subwf _m, 1
-       bsf _x, 0
-       div_keep159:
-       decfsz _c, 1
-       goto div_loop157
-      }
+     if ((((B)-1 < 0) == 0)) {
+      res = sys_divmod<unsigned char>((unsigned char)N, (unsigned char)b, 0);
      }
-     if (((sizeof(B) == 1) == 0)) {
-      unsigned char y;
-      if (sizeof(B) == 1) {
-       asm {
-        movf _b+0, 0
-        movwf _y+0
-       }
-      }
-      if (sizeof(B) != 1) {
-       y = b;
-      }
-      asm {
-       div_start164:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop161:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over162
-       movf _y+0, 0
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep163
-       div_over162:
-       movf _y+0, 0
-       subwf _m, 1
-       bsf _x, 0
-       div_keep163:
-       decfsz _c, 1
-       goto div_loop161
-      }
-     }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movf _x+0, 0
-      movwf _res+0
-     }
-    }
    }
    if ((((((sizeof(B) == 1) & ((((B)-1 < 0) & (N >= -128) & (N <= 127)) | ((((B)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1)) == 0) & (((sizeof(B) > 2) | (sizeof(R) > 2)) == 0))) {
-    unsigned int x;
-    unsigned int m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _x+0
-     movlw (N >> 8) & 0xFF
-     movwf _x+1
-    }
-    if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 1)) {
-     if (1) {
-      unsigned int y;
-      if (sizeof(B) == 2) {
-       asm {
-        movf _b+0, 0
-        movwf _y+0
-        movf _b+1, 0
-        movwf _y+1
-       }
-      }
-      if (sizeof(B) != 2) {
-       y = b;
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       btfsc _sys_status, 2
-       goto div_start168
-       movf _x+1, 0
-       xorwf _y+1, 0
-       movwf _s
-       btfss _x+1, 7
-       goto div_xpos169
-       comf _x+0, 1
-       comf _x+1, 1
-       incf _x+0, 1
-       btfsc _sys_status, 2
-       incf _x+1, 1
-       div_xpos169:
-       btfss _y+1, 7
-       goto div_ypos170
-       comf _y+0, 1
-       comf _y+1, 1
-       incf _y+0, 1
-       btfsc _sys_status, 2
-       incf _y+1, 1
-       div_ypos170:
-       div_start168:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop165:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       btfsc _sys_status, 0
-       goto div_over166
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       btfss _sys_status, 0
-       goto div_keep167
-       div_over166:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       bsf _x, 0
-       div_keep167:
-       decfsz _c, 1
-       goto div_loop165
-       btfss _s, 7
-       goto div_fixed171
-       comf _x+0, 1
-       comf _x+1, 1
-       incf _x+0, 1
-       btfsc _sys_status, 2
-       incf _x+1, 1
-       div_fixed171:
-      }
+     if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 1)) {
+      res = sys_divmod<unsigned int>((unsigned int)N, (unsigned int)b, 2);
      }
-    }
-    if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 0)) {
-     if ((sizeof(B) == 2)) {
-      asm {
-       div_start175:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop172:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       btfsc _sys_status, 0
-       goto div_over173
-       movf _b+0, 0
-       subwf _m, 0
-       movf _b+1, 0
-       btfss _sys_status, 0
-       incfsz _b+1, 0
-       subwf _m+1, 0
-       btfss _sys_status, 0
-       goto div_keep174
-       div_over173:
-       movf _b+0, 0
-       subwf _m, 1
-       movf _b+1, 0
-       btfss _sys_status, 0
-       incfsz _b+1, 0
-       subwf _m+1, 1
-       bsf _x, 0
-       div_keep174:
-       decfsz _c, 1
-       goto div_loop172
-      }
+     if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 0)) {
+      res = sys_divmod<unsigned int>((unsigned int)N, (unsigned int)b, 0);
      }
-     if (((sizeof(B) == 2) == 0)) {
-      unsigned int y;
-      if (sizeof(B) == 2) {
-       asm {
-        movf _b+0, 0
-        movwf _y+0
-        movf _b+1, 0
-        movwf _y+1
-       }
-      }
-      if (sizeof(B) != 2) {
-       y = b;
-      }
-      asm {
-       div_start179:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop176:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       btfsc _sys_status, 0
-       goto div_over177
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       btfss _sys_status, 0
-       goto div_keep178
-       div_over177:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       bsf _x, 0
-       div_keep178:
-       decfsz _c, 1
-       goto div_loop176
-      }
-     }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movf _x+0, 0
-      movwf _res+0
-     }
-    }
-    if (sizeof(R) == 2) {
-     asm {
-      movf _x+0, 0
-      movwf _res+0
-      movf _x+1, 0
-      movwf _res+1
-     }
-    }
    }
    if ((((((sizeof(B) == 1) & ((((B)-1 < 0) & (N >= -128) & (N <= 127)) | ((((B)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1)) == 0) & (((sizeof(B) > 2) | (sizeof(R) > 2)) == 1))) {
-    unsigned long x;
-    unsigned long m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _x+0
-     movlw (N >> 8) & 0xFF
-     movwf _x+1
-     movlw (N >> 16) & 0xFF
-     movwf _x+2
-     movlw (N >> 24) & 0xFF
-     movwf _x+3
-    }
-    if (((((sizeof(B) > 2) == 0) & (((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) & (N < 0))) {
-     asm {
-      clrf _x+2
-      clrf _x+3
+     if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 1)) {
+      res = sys_divmod<unsigned long>((unsigned long)N, (unsigned long)b, 2);
      }
-    }
-    if (((((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) & (((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) & (N < 0))) {
-     asm {
-      clrf _x+3
-     }
-    }
-    if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 1)) {
-     if (1) {
-      unsigned long y;
-      if (sizeof(B) == 4) {
-       asm {
-        movf _b+0, 0
-        movwf _y+0
-        movf _b+1, 0
-        movwf _y+1
-        movf _b+2, 0
-        movwf _y+2
-        movf _b+3, 0
-        movwf _y+3
-       }
+     if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) {
+      if ((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) & (((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((B)-1 < 0)) == 0))) {
+       res = sys_divmod<unsigned long>((unsigned long)N, (unsigned long)b, 0);
       }
-      if (sizeof(B) != 4) {
+      if ((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) & ((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((B)-1 < 0)))) {
+       unsigned long y;
        y = b;
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       iorwf _y+2, 0
-       iorwf _y+3, 0
-       btfsc _sys_status, 2
-       goto div_start183
-       movf _x+3, 0
-       xorwf _y+3, 0
-       movwf _s
-       btfss _x+3, 7
-       goto div_xpos184
-       comf _x+0, 1
-       comf _x+1, 1
-       comf _x+2, 1
-       comf _x+3, 1
-       incf _x+0, 1
-       btfsc _sys_status, 2
-       incf _x+1, 1
-       btfsc _sys_status, 2
-       incf _x+2, 1
-       btfsc _sys_status, 2
-       incf _x+3, 1
-       div_xpos184:
-       btfss _y+3, 7
-       goto div_ypos185
-       comf _y+0, 1
-       comf _y+1, 1
-       comf _y+2, 1
-       comf _y+3, 1
-       incf _y+0, 1
-       btfsc _sys_status, 2
-       incf _y+1, 1
-       btfsc _sys_status, 2
-       incf _y+2, 1
-       btfsc _sys_status, 2
-       incf _y+3, 1
-       div_ypos185:
-       div_start183:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop180:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over181
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 0
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 0
-       btfss _sys_status, 0
-       goto div_keep182
-       div_over181:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 1
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 1
-       bsf _x, 0
-       div_keep182:
-       decfsz _c, 1
-       goto div_loop180
-       btfss _s, 7
-       goto div_fixed186
-       comf _x+0, 1
-       comf _x+1, 1
-       comf _x+2, 1
-       comf _x+3, 1
-       incf _x+0, 1
-       btfsc _sys_status, 2
-       incf _x+1, 1
-       btfsc _sys_status, 2
-       incf _x+2, 1
-       btfsc _sys_status, 2
-       incf _x+3, 1
-       div_fixed186:
-      }
-     }
-    }
-    if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) {
-     if ((sizeof(B) == 4)) {
-      asm {
-       div_start190:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop187:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over188
-       movf _b+0, 0
-       subwf _m, 0
-       movf _b+1, 0
-       btfss _sys_status, 0
-       incfsz _b+1, 0
-       subwf _m+1, 0
-       movf _b+2, 0
-       btfss _sys_status, 0
-       incfsz _b+2, 0
-       subwf _m+2, 0
-       movf _b+3, 0
-       btfss _sys_status, 0
-       incfsz _b+3, 0
-       subwf _m+3, 0
-       btfss _sys_status, 0
-       goto div_keep189
-       div_over188:
-       movf _b+0, 0
-       subwf _m, 1
-       movf _b+1, 0
-       btfss _sys_status, 0
-       incfsz _b+1, 0
-       subwf _m+1, 1
-       movf _b+2, 0
-       btfss _sys_status, 0
-       incfsz _b+2, 0
-       subwf _m+2, 1
-       movf _b+3, 0
-       btfss _sys_status, 0
-       incfsz _b+3, 0
-       subwf _m+3, 1
-       bsf _x, 0
-       div_keep189:
-       decfsz _c, 1
-       goto div_loop187
-      }
-     }
-     if (((sizeof(B) == 4) == 0)) {
-      unsigned long y;
-      if (sizeof(B) == 4) {
-       asm {
-        movf _b+0, 0
-        movwf _y+0
-        movf _b+1, 0
-        movwf _y+1
-        movf _b+2, 0
-        movwf _y+2
-        movf _b+3, 0
-        movwf _y+3
+       if ((((sizeof(B) > 2) == 0) & ((B)-1 < 0))) {
+        asm {
+         clrf _y+2
+         clrf _y+3
+        }
        }
+       if ((((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) & ((B)-1 < 0))) {
+        asm {
+         clrf _y+3
+        }
+       }
+       res = sys_divmod<unsigned long>((unsigned long)N, y, 0);
       }
-      if (sizeof(B) != 4) {
+      if ((((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & (((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((B)-1 < 0)) == 0))) {
+       res = sys_divmod<unsigned long>((unsigned long)(N & 0xFFFFFF), (unsigned long)b, 0);
+      }
+      if ((((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((B)-1 < 0)))) {
+       unsigned long y;
        y = b;
-      }
-      if ((((sizeof(B) > 2) == 0) & ((B)-1 < 0))) {
-       asm {
-        clrf _y+2
-        clrf _y+3
+       if ((((sizeof(B) > 2) == 0) & ((B)-1 < 0))) {
+        asm {
+         clrf _y+2
+         clrf _y+3
+        }
        }
-      }
-      if ((((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) & ((B)-1 < 0))) {
-       asm {
-        clrf _y+3
+       if ((((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) & ((B)-1 < 0))) {
+        asm {
+         clrf _y+3
+        }
        }
+       res = sys_divmod<unsigned long>((unsigned long)(N & 0xFFFFFF), y, 0);
       }
-      asm {
-       div_start194:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop191:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over192
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 0
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 0
-       btfss _sys_status, 0
-       goto div_keep193
-       div_over192:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 1
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 1
-       bsf _x, 0
-       div_keep193:
-       decfsz _c, 1
-       goto div_loop191
+      if ((((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) & (((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((B)-1 < 0)) == 0))) {
+       res = sys_divmod<unsigned long>((unsigned long)(N & 0xFFFF), (unsigned long)b, 0);
+      }
+      if ((((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) & ((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((B)-1 < 0)))) {
+       unsigned long y;
+       y = b;
+       if ((((sizeof(B) > 2) == 0) & ((B)-1 < 0))) {
+        asm {
+         clrf _y+2
+         clrf _y+3
+        }
+       }
+       if ((((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) & ((B)-1 < 0))) {
+        asm {
+         clrf _y+3
+        }
+       }
+       res = sys_divmod<unsigned long>((unsigned long)(N & 0xFFFF), y, 0);
       }
      }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movf _x+0, 0
-      movwf _res+0
-     }
-    }
-    if (sizeof(R) == 2) {
-     asm {
-      movf _x+0, 0
-      movwf _res+0
-      movf _x+1, 0
-      movwf _res+1
-     }
-    }
-    if (sizeof(R) == 3) {
-     asm {
-      movf _x+0, 0
-      movwf _res+0
-      movf _x+1, 0
-      movwf _res+1
-      movf _x+2, 0
-      movwf _res+2
-     }
-    }
-    if (sizeof(R) == 4) {
-     asm {
-      movf _x+0, 0
-      movwf _res+0
-      movf _x+1, 0
-      movwf _res+1
-      movf _x+2, 0
-      movwf _res+2
-      movf _x+3, 0
-      movwf _res+3
-     }
-    }
    }
   }
   if ((N < -32768) | (N > 32767)) {
    if ((((sizeof(B) == 1) & ((((B)-1 < 0) & (N >= -128) & (N <= 127)) | ((((B)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1))) {
-    unsigned char x;
-    unsigned char m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _x+0
-    }
-    if ((((B)-1 < 0) == 1)) {
-     if (1) {
-      unsigned char y;
-      if (sizeof(B) == 1) {
-       asm {
-        movf _b+0, 0
-        movwf _y+0
-       }
-      }
-      if (sizeof(B) != 1) {
-       y = b;
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       btfsc _sys_status, 2
-       goto div_start198
-       movf _x+0, 0
-       xorwf _y+0, 0
-       movwf _s
-       btfss _x+0, 7
-       goto div_xpos199
-       comf _x+0, 1
-       incf _x+0, 1
-       div_xpos199:
-       btfss _y+0, 7
-       goto div_ypos200
-       comf _y+0, 1
-       incf _y+0, 1
-       div_ypos200:
-       div_start198:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop195:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over196
-       movf _y+0, 0
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep197
-       div_over196:
-       movf _y+0, 0
-       subwf _m, 1
-       bsf _x, 0
-       div_keep197:
-       decfsz _c, 1
-       goto div_loop195
-       btfss _s, 7
-       goto div_fixed201
-       comf _x+0, 1
-       incf _x+0, 1
-       div_fixed201:
-      }
+     if ((((B)-1 < 0) == 1)) {
+      res = sys_divmod<unsigned char>((unsigned char)N, (unsigned char)b, 2);
      }
-    }
-    if ((((B)-1 < 0) == 0)) {
-     if ((sizeof(B) == 1)) {
-      asm {
-       div_start205:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop202:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over203
-       movf _b+0, 0
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep204
-       div_over203:
-       movf _b+0, 0
-       subwf _m, 1
-       bsf _x, 0
-       div_keep204:
-       decfsz _c, 1
-       goto div_loop202
-      }
+     if ((((B)-1 < 0) == 0)) {
+      res = sys_divmod<unsigned char>((unsigned char)N, (unsigned char)b, 0);
      }
-     if (((sizeof(B) == 1) == 0)) {
-      unsigned char y;
-      if (sizeof(B) == 1) {
-       asm {
-        movf _b+0, 0
-        movwf _y+0
-       }
-      }
-      if (sizeof(B) != 1) {
-       y = b;
-      }
-      asm {
-       div_start209:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop206:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over207
-       movf _y+0, 0
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep208
-       div_over207:
-       movf _y+0, 0
-       subwf _m, 1
-       bsf _x, 0
-       div_keep208:
-       decfsz _c, 1
-       goto div_loop206
-      }
-     }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movf _x+0, 0
-      movwf _res+0
-     }
-    }
    }
    if (((((sizeof(B) == 1) & ((((B)-1 < 0) & (N >= -128) & (N <= 127)) | ((((B)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1)) == 0)) {
-    unsigned long x;
-    unsigned long m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _x+0
-     movlw (N >> 8) & 0xFF
-     movwf _x+1
-     movlw (N >> 16) & 0xFF
-     movwf _x+2
-     movlw (N >> 24) & 0xFF
-     movwf _x+3
-    }
-    if ((((((2 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (2 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((2 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 1)) {
-     if (1) {
-      unsigned long y;
-      if (sizeof(B) == 4) {
-       asm {
-        movf _b+0, 0
-        movwf _y+0
-        movf _b+1, 0
-        movwf _y+1
-        movf _b+2, 0
-        movwf _y+2
-        movf _b+3, 0
-        movwf _y+3
-       }
-      }
-      if (sizeof(B) != 4) {
-       y = b;
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       iorwf _y+2, 0
-       iorwf _y+3, 0
-       btfsc _sys_status, 2
-       goto div_start213
-       movf _x+3, 0
-       xorwf _y+3, 0
-       movwf _s
-       btfss _x+3, 7
-       goto div_xpos214
-       comf _x+0, 1
-       comf _x+1, 1
-       comf _x+2, 1
-       comf _x+3, 1
-       incf _x+0, 1
-       btfsc _sys_status, 2
-       incf _x+1, 1
-       btfsc _sys_status, 2
-       incf _x+2, 1
-       btfsc _sys_status, 2
-       incf _x+3, 1
-       div_xpos214:
-       btfss _y+3, 7
-       goto div_ypos215
-       comf _y+0, 1
-       comf _y+1, 1
-       comf _y+2, 1
-       comf _y+3, 1
-       incf _y+0, 1
-       btfsc _sys_status, 2
-       incf _y+1, 1
-       btfsc _sys_status, 2
-       incf _y+2, 1
-       btfsc _sys_status, 2
-       incf _y+3, 1
-       div_ypos215:
-       div_start213:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop210:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over211
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 0
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 0
-       btfss _sys_status, 0
-       goto div_keep212
-       div_over211:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 1
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 1
-       bsf _x, 0
-       div_keep212:
-       decfsz _c, 1
-       goto div_loop210
-       btfss _s, 7
-       goto div_fixed216
-       comf _x+0, 1
-       comf _x+1, 1
-       comf _x+2, 1
-       comf _x+3, 1
-       incf _x+0, 1
-       btfsc _sys_status, 2
-       incf _x+1, 1
-       btfsc _sys_status, 2
-       incf _x+2, 1
-       btfsc _sys_status, 2
-       incf _x+3, 1
-       div_fixed216:
-      }
+     if ((((((2 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (2 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((2 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 1)) {
+      res = sys_divmod<unsigned long>((unsigned long)N, (unsigned long)b, 2);
      }
-    }
-    if ((((((2 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (2 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((2 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) {
-     if ((sizeof(B) == 4)) {
-      asm {
-       div_start220:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop217:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over218
-       movf _b+0, 0
-       subwf _m, 0
-       movf _b+1, 0
-       btfss _sys_status, 0
-       incfsz _b+1, 0
-       subwf _m+1, 0
-       movf _b+2, 0
-       btfss _sys_status, 0
-       incfsz _b+2, 0
-       subwf _m+2, 0
-       movf _b+3, 0
-       btfss _sys_status, 0
-       incfsz _b+3, 0
-       subwf _m+3, 0
-       btfss _sys_status, 0
-       goto div_keep219
-       div_over218:
-       movf _b+0, 0
-       subwf _m, 1
-       movf _b+1, 0
-       btfss _sys_status, 0
-       incfsz _b+1, 0
-       subwf _m+1, 1
-       movf _b+2, 0
-       btfss _sys_status, 0
-       incfsz _b+2, 0
-       subwf _m+2, 1
-       movf _b+3, 0
-       btfss _sys_status, 0
-       incfsz _b+3, 0
-       subwf _m+3, 1
-       bsf _x, 0
-       div_keep219:
-       decfsz _c, 1
-       goto div_loop217
-      }
+     if ((((((2 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (2 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((2 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) {
+      res = sys_divmod<unsigned long>((unsigned long)N, (unsigned long)b, 0);
      }
-     if (((sizeof(B) == 4) == 0)) {
-      unsigned long y;
-      if (sizeof(B) == 4) {
-       asm {
-        movf _b+0, 0
-        movwf _y+0
-        movf _b+1, 0
-        movwf _y+1
-        movf _b+2, 0
-        movwf _y+2
-        movf _b+3, 0
-        movwf _y+3
-       }
-      }
-      if (sizeof(B) != 4) {
-       y = b;
-      }
-      asm {
-       div_start224:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop221:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over222
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 0
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 0
-       btfss _sys_status, 0
-       goto div_keep223
-       div_over222:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 1
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 1
-       bsf _x, 0
-       div_keep223:
-       decfsz _c, 1
-       goto div_loop221
-      }
-     }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movf _x+0, 0
-      movwf _res+0
-     }
-    }
-    if (sizeof(R) == 2) {
-     asm {
-      movf _x+0, 0
-      movwf _res+0
-      movf _x+1, 0
-      movwf _res+1
-     }
-    }
-    if (sizeof(R) == 3) {
-     asm {
-      movf _x+0, 0
-      movwf _res+0
-      movf _x+1, 0
-      movwf _res+1
-      movf _x+2, 0
-      movwf _res+2
-     }
-    }
-    if (sizeof(R) == 4) {
-     asm {
-      movf _x+0, 0
-      movwf _res+0
-      movf _x+1, 0
-      movwf _res+1
-      movf _x+2, 0
-      movwf _res+2
-      movf _x+3, 0
-      movwf _res+3
-     }
-    }
    }
   }
  }
@@ -56853,675 +44849,91 @@ template <class R, class A> inline void operator%(R res, A a, A b)
 {
  if (((R)0.5 == 0) & ((A)0.5 == 0)) {
   if (((sizeof(A) == 1) & (sizeof(R) == 1))) {
-   unsigned char x;
-   unsigned char m;
-   unsigned char c;
-   unsigned char s;
-   asm {
-    movf _a+0, 0
-    movwf _x+0
-   }
-   if ((((A)-1 < 0) == 1)) {
-    if (1) {
-     unsigned char y;
-     if (sizeof(A) == 1) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-      }
-     }
-     if (sizeof(A) != 1) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      btfsc _sys_status, 2
-      goto div_start4
-      btfss _x+0, 7
-      goto div_xpos5
-      comf _x+0, 1
-      incf _x+0, 1
-      bsf _s, 7
-      div_xpos5:
-      btfss _y+0, 7
-      goto div_ypos6
-      comf _y+0, 1
-      incf _y+0, 1
-      div_ypos6:
-      div_start4:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop1:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _m+0, 1
-      btfsc _sys_status, 0
-      goto div_over2
-      movf _y+0, 0
-      subwf _m, 0
-      btfss _sys_status, 0
-      goto div_keep3
-      div_over2:
-      movf _y+0, 0
-      subwf _m, 1
-      bsf _x, 0
-      div_keep3:
-      decfsz _c, 1
-      goto div_loop1
-      btfss _s, 7
-      goto div_fixed7
-      comf _m+0, 1
-      incf _m+0, 1
-      div_fixed7:
-     }
+    if ((((A)-1 < 0) == 1)) {
+     res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 3);
     }
-   }
-   if ((((A)-1 < 0) == 0)) {
-    if ((sizeof(A) == 1)) {
-     asm {
-      div_start11:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop8:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _m+0, 1
-      btfsc _sys_status, 0
-      goto div_over9
-      movf _b+0, 0
-      subwf _m, 0
-      btfss _sys_status, 0
-      goto div_keep10
-      div_over9:
-      movf _b+0, 0
-      subwf _m, 1
-      bsf _x, 0
-      div_keep10:
-      decfsz _c, 1
-      goto div_loop8
-     }
+    if ((((A)-1 < 0) == 0)) {
+     res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 1);
     }
-    if (((sizeof(A) == 1) == 0)) {
-     unsigned char y;
-     if (sizeof(A) == 1) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-      }
-     }
-     if (sizeof(A) != 1) {
-      y = b;
-     }
-     asm {
-      div_start15:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop12:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _m+0, 1
-      btfsc _sys_status, 0
-      goto div_over13
-      movf _y+0, 0
-      subwf _m, 0
-      btfss _sys_status, 0
-      goto div_keep14
-      div_over13:
-      movf _y+0, 0
-      subwf _m, 1
-      bsf _x, 0
-      div_keep14:
-      decfsz _c, 1
-      goto div_loop12
-     }
-    }
-   }
-   if (sizeof(R) == 1) {
-    asm {
-     movf _m+0, 0
-     movwf _res+0
-    }
-   }
   }
   if (((((sizeof(A) == 1) & (sizeof(R) == 1)) == 0) & (((sizeof(A) > 2) | (sizeof(R) > 2)) == 0))) {
-   unsigned int x;
-   unsigned int m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(A) == 2) {
-    asm {
-     movf _a+0, 0
-     movwf _x+0
-     movf _a+1, 0
-     movwf _x+1
+    if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 2)) == 0)) == 1)) {
+     res = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 3);
     }
-   }
-   if (sizeof(A) != 2) {
-    x = a;
-   }
-   if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 2)) == 0)) == 1)) {
-    if (1) {
-     unsigned int y;
-     if (sizeof(A) == 2) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-      }
-     }
-     if (sizeof(A) != 2) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      btfsc _sys_status, 2
-      goto div_start19
-      btfss _x+1, 7
-      goto div_xpos20
-      comf _x+0, 1
-      comf _x+1, 1
-      incf _x+0, 1
-      btfsc _sys_status, 2
-      incf _x+1, 1
-      bsf _s, 7
-      div_xpos20:
-      btfss _y+1, 7
-      goto div_ypos21
-      comf _y+0, 1
-      comf _y+1, 1
-      incf _y+0, 1
-      btfsc _sys_status, 2
-      incf _y+1, 1
-      div_ypos21:
-      div_start19:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop16:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      btfsc _sys_status, 0
-      goto div_over17
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      btfss _sys_status, 0
-      goto div_keep18
-      div_over17:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      bsf _x, 0
-      div_keep18:
-      decfsz _c, 1
-      goto div_loop16
-      btfss _s, 7
-      goto div_fixed22
-      comf _m+0, 1
-      comf _m+1, 1
-      incf _m+0, 1
-      btfsc _sys_status, 2
-      incf _m+1, 1
-      div_fixed22:
-     }
+    if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 2)) == 0)) == 0)) {
+     res = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 1);
     }
-   }
-   if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 2)) == 0)) == 0)) {
-    if ((sizeof(A) == 2)) {
-     asm {
-      div_start26:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop23:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      btfsc _sys_status, 0
-      goto div_over24
-      movf _b+0, 0
-      subwf _m, 0
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 0
-      btfss _sys_status, 0
-      goto div_keep25
-      div_over24:
-      movf _b+0, 0
-      subwf _m, 1
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 1
-      bsf _x, 0
-      div_keep25:
-      decfsz _c, 1
-      goto div_loop23
-     }
-    }
-    if (((sizeof(A) == 2) == 0)) {
-     unsigned int y;
-     if (sizeof(A) == 2) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-      }
-     }
-     if (sizeof(A) != 2) {
-      y = b;
-     }
-     asm {
-      div_start30:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop27:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      btfsc _sys_status, 0
-      goto div_over28
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      btfss _sys_status, 0
-      goto div_keep29
-      div_over28:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      bsf _x, 0
-      div_keep29:
-      decfsz _c, 1
-      goto div_loop27
-     }
-    }
-   }
-   if (sizeof(R) == 1) {
-    asm {
-     movf _m+0, 0
-     movwf _res+0
-    }
-   }
-   if (sizeof(R) == 2) {
-    asm {
-     movf _m+0, 0
-     movwf _res+0
-     movf _m+1, 0
-     movwf _res+1
-    }
-   }
   }
   if (((((sizeof(A) == 1) & (sizeof(R) == 1)) == 0) & (((sizeof(A) > 2) | (sizeof(R) > 2)) == 1))) {
-   unsigned long x;
-   unsigned long m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(A) == 4) {
-    asm {
-     movf _a+0, 0
-     movwf _x+0
-     movf _a+1, 0
-     movwf _x+1
-     movf _a+2, 0
-     movwf _x+2
-     movf _a+3, 0
-     movwf _x+3
+    if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 4)) == 0)) == 1)) {
+     res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 3);
     }
-   }
-   if (sizeof(A) != 4) {
-    x = a;
-   }
-   if (((((sizeof(A) > 2) == 0) & (((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 4)) == 0)) == 0)) & ((A)-1 < 0))) {
-    asm {
-     clrf _x+2
-     clrf _x+3
-    }
-   }
-   if (((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & (((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 4)) == 0)) == 0)) & ((A)-1 < 0))) {
-    asm {
-     clrf _x+3
-    }
-   }
-   if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 4)) == 0)) == 1)) {
-    if (1) {
-     unsigned long y;
-     if (sizeof(A) == 4) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-       movf _b+2, 0
-       movwf _y+2
-       movf _b+3, 0
-       movwf _y+3
-      }
+    if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 4)) == 0)) == 0)) {
+     if ((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) == 0)) {
+      res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 1);
      }
-     if (sizeof(A) != 4) {
+     if (((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) == 0) & ((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)))) {
+      unsigned long y;
       y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      iorwf _y+2, 0
-      iorwf _y+3, 0
-      btfsc _sys_status, 2
-      goto div_start34
-      btfss _x+3, 7
-      goto div_xpos35
-      comf _x+0, 1
-      comf _x+1, 1
-      comf _x+2, 1
-      comf _x+3, 1
-      incf _x+0, 1
-      btfsc _sys_status, 2
-      incf _x+1, 1
-      btfsc _sys_status, 2
-      incf _x+2, 1
-      btfsc _sys_status, 2
-      incf _x+3, 1
-      bsf _s, 7
-      div_xpos35:
-      btfss _y+3, 7
-      goto div_ypos36
-      comf _y+0, 1
-      comf _y+1, 1
-      comf _y+2, 1
-      comf _y+3, 1
-      incf _y+0, 1
-      btfsc _sys_status, 2
-      incf _y+1, 1
-      btfsc _sys_status, 2
-      incf _y+2, 1
-      btfsc _sys_status, 2
-      incf _y+3, 1
-      div_ypos36:
-      div_start34:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop31:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _x+2, 1
-      rlf _x+3, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      rlf _m+2, 1
-      rlf _m+3, 1
-      btfsc _sys_status, 0
-      goto div_over32
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 0
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 0
-      btfss _sys_status, 0
-      goto div_keep33
-      div_over32:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 1
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 1
-      bsf _x, 0
-      div_keep33:
-      decfsz _c, 1
-      goto div_loop31
-      btfss _s, 7
-      goto div_fixed37
-      comf _m+0, 1
-      comf _m+1, 1
-      comf _m+2, 1
-      comf _m+3, 1
-      incf _m+0, 1
-      btfsc _sys_status, 2
-      incf _m+1, 1
-      btfsc _sys_status, 2
-      incf _m+2, 1
-      btfsc _sys_status, 2
-      incf _m+3, 1
-      div_fixed37:
-     }
-    }
-   }
-   if ((((((A)-1 < 0) | (sizeof(A) < 2)) & (((((A)-1 < 0) == 0) & (sizeof(A) < 4)) == 0)) == 0)) {
-    if ((sizeof(A) == 4)) {
-     asm {
-      div_start41:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop38:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _x+2, 1
-      rlf _x+3, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      rlf _m+2, 1
-      rlf _m+3, 1
-      btfsc _sys_status, 0
-      goto div_over39
-      movf _b+0, 0
-      subwf _m, 0
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 0
-      movf _b+2, 0
-      btfss _sys_status, 0
-      incfsz _b+2, 0
-      subwf _m+2, 0
-      movf _b+3, 0
-      btfss _sys_status, 0
-      incfsz _b+3, 0
-      subwf _m+3, 0
-      btfss _sys_status, 0
-      goto div_keep40
-      div_over39:
-      movf _b+0, 0
-      subwf _m, 1
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 1
-      movf _b+2, 0
-      btfss _sys_status, 0
-      incfsz _b+2, 0
-      subwf _m+2, 1
-      movf _b+3, 0
-      btfss _sys_status, 0
-      incfsz _b+3, 0
-      subwf _m+3, 1
-      bsf _x, 0
-      div_keep40:
-      decfsz _c, 1
-      goto div_loop38
-     }
-    }
-    if (((sizeof(A) == 4) == 0)) {
-     unsigned long y;
-     if (sizeof(A) == 4) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-       movf _b+2, 0
-       movwf _y+2
-       movf _b+3, 0
-       movwf _y+3
+      if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
+      }
+      res = sys_divmod<unsigned long>((unsigned long)a, y, 1);
      }
-     if (sizeof(A) != 4) {
+     if ((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) & (((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) == 0))) {
+      unsigned long x;
+      x = a;
+      if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
+      res = sys_divmod<unsigned long>(x, (unsigned long)b, 1);
+     }
+     if (((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0))) {
+      unsigned long x;
+      unsigned long y;
+      x = a;
+      if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
       y = b;
-     }
-     if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
-      asm {
-       clrf _y+2
-       clrf _y+3
+      if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
-     }
-     if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
-      asm {
-       clrf _y+3
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
       }
-     }
-     asm {
-      div_start45:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop42:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _x+2, 1
-      rlf _x+3, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      rlf _m+2, 1
-      rlf _m+3, 1
-      btfsc _sys_status, 0
-      goto div_over43
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 0
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 0
-      btfss _sys_status, 0
-      goto div_keep44
-      div_over43:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 1
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 1
-      bsf _x, 0
-      div_keep44:
-      decfsz _c, 1
-      goto div_loop42
+      res = sys_divmod<unsigned long>(x, y, 1);
      }
     }
-   }
-   if (sizeof(R) == 1) {
-    asm {
-     movf _m+0, 0
-     movwf _res+0
-    }
-   }
-   if (sizeof(R) == 2) {
-    asm {
-     movf _m+0, 0
-     movwf _res+0
-     movf _m+1, 0
-     movwf _res+1
-    }
-   }
-   if (sizeof(R) == 3) {
-    asm {
-     movf _m+0, 0
-     movwf _res+0
-     movf _m+1, 0
-     movwf _res+1
-     movf _m+2, 0
-     movwf _res+2
-    }
-   }
-   if (sizeof(R) == 4) {
-    asm {
-     movf _m+0, 0
-     movwf _res+0
-     movf _m+1, 0
-     movwf _res+1
-     movf _m+2, 0
-     movwf _res+2
-     movf _m+3, 0
-     movwf _res+3
-    }
-   }
   }
  }
 }
@@ -57529,675 +44941,91 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
 {
  if (((R)0.5 == 0) & ((A)0.5 == 0) & ((B)0.5 == 0)) {
   if ((((sizeof(A) == 1) & (sizeof(B) == 1) & (((A)-1 < 0) == ((B)-1 < 0))) & (sizeof(R) == 1))) {
-   unsigned char x;
-   unsigned char m;
-   unsigned char c;
-   unsigned char s;
-   asm {
-    movf _a+0, 0
-    movwf _x+0
-   }
-   if ((((A)-1 < 0) == 1)) {
-    if (1) {
-     unsigned char y;
-     if (sizeof(B) == 1) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-      }
-     }
-     if (sizeof(B) != 1) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      btfsc _sys_status, 2
-      goto div_start49
-      btfss _x+0, 7
-      goto div_xpos50
-      comf _x+0, 1
-      incf _x+0, 1
-      bsf _s, 7
-      div_xpos50:
-      btfss _y+0, 7
-      goto div_ypos51
-      comf _y+0, 1
-      incf _y+0, 1
-      div_ypos51:
-      div_start49:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop46:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _m+0, 1
-      btfsc _sys_status, 0
-      goto div_over47
-      movf _y+0, 0
-      subwf _m, 0
-      btfss _sys_status, 0
-      goto div_keep48
-      div_over47:
-      movf _y+0, 0
-      subwf _m, 1
-      bsf _x, 0
-      div_keep48:
-      decfsz _c, 1
-      goto div_loop46
-      btfss _s, 7
-      goto div_fixed52
-      comf _m+0, 1
-      incf _m+0, 1
-      div_fixed52:
-     }
+    if ((((A)-1 < 0) == 1)) {
+     res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 3);
     }
-   }
-   if ((((A)-1 < 0) == 0)) {
-    if ((sizeof(B) == 1)) {
-     asm {
-      div_start56:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop53:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _m+0, 1
-      btfsc _sys_status, 0
-      goto div_over54
-      movf _b+0, 0
-      subwf _m, 0
-      btfss _sys_status, 0
-      goto div_keep55
-      div_over54:
-      movf _b+0, 0
-      subwf _m, 1
-      bsf _x, 0
-      div_keep55:
-      decfsz _c, 1
-      goto div_loop53
-     }
+    if ((((A)-1 < 0) == 0)) {
+     res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 1);
     }
-    if (((sizeof(B) == 1) == 0)) {
-     unsigned char y;
-     if (sizeof(B) == 1) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-      }
-     }
-     if (sizeof(B) != 1) {
-      y = b;
-     }
-     asm {
-      div_start60:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop57:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _m+0, 1
-      btfsc _sys_status, 0
-      goto div_over58
-      movf _y+0, 0
-      subwf _m, 0
-      btfss _sys_status, 0
-      goto div_keep59
-      div_over58:
-      movf _y+0, 0
-      subwf _m, 1
-      bsf _x, 0
-      div_keep59:
-      decfsz _c, 1
-      goto div_loop57
-     }
-    }
-   }
-   if (sizeof(R) == 1) {
-    asm {
-     movf _m+0, 0
-     movwf _res+0
-    }
-   }
   }
   if ((((((sizeof(A) == 1) & (sizeof(B) == 1) & (((A)-1 < 0) == ((B)-1 < 0))) & (sizeof(R) == 1)) == 0) & ((((sizeof(A) > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 0))) {
-   unsigned int x;
-   unsigned int m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(A) == 2) {
-    asm {
-     movf _a+0, 0
-     movwf _x+0
-     movf _a+1, 0
-     movwf _x+1
+    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 1)) {
+     res = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 3);
     }
-   }
-   if (sizeof(A) != 2) {
-    x = a;
-   }
-   if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 1)) {
-    if (1) {
-     unsigned int y;
-     if (sizeof(B) == 2) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-      }
-     }
-     if (sizeof(B) != 2) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      btfsc _sys_status, 2
-      goto div_start64
-      btfss _x+1, 7
-      goto div_xpos65
-      comf _x+0, 1
-      comf _x+1, 1
-      incf _x+0, 1
-      btfsc _sys_status, 2
-      incf _x+1, 1
-      bsf _s, 7
-      div_xpos65:
-      btfss _y+1, 7
-      goto div_ypos66
-      comf _y+0, 1
-      comf _y+1, 1
-      incf _y+0, 1
-      btfsc _sys_status, 2
-      incf _y+1, 1
-      div_ypos66:
-      div_start64:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop61:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      btfsc _sys_status, 0
-      goto div_over62
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      btfss _sys_status, 0
-      goto div_keep63
-      div_over62:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      bsf _x, 0
-      div_keep63:
-      decfsz _c, 1
-      goto div_loop61
-      btfss _s, 7
-      goto div_fixed67
-      comf _m+0, 1
-      comf _m+1, 1
-      incf _m+0, 1
-      btfsc _sys_status, 2
-      incf _m+1, 1
-      div_fixed67:
-     }
+    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 0)) {
+     res = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 1);
     }
-   }
-   if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 0)) {
-    if ((sizeof(B) == 2)) {
-     asm {
-      div_start71:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop68:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      btfsc _sys_status, 0
-      goto div_over69
-      movf _b+0, 0
-      subwf _m, 0
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 0
-      btfss _sys_status, 0
-      goto div_keep70
-      div_over69:
-      movf _b+0, 0
-      subwf _m, 1
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 1
-      bsf _x, 0
-      div_keep70:
-      decfsz _c, 1
-      goto div_loop68
-     }
-    }
-    if (((sizeof(B) == 2) == 0)) {
-     unsigned int y;
-     if (sizeof(B) == 2) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-      }
-     }
-     if (sizeof(B) != 2) {
-      y = b;
-     }
-     asm {
-      div_start75:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop72:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      btfsc _sys_status, 0
-      goto div_over73
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      btfss _sys_status, 0
-      goto div_keep74
-      div_over73:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      bsf _x, 0
-      div_keep74:
-      decfsz _c, 1
-      goto div_loop72
-     }
-    }
-   }
-   if (sizeof(R) == 1) {
-    asm {
-     movf _m+0, 0
-     movwf _res+0
-    }
-   }
-   if (sizeof(R) == 2) {
-    asm {
-     movf _m+0, 0
-     movwf _res+0
-     movf _m+1, 0
-     movwf _res+1
-    }
-   }
   }
   if ((((((sizeof(A) == 1) & (sizeof(B) == 1) & (((A)-1 < 0) == ((B)-1 < 0))) & (sizeof(R) == 1)) == 0) & ((((sizeof(A) > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 1))) {
-   unsigned long x;
-   unsigned long m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(A) == 4) {
-    asm {
-     movf _a+0, 0
-     movwf _x+0
-     movf _a+1, 0
-     movwf _x+1
-     movf _a+2, 0
-     movwf _x+2
-     movf _a+3, 0
-     movwf _x+3
+    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 1)) {
+     res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 3);
     }
-   }
-   if (sizeof(A) != 4) {
-    x = a;
-   }
-   if ((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & (((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) & ((A)-1 < 0))) {
-    asm {
-     clrf _x+2
-     clrf _x+3
-    }
-   }
-   if (((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & (((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) & ((A)-1 < 0))) {
-    asm {
-     clrf _x+3
-    }
-   }
-   if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 1)) {
-    if (1) {
-     unsigned long y;
-     if (sizeof(B) == 4) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-       movf _b+2, 0
-       movwf _y+2
-       movf _b+3, 0
-       movwf _y+3
-      }
+    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) {
+     if ((((((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((A)-1 < 0)) == 0) & ((((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((B)-1 < 0)) == 0))) {
+      res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 1);
      }
-     if (sizeof(B) != 4) {
+     if ((((((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((A)-1 < 0)) == 0) & (((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((B)-1 < 0)))) {
+      unsigned long y;
       y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      iorwf _y+2, 0
-      iorwf _y+3, 0
-      btfsc _sys_status, 2
-      goto div_start79
-      btfss _x+3, 7
-      goto div_xpos80
-      comf _x+0, 1
-      comf _x+1, 1
-      comf _x+2, 1
-      comf _x+3, 1
-      incf _x+0, 1
-      btfsc _sys_status, 2
-      incf _x+1, 1
-      btfsc _sys_status, 2
-      incf _x+2, 1
-      btfsc _sys_status, 2
-      incf _x+3, 1
-      bsf _s, 7
-      div_xpos80:
-      btfss _y+3, 7
-      goto div_ypos81
-      comf _y+0, 1
-      comf _y+1, 1
-      comf _y+2, 1
-      comf _y+3, 1
-      incf _y+0, 1
-      btfsc _sys_status, 2
-      incf _y+1, 1
-      btfsc _sys_status, 2
-      incf _y+2, 1
-      btfsc _sys_status, 2
-      incf _y+3, 1
-      div_ypos81:
-      div_start79:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop76:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _x+2, 1
-      rlf _x+3, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      rlf _m+2, 1
-      rlf _m+3, 1
-      btfsc _sys_status, 0
-      goto div_over77
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 0
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 0
-      btfss _sys_status, 0
-      goto div_keep78
-      div_over77:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 1
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 1
-      bsf _x, 0
-      div_keep78:
-      decfsz _c, 1
-      goto div_loop76
-      btfss _s, 7
-      goto div_fixed82
-      comf _m+0, 1
-      comf _m+1, 1
-      comf _m+2, 1
-      comf _m+3, 1
-      incf _m+0, 1
-      btfsc _sys_status, 2
-      incf _m+1, 1
-      btfsc _sys_status, 2
-      incf _m+2, 1
-      btfsc _sys_status, 2
-      incf _m+3, 1
-      div_fixed82:
-     }
-    }
-   }
-   if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) {
-    if ((sizeof(B) == 4)) {
-     asm {
-      div_start86:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop83:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _x+2, 1
-      rlf _x+3, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      rlf _m+2, 1
-      rlf _m+3, 1
-      btfsc _sys_status, 0
-      goto div_over84
-      movf _b+0, 0
-      subwf _m, 0
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 0
-      movf _b+2, 0
-      btfss _sys_status, 0
-      incfsz _b+2, 0
-      subwf _m+2, 0
-      movf _b+3, 0
-      btfss _sys_status, 0
-      incfsz _b+3, 0
-      subwf _m+3, 0
-      btfss _sys_status, 0
-      goto div_keep85
-      div_over84:
-      movf _b+0, 0
-      subwf _m, 1
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 1
-      movf _b+2, 0
-      btfss _sys_status, 0
-      incfsz _b+2, 0
-      subwf _m+2, 1
-      movf _b+3, 0
-      btfss _sys_status, 0
-      incfsz _b+3, 0
-      subwf _m+3, 1
-      bsf _x, 0
-      div_keep85:
-      decfsz _c, 1
-      goto div_loop83
-     }
-    }
-    if (((sizeof(B) == 4) == 0)) {
-     unsigned long y;
-     if (sizeof(B) == 4) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-       movf _b+2, 0
-       movwf _y+2
-       movf _b+3, 0
-       movwf _y+3
+      if (((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((B)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((B)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
+      }
+      res = sys_divmod<unsigned long>((unsigned long)a, y, 1);
      }
-     if (sizeof(B) != 4) {
+     if (((((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((A)-1 < 0)) & ((((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((B)-1 < 0)) == 0))) {
+      unsigned long x;
+      x = a;
+      if (((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
+      res = sys_divmod<unsigned long>(x, (unsigned long)b, 1);
+     }
+     if (((((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((A)-1 < 0)) & (((((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) == 0)) == 0) & ((B)-1 < 0)))) {
+      unsigned long x;
+      unsigned long y;
+      x = a;
+      if (((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((A)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
       y = b;
-     }
-     if (((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((B)-1 < 0))) {
-      asm {
-       clrf _y+2
-       clrf _y+3
+      if (((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((B)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
-     }
-     if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((B)-1 < 0))) {
-      asm {
-       clrf _y+3
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((B)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
       }
-     }
-     asm {
-      div_start90:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop87:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _x+2, 1
-      rlf _x+3, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      rlf _m+2, 1
-      rlf _m+3, 1
-      btfsc _sys_status, 0
-      goto div_over88
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 0
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 0
-      btfss _sys_status, 0
-      goto div_keep89
-      div_over88:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 1
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 1
-      bsf _x, 0
-      div_keep89:
-      decfsz _c, 1
-      goto div_loop87
+      res = sys_divmod<unsigned long>(x, y, 1);
      }
     }
-   }
-   if (sizeof(R) == 1) {
-    asm {
-     movf _m+0, 0
-     movwf _res+0
-    }
-   }
-   if (sizeof(R) == 2) {
-    asm {
-     movf _m+0, 0
-     movwf _res+0
-     movf _m+1, 0
-     movwf _res+1
-    }
-   }
-   if (sizeof(R) == 3) {
-    asm {
-     movf _m+0, 0
-     movwf _res+0
-     movf _m+1, 0
-     movwf _res+1
-     movf _m+2, 0
-     movwf _res+2
-    }
-   }
-   if (sizeof(R) == 4) {
-    asm {
-     movf _m+0, 0
-     movwf _res+0
-     movf _m+1, 0
-     movwf _res+1
-     movf _m+2, 0
-     movwf _res+2
-     movf _m+3, 0
-     movwf _res+3
-    }
-   }
   }
  }
 }
@@ -58206,1073 +45034,102 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
  if (((R)0.5 == 0) & ((A)0.5 == 0)) {
   if ((N >= -32768) & (N <= 32767)) {
    if ((((sizeof(A) == 1) & ((((A)-1 < 0) & (N >= -128) & (N <= 127)) | ((((A)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1))) {
-    unsigned char x;
-    unsigned char m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movf _a+0, 0
-     movwf _x+0
-    }
-    if ((((A)-1 < 0) == 1)) {
-     if (1) {
-      unsigned char y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       btfsc _sys_status, 2
-       goto div_start94
-       btfss _x+0, 7
-       goto div_xpos95
-       comf _x+0, 1
-       incf _x+0, 1
-       bsf _s, 7
-       div_xpos95:
-       btfss _y+0, 7
-       goto div_ypos96
-       comf _y+0, 1
-       incf _y+0, 1
-       div_ypos96:
-       div_start94:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop91:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over92
-       movf _y+0, 0
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep93
-       div_over92:
-       movf _y+0, 0
-       subwf _m, 1
-       bsf _x, 0
-       div_keep93:
-       decfsz _c, 1
-       goto div_loop91
-       btfss _s, 7
-       goto div_fixed97
-       comf _m+0, 1
-       incf _m+0, 1
-       div_fixed97:
-      }
+     if ((((A)-1 < 0) == 1)) {
+      res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 3);
      }
-    }
-    if ((((A)-1 < 0) == 0)) {
-     if (1) {
-      asm {
-       div_start101:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop98:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over99
-       movlw (N >> 0) & 0xFF
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep100
-       div_over99:
-       movlw (N >> 0) & 0xFF
-       subwf _m, 1
-       bsf _x, 0
-       div_keep100:
-       decfsz _c, 1
-       goto div_loop98
-      }
+     if ((((A)-1 < 0) == 0)) {
+      res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 1);
      }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movf _m+0, 0
-      movwf _res+0
-     }
-    }
    }
    if ((((((sizeof(A) == 1) & ((((A)-1 < 0) & (N >= -128) & (N <= 127)) | ((((A)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1)) == 0) & (((sizeof(A) > 2) | (sizeof(R) > 2)) == 0))) {
-    unsigned int x;
-    unsigned int m;
-    unsigned char c;
-    unsigned char s;
-    if (sizeof(A) == 2) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
+     if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & (N >= 0)) == 0)) == 1)) {
+      res = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)N, 3);
      }
-    }
-    if (sizeof(A) != 2) {
-     x = a;
-    }
-    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & (N >= 0)) == 0)) == 1)) {
-     if (1) {
-      unsigned int y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       btfsc _sys_status, 2
-       goto div_start105
-       btfss _x+1, 7
-       goto div_xpos106
-       comf _x+0, 1
-       comf _x+1, 1
-       incf _x+0, 1
-       btfsc _sys_status, 2
-       incf _x+1, 1
-       bsf _s, 7
-       div_xpos106:
-       btfss _y+1, 7
-       goto div_ypos107
-       comf _y+0, 1
-       comf _y+1, 1
-       incf _y+0, 1
-       btfsc _sys_status, 2
-       incf _y+1, 1
-       div_ypos107:
-       div_start105:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop102:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       btfsc _sys_status, 0
-       goto div_over103
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       btfss _sys_status, 0
-       goto div_keep104
-       div_over103:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       bsf _x, 0
-       div_keep104:
-       decfsz _c, 1
-       goto div_loop102
-       btfss _s, 7
-       goto div_fixed108
-       comf _m+0, 1
-       comf _m+1, 1
-       incf _m+0, 1
-       btfsc _sys_status, 2
-       incf _m+1, 1
-       div_fixed108:
-      }
+     if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & (N >= 0)) == 0)) == 0)) {
+      res = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)N, 1);
      }
-    }
-    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 2)) & (N >= 0)) == 0)) == 0)) {
-     if (1) {
-      asm {
-       div_start112:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop109:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       btfsc _sys_status, 0
-       goto div_over110
-       movlw (N >> 0) & 0xFF
-       subwf _m, 0
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+1, 0
-       }
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 8) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 8) + 0x1) & 0xFF
-        subwf _m+1, 0
-       }
-      }
-      asm {
-       btfss _sys_status, 0
-       goto div_keep111
-       div_over110:
-       movlw (N >> 0) & 0xFF
-       subwf _m, 1
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+1, 1
-       }
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 8) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 8) + 0x1) & 0xFF
-        subwf _m+1, 1
-       }
-      }
-      asm {
-       bsf _x, 0
-       div_keep111:
-       decfsz _c, 1
-       goto div_loop109
-      }
-     }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movf _m+0, 0
-      movwf _res+0
-     }
-    }
-    if (sizeof(R) == 2) {
-     asm {
-      movf _m+0, 0
-      movwf _res+0
-      movf _m+1, 0
-      movwf _res+1
-     }
-    }
    }
    if ((((((sizeof(A) == 1) & ((((A)-1 < 0) & (N >= -128) & (N <= 127)) | ((((A)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1)) == 0) & (((sizeof(A) > 2) | (sizeof(R) > 2)) == 1))) {
-    unsigned long x;
-    unsigned long m;
-    unsigned char c;
-    unsigned char s;
-    if (sizeof(A) == 4) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
-      movf _a+2, 0
-      movwf _x+2
-      movf _a+3, 0
-      movwf _x+3
+     if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 1)) {
+      res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 3);
      }
-    }
-    if (sizeof(A) != 4) {
-     x = a;
-    }
-    if (((((sizeof(A) > 2) == 0) & (((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 0)) & ((A)-1 < 0))) {
-     asm {
-      clrf _x+2
-      clrf _x+3
-     }
-    }
-    if (((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & (((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 0)) & ((A)-1 < 0))) {
-     asm {
-      clrf _x+3
-     }
-    }
-    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 1)) {
-     if (1) {
-      unsigned long y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-       movlw (N >> 16) & 0xFF
-       movwf _y+2
-       movlw (N >> 24) & 0xFF
-       movwf _y+3
+     if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 0)) {
+      if (((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) == 0) & ((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)))) {
+       res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 1);
       }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       iorwf _y+2, 0
-       iorwf _y+3, 0
-       btfsc _sys_status, 2
-       goto div_start116
-       btfss _x+3, 7
-       goto div_xpos117
-       comf _x+0, 1
-       comf _x+1, 1
-       comf _x+2, 1
-       comf _x+3, 1
-       incf _x+0, 1
-       btfsc _sys_status, 2
-       incf _x+1, 1
-       btfsc _sys_status, 2
-       incf _x+2, 1
-       btfsc _sys_status, 2
-       incf _x+3, 1
-       bsf _s, 7
-       div_xpos117:
-       btfss _y+3, 7
-       goto div_ypos118
-       comf _y+0, 1
-       comf _y+1, 1
-       comf _y+2, 1
-       comf _y+3, 1
-       incf _y+0, 1
-       btfsc _sys_status, 2
-       incf _y+1, 1
-       btfsc _sys_status, 2
-       incf _y+2, 1
-       btfsc _sys_status, 2
-       incf _y+3, 1
-       div_ypos118:
-       div_start116:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop113:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over114
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 0
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 0
-       btfss _sys_status, 0
-       goto div_keep115
-       div_over114:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 1
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 1
-       bsf _x, 0
-       div_keep115:
-       decfsz _c, 1
-       goto div_loop113
-       btfss _s, 7
-       goto div_fixed119
-       comf _m+0, 1
-       comf _m+1, 1
-       comf _m+2, 1
-       comf _m+3, 1
-       incf _m+0, 1
-       btfsc _sys_status, 2
-       incf _m+1, 1
-       btfsc _sys_status, 2
-       incf _m+2, 1
-       btfsc _sys_status, 2
-       incf _m+3, 1
-       div_fixed119:
+      if (((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) == 0) & ((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1))))) {
+       res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)(N & 0xFFFFFF), 1);
+      }
+      if (((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) == 0) & ((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)))) {
+       res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)(N & 0xFFFF), 1);
+      }
+      if ((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) & ((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)))) {
+       unsigned long x;
+       x = a;
+       if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+        asm {
+         clrf _x+2
+         clrf _x+3
+        }
+       }
+       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+        asm {
+         clrf _x+3
+        }
+       }
+       res = sys_divmod<unsigned long>(x, (unsigned long)N, 1);
+      }
+      if ((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) & ((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1))))) {
+       unsigned long x;
+       x = a;
+       if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+        asm {
+         clrf _x+2
+         clrf _x+3
+        }
+       }
+       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+        asm {
+         clrf _x+3
+        }
+       }
+       res = sys_divmod<unsigned long>(x, (unsigned long)(N & 0xFFFFFF), 1);
+      }
+      if ((((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & ((A)-1 < 0)) & ((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)))) {
+       unsigned long x;
+       x = a;
+       if ((((sizeof(A) > 2) == 0) & ((A)-1 < 0))) {
+        asm {
+         clrf _x+2
+         clrf _x+3
+        }
+       }
+       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & ((A)-1 < 0))) {
+        asm {
+         clrf _x+3
+        }
+       }
+       res = sys_divmod<unsigned long>(x, (unsigned long)(N & 0xFFFF), 1);
       }
      }
-    }
-    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 0) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 0)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 0)) {
-     if (((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0))) {
-      asm {
-       div_start123:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop120:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over121
-       movlw (N >> 0) & 0xFF
-       subwf _m, 0
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+1, 0
-       }
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 8) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 8) + 0x1) & 0xFF
-        subwf _m+1, 0
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+2, 0
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 16) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 16) + 0x1) & 0xFF
-        subwf _m+2, 0
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+3, 0
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 24) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 24) + 0x1) & 0xFF
-        subwf _m+3, 0
-       }
-      }
-      asm {
-       btfss _sys_status, 0
-       goto div_keep122
-       div_over121:
-       movlw (N >> 0) & 0xFF
-       subwf _m, 1
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+1, 1
-       }
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 8) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 8) + 0x1) & 0xFF
-        subwf _m+1, 1
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+2, 1
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 16) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 16) + 0x1) & 0xFF
-        subwf _m+2, 1
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+3, 1
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 24) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 24) + 0x1) & 0xFF
-        subwf _m+3, 1
-       }
-      }
-      asm {
-       bsf _x, 0
-       div_keep122:
-       decfsz _c, 1
-       goto div_loop120
-      }
-     }
-     if ((((((sizeof(A) > 2) == 0) == 0) & (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) == 0)) == 0)) {
-      unsigned long y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-       movlw (N >> 16) & 0xFF
-       movwf _y+2
-       movlw (N >> 24) & 0xFF
-       movwf _y+3
-      }
-      if ((((sizeof(A) > 2) == 0) & (N < 0))) {
-       asm {
-        clrf _y+2
-        clrf _y+3
-       }
-      }
-      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1)) & (N < 0))) {
-       asm {
-        clrf _y+3
-       }
-      }
-      asm {
-       div_start127:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop124:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over125
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 0
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 0
-       btfss _sys_status, 0
-       goto div_keep126
-       div_over125:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 1
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 1
-       bsf _x, 0
-       div_keep126:
-       decfsz _c, 1
-       goto div_loop124
-      }
-     }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movf _m+0, 0
-      movwf _res+0
-     }
-    }
-    if (sizeof(R) == 2) {
-     asm {
-      movf _m+0, 0
-      movwf _res+0
-      movf _m+1, 0
-      movwf _res+1
-     }
-    }
-    if (sizeof(R) == 3) {
-     asm {
-      movf _m+0, 0
-      movwf _res+0
-      movf _m+1, 0
-      movwf _res+1
-      movf _m+2, 0
-      movwf _res+2
-     }
-    }
-    if (sizeof(R) == 4) {
-     asm {
-      movf _m+0, 0
-      movwf _res+0
-      movf _m+1, 0
-      movwf _res+1
-      movf _m+2, 0
-      movwf _res+2
-      movf _m+3, 0
-      movwf _res+3
-     }
-    }
    }
   }
   if ((N < -32768) | (N > 32767)) {
    if ((((sizeof(A) == 1) & ((((A)-1 < 0) & (N >= -128) & (N <= 127)) | ((((A)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1))) {
-    unsigned char x;
-    unsigned char m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movf _a+0, 0
-     movwf _x+0
-    }
-    if ((((A)-1 < 0) == 1)) {
-     if (1) {
-      unsigned char y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       btfsc _sys_status, 2
-       goto div_start131
-       btfss _x+0, 7
-       goto div_xpos132
-       comf _x+0, 1
-       incf _x+0, 1
-       bsf _s, 7
-       div_xpos132:
-       btfss _y+0, 7
-       goto div_ypos133
-       comf _y+0, 1
-       incf _y+0, 1
-       div_ypos133:
-       div_start131:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop128:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over129
-       movf _y+0, 0
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep130
-       div_over129:
-       movf _y+0, 0
-       subwf _m, 1
-       bsf _x, 0
-       div_keep130:
-       decfsz _c, 1
-       goto div_loop128
-       btfss _s, 7
-       goto div_fixed134
-       comf _m+0, 1
-       incf _m+0, 1
-       div_fixed134:
-      }
+     if ((((A)-1 < 0) == 1)) {
+      res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 3);
      }
-    }
-    if ((((A)-1 < 0) == 0)) {
-     if (1) {
-      asm {
-       div_start138:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop135:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over136
-       movlw (N >> 0) & 0xFF
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep137
-       div_over136:
-       movlw (N >> 0) & 0xFF
-       subwf _m, 1
-       bsf _x, 0
-       div_keep137:
-       decfsz _c, 1
-       goto div_loop135
-      }
+     if ((((A)-1 < 0) == 0)) {
+      res = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 1);
      }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movf _m+0, 0
-      movwf _res+0
-     }
-    }
    }
    if (((((sizeof(A) == 1) & ((((A)-1 < 0) & (N >= -128) & (N <= 127)) | ((((A)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1)) == 0)) {
-    unsigned long x;
-    unsigned long m;
-    unsigned char c;
-    unsigned char s;
-    if (sizeof(A) == 4) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
-      movf _a+2, 0
-      movwf _x+2
-      movf _a+3, 0
-      movwf _x+3
+     if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 1)) {
+      res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 3);
      }
-    }
-    if (sizeof(A) != 4) {
-     x = a;
-    }
-    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 1)) {
-     if (1) {
-      unsigned long y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-       movlw (N >> 16) & 0xFF
-       movwf _y+2
-       movlw (N >> 24) & 0xFF
-       movwf _y+3
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       iorwf _y+2, 0
-       iorwf _y+3, 0
-       btfsc _sys_status, 2
-       goto div_start142
-       btfss _x+3, 7
-       goto div_xpos143
-       comf _x+0, 1
-       comf _x+1, 1
-       comf _x+2, 1
-       comf _x+3, 1
-       incf _x+0, 1
-       btfsc _sys_status, 2
-       incf _x+1, 1
-       btfsc _sys_status, 2
-       incf _x+2, 1
-       btfsc _sys_status, 2
-       incf _x+3, 1
-       bsf _s, 7
-       div_xpos143:
-       btfss _y+3, 7
-       goto div_ypos144
-       comf _y+0, 1
-       comf _y+1, 1
-       comf _y+2, 1
-       comf _y+3, 1
-       incf _y+0, 1
-       btfsc _sys_status, 2
-       incf _y+1, 1
-       btfsc _sys_status, 2
-       incf _y+2, 1
-       btfsc _sys_status, 2
-       incf _y+3, 1
-       div_ypos144:
-       div_start142:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop139:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over140
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 0
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 0
-       btfss _sys_status, 0
-       goto div_keep141
-       div_over140:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 1
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 1
-       bsf _x, 0
-       div_keep141:
-       decfsz _c, 1
-       goto div_loop139
-       btfss _s, 7
-       goto div_fixed145
-       comf _m+0, 1
-       comf _m+1, 1
-       comf _m+2, 1
-       comf _m+3, 1
-       incf _m+0, 1
-       btfsc _sys_status, 2
-       incf _m+1, 1
-       btfsc _sys_status, 2
-       incf _m+2, 1
-       btfsc _sys_status, 2
-       incf _m+3, 1
-       div_fixed145:
-      }
+     if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 0)) {
+      res = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 1);
      }
-    }
-    if ((((((((sizeof(A) > 2) + (sizeof(A) > 3)) == 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2)) & ((((((A)-1 < 0) == 0) & (sizeof(A) < 4)) & (N >= 0)) == 0)) == 0)) {
-     if (1) {
-      asm {
-       div_start149:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop146:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over147
-       movlw (N >> 0) & 0xFF
-       subwf _m, 0
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+1, 0
-       }
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 8) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 8) + 0x1) & 0xFF
-        subwf _m+1, 0
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+2, 0
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 16) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 16) + 0x1) & 0xFF
-        subwf _m+2, 0
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+3, 0
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 24) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 24) + 0x1) & 0xFF
-        subwf _m+3, 0
-       }
-      }
-      asm {
-       btfss _sys_status, 0
-       goto div_keep148
-       div_over147:
-       movlw (N >> 0) & 0xFF
-       subwf _m, 1
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+1, 1
-       }
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 8) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 8) + 0x1) & 0xFF
-        subwf _m+1, 1
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+2, 1
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 16) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 16) + 0x1) & 0xFF
-        subwf _m+2, 1
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+3, 1
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 24) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 24) + 0x1) & 0xFF
-        subwf _m+3, 1
-       }
-      }
-      asm {
-       bsf _x, 0
-       div_keep148:
-       decfsz _c, 1
-       goto div_loop146
-      }
-     }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movf _m+0, 0
-      movwf _res+0
-     }
-    }
-    if (sizeof(R) == 2) {
-     asm {
-      movf _m+0, 0
-      movwf _res+0
-      movf _m+1, 0
-      movwf _res+1
-     }
-    }
-    if (sizeof(R) == 3) {
-     asm {
-      movf _m+0, 0
-      movwf _res+0
-      movf _m+1, 0
-      movwf _res+1
-      movf _m+2, 0
-      movwf _res+2
-     }
-    }
-    if (sizeof(R) == 4) {
-     asm {
-      movf _m+0, 0
-      movwf _res+0
-      movf _m+1, 0
-      movwf _res+1
-      movf _m+2, 0
-      movwf _res+2
-      movf _m+3, 0
-      movwf _res+3
-     }
-    }
    }
   }
  }
@@ -59282,1114 +45139,102 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
  if (((R)0.5 == 0) & ((B)0.5 == 0)) {
   if ((N >= -32768) & (N <= 32767)) {
    if ((((sizeof(B) == 1) & ((((B)-1 < 0) & (N >= -128) & (N <= 127)) | ((((B)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1))) {
-    unsigned char x;
-    unsigned char m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _x+0
-    }
-    if ((((B)-1 < 0) == 1)) {
-     if (1) {
-      unsigned char y;
-      if (sizeof(B) == 1) {
-       asm {
-        movf _b+0, 0
-        movwf _y+0
-       }
-      }
-      if (sizeof(B) != 1) {
-       y = b;
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       btfsc _sys_status, 2
-       goto div_start153
-       btfss _x+0, 7
-       goto div_xpos154
-       comf _x+0, 1
-       incf _x+0, 1
-       bsf _s, 7
-       div_xpos154:
-       btfss _y+0, 7
-       goto div_ypos155
-       comf _y+0, 1
-       incf _y+0, 1
-       div_ypos155:
-       div_start153:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop150:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over151
-       movf _y+0, 0
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep152
-       div_over151:
-       movf _y+0, 0
-       subwf _m, 1
-       bsf _x, 0
-       div_keep152:
-       decfsz _c, 1
-       goto div_loop150
-       btfss _s, 7
-       goto div_fixed156
-       comf _m+0, 1
-       incf _m+0, 1
-       div_fixed156:
-      }
+     if ((((B)-1 < 0) == 1)) {
+      res = sys_divmod<unsigned char>((unsigned char)N, (unsigned char)b, 3);
      }
-    }
-    if ((((B)-1 < 0) == 0)) {
-     if ((sizeof(B) == 1)) {
-      asm {
-       div_start160:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop157:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over158
-       movf _b+0, 0
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep159
-       div_over158:
-       movf _b+0, 0
-       subwf _m, 1
-       bsf _x, 0
-       div_keep159:
-       decfsz _c, 1
-       goto div_loop157
-      }
+     if ((((B)-1 < 0) == 0)) {
+      res = sys_divmod<unsigned char>((unsigned char)N, (unsigned char)b, 1);
      }
-     if (((sizeof(B) == 1) == 0)) {
-      unsigned char y;
-      if (sizeof(B) == 1) {
-       asm {
-        movf _b+0, 0
-        movwf _y+0
-       }
-      }
-      if (sizeof(B) != 1) {
-       y = b;
-      }
-      asm {
-       div_start164:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop161:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over162
-       movf _y+0, 0
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep163
-       div_over162:
-       movf _y+0, 0
-       subwf _m, 1
-       bsf _x, 0
-       div_keep163:
-       decfsz _c, 1
-       goto div_loop161
-      }
-     }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movf _m+0, 0
-      movwf _res+0
-     }
-    }
    }
    if ((((((sizeof(B) == 1) & ((((B)-1 < 0) & (N >= -128) & (N <= 127)) | ((((B)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1)) == 0) & (((sizeof(B) > 2) | (sizeof(R) > 2)) == 0))) {
-    unsigned int x;
-    unsigned int m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _x+0
-     movlw (N >> 8) & 0xFF
-     movwf _x+1
-    }
-    if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 1)) {
-     if (1) {
-      unsigned int y;
-      if (sizeof(B) == 2) {
-       asm {
-        movf _b+0, 0
-        movwf _y+0
-        movf _b+1, 0
-        movwf _y+1
-       }
-      }
-      if (sizeof(B) != 2) {
-       y = b;
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       btfsc _sys_status, 2
-       goto div_start168
-       btfss _x+1, 7
-       goto div_xpos169
-       comf _x+0, 1
-       comf _x+1, 1
-       incf _x+0, 1
-       btfsc _sys_status, 2
-       incf _x+1, 1
-       bsf _s, 7
-       div_xpos169:
-       btfss _y+1, 7
-       goto div_ypos170
-       comf _y+0, 1
-       comf _y+1, 1
-       incf _y+0, 1
-       btfsc _sys_status, 2
-       incf _y+1, 1
-       div_ypos170:
-       div_start168:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop165:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       btfsc _sys_status, 0
-       goto div_over166
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       btfss _sys_status, 0
-       goto div_keep167
-       div_over166:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       bsf _x, 0
-       div_keep167:
-       decfsz _c, 1
-       goto div_loop165
-       btfss _s, 7
-       goto div_fixed171
-       comf _m+0, 1
-       comf _m+1, 1
-       incf _m+0, 1
-       btfsc _sys_status, 2
-       incf _m+1, 1
-       div_fixed171:
-      }
+     if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 1)) {
+      res = sys_divmod<unsigned int>((unsigned int)N, (unsigned int)b, 3);
      }
-    }
-    if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 0)) {
-     if ((sizeof(B) == 2)) {
-      asm {
-       div_start175:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop172:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       btfsc _sys_status, 0
-       goto div_over173
-       movf _b+0, 0
-       subwf _m, 0
-       movf _b+1, 0
-       btfss _sys_status, 0
-       incfsz _b+1, 0
-       subwf _m+1, 0
-       btfss _sys_status, 0
-       goto div_keep174
-       div_over173:
-       movf _b+0, 0
-       subwf _m, 1
-       movf _b+1, 0
-       btfss _sys_status, 0
-       incfsz _b+1, 0
-       subwf _m+1, 1
-       bsf _x, 0
-       div_keep174:
-       decfsz _c, 1
-       goto div_loop172
-      }
+     if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 2))) == 0)) == 0)) {
+      res = sys_divmod<unsigned int>((unsigned int)N, (unsigned int)b, 1);
      }
-     if (((sizeof(B) == 2) == 0)) {
-      unsigned int y;
-      if (sizeof(B) == 2) {
-       asm {
-        movf _b+0, 0
-        movwf _y+0
-        movf _b+1, 0
-        movwf _y+1
-       }
-      }
-      if (sizeof(B) != 2) {
-       y = b;
-      }
-      asm {
-       div_start179:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop176:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       btfsc _sys_status, 0
-       goto div_over177
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       btfss _sys_status, 0
-       goto div_keep178
-       div_over177:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       bsf _x, 0
-       div_keep178:
-       decfsz _c, 1
-       goto div_loop176
-      }
-     }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movf _m+0, 0
-      movwf _res+0
-     }
-    }
-    if (sizeof(R) == 2) {
-     asm {
-      movf _m+0, 0
-      movwf _res+0
-      movf _m+1, 0
-      movwf _res+1
-     }
-    }
    }
    if ((((((sizeof(B) == 1) & ((((B)-1 < 0) & (N >= -128) & (N <= 127)) | ((((B)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1)) == 0) & (((sizeof(B) > 2) | (sizeof(R) > 2)) == 1))) {
-    unsigned long x;
-    unsigned long m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _x+0
-     movlw (N >> 8) & 0xFF
-     movwf _x+1
-     movlw (N >> 16) & 0xFF
-     movwf _x+2
-     movlw (N >> 24) & 0xFF
-     movwf _x+3
-    }
-    if (((((sizeof(B) > 2) == 0) & (((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) & (N < 0))) {
-     asm {
-      clrf _x+2
-      clrf _x+3
+     if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 1)) {
+      res = sys_divmod<unsigned long>((unsigned long)N, (unsigned long)b, 3);
      }
-    }
-    if (((((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) & (((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) & (N < 0))) {
-     asm {
-      clrf _x+3
-     }
-    }
-    if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 1)) {
-     if (1) {
-      unsigned long y;
-      if (sizeof(B) == 4) {
-       asm {
-        movf _b+0, 0
-        movwf _y+0
-        movf _b+1, 0
-        movwf _y+1
-        movf _b+2, 0
-        movwf _y+2
-        movf _b+3, 0
-        movwf _y+3
-       }
+     if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) {
+      if ((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) & (((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((B)-1 < 0)) == 0))) {
+       res = sys_divmod<unsigned long>((unsigned long)N, (unsigned long)b, 1);
       }
-      if (sizeof(B) != 4) {
+      if ((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) & ((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((B)-1 < 0)))) {
+       unsigned long y;
        y = b;
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       iorwf _y+2, 0
-       iorwf _y+3, 0
-       btfsc _sys_status, 2
-       goto div_start183
-       btfss _x+3, 7
-       goto div_xpos184
-       comf _x+0, 1
-       comf _x+1, 1
-       comf _x+2, 1
-       comf _x+3, 1
-       incf _x+0, 1
-       btfsc _sys_status, 2
-       incf _x+1, 1
-       btfsc _sys_status, 2
-       incf _x+2, 1
-       btfsc _sys_status, 2
-       incf _x+3, 1
-       bsf _s, 7
-       div_xpos184:
-       btfss _y+3, 7
-       goto div_ypos185
-       comf _y+0, 1
-       comf _y+1, 1
-       comf _y+2, 1
-       comf _y+3, 1
-       incf _y+0, 1
-       btfsc _sys_status, 2
-       incf _y+1, 1
-       btfsc _sys_status, 2
-       incf _y+2, 1
-       btfsc _sys_status, 2
-       incf _y+3, 1
-       div_ypos185:
-       div_start183:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop180:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over181
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 0
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 0
-       btfss _sys_status, 0
-       goto div_keep182
-       div_over181:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 1
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 1
-       bsf _x, 0
-       div_keep182:
-       decfsz _c, 1
-       goto div_loop180
-       btfss _s, 7
-       goto div_fixed186
-       comf _m+0, 1
-       comf _m+1, 1
-       comf _m+2, 1
-       comf _m+3, 1
-       incf _m+0, 1
-       btfsc _sys_status, 2
-       incf _m+1, 1
-       btfsc _sys_status, 2
-       incf _m+2, 1
-       btfsc _sys_status, 2
-       incf _m+3, 1
-       div_fixed186:
-      }
-     }
-    }
-    if ((((((0 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (0 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((0 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) {
-     if ((sizeof(B) == 4)) {
-      asm {
-       div_start190:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop187:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over188
-       movf _b+0, 0
-       subwf _m, 0
-       movf _b+1, 0
-       btfss _sys_status, 0
-       incfsz _b+1, 0
-       subwf _m+1, 0
-       movf _b+2, 0
-       btfss _sys_status, 0
-       incfsz _b+2, 0
-       subwf _m+2, 0
-       movf _b+3, 0
-       btfss _sys_status, 0
-       incfsz _b+3, 0
-       subwf _m+3, 0
-       btfss _sys_status, 0
-       goto div_keep189
-       div_over188:
-       movf _b+0, 0
-       subwf _m, 1
-       movf _b+1, 0
-       btfss _sys_status, 0
-       incfsz _b+1, 0
-       subwf _m+1, 1
-       movf _b+2, 0
-       btfss _sys_status, 0
-       incfsz _b+2, 0
-       subwf _m+2, 1
-       movf _b+3, 0
-       btfss _sys_status, 0
-       incfsz _b+3, 0
-       subwf _m+3, 1
-       bsf _x, 0
-       div_keep189:
-       decfsz _c, 1
-       goto div_loop187
-      }
-     }
-     if (((sizeof(B) == 4) == 0)) {
-      unsigned long y;
-      if (sizeof(B) == 4) {
-       asm {
-        movf _b+0, 0
-        movwf _y+0
-        movf _b+1, 0
-        movwf _y+1
-        movf _b+2, 0
-        movwf _y+2
-        movf _b+3, 0
-        movwf _y+3
+       if ((((sizeof(B) > 2) == 0) & ((B)-1 < 0))) {
+        asm {
+         clrf _y+2
+         clrf _y+3
+        }
        }
+       if ((((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) & ((B)-1 < 0))) {
+        asm {
+         clrf _y+3
+        }
+       }
+       res = sys_divmod<unsigned long>((unsigned long)N, y, 1);
       }
-      if (sizeof(B) != 4) {
+      if ((((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & (((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((B)-1 < 0)) == 0))) {
+       res = sys_divmod<unsigned long>((unsigned long)(N & 0xFFFFFF), (unsigned long)b, 1);
+      }
+      if ((((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((B)-1 < 0)))) {
+       unsigned long y;
        y = b;
-      }
-      if ((((sizeof(B) > 2) == 0) & ((B)-1 < 0))) {
-       asm {
-        clrf _y+2
-        clrf _y+3
+       if ((((sizeof(B) > 2) == 0) & ((B)-1 < 0))) {
+        asm {
+         clrf _y+2
+         clrf _y+3
+        }
        }
-      }
-      if ((((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) & ((B)-1 < 0))) {
-       asm {
-        clrf _y+3
+       if ((((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) & ((B)-1 < 0))) {
+        asm {
+         clrf _y+3
+        }
        }
+       res = sys_divmod<unsigned long>((unsigned long)(N & 0xFFFFFF), y, 1);
       }
-      asm {
-       div_start194:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop191:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over192
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 0
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 0
-       btfss _sys_status, 0
-       goto div_keep193
-       div_over192:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 1
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 1
-       bsf _x, 0
-       div_keep193:
-       decfsz _c, 1
-       goto div_loop191
+      if ((((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) & (((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((B)-1 < 0)) == 0))) {
+       res = sys_divmod<unsigned long>((unsigned long)(N & 0xFFFF), (unsigned long)b, 1);
+      }
+      if ((((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) & ((((((sizeof(B) > 2) == 0) == 0) & (((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) == 0)) == 0) & ((B)-1 < 0)))) {
+       unsigned long y;
+       y = b;
+       if ((((sizeof(B) > 2) == 0) & ((B)-1 < 0))) {
+        asm {
+         clrf _y+2
+         clrf _y+3
+        }
+       }
+       if ((((((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1)) & ((B)-1 < 0))) {
+        asm {
+         clrf _y+3
+        }
+       }
+       res = sys_divmod<unsigned long>((unsigned long)(N & 0xFFFF), y, 1);
       }
      }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movf _m+0, 0
-      movwf _res+0
-     }
-    }
-    if (sizeof(R) == 2) {
-     asm {
-      movf _m+0, 0
-      movwf _res+0
-      movf _m+1, 0
-      movwf _res+1
-     }
-    }
-    if (sizeof(R) == 3) {
-     asm {
-      movf _m+0, 0
-      movwf _res+0
-      movf _m+1, 0
-      movwf _res+1
-      movf _m+2, 0
-      movwf _res+2
-     }
-    }
-    if (sizeof(R) == 4) {
-     asm {
-      movf _m+0, 0
-      movwf _res+0
-      movf _m+1, 0
-      movwf _res+1
-      movf _m+2, 0
-      movwf _res+2
-      movf _m+3, 0
-      movwf _res+3
-     }
-    }
    }
   }
   if ((N < -32768) | (N > 32767)) {
    if ((((sizeof(B) == 1) & ((((B)-1 < 0) & (N >= -128) & (N <= 127)) | ((((B)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1))) {
-    unsigned char x;
-    unsigned char m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _x+0
-    }
-    if ((((B)-1 < 0) == 1)) {
-     if (1) {
-      unsigned char y;
-      if (sizeof(B) == 1) {
-       asm {
-        movf _b+0, 0
-        movwf _y+0
-       }
-      }
-      if (sizeof(B) != 1) {
-       y = b;
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       btfsc _sys_status, 2
-       goto div_start198
-       btfss _x+0, 7
-       goto div_xpos199
-       comf _x+0, 1
-       incf _x+0, 1
-       bsf _s, 7
-       div_xpos199:
-       btfss _y+0, 7
-       goto div_ypos200
-       comf _y+0, 1
-       incf _y+0, 1
-       div_ypos200:
-       div_start198:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop195:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over196
-       movf _y+0, 0
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep197
-       div_over196:
-       movf _y+0, 0
-       subwf _m, 1
-       bsf _x, 0
-       div_keep197:
-       decfsz _c, 1
-       goto div_loop195
-       btfss _s, 7
-       goto div_fixed201
-       comf _m+0, 1
-       incf _m+0, 1
-       div_fixed201:
-      }
+     if ((((B)-1 < 0) == 1)) {
+      res = sys_divmod<unsigned char>((unsigned char)N, (unsigned char)b, 3);
      }
-    }
-    if ((((B)-1 < 0) == 0)) {
-     if ((sizeof(B) == 1)) {
-      asm {
-       div_start205:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop202:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over203
-       movf _b+0, 0
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep204
-       div_over203:
-       movf _b+0, 0
-       subwf _m, 1
-       bsf _x, 0
-       div_keep204:
-       decfsz _c, 1
-       goto div_loop202
-      }
+     if ((((B)-1 < 0) == 0)) {
+      res = sys_divmod<unsigned char>((unsigned char)N, (unsigned char)b, 1);
      }
-     if (((sizeof(B) == 1) == 0)) {
-      unsigned char y;
-      if (sizeof(B) == 1) {
-       asm {
-        movf _b+0, 0
-        movwf _y+0
-       }
-      }
-      if (sizeof(B) != 1) {
-       y = b;
-      }
-      asm {
-       div_start209:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop206:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over207
-       movf _y+0, 0
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep208
-       div_over207:
-       movf _y+0, 0
-       subwf _m, 1
-       bsf _x, 0
-       div_keep208:
-       decfsz _c, 1
-       goto div_loop206
-      }
-     }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movf _m+0, 0
-      movwf _res+0
-     }
-    }
    }
    if (((((sizeof(B) == 1) & ((((B)-1 < 0) & (N >= -128) & (N <= 127)) | ((((B)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(R) == 1)) == 0)) {
-    unsigned long x;
-    unsigned long m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _x+0
-     movlw (N >> 8) & 0xFF
-     movwf _x+1
-     movlw (N >> 16) & 0xFF
-     movwf _x+2
-     movlw (N >> 24) & 0xFF
-     movwf _x+3
-    }
-    if ((((((2 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (2 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((2 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 1)) {
-     if (1) {
-      unsigned long y;
-      if (sizeof(B) == 4) {
-       asm {
-        movf _b+0, 0
-        movwf _y+0
-        movf _b+1, 0
-        movwf _y+1
-        movf _b+2, 0
-        movwf _y+2
-        movf _b+3, 0
-        movwf _y+3
-       }
-      }
-      if (sizeof(B) != 4) {
-       y = b;
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       iorwf _y+2, 0
-       iorwf _y+3, 0
-       btfsc _sys_status, 2
-       goto div_start213
-       btfss _x+3, 7
-       goto div_xpos214
-       comf _x+0, 1
-       comf _x+1, 1
-       comf _x+2, 1
-       comf _x+3, 1
-       incf _x+0, 1
-       btfsc _sys_status, 2
-       incf _x+1, 1
-       btfsc _sys_status, 2
-       incf _x+2, 1
-       btfsc _sys_status, 2
-       incf _x+3, 1
-       bsf _s, 7
-       div_xpos214:
-       btfss _y+3, 7
-       goto div_ypos215
-       comf _y+0, 1
-       comf _y+1, 1
-       comf _y+2, 1
-       comf _y+3, 1
-       incf _y+0, 1
-       btfsc _sys_status, 2
-       incf _y+1, 1
-       btfsc _sys_status, 2
-       incf _y+2, 1
-       btfsc _sys_status, 2
-       incf _y+3, 1
-       div_ypos215:
-       div_start213:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop210:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over211
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 0
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 0
-       btfss _sys_status, 0
-       goto div_keep212
-       div_over211:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 1
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 1
-       bsf _x, 0
-       div_keep212:
-       decfsz _c, 1
-       goto div_loop210
-       btfss _s, 7
-       goto div_fixed216
-       comf _m+0, 1
-       comf _m+1, 1
-       comf _m+2, 1
-       comf _m+3, 1
-       incf _m+0, 1
-       btfsc _sys_status, 2
-       incf _m+1, 1
-       btfsc _sys_status, 2
-       incf _m+2, 1
-       btfsc _sys_status, 2
-       incf _m+3, 1
-       div_fixed216:
-      }
+     if ((((((2 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (2 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((2 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 1)) {
+      res = sys_divmod<unsigned long>((unsigned long)N, (unsigned long)b, 3);
      }
-    }
-    if ((((((2 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (2 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((2 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) {
-     if ((sizeof(B) == 4)) {
-      asm {
-       div_start220:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop217:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over218
-       movf _b+0, 0
-       subwf _m, 0
-       movf _b+1, 0
-       btfss _sys_status, 0
-       incfsz _b+1, 0
-       subwf _m+1, 0
-       movf _b+2, 0
-       btfss _sys_status, 0
-       incfsz _b+2, 0
-       subwf _m+2, 0
-       movf _b+3, 0
-       btfss _sys_status, 0
-       incfsz _b+3, 0
-       subwf _m+3, 0
-       btfss _sys_status, 0
-       goto div_keep219
-       div_over218:
-       movf _b+0, 0
-       subwf _m, 1
-       movf _b+1, 0
-       btfss _sys_status, 0
-       incfsz _b+1, 0
-       subwf _m+1, 1
-       movf _b+2, 0
-       btfss _sys_status, 0
-       incfsz _b+2, 0
-       subwf _m+2, 1
-       movf _b+3, 0
-       btfss _sys_status, 0
-       incfsz _b+3, 0
-       subwf _m+3, 1
-       bsf _x, 0
-       div_keep219:
-       decfsz _c, 1
-       goto div_loop217
-      }
+     if ((((((2 == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2))) | (2 > ((sizeof(B) > 2) + (sizeof(B) > 3))) | ((2 < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) & (((N >= 0) & ((((B)-1 < 0) == 0) & (sizeof(B) < 4))) == 0)) == 0)) {
+      res = sys_divmod<unsigned long>((unsigned long)N, (unsigned long)b, 1);
      }
-     if (((sizeof(B) == 4) == 0)) {
-      unsigned long y;
-      if (sizeof(B) == 4) {
-       asm {
-        movf _b+0, 0
-        movwf _y+0
-        movf _b+1, 0
-        movwf _y+1
-        movf _b+2, 0
-        movwf _y+2
-        movf _b+3, 0
-        movwf _y+3
-       }
-      }
-      if (sizeof(B) != 4) {
-       y = b;
-      }
-      asm {
-       div_start224:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop221:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over222
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 0
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 0
-       btfss _sys_status, 0
-       goto div_keep223
-       div_over222:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 1
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 1
-       bsf _x, 0
-       div_keep223:
-       decfsz _c, 1
-       goto div_loop221
-      }
-     }
-    }
-    if (sizeof(R) == 1) {
-     asm {
-      movf _m+0, 0
-      movwf _res+0
-     }
-    }
-    if (sizeof(R) == 2) {
-     asm {
-      movf _m+0, 0
-      movwf _res+0
-      movf _m+1, 0
-      movwf _res+1
-     }
-    }
-    if (sizeof(R) == 3) {
-     asm {
-      movf _m+0, 0
-      movwf _res+0
-      movf _m+1, 0
-      movwf _res+1
-      movf _m+2, 0
-      movwf _res+2
-     }
-    }
-    if (sizeof(R) == 4) {
-     asm {
-      movf _m+0, 0
-      movwf _res+0
-      movf _m+1, 0
-      movwf _res+1
-      movf _m+2, 0
-      movwf _res+2
-      movf _m+3, 0
-      movwf _res+3
-     }
-    }
    }
   }
  }
@@ -72260,17 +57105,24 @@ template <class T, signed long N> inline void operator+=(T a)
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfss _sys_status, 0
-      addwf _a+1, 1
+      decf _a+1, 1
      }
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 8) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 8) + 0x1) & 0xFF
-      addwf _a+1, 1
+     if (((((N >> 8) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incf _a+1, 1
+      }
+     }
+     if (((((N >> 8) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 8) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 8) + 0x1) & 0xFF
+       addwf _a+1, 1
+      }
      }
     }
    }
@@ -72286,17 +57138,24 @@ template <class T, signed long N> inline void operator+=(T a)
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfss _sys_status, 0
-      addwf _a+1, 1
+      decf _a+1, 1
      }
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 8) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 8) + 0x1) & 0xFF
-      addwf _a+1, 1
+     if (((((N >> 8) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incf _a+1, 1
+      }
+     }
+     if (((((N >> 8) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 8) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 8) + 0x1) & 0xFF
+       addwf _a+1, 1
+      }
      }
     }
    }
@@ -72318,11 +57177,20 @@ template <class T, signed long N> inline void operator+=(T a)
      }
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 8) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 8) + 0x1) & 0xFF
-      addwf _a+1, 1
+     if (((((N >> 8) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incfsz _a+1, 1
+       bcf _sys_status, 0
+      }
+     }
+     if (((((N >> 8) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 8) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 8) + 0x1) & 0xFF
+       addwf _a+1, 1
+      }
      }
     }
     asm {
@@ -72331,17 +57199,24 @@ template <class T, signed long N> inline void operator+=(T a)
     }
     if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfss _sys_status, 0
-      addwf _a+2, 1
+      decf _a+2, 1
      }
     }
     if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 16) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 16) + 0x1) & 0xFF
-      addwf _a+2, 1
+     if (((((N >> 16) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incf _a+2, 1
+      }
+     }
+     if (((((N >> 16) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 16) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 16) + 0x1) & 0xFF
+       addwf _a+2, 1
+      }
      }
     }
    }
@@ -72363,11 +57238,20 @@ template <class T, signed long N> inline void operator+=(T a)
      }
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 8) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 8) + 0x1) & 0xFF
-      addwf _a+1, 1
+     if (((((N >> 8) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incfsz _a+1, 1
+       bcf _sys_status, 0
+      }
+     }
+     if (((((N >> 8) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 8) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 8) + 0x1) & 0xFF
+       addwf _a+1, 1
+      }
      }
     }
     asm {
@@ -72376,17 +57260,24 @@ template <class T, signed long N> inline void operator+=(T a)
     }
     if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfss _sys_status, 0
-      addwf _a+2, 1
+      decf _a+2, 1
      }
     }
     if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 16) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 16) + 0x1) & 0xFF
-      addwf _a+2, 1
+     if (((((N >> 16) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incf _a+2, 1
+      }
+     }
+     if (((((N >> 16) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 16) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 16) + 0x1) & 0xFF
+       addwf _a+2, 1
+      }
      }
     }
    }
@@ -72408,11 +57299,20 @@ template <class T, signed long N> inline void operator+=(T a)
      }
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 8) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 8) + 0x1) & 0xFF
-      addwf _a+1, 1
+     if (((((N >> 8) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incfsz _a+1, 1
+       bcf _sys_status, 0
+      }
+     }
+     if (((((N >> 8) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 8) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 8) + 0x1) & 0xFF
+       addwf _a+1, 1
+      }
      }
     }
     asm {
@@ -72427,11 +57327,20 @@ template <class T, signed long N> inline void operator+=(T a)
      }
     }
     if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 16) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 16) + 0x1) & 0xFF
-      addwf _a+2, 1
+     if (((((N >> 16) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incfsz _a+2, 1
+       bcf _sys_status, 0
+      }
+     }
+     if (((((N >> 16) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 16) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 16) + 0x1) & 0xFF
+       addwf _a+2, 1
+      }
      }
     }
     asm {
@@ -72440,17 +57349,24 @@ template <class T, signed long N> inline void operator+=(T a)
     }
     if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfss _sys_status, 0
-      addwf _a+3, 1
+      decf _a+3, 1
      }
     }
     if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 24) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 24) + 0x1) & 0xFF
-      addwf _a+3, 1
+     if (((((N >> 24) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incf _a+3, 1
+      }
+     }
+     if (((((N >> 24) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 24) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 24) + 0x1) & 0xFF
+       addwf _a+3, 1
+      }
      }
     }
    }
@@ -72472,11 +57388,20 @@ template <class T, signed long N> inline void operator+=(T a)
      }
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 8) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 8) + 0x1) & 0xFF
-      addwf _a+1, 1
+     if (((((N >> 8) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incfsz _a+1, 1
+       bcf _sys_status, 0
+      }
+     }
+     if (((((N >> 8) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 8) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 8) + 0x1) & 0xFF
+       addwf _a+1, 1
+      }
      }
     }
     asm {
@@ -72491,11 +57416,20 @@ template <class T, signed long N> inline void operator+=(T a)
      }
     }
     if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 16) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 16) + 0x1) & 0xFF
-      addwf _a+2, 1
+     if (((((N >> 16) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incfsz _a+2, 1
+       bcf _sys_status, 0
+      }
+     }
+     if (((((N >> 16) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 16) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 16) + 0x1) & 0xFF
+       addwf _a+2, 1
+      }
      }
     }
     asm {
@@ -72504,17 +57438,24 @@ template <class T, signed long N> inline void operator+=(T a)
     }
     if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfss _sys_status, 0
-      addwf _a+3, 1
+      decf _a+3, 1
      }
     }
     if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 24) + 0x0) & 0xFF
-      btfsc _sys_status, 0
-      movlw ((N >> 24) + 0x1) & 0xFF
-      addwf _a+3, 1
+     if (((((N >> 24) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfsc _sys_status, 0
+       incf _a+3, 1
+      }
+     }
+     if (((((N >> 24) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 24) + 0x0) & 0xFF
+       btfsc _sys_status, 0
+       movlw ((N >> 24) + 0x1) & 0xFF
+       addwf _a+3, 1
+      }
      }
     }
    }
@@ -73155,17 +58096,24 @@ template <class T, signed long N> inline void operator-=(T a)
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfsc _sys_status, 0
-      subwf _a+1, 1
+      incf _a+1, 1
      }
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 8) + 0x0) & 0xFF
-      btfss _sys_status, 0
-      movlw ((N >> 8) + 0x1) & 0xFF
-      subwf _a+1, 1
+     if (((((N >> 8) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfss _sys_status, 0
+       decf _a+1, 1
+      }
+     }
+     if (((((N >> 8) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 8) + 0x0) & 0xFF
+       btfss _sys_status, 0
+       movlw ((N >> 8) + 0x1) & 0xFF
+       subwf _a+1, 1
+      }
      }
     }
    }
@@ -73181,17 +58129,24 @@ template <class T, signed long N> inline void operator-=(T a)
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfsc _sys_status, 0
-      subwf _a+1, 1
+      incf _a+1, 1
      }
     }
     if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 8) + 0x0) & 0xFF
-      btfss _sys_status, 0
-      movlw ((N >> 8) + 0x1) & 0xFF
-      subwf _a+1, 1
+     if (((((N >> 8) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfss _sys_status, 0
+       decf _a+1, 1
+      }
+     }
+     if (((((N >> 8) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 8) + 0x0) & 0xFF
+       btfss _sys_status, 0
+       movlw ((N >> 8) + 0x1) & 0xFF
+       subwf _a+1, 1
+      }
      }
     }
    }
@@ -73226,17 +58181,24 @@ template <class T, signed long N> inline void operator-=(T a)
     }
     if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfsc _sys_status, 0
-      subwf _a+2, 1
+      incf _a+2, 1
      }
     }
     if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 16) + 0x0) & 0xFF
-      btfss _sys_status, 0
-      movlw ((N >> 16) + 0x1) & 0xFF
-      subwf _a+2, 1
+     if (((((N >> 16) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfss _sys_status, 0
+       decf _a+2, 1
+      }
+     }
+     if (((((N >> 16) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 16) + 0x0) & 0xFF
+       btfss _sys_status, 0
+       movlw ((N >> 16) + 0x1) & 0xFF
+       subwf _a+2, 1
+      }
      }
     }
    }
@@ -73271,17 +58233,24 @@ template <class T, signed long N> inline void operator-=(T a)
     }
     if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfsc _sys_status, 0
-      subwf _a+2, 1
+      incf _a+2, 1
      }
     }
     if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 16) + 0x0) & 0xFF
-      btfss _sys_status, 0
-      movlw ((N >> 16) + 0x1) & 0xFF
-      subwf _a+2, 1
+     if (((((N >> 16) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfss _sys_status, 0
+       decf _a+2, 1
+      }
+     }
+     if (((((N >> 16) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 16) + 0x0) & 0xFF
+       btfss _sys_status, 0
+       movlw ((N >> 16) + 0x1) & 0xFF
+       subwf _a+2, 1
+      }
      }
     }
    }
@@ -73335,17 +58304,24 @@ template <class T, signed long N> inline void operator-=(T a)
     }
     if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfsc _sys_status, 0
-      subwf _a+3, 1
+      incf _a+3, 1
      }
     }
     if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 24) + 0x0) & 0xFF
-      btfss _sys_status, 0
-      movlw ((N >> 24) + 0x1) & 0xFF
-      subwf _a+3, 1
+     if (((((N >> 24) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfss _sys_status, 0
+       decf _a+3, 1
+      }
+     }
+     if (((((N >> 24) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 24) + 0x0) & 0xFF
+       btfss _sys_status, 0
+       movlw ((N >> 24) + 0x1) & 0xFF
+       subwf _a+3, 1
+      }
      }
     }
    }
@@ -73399,17 +58375,24 @@ template <class T, signed long N> inline void operator-=(T a)
     }
     if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
      asm {
-      movlw 0xFF
       btfsc _sys_status, 0
-      subwf _a+3, 1
+      incf _a+3, 1
      }
     }
     if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
-     asm {
-      movlw ((N >> 24) + 0x0) & 0xFF
-      btfss _sys_status, 0
-      movlw ((N >> 24) + 0x1) & 0xFF
-      subwf _a+3, 1
+     if (((((N >> 24) + 0x0) & 0xFF) == 0)) {
+      asm {
+       btfss _sys_status, 0
+       decf _a+3, 1
+      }
+     }
+     if (((((N >> 24) + 0x0) & 0xFF) == 0) == 0) {
+      asm {
+       movlw ((N >> 24) + 0x0) & 0xFF
+       btfss _sys_status, 0
+       movlw ((N >> 24) + 0x1) & 0xFF
+       subwf _a+3, 1
+      }
      }
     }
    }
@@ -73420,162 +58403,10 @@ template <class T> inline void operator*=(T a, T b)
 {
  if (((T)0.5 == 0)) {
   if (sizeof(T) == 1) {
-   if ((sizeof(T) >= 1)) {
-    unsigned char x;
-    unsigned char q;
-    unsigned char c;
-    if (sizeof(T) == 1) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-     }
-    }
-    if (sizeof(T) != 1) {
-     x = a;
-    }
-    asm {
-     clrf _q+0
-     movlw 8
-     movwf _c
-     mul_loop1:
-     bcf _sys_status, 0
-     rlf _q+0, 1
-     rlf _x+0, 1
-     btfss _sys_status, 0
-     goto mul_skip2
-     movf _b+0, 0
-     addwf _q+0, 1
-     mul_skip2:
-     decfsz _c, 1
-     goto mul_loop1
-     movf _q+0, 0
-     movwf _a+0
-    }
-   }
-   if (((sizeof(T) >= 1) == 0)) {
-    unsigned char x;
-    unsigned char y;
-    unsigned char q;
-    unsigned char c;
-    if (sizeof(T) == 1) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-     }
-    }
-    if (sizeof(T) != 1) {
-     x = a;
-    }
-    y = b;
-    asm {
-     clrf _q+0
-     movlw 8
-     movwf _c
-     mul_loop3:
-     bcf _sys_status, 0
-     rlf _q+0, 1
-     rlf _x+0, 1
-     btfss _sys_status, 0
-     goto mul_skip4
-     movf _y+0, 0
-     addwf _q+0, 1
-     mul_skip4:
-     decfsz _c, 1
-     goto mul_loop3
-     movf _q+0, 0
-     movwf _a+0
-    }
-   }
+   a = sys_mul<unsigned char>((unsigned char)a, (unsigned char)b);
   }
   if (sizeof(T) == 2) {
-   if ((sizeof(T) >= 2)) {
-    unsigned int x;
-    unsigned int q;
-    unsigned char c;
-    if (sizeof(T) == 2) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
-     }
-    }
-    if (sizeof(T) != 2) {
-     x = a;
-    }
-    asm {
-     clrf _q+0
-     clrf _q+1
-     movlw 16
-     movwf _c
-     mul_loop5:
-     bcf _sys_status, 0
-     rlf _q+0, 1
-     rlf _q+1, 1
-     rlf _x+0, 1
-     rlf _x+1, 1
-     btfss _sys_status, 0
-     goto mul_skip6
-     movf _b+0, 0
-     addwf _q+0, 1
-     movf _b+1, 0
-     btfsc _sys_status, 0
-     incfsz _b+1, 0
-     addwf _q+1, 1
-     mul_skip6:
-     decfsz _c, 1
-     goto mul_loop5
-     movf _q+0, 0
-     movwf _a+0
-     movf _q+1, 0
-     movwf _a+1
-    }
-   }
-   if (((sizeof(T) >= 2) == 0)) {
-    unsigned int x;
-    unsigned int y;
-    unsigned int q;
-    unsigned char c;
-    if (sizeof(T) == 2) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
-     }
-    }
-    if (sizeof(T) != 2) {
-     x = a;
-    }
-    y = b;
-    asm {
-     clrf _q+0
-     clrf _q+1
-     movlw 16
-     movwf _c
-     mul_loop7:
-     bcf _sys_status, 0
-     rlf _q+0, 1
-     rlf _q+1, 1
-     rlf _x+0, 1
-     rlf _x+1, 1
-     btfss _sys_status, 0
-     goto mul_skip8
-     movf _y+0, 0
-     addwf _q+0, 1
-     movf _y+1, 0
-     btfsc _sys_status, 0
-     incfsz _y+1, 0
-     addwf _q+1, 1
-     mul_skip8:
-     decfsz _c, 1
-     goto mul_loop7
-     movf _q+0, 0
-     movwf _a+0
-     movf _q+1, 0
-     movwf _a+1
-    }
-   }
+   a = sys_mul<unsigned int>((unsigned int)a, (unsigned int)b);
   }
   if (sizeof(T) == 3) {
    if ((sizeof(T) >= 3)) {
@@ -73601,7 +58432,7 @@ template <class T> inline void operator*=(T a, T b)
      clrf _q+2
      movlw 24
      movwf _c
-     mul_loop9:
+     mul_loop1:
      bcf _sys_status, 0
      rlf _q+0, 1
      rlf _q+1, 1
@@ -73610,7 +58441,7 @@ template <class T> inline void operator*=(T a, T b)
      rlf _x+1, 1
      rlf _x+2, 1
      btfss _sys_status, 0
-     goto mul_skip10
+     goto mul_skip2
      movf _b+0, 0
      addwf _q+0, 1
      movf _b+1, 0
@@ -73621,9 +58452,9 @@ template <class T> inline void operator*=(T a, T b)
      btfsc _sys_status, 0
      incfsz _b+2, 0
      addwf _q+2, 1
-     mul_skip10:
+     mul_skip2:
      decfsz _c, 1
-     goto mul_loop9
+     goto mul_loop1
      movf _q+0, 0
      movwf _a+0
      movf _q+1, 0
@@ -73657,7 +58488,7 @@ template <class T> inline void operator*=(T a, T b)
      clrf _q+2
      movlw 24
      movwf _c
-     mul_loop11:
+     mul_loop3:
      bcf _sys_status, 0
      rlf _q+0, 1
      rlf _q+1, 1
@@ -73666,7 +58497,7 @@ template <class T> inline void operator*=(T a, T b)
      rlf _x+1, 1
      rlf _x+2, 1
      btfss _sys_status, 0
-     goto mul_skip12
+     goto mul_skip4
      movf _y+0, 0
      addwf _q+0, 1
      movf _y+1, 0
@@ -73677,9 +58508,9 @@ template <class T> inline void operator*=(T a, T b)
      btfsc _sys_status, 0
      incfsz _y+2, 0
      addwf _q+2, 1
-     mul_skip12:
+     mul_skip4:
      decfsz _c, 1
-     goto mul_loop11
+     goto mul_loop3
      movf _q+0, 0
      movwf _a+0
      movf _q+1, 0
@@ -73690,138 +58521,7 @@ template <class T> inline void operator*=(T a, T b)
    }
   }
   if (sizeof(T) == 4) {
-   if ((sizeof(T) >= 4)) {
-    unsigned long x;
-    unsigned long q;
-    unsigned char c;
-    if (sizeof(T) == 4) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
-      movf _a+2, 0
-      movwf _x+2
-      movf _a+3, 0
-      movwf _x+3
-     }
-    }
-    if (sizeof(T) != 4) {
-     x = a;
-    }
-    asm {
-     clrf _q+0
-     clrf _q+1
-     clrf _q+2
-     clrf _q+3
-     movlw 32
-     movwf _c
-     mul_loop13:
-     bcf _sys_status, 0
-     rlf _q+0, 1
-     rlf _q+1, 1
-     rlf _q+2, 1
-     rlf _q+3, 1
-     rlf _x+0, 1
-     rlf _x+1, 1
-     rlf _x+2, 1
-     rlf _x+3, 1
-     btfss _sys_status, 0
-     goto mul_skip14
-     movf _b+0, 0
-     addwf _q+0, 1
-     movf _b+1, 0
-     btfsc _sys_status, 0
-     incfsz _b+1, 0
-     addwf _q+1, 1
-     movf _b+2, 0
-     btfsc _sys_status, 0
-     incfsz _b+2, 0
-     addwf _q+2, 1
-     movf _b+3, 0
-     btfsc _sys_status, 0
-     incfsz _b+3, 0
-     addwf _q+3, 1
-     mul_skip14:
-     decfsz _c, 1
-     goto mul_loop13
-     movf _q+0, 0
-     movwf _a+0
-     movf _q+1, 0
-     movwf _a+1
-     movf _q+2, 0
-     movwf _a+2
-     movf _q+3, 0
-     movwf _a+3
-    }
-   }
-   if (((sizeof(T) >= 4) == 0)) {
-    unsigned long x;
-    unsigned long y;
-    unsigned long q;
-    unsigned char c;
-    if (sizeof(T) == 4) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
-      movf _a+2, 0
-      movwf _x+2
-      movf _a+3, 0
-      movwf _x+3
-     }
-    }
-    if (sizeof(T) != 4) {
-     x = a;
-    }
-    y = b;
-    asm {
-     clrf _q+0
-     clrf _q+1
-     clrf _q+2
-     clrf _q+3
-     movlw 32
-     movwf _c
-     mul_loop15:
-     bcf _sys_status, 0
-     rlf _q+0, 1
-     rlf _q+1, 1
-     rlf _q+2, 1
-     rlf _q+3, 1
-     rlf _x+0, 1
-     rlf _x+1, 1
-     rlf _x+2, 1
-     rlf _x+3, 1
-     btfss _sys_status, 0
-     goto mul_skip16
-     movf _y+0, 0
-     addwf _q+0, 1
-     movf _y+1, 0
-     btfsc _sys_status, 0
-     incfsz _y+1, 0
-     addwf _q+1, 1
-     movf _y+2, 0
-     btfsc _sys_status, 0
-     incfsz _y+2, 0
-     addwf _q+2, 1
-     movf _y+3, 0
-     btfsc _sys_status, 0
-     incfsz _y+3, 0
-     addwf _q+3, 1
-     mul_skip16:
-     decfsz _c, 1
-     goto mul_loop15
-     movf _q+0, 0
-     movwf _a+0
-     movf _q+1, 0
-     movwf _a+1
-     movf _q+2, 0
-     movwf _a+2
-     movf _q+3, 0
-     movwf _a+3
-    }
-   }
+   a = sys_mul<unsigned long>((unsigned long)a, (unsigned long)b);
   }
  }
 }
@@ -73829,162 +58529,10 @@ template <class T, class S> inline void operator*=(T a, S b)
 {
  if (((T)0.5 == 0) & ((S)0.5 == 0)) {
   if (sizeof(T) == 1) {
-   if ((sizeof(S) >= 1)) {
-    unsigned char x;
-    unsigned char q;
-    unsigned char c;
-    if (sizeof(T) == 1) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-     }
-    }
-    if (sizeof(T) != 1) {
-     x = a;
-    }
-    asm {
-     clrf _q+0
-     movlw 8
-     movwf _c
-     mul_loop17:
-     bcf _sys_status, 0
-     rlf _q+0, 1
-     rlf _x+0, 1
-     btfss _sys_status, 0
-     goto mul_skip18
-     movf _b+0, 0
-     addwf _q+0, 1
-     mul_skip18:
-     decfsz _c, 1
-     goto mul_loop17
-     movf _q+0, 0
-     movwf _a+0
-    }
-   }
-   if (((sizeof(S) >= 1) == 0)) {
-    unsigned char x;
-    unsigned char y;
-    unsigned char q;
-    unsigned char c;
-    if (sizeof(T) == 1) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-     }
-    }
-    if (sizeof(T) != 1) {
-     x = a;
-    }
-    y = b;
-    asm {
-     clrf _q+0
-     movlw 8
-     movwf _c
-     mul_loop19:
-     bcf _sys_status, 0
-     rlf _q+0, 1
-     rlf _x+0, 1
-     btfss _sys_status, 0
-     goto mul_skip20
-     movf _y+0, 0
-     addwf _q+0, 1
-     mul_skip20:
-     decfsz _c, 1
-     goto mul_loop19
-     movf _q+0, 0
-     movwf _a+0
-    }
-   }
+   a = sys_mul<unsigned char>((unsigned char)a, (unsigned char)b);
   }
   if (sizeof(T) == 2) {
-   if ((sizeof(S) >= 2)) {
-    unsigned int x;
-    unsigned int q;
-    unsigned char c;
-    if (sizeof(T) == 2) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
-     }
-    }
-    if (sizeof(T) != 2) {
-     x = a;
-    }
-    asm {
-     clrf _q+0
-     clrf _q+1
-     movlw 16
-     movwf _c
-     mul_loop21:
-     bcf _sys_status, 0
-     rlf _q+0, 1
-     rlf _q+1, 1
-     rlf _x+0, 1
-     rlf _x+1, 1
-     btfss _sys_status, 0
-     goto mul_skip22
-     movf _b+0, 0
-     addwf _q+0, 1
-     movf _b+1, 0
-     btfsc _sys_status, 0
-     incfsz _b+1, 0
-     addwf _q+1, 1
-     mul_skip22:
-     decfsz _c, 1
-     goto mul_loop21
-     movf _q+0, 0
-     movwf _a+0
-     movf _q+1, 0
-     movwf _a+1
-    }
-   }
-   if (((sizeof(S) >= 2) == 0)) {
-    unsigned int x;
-    unsigned int y;
-    unsigned int q;
-    unsigned char c;
-    if (sizeof(T) == 2) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
-     }
-    }
-    if (sizeof(T) != 2) {
-     x = a;
-    }
-    y = b;
-    asm {
-     clrf _q+0
-     clrf _q+1
-     movlw 16
-     movwf _c
-     mul_loop23:
-     bcf _sys_status, 0
-     rlf _q+0, 1
-     rlf _q+1, 1
-     rlf _x+0, 1
-     rlf _x+1, 1
-     btfss _sys_status, 0
-     goto mul_skip24
-     movf _y+0, 0
-     addwf _q+0, 1
-     movf _y+1, 0
-     btfsc _sys_status, 0
-     incfsz _y+1, 0
-     addwf _q+1, 1
-     mul_skip24:
-     decfsz _c, 1
-     goto mul_loop23
-     movf _q+0, 0
-     movwf _a+0
-     movf _q+1, 0
-     movwf _a+1
-    }
-   }
+   a = sys_mul<unsigned int>((unsigned int)a, (unsigned int)b);
   }
   if (sizeof(T) == 3) {
    if ((sizeof(S) >= 3)) {
@@ -74010,7 +58558,7 @@ template <class T, class S> inline void operator*=(T a, S b)
      clrf _q+2
      movlw 24
      movwf _c
-     mul_loop25:
+     mul_loop5:
      bcf _sys_status, 0
      rlf _q+0, 1
      rlf _q+1, 1
@@ -74019,7 +58567,7 @@ template <class T, class S> inline void operator*=(T a, S b)
      rlf _x+1, 1
      rlf _x+2, 1
      btfss _sys_status, 0
-     goto mul_skip26
+     goto mul_skip6
      movf _b+0, 0
      addwf _q+0, 1
      movf _b+1, 0
@@ -74030,9 +58578,9 @@ template <class T, class S> inline void operator*=(T a, S b)
      btfsc _sys_status, 0
      incfsz _b+2, 0
      addwf _q+2, 1
-     mul_skip26:
+     mul_skip6:
      decfsz _c, 1
-     goto mul_loop25
+     goto mul_loop5
      movf _q+0, 0
      movwf _a+0
      movf _q+1, 0
@@ -74066,7 +58614,7 @@ template <class T, class S> inline void operator*=(T a, S b)
      clrf _q+2
      movlw 24
      movwf _c
-     mul_loop27:
+     mul_loop7:
      bcf _sys_status, 0
      rlf _q+0, 1
      rlf _q+1, 1
@@ -74075,7 +58623,7 @@ template <class T, class S> inline void operator*=(T a, S b)
      rlf _x+1, 1
      rlf _x+2, 1
      btfss _sys_status, 0
-     goto mul_skip28
+     goto mul_skip8
      movf _y+0, 0
      addwf _q+0, 1
      movf _y+1, 0
@@ -74086,9 +58634,9 @@ template <class T, class S> inline void operator*=(T a, S b)
      btfsc _sys_status, 0
      incfsz _y+2, 0
      addwf _q+2, 1
-     mul_skip28:
+     mul_skip8:
      decfsz _c, 1
-     goto mul_loop27
+     goto mul_loop7
      movf _q+0, 0
      movwf _a+0
      movf _q+1, 0
@@ -74099,138 +58647,7 @@ template <class T, class S> inline void operator*=(T a, S b)
    }
   }
   if (sizeof(T) == 4) {
-   if ((sizeof(S) >= 4)) {
-    unsigned long x;
-    unsigned long q;
-    unsigned char c;
-    if (sizeof(T) == 4) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
-      movf _a+2, 0
-      movwf _x+2
-      movf _a+3, 0
-      movwf _x+3
-     }
-    }
-    if (sizeof(T) != 4) {
-     x = a;
-    }
-    asm {
-     clrf _q+0
-     clrf _q+1
-     clrf _q+2
-     clrf _q+3
-     movlw 32
-     movwf _c
-     mul_loop29:
-     bcf _sys_status, 0
-     rlf _q+0, 1
-     rlf _q+1, 1
-     rlf _q+2, 1
-     rlf _q+3, 1
-     rlf _x+0, 1
-     rlf _x+1, 1
-     rlf _x+2, 1
-     rlf _x+3, 1
-     btfss _sys_status, 0
-     goto mul_skip30
-     movf _b+0, 0
-     addwf _q+0, 1
-     movf _b+1, 0
-     btfsc _sys_status, 0
-     incfsz _b+1, 0
-     addwf _q+1, 1
-     movf _b+2, 0
-     btfsc _sys_status, 0
-     incfsz _b+2, 0
-     addwf _q+2, 1
-     movf _b+3, 0
-     btfsc _sys_status, 0
-     incfsz _b+3, 0
-     addwf _q+3, 1
-     mul_skip30:
-     decfsz _c, 1
-     goto mul_loop29
-     movf _q+0, 0
-     movwf _a+0
-     movf _q+1, 0
-     movwf _a+1
-     movf _q+2, 0
-     movwf _a+2
-     movf _q+3, 0
-     movwf _a+3
-    }
-   }
-   if (((sizeof(S) >= 4) == 0)) {
-    unsigned long x;
-    unsigned long y;
-    unsigned long q;
-    unsigned char c;
-    if (sizeof(T) == 4) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
-      movf _a+2, 0
-      movwf _x+2
-      movf _a+3, 0
-      movwf _x+3
-     }
-    }
-    if (sizeof(T) != 4) {
-     x = a;
-    }
-    y = b;
-    asm {
-     clrf _q+0
-     clrf _q+1
-     clrf _q+2
-     clrf _q+3
-     movlw 32
-     movwf _c
-     mul_loop31:
-     bcf _sys_status, 0
-     rlf _q+0, 1
-     rlf _q+1, 1
-     rlf _q+2, 1
-     rlf _q+3, 1
-     rlf _x+0, 1
-     rlf _x+1, 1
-     rlf _x+2, 1
-     rlf _x+3, 1
-     btfss _sys_status, 0
-     goto mul_skip32
-     movf _y+0, 0
-     addwf _q+0, 1
-     movf _y+1, 0
-     btfsc _sys_status, 0
-     incfsz _y+1, 0
-     addwf _q+1, 1
-     movf _y+2, 0
-     btfsc _sys_status, 0
-     incfsz _y+2, 0
-     addwf _q+2, 1
-     movf _y+3, 0
-     btfsc _sys_status, 0
-     incfsz _y+3, 0
-     addwf _q+3, 1
-     mul_skip32:
-     decfsz _c, 1
-     goto mul_loop31
-     movf _q+0, 0
-     movwf _a+0
-     movf _q+1, 0
-     movwf _a+1
-     movf _q+2, 0
-     movwf _a+2
-     movf _q+3, 0
-     movwf _a+3
-    }
-   }
+   a = sys_mul<unsigned long>((unsigned long)a, (unsigned long)b);
   }
  }
 }
@@ -74238,757 +58655,767 @@ template <class T, signed long N> inline void operator*=(T a)
 {
  if (((T)0.5 == 0)) {
   if (sizeof(T) == 1) {
-   if ((sizeof(T) >= 1)) {
-    unsigned char p;
-    asm {
-     movf _a+0, 0
-     movwf _p+0
-    }
-    if (((N & 0xff) != 0)) {
-     asm {
-      movf _p+0, 0
-      movwf _a+0
-     }
-    }
-    if (((N & 0xff) != 0) == 0) {
-     asm {
-      clrf _a+0
-     }
-    }
-    if (((N & 0xff) > 0x7f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0x7f) & ((N & 0x40) != 0))) {
-     asm {
-      movf _p+0, 0
-      addwf _a+0, 1
-     }
-    }
-    if (((N & 0xff) > 0x3f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0x3f) & ((N & 0x20) != 0))) {
-     asm {
-      movf _p+0, 0
-      addwf _a+0, 1
-     }
-    }
-    if (((N & 0xff) > 0x1f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0x1f) & ((N & 0x10) != 0))) {
-     asm {
-      movf _p+0, 0
-      addwf _a+0, 1
-     }
-    }
-    if (((N & 0xff) > 0xf)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0xf) & ((N & 0x8) != 0))) {
-     asm {
-      movf _p+0, 0
-      addwf _a+0, 1
-     }
-    }
-    if (((N & 0xff) > 0x7)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0x7) & ((N & 0x4) != 0))) {
-     asm {
-      movf _p+0, 0
-      addwf _a+0, 1
-     }
-    }
-    if (((N & 0xff) > 0x3)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0x3) & ((N & 0x2) != 0))) {
-     asm {
-      movf _p+0, 0
-      addwf _a+0, 1
-     }
-    }
-    if (((N & 0xff) > 0x1)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-     }
-    }
-    if ((((N & 0xff) > 0x1) & ((N & 0x1) != 0))) {
-     asm {
-      movf _p+0, 0
-      addwf _a+0, 1
-     }
-    }
+   if (((2 + 2 * ((N & 0xff) > 0x1) + 2 * (((N & 0xff) > 0x1) & ((N & 0x1) != 0)) + 2 * ((N & 0xff) > 0x3) + 2 * (((N & 0xff) > 0x3) & ((N & 0x2) != 0)) + 2 * ((N & 0xff) > 0x7) + 2 * (((N & 0xff) > 0x7) & ((N & 0x4) != 0)) + 2 * ((N & 0xff) > 0xf) + 2 * (((N & 0xff) > 0xf) & ((N & 0x8) != 0)) + 2 * ((N & 0xff) > 0x1f) + 2 * (((N & 0xff) > 0x1f) & ((N & 0x10) != 0)) + 2 * ((N & 0xff) > 0x3f) + 2 * (((N & 0xff) > 0x3f) & ((N & 0x20) != 0)) + 2 * ((N & 0xff) > 0x7f) + 2 * (((N & 0xff) > 0x7f) & ((N & 0x40) != 0))) > (7 + (1 + (((N >> 0) & 0xFF) != 0))))) {
+    a = sys_mul<unsigned char>((unsigned char)a, (unsigned char)N);
    }
-   if (((sizeof(T) >= 1) == 0)) {
-    unsigned char x;
-    x = a;
-    if (((N & 0xff) != 0)) {
+   if ((((2 + 2 * ((N & 0xff) > 0x1) + 2 * (((N & 0xff) > 0x1) & ((N & 0x1) != 0)) + 2 * ((N & 0xff) > 0x3) + 2 * (((N & 0xff) > 0x3) & ((N & 0x2) != 0)) + 2 * ((N & 0xff) > 0x7) + 2 * (((N & 0xff) > 0x7) & ((N & 0x4) != 0)) + 2 * ((N & 0xff) > 0xf) + 2 * (((N & 0xff) > 0xf) & ((N & 0x8) != 0)) + 2 * ((N & 0xff) > 0x1f) + 2 * (((N & 0xff) > 0x1f) & ((N & 0x10) != 0)) + 2 * ((N & 0xff) > 0x3f) + 2 * (((N & 0xff) > 0x3f) & ((N & 0x20) != 0)) + 2 * ((N & 0xff) > 0x7f) + 2 * (((N & 0xff) > 0x7f) & ((N & 0x40) != 0))) > (7 + (1 + (((N >> 0) & 0xFF) != 0)))) == 0)) {
+    if ((sizeof(T) >= 1)) {
+     unsigned char p;
      asm {
-      movf _x+0, 0
-      movwf _a+0
+      movf _a+0, 0
+      movwf _p+0
+     }
+     if (((N & 0xff) != 0)) {
+      asm {
+       movf _p+0, 0
+       movwf _a+0
+      }
+     }
+     if (((N & 0xff) != 0) == 0) {
+      asm {
+       clrf _a+0
+      }
+     }
+     if (((N & 0xff) > 0x7f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0x7f) & ((N & 0x40) != 0))) {
+      asm {
+       movf _p+0, 0
+       addwf _a+0, 1
+      }
+     }
+     if (((N & 0xff) > 0x3f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0x3f) & ((N & 0x20) != 0))) {
+      asm {
+       movf _p+0, 0
+       addwf _a+0, 1
+      }
+     }
+     if (((N & 0xff) > 0x1f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0x1f) & ((N & 0x10) != 0))) {
+      asm {
+       movf _p+0, 0
+       addwf _a+0, 1
+      }
+     }
+     if (((N & 0xff) > 0xf)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0xf) & ((N & 0x8) != 0))) {
+      asm {
+       movf _p+0, 0
+       addwf _a+0, 1
+      }
+     }
+     if (((N & 0xff) > 0x7)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0x7) & ((N & 0x4) != 0))) {
+      asm {
+       movf _p+0, 0
+       addwf _a+0, 1
+      }
+     }
+     if (((N & 0xff) > 0x3)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0x3) & ((N & 0x2) != 0))) {
+      asm {
+       movf _p+0, 0
+       addwf _a+0, 1
+      }
+     }
+     if (((N & 0xff) > 0x1)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0x1) & ((N & 0x1) != 0))) {
+      asm {
+       movf _p+0, 0
+       addwf _a+0, 1
+      }
      }
     }
-    if (((N & 0xff) != 0) == 0) {
-     asm {
-      clrf _a+0
+    if (((sizeof(T) >= 1) == 0)) {
+     unsigned char x;
+     x = a;
+     if (((N & 0xff) != 0)) {
+      asm {
+       movf _x+0, 0
+       movwf _a+0
+      }
      }
-    }
-    if (((N & 0xff) > 0x7f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
+     if (((N & 0xff) != 0) == 0) {
+      asm {
+       clrf _a+0
+      }
      }
-    }
-    if ((((N & 0xff) > 0x7f) & ((N & 0x40) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _a+0, 1
+     if (((N & 0xff) > 0x7f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+      }
      }
-    }
-    if (((N & 0xff) > 0x3f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
+     if ((((N & 0xff) > 0x7f) & ((N & 0x40) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _a+0, 1
+      }
      }
-    }
-    if ((((N & 0xff) > 0x3f) & ((N & 0x20) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _a+0, 1
+     if (((N & 0xff) > 0x3f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+      }
      }
-    }
-    if (((N & 0xff) > 0x1f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
+     if ((((N & 0xff) > 0x3f) & ((N & 0x20) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _a+0, 1
+      }
      }
-    }
-    if ((((N & 0xff) > 0x1f) & ((N & 0x10) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _a+0, 1
+     if (((N & 0xff) > 0x1f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+      }
      }
-    }
-    if (((N & 0xff) > 0xf)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
+     if ((((N & 0xff) > 0x1f) & ((N & 0x10) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _a+0, 1
+      }
      }
-    }
-    if ((((N & 0xff) > 0xf) & ((N & 0x8) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _a+0, 1
+     if (((N & 0xff) > 0xf)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+      }
      }
-    }
-    if (((N & 0xff) > 0x7)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
+     if ((((N & 0xff) > 0xf) & ((N & 0x8) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _a+0, 1
+      }
      }
-    }
-    if ((((N & 0xff) > 0x7) & ((N & 0x4) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _a+0, 1
+     if (((N & 0xff) > 0x7)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+      }
      }
-    }
-    if (((N & 0xff) > 0x3)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
+     if ((((N & 0xff) > 0x7) & ((N & 0x4) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _a+0, 1
+      }
      }
-    }
-    if ((((N & 0xff) > 0x3) & ((N & 0x2) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _a+0, 1
+     if (((N & 0xff) > 0x3)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+      }
      }
-    }
-    if (((N & 0xff) > 0x1)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
+     if ((((N & 0xff) > 0x3) & ((N & 0x2) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _a+0, 1
+      }
      }
-    }
-    if ((((N & 0xff) > 0x1) & ((N & 0x1) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _a+0, 1
+     if (((N & 0xff) > 0x1)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+      }
+     }
+     if ((((N & 0xff) > 0x1) & ((N & 0x1) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _a+0, 1
+      }
      }
     }
    }
   }
   if (sizeof(T) == 2) {
-   if ((sizeof(T) >= 2)) {
-    unsigned int p;
-    asm {
-     movf _a+0, 0
-     movwf _p+0
-     movf _a+1, 0
-     movwf _p+1
-    }
-    if (((N & 0xffff) != 0)) {
-     asm {
-      movf _p+0, 0
-      movwf _a+0
-      movf _p+1, 0
-      movwf _a+1
-     }
-    }
-    if (((N & 0xffff) != 0) == 0) {
-     asm {
-      clrf _a+0
-      clrf _a+1
-     }
-    }
-    if (((N & 0xffff) > 0x7fff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x7fff) & ((N & 0x4000) != 0))) {
-     asm {
-      movf _p+0, 0
-      addwf _a+0, 1
-      movf _p+1, 0
-      btfsc _sys_status, 0
-      incfsz _p+1, 0
-      addwf _a+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x3fff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x3fff) & ((N & 0x2000) != 0))) {
-     asm {
-      movf _p+0, 0
-      addwf _a+0, 1
-      movf _p+1, 0
-      btfsc _sys_status, 0
-      incfsz _p+1, 0
-      addwf _a+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x1fff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x1fff) & ((N & 0x1000) != 0))) {
-     asm {
-      movf _p+0, 0
-      addwf _a+0, 1
-      movf _p+1, 0
-      btfsc _sys_status, 0
-      incfsz _p+1, 0
-      addwf _a+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0xfff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0xfff) & ((N & 0x800) != 0))) {
-     asm {
-      movf _p+0, 0
-      addwf _a+0, 1
-      movf _p+1, 0
-      btfsc _sys_status, 0
-      incfsz _p+1, 0
-      addwf _a+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x7ff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x7ff) & ((N & 0x400) != 0))) {
-     asm {
-      movf _p+0, 0
-      addwf _a+0, 1
-      movf _p+1, 0
-      btfsc _sys_status, 0
-      incfsz _p+1, 0
-      addwf _a+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x3ff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x3ff) & ((N & 0x200) != 0))) {
-     asm {
-      movf _p+0, 0
-      addwf _a+0, 1
-      movf _p+1, 0
-      btfsc _sys_status, 0
-      incfsz _p+1, 0
-      addwf _a+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x1ff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x1ff) & ((N & 0x100) != 0))) {
-     asm {
-      movf _p+0, 0
-      addwf _a+0, 1
-      movf _p+1, 0
-      btfsc _sys_status, 0
-      incfsz _p+1, 0
-      addwf _a+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0xff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0xff) & ((N & 0x80) != 0))) {
-     asm {
-      movf _p+0, 0
-      addwf _a+0, 1
-      movf _p+1, 0
-      btfsc _sys_status, 0
-      incfsz _p+1, 0
-      addwf _a+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x7f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x7f) & ((N & 0x40) != 0))) {
-     asm {
-      movf _p+0, 0
-      addwf _a+0, 1
-      movf _p+1, 0
-      btfsc _sys_status, 0
-      incfsz _p+1, 0
-      addwf _a+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x3f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x3f) & ((N & 0x20) != 0))) {
-     asm {
-      movf _p+0, 0
-      addwf _a+0, 1
-      movf _p+1, 0
-      btfsc _sys_status, 0
-      incfsz _p+1, 0
-      addwf _a+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x1f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x1f) & ((N & 0x10) != 0))) {
-     asm {
-      movf _p+0, 0
-      addwf _a+0, 1
-      movf _p+1, 0
-      btfsc _sys_status, 0
-      incfsz _p+1, 0
-      addwf _a+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0xf)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0xf) & ((N & 0x8) != 0))) {
-     asm {
-      movf _p+0, 0
-      addwf _a+0, 1
-      movf _p+1, 0
-      btfsc _sys_status, 0
-      incfsz _p+1, 0
-      addwf _a+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x7)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x7) & ((N & 0x4) != 0))) {
-     asm {
-      movf _p+0, 0
-      addwf _a+0, 1
-      movf _p+1, 0
-      btfsc _sys_status, 0
-      incfsz _p+1, 0
-      addwf _a+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x3)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x3) & ((N & 0x2) != 0))) {
-     asm {
-      movf _p+0, 0
-      addwf _a+0, 1
-      movf _p+1, 0
-      btfsc _sys_status, 0
-      incfsz _p+1, 0
-      addwf _a+1, 1
-     }
-    }
-    if (((N & 0xffff) > 0x1)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
-     }
-    }
-    if ((((N & 0xffff) > 0x1) & ((N & 0x1) != 0))) {
-     asm {
-      movf _p+0, 0
-      addwf _a+0, 1
-      movf _p+1, 0
-      btfsc _sys_status, 0
-      incfsz _p+1, 0
-      addwf _a+1, 1
-     }
-    }
+   if (((4 + 3 * ((N & 0xffff) > 0x1) + 6 * (((N & 0xffff) > 0x1) & ((N & 0x1) != 0)) + 3 * ((N & 0xffff) > 0x3) + 6 * (((N & 0xffff) > 0x3) & ((N & 0x2) != 0)) + 3 * ((N & 0xffff) > 0x7) + 6 * (((N & 0xffff) > 0x7) & ((N & 0x4) != 0)) + 3 * ((N & 0xffff) > 0xf) + 6 * (((N & 0xffff) > 0xf) & ((N & 0x8) != 0)) + 3 * ((N & 0xffff) > 0x1f) + 6 * (((N & 0xffff) > 0x1f) & ((N & 0x10) != 0)) + 3 * ((N & 0xffff) > 0x3f) + 6 * (((N & 0xffff) > 0x3f) & ((N & 0x20) != 0)) + 3 * ((N & 0xffff) > 0x7f) + 6 * (((N & 0xffff) > 0x7f) & ((N & 0x40) != 0)) + 3 * ((N & 0xffff) > 0xff) + 6 * (((N & 0xffff) > 0xff) & ((N & 0x80) != 0)) + 3 * ((N & 0xffff) > 0x1ff) + 6 * (((N & 0xffff) > 0x1ff) & ((N & 0x100) != 0)) + 3 * ((N & 0xffff) > 0x3ff) + 6 * (((N & 0xffff) > 0x3ff) & ((N & 0x200) != 0)) + 3 * ((N & 0xffff) > 0x7ff) + 6 * (((N & 0xffff) > 0x7ff) & ((N & 0x400) != 0)) + 3 * ((N & 0xffff) > 0xfff) + 6 * (((N & 0xffff) > 0xfff) & ((N & 0x800) != 0)) + 3 * ((N & 0xffff) > 0x1fff) + 6 * (((N & 0xffff) > 0x1fff) & ((N & 0x1000) != 0)) + 3 * ((N & 0xffff) > 0x3fff) + 6 * (((N & 0xffff) > 0x3fff) & ((N & 0x2000) != 0)) + 3 * ((N & 0xffff) > 0x7fff) + 6 * (((N & 0xffff) > 0x7fff) & ((N & 0x4000) != 0))) > (13 + (1 + (((N >> 0) & 0xFF) != 0)) + (1 + (((N >> 8) & 0xFF) != 0))))) {
+    a = sys_mul<unsigned int>((unsigned int)a, (unsigned int)N);
    }
-   if (((sizeof(T) >= 2) == 0)) {
-    unsigned int x;
-    x = a;
-    if (((N & 0xffff) != 0)) {
+   if ((((4 + 3 * ((N & 0xffff) > 0x1) + 6 * (((N & 0xffff) > 0x1) & ((N & 0x1) != 0)) + 3 * ((N & 0xffff) > 0x3) + 6 * (((N & 0xffff) > 0x3) & ((N & 0x2) != 0)) + 3 * ((N & 0xffff) > 0x7) + 6 * (((N & 0xffff) > 0x7) & ((N & 0x4) != 0)) + 3 * ((N & 0xffff) > 0xf) + 6 * (((N & 0xffff) > 0xf) & ((N & 0x8) != 0)) + 3 * ((N & 0xffff) > 0x1f) + 6 * (((N & 0xffff) > 0x1f) & ((N & 0x10) != 0)) + 3 * ((N & 0xffff) > 0x3f) + 6 * (((N & 0xffff) > 0x3f) & ((N & 0x20) != 0)) + 3 * ((N & 0xffff) > 0x7f) + 6 * (((N & 0xffff) > 0x7f) & ((N & 0x40) != 0)) + 3 * ((N & 0xffff) > 0xff) + 6 * (((N & 0xffff) > 0xff) & ((N & 0x80) != 0)) + 3 * ((N & 0xffff) > 0x1ff) + 6 * (((N & 0xffff) > 0x1ff) & ((N & 0x100) != 0)) + 3 * ((N & 0xffff) > 0x3ff) + 6 * (((N & 0xffff) > 0x3ff) & ((N & 0x200) != 0)) + 3 * ((N & 0xffff) > 0x7ff) + 6 * (((N & 0xffff) > 0x7ff) & ((N & 0x400) != 0)) + 3 * ((N & 0xffff) > 0xfff) + 6 * (((N & 0xffff) > 0xfff) & ((N & 0x800) != 0)) + 3 * ((N & 0xffff) > 0x1fff) + 6 * (((N & 0xffff) > 0x1fff) & ((N & 0x1000) != 0)) + 3 * ((N & 0xffff) > 0x3fff) + 6 * (((N & 0xffff) > 0x3fff) & ((N & 0x2000) != 0)) + 3 * ((N & 0xffff) > 0x7fff) + 6 * (((N & 0xffff) > 0x7fff) & ((N & 0x4000) != 0))) > (13 + (1 + (((N >> 0) & 0xFF) != 0)) + (1 + (((N >> 8) & 0xFF) != 0)))) == 0)) {
+    if ((sizeof(T) >= 2)) {
+     unsigned int p;
      asm {
-      movf _x+0, 0
-      movwf _a+0
-      movf _x+1, 0
-      movwf _a+1
+      movf _a+0, 0
+      movwf _p+0
+      movf _a+1, 0
+      movwf _p+1
+     }
+     if (((N & 0xffff) != 0)) {
+      asm {
+       movf _p+0, 0
+       movwf _a+0
+       movf _p+1, 0
+       movwf _a+1
+      }
+     }
+     if (((N & 0xffff) != 0) == 0) {
+      asm {
+       clrf _a+0
+       clrf _a+1
+      }
+     }
+     if (((N & 0xffff) > 0x7fff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x7fff) & ((N & 0x4000) != 0))) {
+      asm {
+       movf _p+0, 0
+       addwf _a+0, 1
+       movf _p+1, 0
+       btfsc _sys_status, 0
+       incfsz _p+1, 0
+       addwf _a+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x3fff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x3fff) & ((N & 0x2000) != 0))) {
+      asm {
+       movf _p+0, 0
+       addwf _a+0, 1
+       movf _p+1, 0
+       btfsc _sys_status, 0
+       incfsz _p+1, 0
+       addwf _a+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x1fff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x1fff) & ((N & 0x1000) != 0))) {
+      asm {
+       movf _p+0, 0
+       addwf _a+0, 1
+       movf _p+1, 0
+       btfsc _sys_status, 0
+       incfsz _p+1, 0
+       addwf _a+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0xfff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0xfff) & ((N & 0x800) != 0))) {
+      asm {
+       movf _p+0, 0
+       addwf _a+0, 1
+       movf _p+1, 0
+       btfsc _sys_status, 0
+       incfsz _p+1, 0
+       addwf _a+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x7ff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x7ff) & ((N & 0x400) != 0))) {
+      asm {
+       movf _p+0, 0
+       addwf _a+0, 1
+       movf _p+1, 0
+       btfsc _sys_status, 0
+       incfsz _p+1, 0
+       addwf _a+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x3ff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x3ff) & ((N & 0x200) != 0))) {
+      asm {
+       movf _p+0, 0
+       addwf _a+0, 1
+       movf _p+1, 0
+       btfsc _sys_status, 0
+       incfsz _p+1, 0
+       addwf _a+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x1ff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x1ff) & ((N & 0x100) != 0))) {
+      asm {
+       movf _p+0, 0
+       addwf _a+0, 1
+       movf _p+1, 0
+       btfsc _sys_status, 0
+       incfsz _p+1, 0
+       addwf _a+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0xff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0xff) & ((N & 0x80) != 0))) {
+      asm {
+       movf _p+0, 0
+       addwf _a+0, 1
+       movf _p+1, 0
+       btfsc _sys_status, 0
+       incfsz _p+1, 0
+       addwf _a+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x7f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x7f) & ((N & 0x40) != 0))) {
+      asm {
+       movf _p+0, 0
+       addwf _a+0, 1
+       movf _p+1, 0
+       btfsc _sys_status, 0
+       incfsz _p+1, 0
+       addwf _a+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x3f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x3f) & ((N & 0x20) != 0))) {
+      asm {
+       movf _p+0, 0
+       addwf _a+0, 1
+       movf _p+1, 0
+       btfsc _sys_status, 0
+       incfsz _p+1, 0
+       addwf _a+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x1f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x1f) & ((N & 0x10) != 0))) {
+      asm {
+       movf _p+0, 0
+       addwf _a+0, 1
+       movf _p+1, 0
+       btfsc _sys_status, 0
+       incfsz _p+1, 0
+       addwf _a+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0xf)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0xf) & ((N & 0x8) != 0))) {
+      asm {
+       movf _p+0, 0
+       addwf _a+0, 1
+       movf _p+1, 0
+       btfsc _sys_status, 0
+       incfsz _p+1, 0
+       addwf _a+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x7)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x7) & ((N & 0x4) != 0))) {
+      asm {
+       movf _p+0, 0
+       addwf _a+0, 1
+       movf _p+1, 0
+       btfsc _sys_status, 0
+       incfsz _p+1, 0
+       addwf _a+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x3)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x3) & ((N & 0x2) != 0))) {
+      asm {
+       movf _p+0, 0
+       addwf _a+0, 1
+       movf _p+1, 0
+       btfsc _sys_status, 0
+       incfsz _p+1, 0
+       addwf _a+1, 1
+      }
+     }
+     if (((N & 0xffff) > 0x1)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x1) & ((N & 0x1) != 0))) {
+      asm {
+       movf _p+0, 0
+       addwf _a+0, 1
+       movf _p+1, 0
+       btfsc _sys_status, 0
+       incfsz _p+1, 0
+       addwf _a+1, 1
+      }
      }
     }
-    if (((N & 0xffff) != 0) == 0) {
-     asm {
-      clrf _a+0
-      clrf _a+1
+    if (((sizeof(T) >= 2) == 0)) {
+     unsigned int x;
+     x = a;
+     if (((N & 0xffff) != 0)) {
+      asm {
+       movf _x+0, 0
+       movwf _a+0
+       movf _x+1, 0
+       movwf _a+1
+      }
      }
-    }
-    if (((N & 0xffff) > 0x7fff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
+     if (((N & 0xffff) != 0) == 0) {
+      asm {
+       clrf _a+0
+       clrf _a+1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0x7fff) & ((N & 0x4000) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _a+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _a+1, 1
+     if (((N & 0xffff) > 0x7fff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0x3fff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
+     if ((((N & 0xffff) > 0x7fff) & ((N & 0x4000) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _a+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _a+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0x3fff) & ((N & 0x2000) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _a+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _a+1, 1
+     if (((N & 0xffff) > 0x3fff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0x1fff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
+     if ((((N & 0xffff) > 0x3fff) & ((N & 0x2000) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _a+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _a+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0x1fff) & ((N & 0x1000) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _a+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _a+1, 1
+     if (((N & 0xffff) > 0x1fff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0xfff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
+     if ((((N & 0xffff) > 0x1fff) & ((N & 0x1000) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _a+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _a+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0xfff) & ((N & 0x800) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _a+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _a+1, 1
+     if (((N & 0xffff) > 0xfff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0x7ff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
+     if ((((N & 0xffff) > 0xfff) & ((N & 0x800) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _a+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _a+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0x7ff) & ((N & 0x400) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _a+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _a+1, 1
+     if (((N & 0xffff) > 0x7ff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0x3ff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
+     if ((((N & 0xffff) > 0x7ff) & ((N & 0x400) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _a+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _a+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0x3ff) & ((N & 0x200) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _a+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _a+1, 1
+     if (((N & 0xffff) > 0x3ff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0x1ff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
+     if ((((N & 0xffff) > 0x3ff) & ((N & 0x200) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _a+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _a+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0x1ff) & ((N & 0x100) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _a+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _a+1, 1
+     if (((N & 0xffff) > 0x1ff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0xff)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
+     if ((((N & 0xffff) > 0x1ff) & ((N & 0x100) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _a+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _a+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0xff) & ((N & 0x80) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _a+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _a+1, 1
+     if (((N & 0xffff) > 0xff)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0x7f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
+     if ((((N & 0xffff) > 0xff) & ((N & 0x80) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _a+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _a+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0x7f) & ((N & 0x40) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _a+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _a+1, 1
+     if (((N & 0xffff) > 0x7f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0x3f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
+     if ((((N & 0xffff) > 0x7f) & ((N & 0x40) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _a+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _a+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0x3f) & ((N & 0x20) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _a+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _a+1, 1
+     if (((N & 0xffff) > 0x3f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0x1f)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
+     if ((((N & 0xffff) > 0x3f) & ((N & 0x20) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _a+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _a+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0x1f) & ((N & 0x10) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _a+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _a+1, 1
+     if (((N & 0xffff) > 0x1f)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0xf)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
+     if ((((N & 0xffff) > 0x1f) & ((N & 0x10) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _a+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _a+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0xf) & ((N & 0x8) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _a+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _a+1, 1
+     if (((N & 0xffff) > 0xf)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0x7)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
+     if ((((N & 0xffff) > 0xf) & ((N & 0x8) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _a+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _a+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0x7) & ((N & 0x4) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _a+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _a+1, 1
+     if (((N & 0xffff) > 0x7)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0x3)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
+     if ((((N & 0xffff) > 0x7) & ((N & 0x4) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _a+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _a+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0x3) & ((N & 0x2) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _a+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _a+1, 1
+     if (((N & 0xffff) > 0x3)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
      }
-    }
-    if (((N & 0xffff) > 0x1)) {
-     asm {
-      bcf _sys_status, 0
-      rlf _a+0, 1
-      rlf _a+1, 1
+     if ((((N & 0xffff) > 0x3) & ((N & 0x2) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _a+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _a+1, 1
+      }
      }
-    }
-    if ((((N & 0xffff) > 0x1) & ((N & 0x1) != 0))) {
-     asm {
-      movf _x+0, 0
-      addwf _a+0, 1
-      movf _x+1, 0
-      btfsc _sys_status, 0
-      incfsz _x+1, 0
-      addwf _a+1, 1
+     if (((N & 0xffff) > 0x1)) {
+      asm {
+       bcf _sys_status, 0
+       rlf _a+0, 1
+       rlf _a+1, 1
+      }
+     }
+     if ((((N & 0xffff) > 0x1) & ((N & 0x1) != 0))) {
+      asm {
+       movf _x+0, 0
+       addwf _a+0, 1
+       movf _x+1, 0
+       btfsc _sys_status, 0
+       incfsz _x+1, 0
+       addwf _a+1, 1
+      }
      }
     }
    }
@@ -75017,7 +59444,7 @@ template <class T, signed long N> inline void operator*=(T a)
      clrf _q+2
      movlw 24
      movwf _c
-     mul_loop33:
+     mul_loop9:
      bcf _sys_status, 0
      rlf _q+0, 1
      rlf _q+1, 1
@@ -75026,7 +59453,7 @@ template <class T, signed long N> inline void operator*=(T a)
      rlf _p+1, 1
      rlf _p+2, 1
      btfss _sys_status, 0
-     goto mul_skip34
+     goto mul_skip10
      movf _v+0, 0
      addwf _q+0, 1
      movf _v+1, 0
@@ -75037,9 +59464,9 @@ template <class T, signed long N> inline void operator*=(T a)
      btfsc _sys_status, 0
      incfsz _v+2, 0
      addwf _q+2, 1
-     mul_skip34:
+     mul_skip10:
      decfsz _c, 1
-     goto mul_loop33
+     goto mul_loop9
      movf _q+0, 0
      movwf _a+0
      movf _q+1, 0
@@ -75066,7 +59493,7 @@ template <class T, signed long N> inline void operator*=(T a)
      clrf _q+2
      movlw 24
      movwf _c
-     mul_loop35:
+     mul_loop11:
      bcf _sys_status, 0
      rlf _q+0, 1
      rlf _q+1, 1
@@ -75075,7 +59502,7 @@ template <class T, signed long N> inline void operator*=(T a)
      rlf _x+1, 1
      rlf _x+2, 1
      btfss _sys_status, 0
-     goto mul_skip36
+     goto mul_skip12
      movf _v+0, 0
      addwf _q+0, 1
      movf _v+1, 0
@@ -75086,9 +59513,9 @@ template <class T, signed long N> inline void operator*=(T a)
      btfsc _sys_status, 0
      incfsz _v+2, 0
      addwf _q+2, 1
-     mul_skip36:
+     mul_skip12:
      decfsz _c, 1
-     goto mul_loop35
+     goto mul_loop11
      movf _q+0, 0
      movwf _a+0
      movf _q+1, 0
@@ -75099,133 +59526,7 @@ template <class T, signed long N> inline void operator*=(T a)
    }
   }
   if (sizeof(T) == 4) {
-   if ((sizeof(T) >= 4)) {
-    unsigned long p;
-    unsigned long q;
-    unsigned long v;
-    unsigned char c;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _v+0
-     movlw (N >> 8) & 0xFF
-     movwf _v+1
-     movlw (N >> 16) & 0xFF
-     movwf _v+2
-     movlw (N >> 24) & 0xFF
-     movwf _v+3
-     movf _a+0, 0
-     movwf _p+0
-     movf _a+1, 0
-     movwf _p+1
-     movf _a+2, 0
-     movwf _p+2
-     movf _a+3, 0
-     movwf _p+3
-     clrf _q+0
-     clrf _q+1
-     clrf _q+2
-     clrf _q+3
-     movlw 32
-     movwf _c
-     mul_loop37:
-     bcf _sys_status, 0
-     rlf _q+0, 1
-     rlf _q+1, 1
-     rlf _q+2, 1
-     rlf _q+3, 1
-     rlf _p+0, 1
-     rlf _p+1, 1
-     rlf _p+2, 1
-     rlf _p+3, 1
-     btfss _sys_status, 0
-     goto mul_skip38
-     movf _v+0, 0
-     addwf _q+0, 1
-     movf _v+1, 0
-     btfsc _sys_status, 0
-     incfsz _v+1, 0
-     addwf _q+1, 1
-     movf _v+2, 0
-     btfsc _sys_status, 0
-     incfsz _v+2, 0
-     addwf _q+2, 1
-     movf _v+3, 0
-     btfsc _sys_status, 0
-     incfsz _v+3, 0
-     addwf _q+3, 1
-     mul_skip38:
-     decfsz _c, 1
-     goto mul_loop37
-     movf _q+0, 0
-     movwf _a+0
-     movf _q+1, 0
-     movwf _a+1
-     movf _q+2, 0
-     movwf _a+2
-     movf _q+3, 0
-     movwf _a+3
-    }
-   }
-   if (((sizeof(T) >= 4) == 0)) {
-    unsigned long x;
-    unsigned long q;
-    unsigned long v;
-    unsigned char c;
-    x = a;
-    asm {
-     movlw (N >> 0) & 0xFF
-     movwf _v+0
-     movlw (N >> 8) & 0xFF
-     movwf _v+1
-     movlw (N >> 16) & 0xFF
-     movwf _v+2
-     movlw (N >> 24) & 0xFF
-     movwf _v+3
-     clrf _q+0
-     clrf _q+1
-     clrf _q+2
-     clrf _q+3
-     movlw 32
-     movwf _c
-     mul_loop39:
-     bcf _sys_status, 0
-     rlf _q+0, 1
-     rlf _q+1, 1
-     rlf _q+2, 1
-     rlf _q+3, 1
-     rlf _x+0, 1
-     rlf _x+1, 1
-     rlf _x+2, 1
-     rlf _x+3, 1
-     btfss _sys_status, 0
-     goto mul_skip40
-     movf _v+0, 0
-     addwf _q+0, 1
-     movf _v+1, 0
-     btfsc _sys_status, 0
-     incfsz _v+1, 0
-     addwf _q+1, 1
-     movf _v+2, 0
-     btfsc _sys_status, 0
-     incfsz _v+2, 0
-     addwf _q+2, 1
-     movf _v+3, 0
-     btfsc _sys_status, 0
-     incfsz _v+3, 0
-     addwf _q+3, 1
-     mul_skip40:
-     decfsz _c, 1
-     goto mul_loop39
-     movf _q+0, 0
-     movwf _a+0
-     movf _q+1, 0
-     movwf _a+1
-     movf _q+2, 0
-     movwf _a+2
-     movf _q+3, 0
-     movwf _a+3
-    }
-   }
+   a = sys_mul<unsigned long>((unsigned long)a, (unsigned long)N);
   }
  }
 }
@@ -79912,681 +64213,91 @@ template <class T> inline void operator/=(T a, T b)
 {
  if (((T)0.5 == 0)) {
   if (((sizeof(T) == 1) & (sizeof(T) == 1))) {
-   unsigned char x;
-   unsigned char m;
-   unsigned char c;
-   unsigned char s;
-   asm {
-    movf _a+0, 0
-    movwf _x+0
-   }
-   if ((((T)-1 < 0) == 1)) {
-    if (1) {
-     unsigned char y;
-     if (sizeof(T) == 1) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-      }
-     }
-     if (sizeof(T) != 1) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      btfsc _sys_status, 2
-      goto div_start4
-      movf _x+0, 0
-      xorwf _y+0, 0
-      movwf _s
-      btfss _x+0, 7
-      goto div_xpos5
-      comf _x+0, 1
-      incf _x+0, 1
-      div_xpos5:
-      btfss _y+0, 7
-      goto div_ypos6
-      comf _y+0, 1
-      incf _y+0, 1
-      div_ypos6:
-      div_start4:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop1:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _m+0, 1
-      btfsc _sys_status, 0
-      goto div_over2
-      movf _y+0, 0
-      subwf _m, 0
-      btfss _sys_status, 0
-      goto div_keep3
-      div_over2:
-      movf _y+0, 0
-      subwf _m, 1
-      bsf _x, 0
-      div_keep3:
-      decfsz _c, 1
-      goto div_loop1
-      btfss _s, 7
-      goto div_fixed7
-      comf _x+0, 1
-      incf _x+0, 1
-      div_fixed7:
-     }
+    if ((((T)-1 < 0) == 1)) {
+     a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 2);
     }
-   }
-   if ((((T)-1 < 0) == 0)) {
-    if ((sizeof(T) == 1)) {
-     asm {
-      div_start11:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop8:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _m+0, 1
-      btfsc _sys_status, 0
-      goto div_over9
-      movf _b+0, 0
-      subwf _m, 0
-      btfss _sys_status, 0
-      goto div_keep10
-      div_over9:
-      movf _b+0, 0
-      subwf _m, 1
-      bsf _x, 0
-      div_keep10:
-      decfsz _c, 1
-      goto div_loop8
-     }
+    if ((((T)-1 < 0) == 0)) {
+     a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 0);
     }
-    if (((sizeof(T) == 1) == 0)) {
-     unsigned char y;
-     if (sizeof(T) == 1) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-      }
-     }
-     if (sizeof(T) != 1) {
-      y = b;
-     }
-     asm {
-      div_start15:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop12:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _m+0, 1
-      btfsc _sys_status, 0
-      goto div_over13
-      movf _y+0, 0
-      subwf _m, 0
-      btfss _sys_status, 0
-      goto div_keep14
-      div_over13:
-      movf _y+0, 0
-      subwf _m, 1
-      bsf _x, 0
-      div_keep14:
-      decfsz _c, 1
-      goto div_loop12
-     }
-    }
-   }
-   if (sizeof(T) == 1) {
-    asm {
-     movf _x+0, 0
-     movwf _a+0
-    }
-   }
   }
   if (((((sizeof(T) == 1) & (sizeof(T) == 1)) == 0) & (((sizeof(T) > 2) | (sizeof(T) > 2)) == 0))) {
-   unsigned int x;
-   unsigned int m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(T) == 2) {
-    asm {
-     movf _a+0, 0
-     movwf _x+0
-     movf _a+1, 0
-     movwf _x+1
+    if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 2)) == 0)) == 1)) {
+     a = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 2);
     }
-   }
-   if (sizeof(T) != 2) {
-    x = a;
-   }
-   if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 2)) == 0)) == 1)) {
-    if (1) {
-     unsigned int y;
-     if (sizeof(T) == 2) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-      }
-     }
-     if (sizeof(T) != 2) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      btfsc _sys_status, 2
-      goto div_start19
-      movf _x+1, 0
-      xorwf _y+1, 0
-      movwf _s
-      btfss _x+1, 7
-      goto div_xpos20
-      comf _x+0, 1
-      comf _x+1, 1
-      incf _x+0, 1
-      btfsc _sys_status, 2
-      incf _x+1, 1
-      div_xpos20:
-      btfss _y+1, 7
-      goto div_ypos21
-      comf _y+0, 1
-      comf _y+1, 1
-      incf _y+0, 1
-      btfsc _sys_status, 2
-      incf _y+1, 1
-      div_ypos21:
-      div_start19:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop16:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      btfsc _sys_status, 0
-      goto div_over17
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      btfss _sys_status, 0
-      goto div_keep18
-      div_over17:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      bsf _x, 0
-      div_keep18:
-      decfsz _c, 1
-      goto div_loop16
-      btfss _s, 7
-      goto div_fixed22
-      comf _x+0, 1
-      comf _x+1, 1
-      incf _x+0, 1
-      btfsc _sys_status, 2
-      incf _x+1, 1
-      div_fixed22:
-     }
+    if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 2)) == 0)) == 0)) {
+     a = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 0);
     }
-   }
-   if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 2)) == 0)) == 0)) {
-    if ((sizeof(T) == 2)) {
-     asm {
-      div_start26:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop23:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      btfsc _sys_status, 0
-      goto div_over24
-      movf _b+0, 0
-      subwf _m, 0
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 0
-      btfss _sys_status, 0
-      goto div_keep25
-      div_over24:
-      movf _b+0, 0
-      subwf _m, 1
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 1
-      bsf _x, 0
-      div_keep25:
-      decfsz _c, 1
-      goto div_loop23
-     }
-    }
-    if (((sizeof(T) == 2) == 0)) {
-     unsigned int y;
-     if (sizeof(T) == 2) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-      }
-     }
-     if (sizeof(T) != 2) {
-      y = b;
-     }
-     asm {
-      div_start30:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop27:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      btfsc _sys_status, 0
-      goto div_over28
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      btfss _sys_status, 0
-      goto div_keep29
-      div_over28:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      bsf _x, 0
-      div_keep29:
-      decfsz _c, 1
-      goto div_loop27
-     }
-    }
-   }
-   if (sizeof(T) == 1) {
-    asm {
-     movf _x+0, 0
-     movwf _a+0
-    }
-   }
-   if (sizeof(T) == 2) {
-    asm {
-     movf _x+0, 0
-     movwf _a+0
-     movf _x+1, 0
-     movwf _a+1
-    }
-   }
   }
   if (((((sizeof(T) == 1) & (sizeof(T) == 1)) == 0) & (((sizeof(T) > 2) | (sizeof(T) > 2)) == 1))) {
-   unsigned long x;
-   unsigned long m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(T) == 4) {
-    asm {
-     movf _a+0, 0
-     movwf _x+0
-     movf _a+1, 0
-     movwf _x+1
-     movf _a+2, 0
-     movwf _x+2
-     movf _a+3, 0
-     movwf _x+3
+    if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 4)) == 0)) == 1)) {
+     a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 2);
     }
-   }
-   if (sizeof(T) != 4) {
-    x = a;
-   }
-   if (((((sizeof(T) > 2) == 0) & (((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 4)) == 0)) == 0)) & ((T)-1 < 0))) {
-    asm {
-     clrf _x+2
-     clrf _x+3
-    }
-   }
-   if (((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & (((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 4)) == 0)) == 0)) & ((T)-1 < 0))) {
-    asm {
-     clrf _x+3
-    }
-   }
-   if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 4)) == 0)) == 1)) {
-    if (1) {
-     unsigned long y;
-     if (sizeof(T) == 4) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-       movf _b+2, 0
-       movwf _y+2
-       movf _b+3, 0
-       movwf _y+3
-      }
+    if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 4)) == 0)) == 0)) {
+     if ((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) == 0)) {
+      a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 0);
      }
-     if (sizeof(T) != 4) {
+     if (((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) == 0) & ((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)))) {
+      unsigned long y;
       y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      iorwf _y+2, 0
-      iorwf _y+3, 0
-      btfsc _sys_status, 2
-      goto div_start34
-      movf _x+3, 0
-      xorwf _y+3, 0
-      movwf _s
-      btfss _x+3, 7
-      goto div_xpos35
-      comf _x+0, 1
-      comf _x+1, 1
-      comf _x+2, 1
-      comf _x+3, 1
-      incf _x+0, 1
-      btfsc _sys_status, 2
-      incf _x+1, 1
-      btfsc _sys_status, 2
-      incf _x+2, 1
-      btfsc _sys_status, 2
-      incf _x+3, 1
-      div_xpos35:
-      btfss _y+3, 7
-      goto div_ypos36
-      comf _y+0, 1
-      comf _y+1, 1
-      comf _y+2, 1
-      comf _y+3, 1
-      incf _y+0, 1
-      btfsc _sys_status, 2
-      incf _y+1, 1
-      btfsc _sys_status, 2
-      incf _y+2, 1
-      btfsc _sys_status, 2
-      incf _y+3, 1
-      div_ypos36:
-      div_start34:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop31:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _x+2, 1
-      rlf _x+3, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      rlf _m+2, 1
-      rlf _m+3, 1
-      btfsc _sys_status, 0
-      goto div_over32
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 0
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 0
-      btfss _sys_status, 0
-      goto div_keep33
-      div_over32:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 1
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 1
-      bsf _x, 0
-      div_keep33:
-      decfsz _c, 1
-      goto div_loop31
-      btfss _s, 7
-      goto div_fixed37
-      comf _x+0, 1
-      comf _x+1, 1
-      comf _x+2, 1
-      comf _x+3, 1
-      incf _x+0, 1
-      btfsc _sys_status, 2
-      incf _x+1, 1
-      btfsc _sys_status, 2
-      incf _x+2, 1
-      btfsc _sys_status, 2
-      incf _x+3, 1
-      div_fixed37:
-     }
-    }
-   }
-   if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 4)) == 0)) == 0)) {
-    if ((sizeof(T) == 4)) {
-     asm {
-      div_start41:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop38:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _x+2, 1
-      rlf _x+3, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      rlf _m+2, 1
-      rlf _m+3, 1
-      btfsc _sys_status, 0
-      goto div_over39
-      movf _b+0, 0
-      subwf _m, 0
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 0
-      movf _b+2, 0
-      btfss _sys_status, 0
-      incfsz _b+2, 0
-      subwf _m+2, 0
-      movf _b+3, 0
-      btfss _sys_status, 0
-      incfsz _b+3, 0
-      subwf _m+3, 0
-      btfss _sys_status, 0
-      goto div_keep40
-      div_over39:
-      movf _b+0, 0
-      subwf _m, 1
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 1
-      movf _b+2, 0
-      btfss _sys_status, 0
-      incfsz _b+2, 0
-      subwf _m+2, 1
-      movf _b+3, 0
-      btfss _sys_status, 0
-      incfsz _b+3, 0
-      subwf _m+3, 1
-      bsf _x, 0
-      div_keep40:
-      decfsz _c, 1
-      goto div_loop38
-     }
-    }
-    if (((sizeof(T) == 4) == 0)) {
-     unsigned long y;
-     if (sizeof(T) == 4) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-       movf _b+2, 0
-       movwf _y+2
-       movf _b+3, 0
-       movwf _y+3
+      if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
+      }
+      a = sys_divmod<unsigned long>((unsigned long)a, y, 0);
      }
-     if (sizeof(T) != 4) {
+     if ((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) & (((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) == 0))) {
+      unsigned long x;
+      x = a;
+      if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
+      a = sys_divmod<unsigned long>(x, (unsigned long)b, 0);
+     }
+     if (((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0))) {
+      unsigned long x;
+      unsigned long y;
+      x = a;
+      if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
       y = b;
-     }
-     if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
-      asm {
-       clrf _y+2
-       clrf _y+3
+      if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
-     }
-     if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
-      asm {
-       clrf _y+3
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
       }
-     }
-     asm {
-      div_start45:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop42:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _x+2, 1
-      rlf _x+3, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      rlf _m+2, 1
-      rlf _m+3, 1
-      btfsc _sys_status, 0
-      goto div_over43
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 0
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 0
-      btfss _sys_status, 0
-      goto div_keep44
-      div_over43:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 1
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 1
-      bsf _x, 0
-      div_keep44:
-      decfsz _c, 1
-      goto div_loop42
+      a = sys_divmod<unsigned long>(x, y, 0);
      }
     }
-   }
-   if (sizeof(T) == 1) {
-    asm {
-     movf _x+0, 0
-     movwf _a+0
-    }
-   }
-   if (sizeof(T) == 2) {
-    asm {
-     movf _x+0, 0
-     movwf _a+0
-     movf _x+1, 0
-     movwf _a+1
-    }
-   }
-   if (sizeof(T) == 3) {
-    asm {
-     movf _x+0, 0
-     movwf _a+0
-     movf _x+1, 0
-     movwf _a+1
-     movf _x+2, 0
-     movwf _a+2
-    }
-   }
-   if (sizeof(T) == 4) {
-    asm {
-     movf _x+0, 0
-     movwf _a+0
-     movf _x+1, 0
-     movwf _a+1
-     movf _x+2, 0
-     movwf _a+2
-     movf _x+3, 0
-     movwf _a+3
-    }
-   }
   }
  }
 }
@@ -80594,681 +64305,91 @@ template <class T, class S> inline void operator/=(T a, S b)
 {
  if (((T)0.5 == 0) & ((S)0.5 == 0)) {
   if ((((sizeof(T) == 1) & (sizeof(S) == 1) & (((T)-1 < 0) == ((S)-1 < 0))) & (sizeof(T) == 1))) {
-   unsigned char x;
-   unsigned char m;
-   unsigned char c;
-   unsigned char s;
-   asm {
-    movf _a+0, 0
-    movwf _x+0
-   }
-   if ((((T)-1 < 0) == 1)) {
-    if (1) {
-     unsigned char y;
-     if (sizeof(S) == 1) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-      }
-     }
-     if (sizeof(S) != 1) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      btfsc _sys_status, 2
-      goto div_start49
-      movf _x+0, 0
-      xorwf _y+0, 0
-      movwf _s
-      btfss _x+0, 7
-      goto div_xpos50
-      comf _x+0, 1
-      incf _x+0, 1
-      div_xpos50:
-      btfss _y+0, 7
-      goto div_ypos51
-      comf _y+0, 1
-      incf _y+0, 1
-      div_ypos51:
-      div_start49:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop46:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _m+0, 1
-      btfsc _sys_status, 0
-      goto div_over47
-      movf _y+0, 0
-      subwf _m, 0
-      btfss _sys_status, 0
-      goto div_keep48
-      div_over47:
-      movf _y+0, 0
-      subwf _m, 1
-      bsf _x, 0
-      div_keep48:
-      decfsz _c, 1
-      goto div_loop46
-      btfss _s, 7
-      goto div_fixed52
-      comf _x+0, 1
-      incf _x+0, 1
-      div_fixed52:
-     }
+    if ((((T)-1 < 0) == 1)) {
+     a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 2);
     }
-   }
-   if ((((T)-1 < 0) == 0)) {
-    if ((sizeof(S) == 1)) {
-     asm {
-      div_start56:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop53:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _m+0, 1
-      btfsc _sys_status, 0
-      goto div_over54
-      movf _b+0, 0
-      subwf _m, 0
-      btfss _sys_status, 0
-      goto div_keep55
-      div_over54:
-      movf _b+0, 0
-      subwf _m, 1
-      bsf _x, 0
-      div_keep55:
-      decfsz _c, 1
-      goto div_loop53
-     }
+    if ((((T)-1 < 0) == 0)) {
+     a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 0);
     }
-    if (((sizeof(S) == 1) == 0)) {
-     unsigned char y;
-     if (sizeof(S) == 1) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-      }
-     }
-     if (sizeof(S) != 1) {
-      y = b;
-     }
-     asm {
-      div_start60:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop57:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _m+0, 1
-      btfsc _sys_status, 0
-      goto div_over58
-      movf _y+0, 0
-      subwf _m, 0
-      btfss _sys_status, 0
-      goto div_keep59
-      div_over58:
-      movf _y+0, 0
-      subwf _m, 1
-      bsf _x, 0
-      div_keep59:
-      decfsz _c, 1
-      goto div_loop57
-     }
-    }
-   }
-   if (sizeof(T) == 1) {
-    asm {
-     movf _x+0, 0
-     movwf _a+0
-    }
-   }
   }
   if ((((((sizeof(T) == 1) & (sizeof(S) == 1) & (((T)-1 < 0) == ((S)-1 < 0))) & (sizeof(T) == 1)) == 0) & ((((sizeof(T) > 2) | (sizeof(S) > 2)) | (sizeof(T) > 2)) == 0))) {
-   unsigned int x;
-   unsigned int m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(T) == 2) {
-    asm {
-     movf _a+0, 0
-     movwf _x+0
-     movf _a+1, 0
-     movwf _x+1
+    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 2))) == 0)) == 1)) {
+     a = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 2);
     }
-   }
-   if (sizeof(T) != 2) {
-    x = a;
-   }
-   if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 2))) == 0)) == 1)) {
-    if (1) {
-     unsigned int y;
-     if (sizeof(S) == 2) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-      }
-     }
-     if (sizeof(S) != 2) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      btfsc _sys_status, 2
-      goto div_start64
-      movf _x+1, 0
-      xorwf _y+1, 0
-      movwf _s
-      btfss _x+1, 7
-      goto div_xpos65
-      comf _x+0, 1
-      comf _x+1, 1
-      incf _x+0, 1
-      btfsc _sys_status, 2
-      incf _x+1, 1
-      div_xpos65:
-      btfss _y+1, 7
-      goto div_ypos66
-      comf _y+0, 1
-      comf _y+1, 1
-      incf _y+0, 1
-      btfsc _sys_status, 2
-      incf _y+1, 1
-      div_ypos66:
-      div_start64:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop61:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      btfsc _sys_status, 0
-      goto div_over62
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      btfss _sys_status, 0
-      goto div_keep63
-      div_over62:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      bsf _x, 0
-      div_keep63:
-      decfsz _c, 1
-      goto div_loop61
-      btfss _s, 7
-      goto div_fixed67
-      comf _x+0, 1
-      comf _x+1, 1
-      incf _x+0, 1
-      btfsc _sys_status, 2
-      incf _x+1, 1
-      div_fixed67:
-     }
+    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 2))) == 0)) == 0)) {
+     a = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 0);
     }
-   }
-   if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 2))) == 0)) == 0)) {
-    if ((sizeof(S) == 2)) {
-     asm {
-      div_start71:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop68:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      btfsc _sys_status, 0
-      goto div_over69
-      movf _b+0, 0
-      subwf _m, 0
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 0
-      btfss _sys_status, 0
-      goto div_keep70
-      div_over69:
-      movf _b+0, 0
-      subwf _m, 1
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 1
-      bsf _x, 0
-      div_keep70:
-      decfsz _c, 1
-      goto div_loop68
-     }
-    }
-    if (((sizeof(S) == 2) == 0)) {
-     unsigned int y;
-     if (sizeof(S) == 2) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-      }
-     }
-     if (sizeof(S) != 2) {
-      y = b;
-     }
-     asm {
-      div_start75:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop72:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      btfsc _sys_status, 0
-      goto div_over73
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      btfss _sys_status, 0
-      goto div_keep74
-      div_over73:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      bsf _x, 0
-      div_keep74:
-      decfsz _c, 1
-      goto div_loop72
-     }
-    }
-   }
-   if (sizeof(T) == 1) {
-    asm {
-     movf _x+0, 0
-     movwf _a+0
-    }
-   }
-   if (sizeof(T) == 2) {
-    asm {
-     movf _x+0, 0
-     movwf _a+0
-     movf _x+1, 0
-     movwf _a+1
-    }
-   }
   }
   if ((((((sizeof(T) == 1) & (sizeof(S) == 1) & (((T)-1 < 0) == ((S)-1 < 0))) & (sizeof(T) == 1)) == 0) & ((((sizeof(T) > 2) | (sizeof(S) > 2)) | (sizeof(T) > 2)) == 1))) {
-   unsigned long x;
-   unsigned long m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(T) == 4) {
-    asm {
-     movf _a+0, 0
-     movwf _x+0
-     movf _a+1, 0
-     movwf _x+1
-     movf _a+2, 0
-     movwf _x+2
-     movf _a+3, 0
-     movwf _x+3
+    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 4))) == 0)) == 1)) {
+     a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 2);
     }
-   }
-   if (sizeof(T) != 4) {
-    x = a;
-   }
-   if ((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & (((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 4))) == 0)) == 0)) & ((T)-1 < 0))) {
-    asm {
-     clrf _x+2
-     clrf _x+3
-    }
-   }
-   if (((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & (((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 4))) == 0)) == 0)) & ((T)-1 < 0))) {
-    asm {
-     clrf _x+3
-    }
-   }
-   if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 4))) == 0)) == 1)) {
-    if (1) {
-     unsigned long y;
-     if (sizeof(S) == 4) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-       movf _b+2, 0
-       movwf _y+2
-       movf _b+3, 0
-       movwf _y+3
-      }
+    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 4))) == 0)) == 0)) {
+     if ((((((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((T)-1 < 0)) == 0) & ((((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((S)-1 < 0)) == 0))) {
+      a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 0);
      }
-     if (sizeof(S) != 4) {
+     if ((((((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((T)-1 < 0)) == 0) & (((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((S)-1 < 0)))) {
+      unsigned long y;
       y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      iorwf _y+2, 0
-      iorwf _y+3, 0
-      btfsc _sys_status, 2
-      goto div_start79
-      movf _x+3, 0
-      xorwf _y+3, 0
-      movwf _s
-      btfss _x+3, 7
-      goto div_xpos80
-      comf _x+0, 1
-      comf _x+1, 1
-      comf _x+2, 1
-      comf _x+3, 1
-      incf _x+0, 1
-      btfsc _sys_status, 2
-      incf _x+1, 1
-      btfsc _sys_status, 2
-      incf _x+2, 1
-      btfsc _sys_status, 2
-      incf _x+3, 1
-      div_xpos80:
-      btfss _y+3, 7
-      goto div_ypos81
-      comf _y+0, 1
-      comf _y+1, 1
-      comf _y+2, 1
-      comf _y+3, 1
-      incf _y+0, 1
-      btfsc _sys_status, 2
-      incf _y+1, 1
-      btfsc _sys_status, 2
-      incf _y+2, 1
-      btfsc _sys_status, 2
-      incf _y+3, 1
-      div_ypos81:
-      div_start79:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop76:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _x+2, 1
-      rlf _x+3, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      rlf _m+2, 1
-      rlf _m+3, 1
-      btfsc _sys_status, 0
-      goto div_over77
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 0
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 0
-      btfss _sys_status, 0
-      goto div_keep78
-      div_over77:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 1
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 1
-      bsf _x, 0
-      div_keep78:
-      decfsz _c, 1
-      goto div_loop76
-      btfss _s, 7
-      goto div_fixed82
-      comf _x+0, 1
-      comf _x+1, 1
-      comf _x+2, 1
-      comf _x+3, 1
-      incf _x+0, 1
-      btfsc _sys_status, 2
-      incf _x+1, 1
-      btfsc _sys_status, 2
-      incf _x+2, 1
-      btfsc _sys_status, 2
-      incf _x+3, 1
-      div_fixed82:
-     }
-    }
-   }
-   if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 4))) == 0)) == 0)) {
-    if ((sizeof(S) == 4)) {
-     asm {
-      div_start86:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop83:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _x+2, 1
-      rlf _x+3, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      rlf _m+2, 1
-      rlf _m+3, 1
-      btfsc _sys_status, 0
-      goto div_over84
-      movf _b+0, 0
-      subwf _m, 0
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 0
-      movf _b+2, 0
-      btfss _sys_status, 0
-      incfsz _b+2, 0
-      subwf _m+2, 0
-      movf _b+3, 0
-      btfss _sys_status, 0
-      incfsz _b+3, 0
-      subwf _m+3, 0
-      btfss _sys_status, 0
-      goto div_keep85
-      div_over84:
-      movf _b+0, 0
-      subwf _m, 1
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 1
-      movf _b+2, 0
-      btfss _sys_status, 0
-      incfsz _b+2, 0
-      subwf _m+2, 1
-      movf _b+3, 0
-      btfss _sys_status, 0
-      incfsz _b+3, 0
-      subwf _m+3, 1
-      bsf _x, 0
-      div_keep85:
-      decfsz _c, 1
-      goto div_loop83
-     }
-    }
-    if (((sizeof(S) == 4) == 0)) {
-     unsigned long y;
-     if (sizeof(S) == 4) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-       movf _b+2, 0
-       movwf _y+2
-       movf _b+3, 0
-       movwf _y+3
+      if (((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & ((S)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & ((S)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
+      }
+      a = sys_divmod<unsigned long>((unsigned long)a, y, 0);
      }
-     if (sizeof(S) != 4) {
+     if (((((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((T)-1 < 0)) & ((((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((S)-1 < 0)) == 0))) {
+      unsigned long x;
+      x = a;
+      if (((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
+      a = sys_divmod<unsigned long>(x, (unsigned long)b, 0);
+     }
+     if (((((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((T)-1 < 0)) & (((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((S)-1 < 0)))) {
+      unsigned long x;
+      unsigned long y;
+      x = a;
+      if (((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
       y = b;
-     }
-     if (((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & ((S)-1 < 0))) {
-      asm {
-       clrf _y+2
-       clrf _y+3
+      if (((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & ((S)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
-     }
-     if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & ((S)-1 < 0))) {
-      asm {
-       clrf _y+3
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & ((S)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
       }
-     }
-     asm {
-      div_start90:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop87:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _x+2, 1
-      rlf _x+3, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      rlf _m+2, 1
-      rlf _m+3, 1
-      btfsc _sys_status, 0
-      goto div_over88
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 0
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 0
-      btfss _sys_status, 0
-      goto div_keep89
-      div_over88:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 1
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 1
-      bsf _x, 0
-      div_keep89:
-      decfsz _c, 1
-      goto div_loop87
+      a = sys_divmod<unsigned long>(x, y, 0);
      }
     }
-   }
-   if (sizeof(T) == 1) {
-    asm {
-     movf _x+0, 0
-     movwf _a+0
-    }
-   }
-   if (sizeof(T) == 2) {
-    asm {
-     movf _x+0, 0
-     movwf _a+0
-     movf _x+1, 0
-     movwf _a+1
-    }
-   }
-   if (sizeof(T) == 3) {
-    asm {
-     movf _x+0, 0
-     movwf _a+0
-     movf _x+1, 0
-     movwf _a+1
-     movf _x+2, 0
-     movwf _a+2
-    }
-   }
-   if (sizeof(T) == 4) {
-    asm {
-     movf _x+0, 0
-     movwf _a+0
-     movf _x+1, 0
-     movwf _a+1
-     movf _x+2, 0
-     movwf _a+2
-     movf _x+3, 0
-     movwf _a+3
-    }
-   }
   }
  }
 }
@@ -81277,1083 +64398,102 @@ template <class T, signed long N> inline void operator/=(T a)
  if (((T)0.5 == 0)) {
   if ((N >= -32768) & (N <= 32767)) {
    if ((((sizeof(T) == 1) & ((((T)-1 < 0) & (N >= -128) & (N <= 127)) | ((((T)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(T) == 1))) {
-    unsigned char x;
-    unsigned char m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movf _a+0, 0
-     movwf _x+0
-    }
-    if ((((T)-1 < 0) == 1)) {
-     if (1) {
-      unsigned char y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       btfsc _sys_status, 2
-       goto div_start94
-       movf _x+0, 0
-       xorwf _y+0, 0
-       movwf _s
-       btfss _x+0, 7
-       goto div_xpos95
-       comf _x+0, 1
-       incf _x+0, 1
-       div_xpos95:
-       btfss _y+0, 7
-       goto div_ypos96
-       comf _y+0, 1
-       incf _y+0, 1
-       div_ypos96:
-       div_start94:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop91:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over92
-       movf _y+0, 0
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep93
-       div_over92:
-       movf _y+0, 0
-       subwf _m, 1
-       bsf _x, 0
-       div_keep93:
-       decfsz _c, 1
-       goto div_loop91
-       btfss _s, 7
-       goto div_fixed97
-       comf _x+0, 1
-       incf _x+0, 1
-       div_fixed97:
-      }
+     if ((((T)-1 < 0) == 1)) {
+      a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 2);
      }
-    }
-    if ((((T)-1 < 0) == 0)) {
-     if (1) {
-      asm {
-       div_start101:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop98:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over99
-       movlw (N >> 0) & 0xFF
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep100
-       div_over99:
-       movlw (N >> 0) & 0xFF
-       subwf _m, 1
-       bsf _x, 0
-       div_keep100:
-       decfsz _c, 1
-       goto div_loop98
-      }
+     if ((((T)-1 < 0) == 0)) {
+      a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 0);
      }
-    }
-    if (sizeof(T) == 1) {
-     asm {
-      movf _x+0, 0
-      movwf _a+0
-     }
-    }
    }
    if ((((((sizeof(T) == 1) & ((((T)-1 < 0) & (N >= -128) & (N <= 127)) | ((((T)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(T) == 1)) == 0) & (((sizeof(T) > 2) | (sizeof(T) > 2)) == 0))) {
-    unsigned int x;
-    unsigned int m;
-    unsigned char c;
-    unsigned char s;
-    if (sizeof(T) == 2) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
+     if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & (N >= 0)) == 0)) == 1)) {
+      a = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)N, 2);
      }
-    }
-    if (sizeof(T) != 2) {
-     x = a;
-    }
-    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & (N >= 0)) == 0)) == 1)) {
-     if (1) {
-      unsigned int y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       btfsc _sys_status, 2
-       goto div_start105
-       movf _x+1, 0
-       xorwf _y+1, 0
-       movwf _s
-       btfss _x+1, 7
-       goto div_xpos106
-       comf _x+0, 1
-       comf _x+1, 1
-       incf _x+0, 1
-       btfsc _sys_status, 2
-       incf _x+1, 1
-       div_xpos106:
-       btfss _y+1, 7
-       goto div_ypos107
-       comf _y+0, 1
-       comf _y+1, 1
-       incf _y+0, 1
-       btfsc _sys_status, 2
-       incf _y+1, 1
-       div_ypos107:
-       div_start105:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop102:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       btfsc _sys_status, 0
-       goto div_over103
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       btfss _sys_status, 0
-       goto div_keep104
-       div_over103:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       bsf _x, 0
-       div_keep104:
-       decfsz _c, 1
-       goto div_loop102
-       btfss _s, 7
-       goto div_fixed108
-       comf _x+0, 1
-       comf _x+1, 1
-       incf _x+0, 1
-       btfsc _sys_status, 2
-       incf _x+1, 1
-       div_fixed108:
-      }
+     if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & (N >= 0)) == 0)) == 0)) {
+      a = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)N, 0);
      }
-    }
-    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & (N >= 0)) == 0)) == 0)) {
-     if (1) {
-      asm {
-       div_start112:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop109:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       btfsc _sys_status, 0
-       goto div_over110
-       movlw (N >> 0) & 0xFF
-       subwf _m, 0
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+1, 0
-       }
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 8) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 8) + 0x1) & 0xFF
-        subwf _m+1, 0
-       }
-      }
-      asm {
-       btfss _sys_status, 0
-       goto div_keep111
-       div_over110:
-       movlw (N >> 0) & 0xFF
-       subwf _m, 1
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+1, 1
-       }
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 8) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 8) + 0x1) & 0xFF
-        subwf _m+1, 1
-       }
-      }
-      asm {
-       bsf _x, 0
-       div_keep111:
-       decfsz _c, 1
-       goto div_loop109
-      }
-     }
-    }
-    if (sizeof(T) == 1) {
-     asm {
-      movf _x+0, 0
-      movwf _a+0
-     }
-    }
-    if (sizeof(T) == 2) {
-     asm {
-      movf _x+0, 0
-      movwf _a+0
-      movf _x+1, 0
-      movwf _a+1
-     }
-    }
    }
    if ((((((sizeof(T) == 1) & ((((T)-1 < 0) & (N >= -128) & (N <= 127)) | ((((T)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(T) == 1)) == 0) & (((sizeof(T) > 2) | (sizeof(T) > 2)) == 1))) {
-    unsigned long x;
-    unsigned long m;
-    unsigned char c;
-    unsigned char s;
-    if (sizeof(T) == 4) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
-      movf _a+2, 0
-      movwf _x+2
-      movf _a+3, 0
-      movwf _x+3
+     if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 1)) {
+      a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 2);
      }
-    }
-    if (sizeof(T) != 4) {
-     x = a;
-    }
-    if (((((sizeof(T) > 2) == 0) & (((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 0)) & ((T)-1 < 0))) {
-     asm {
-      clrf _x+2
-      clrf _x+3
-     }
-    }
-    if (((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & (((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 0)) & ((T)-1 < 0))) {
-     asm {
-      clrf _x+3
-     }
-    }
-    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 1)) {
-     if (1) {
-      unsigned long y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-       movlw (N >> 16) & 0xFF
-       movwf _y+2
-       movlw (N >> 24) & 0xFF
-       movwf _y+3
+     if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 0)) {
+      if (((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) == 0) & ((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)))) {
+       a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 0);
       }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       iorwf _y+2, 0
-       iorwf _y+3, 0
-       btfsc _sys_status, 2
-       goto div_start116
-       movf _x+3, 0
-       xorwf _y+3, 0
-       movwf _s
-       btfss _x+3, 7
-       goto div_xpos117
-       comf _x+0, 1
-       comf _x+1, 1
-       comf _x+2, 1
-       comf _x+3, 1
-       incf _x+0, 1
-       btfsc _sys_status, 2
-       incf _x+1, 1
-       btfsc _sys_status, 2
-       incf _x+2, 1
-       btfsc _sys_status, 2
-       incf _x+3, 1
-       div_xpos117:
-       btfss _y+3, 7
-       goto div_ypos118
-       comf _y+0, 1
-       comf _y+1, 1
-       comf _y+2, 1
-       comf _y+3, 1
-       incf _y+0, 1
-       btfsc _sys_status, 2
-       incf _y+1, 1
-       btfsc _sys_status, 2
-       incf _y+2, 1
-       btfsc _sys_status, 2
-       incf _y+3, 1
-       div_ypos118:
-       div_start116:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop113:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over114
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 0
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 0
-       btfss _sys_status, 0
-       goto div_keep115
-       div_over114:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 1
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 1
-       bsf _x, 0
-       div_keep115:
-       decfsz _c, 1
-       goto div_loop113
-       btfss _s, 7
-       goto div_fixed119
-       comf _x+0, 1
-       comf _x+1, 1
-       comf _x+2, 1
-       comf _x+3, 1
-       incf _x+0, 1
-       btfsc _sys_status, 2
-       incf _x+1, 1
-       btfsc _sys_status, 2
-       incf _x+2, 1
-       btfsc _sys_status, 2
-       incf _x+3, 1
-       div_fixed119:
+      if (((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) == 0) & ((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1))))) {
+       a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)(N & 0xFFFFFF), 0);
+      }
+      if (((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) == 0) & ((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)))) {
+       a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)(N & 0xFFFF), 0);
+      }
+      if ((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) & ((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)))) {
+       unsigned long x;
+       x = a;
+       if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+        asm {
+         clrf _x+2
+         clrf _x+3
+        }
+       }
+       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+        asm {
+         clrf _x+3
+        }
+       }
+       a = sys_divmod<unsigned long>(x, (unsigned long)N, 0);
+      }
+      if ((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) & ((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1))))) {
+       unsigned long x;
+       x = a;
+       if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+        asm {
+         clrf _x+2
+         clrf _x+3
+        }
+       }
+       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+        asm {
+         clrf _x+3
+        }
+       }
+       a = sys_divmod<unsigned long>(x, (unsigned long)(N & 0xFFFFFF), 0);
+      }
+      if ((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) & ((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)))) {
+       unsigned long x;
+       x = a;
+       if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+        asm {
+         clrf _x+2
+         clrf _x+3
+        }
+       }
+       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+        asm {
+         clrf _x+3
+        }
+       }
+       a = sys_divmod<unsigned long>(x, (unsigned long)(N & 0xFFFF), 0);
       }
      }
-    }
-    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 0)) {
-     if (((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0))) {
-      asm {
-       div_start123:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop120:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over121
-       movlw (N >> 0) & 0xFF
-       subwf _m, 0
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+1, 0
-       }
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 8) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 8) + 0x1) & 0xFF
-        subwf _m+1, 0
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+2, 0
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 16) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 16) + 0x1) & 0xFF
-        subwf _m+2, 0
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+3, 0
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 24) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 24) + 0x1) & 0xFF
-        subwf _m+3, 0
-       }
-      }
-      asm {
-       btfss _sys_status, 0
-       goto div_keep122
-       div_over121:
-       movlw (N >> 0) & 0xFF
-       subwf _m, 1
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+1, 1
-       }
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 8) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 8) + 0x1) & 0xFF
-        subwf _m+1, 1
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+2, 1
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 16) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 16) + 0x1) & 0xFF
-        subwf _m+2, 1
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+3, 1
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 24) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 24) + 0x1) & 0xFF
-        subwf _m+3, 1
-       }
-      }
-      asm {
-       bsf _x, 0
-       div_keep122:
-       decfsz _c, 1
-       goto div_loop120
-      }
-     }
-     if ((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0)) {
-      unsigned long y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-       movlw (N >> 16) & 0xFF
-       movwf _y+2
-       movlw (N >> 24) & 0xFF
-       movwf _y+3
-      }
-      if ((((sizeof(T) > 2) == 0) & (N < 0))) {
-       asm {
-        clrf _y+2
-        clrf _y+3
-       }
-      }
-      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & (N < 0))) {
-       asm {
-        clrf _y+3
-       }
-      }
-      asm {
-       div_start127:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop124:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over125
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 0
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 0
-       btfss _sys_status, 0
-       goto div_keep126
-       div_over125:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 1
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 1
-       bsf _x, 0
-       div_keep126:
-       decfsz _c, 1
-       goto div_loop124
-      }
-     }
-    }
-    if (sizeof(T) == 1) {
-     asm {
-      movf _x+0, 0
-      movwf _a+0
-     }
-    }
-    if (sizeof(T) == 2) {
-     asm {
-      movf _x+0, 0
-      movwf _a+0
-      movf _x+1, 0
-      movwf _a+1
-     }
-    }
-    if (sizeof(T) == 3) {
-     asm {
-      movf _x+0, 0
-      movwf _a+0
-      movf _x+1, 0
-      movwf _a+1
-      movf _x+2, 0
-      movwf _a+2
-     }
-    }
-    if (sizeof(T) == 4) {
-     asm {
-      movf _x+0, 0
-      movwf _a+0
-      movf _x+1, 0
-      movwf _a+1
-      movf _x+2, 0
-      movwf _a+2
-      movf _x+3, 0
-      movwf _a+3
-     }
-    }
    }
   }
   if ((N < -32768) | (N > 32767)) {
    if ((((sizeof(T) == 1) & ((((T)-1 < 0) & (N >= -128) & (N <= 127)) | ((((T)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(T) == 1))) {
-    unsigned char x;
-    unsigned char m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movf _a+0, 0
-     movwf _x+0
-    }
-    if ((((T)-1 < 0) == 1)) {
-     if (1) {
-      unsigned char y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       btfsc _sys_status, 2
-       goto div_start131
-       movf _x+0, 0
-       xorwf _y+0, 0
-       movwf _s
-       btfss _x+0, 7
-       goto div_xpos132
-       comf _x+0, 1
-       incf _x+0, 1
-       div_xpos132:
-       btfss _y+0, 7
-       goto div_ypos133
-       comf _y+0, 1
-       incf _y+0, 1
-       div_ypos133:
-       div_start131:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop128:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over129
-       movf _y+0, 0
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep130
-       div_over129:
-       movf _y+0, 0
-       subwf _m, 1
-       bsf _x, 0
-       div_keep130:
-       decfsz _c, 1
-       goto div_loop128
-       btfss _s, 7
-       goto div_fixed134
-       comf _x+0, 1
-       incf _x+0, 1
-       div_fixed134:
-      }
+     if ((((T)-1 < 0) == 1)) {
+      a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 2);
      }
-    }
-    if ((((T)-1 < 0) == 0)) {
-     if (1) {
-      asm {
-       div_start138:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop135:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over136
-       movlw (N >> 0) & 0xFF
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep137
-       div_over136:
-       movlw (N >> 0) & 0xFF
-       subwf _m, 1
-       bsf _x, 0
-       div_keep137:
-       decfsz _c, 1
-       goto div_loop135
-      }
+     if ((((T)-1 < 0) == 0)) {
+      a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 0);
      }
-    }
-    if (sizeof(T) == 1) {
-     asm {
-      movf _x+0, 0
-      movwf _a+0
-     }
-    }
    }
    if (((((sizeof(T) == 1) & ((((T)-1 < 0) & (N >= -128) & (N <= 127)) | ((((T)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(T) == 1)) == 0)) {
-    unsigned long x;
-    unsigned long m;
-    unsigned char c;
-    unsigned char s;
-    if (sizeof(T) == 4) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
-      movf _a+2, 0
-      movwf _x+2
-      movf _a+3, 0
-      movwf _x+3
+     if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 2)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 1)) {
+      a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 2);
      }
-    }
-    if (sizeof(T) != 4) {
-     x = a;
-    }
-    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 2)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 1)) {
-     if (1) {
-      unsigned long y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-       movlw (N >> 16) & 0xFF
-       movwf _y+2
-       movlw (N >> 24) & 0xFF
-       movwf _y+3
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       iorwf _y+2, 0
-       iorwf _y+3, 0
-       btfsc _sys_status, 2
-       goto div_start142
-       movf _x+3, 0
-       xorwf _y+3, 0
-       movwf _s
-       btfss _x+3, 7
-       goto div_xpos143
-       comf _x+0, 1
-       comf _x+1, 1
-       comf _x+2, 1
-       comf _x+3, 1
-       incf _x+0, 1
-       btfsc _sys_status, 2
-       incf _x+1, 1
-       btfsc _sys_status, 2
-       incf _x+2, 1
-       btfsc _sys_status, 2
-       incf _x+3, 1
-       div_xpos143:
-       btfss _y+3, 7
-       goto div_ypos144
-       comf _y+0, 1
-       comf _y+1, 1
-       comf _y+2, 1
-       comf _y+3, 1
-       incf _y+0, 1
-       btfsc _sys_status, 2
-       incf _y+1, 1
-       btfsc _sys_status, 2
-       incf _y+2, 1
-       btfsc _sys_status, 2
-       incf _y+3, 1
-       div_ypos144:
-       div_start142:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop139:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over140
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 0
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 0
-       btfss _sys_status, 0
-       goto div_keep141
-       div_over140:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 1
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 1
-       bsf _x, 0
-       div_keep141:
-       decfsz _c, 1
-       goto div_loop139
-       btfss _s, 7
-       goto div_fixed145
-       comf _x+0, 1
-       comf _x+1, 1
-       comf _x+2, 1
-       comf _x+3, 1
-       incf _x+0, 1
-       btfsc _sys_status, 2
-       incf _x+1, 1
-       btfsc _sys_status, 2
-       incf _x+2, 1
-       btfsc _sys_status, 2
-       incf _x+3, 1
-       div_fixed145:
-      }
+     if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 2)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 0)) {
+      a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 0);
      }
-    }
-    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 2)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 0)) {
-     if (1) {
-      asm {
-       div_start149:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop146:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over147
-       movlw (N >> 0) & 0xFF
-       subwf _m, 0
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+1, 0
-       }
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 8) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 8) + 0x1) & 0xFF
-        subwf _m+1, 0
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+2, 0
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 16) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 16) + 0x1) & 0xFF
-        subwf _m+2, 0
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+3, 0
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 24) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 24) + 0x1) & 0xFF
-        subwf _m+3, 0
-       }
-      }
-      asm {
-       btfss _sys_status, 0
-       goto div_keep148
-       div_over147:
-       movlw (N >> 0) & 0xFF
-       subwf _m, 1
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+1, 1
-       }
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 8) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 8) + 0x1) & 0xFF
-        subwf _m+1, 1
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+2, 1
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 16) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 16) + 0x1) & 0xFF
-        subwf _m+2, 1
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+3, 1
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 24) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 24) + 0x1) & 0xFF
-        subwf _m+3, 1
-       }
-      }
-      asm {
-       bsf _x, 0
-       div_keep148:
-       decfsz _c, 1
-       goto div_loop146
-      }
-     }
-    }
-    if (sizeof(T) == 1) {
-     asm {
-      movf _x+0, 0
-      movwf _a+0
-     }
-    }
-    if (sizeof(T) == 2) {
-     asm {
-      movf _x+0, 0
-      movwf _a+0
-      movf _x+1, 0
-      movwf _a+1
-     }
-    }
-    if (sizeof(T) == 3) {
-     asm {
-      movf _x+0, 0
-      movwf _a+0
-      movf _x+1, 0
-      movwf _a+1
-      movf _x+2, 0
-      movwf _a+2
-     }
-    }
-    if (sizeof(T) == 4) {
-     asm {
-      movf _x+0, 0
-      movwf _a+0
-      movf _x+1, 0
-      movwf _a+1
-      movf _x+2, 0
-      movwf _a+2
-      movf _x+3, 0
-      movwf _a+3
-     }
-    }
    }
   }
  }
@@ -82362,675 +64502,91 @@ template <class T> inline void operator%=(T a, T b)
 {
  if (((T)0.5 == 0)) {
   if (((sizeof(T) == 1) & (sizeof(T) == 1))) {
-   unsigned char x;
-   unsigned char m;
-   unsigned char c;
-   unsigned char s;
-   asm {
-    movf _a+0, 0
-    movwf _x+0
-   }
-   if ((((T)-1 < 0) == 1)) {
-    if (1) {
-     unsigned char y;
-     if (sizeof(T) == 1) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-      }
-     }
-     if (sizeof(T) != 1) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      btfsc _sys_status, 2
-      goto div_start4
-      btfss _x+0, 7
-      goto div_xpos5
-      comf _x+0, 1
-      incf _x+0, 1
-      bsf _s, 7
-      div_xpos5:
-      btfss _y+0, 7
-      goto div_ypos6
-      comf _y+0, 1
-      incf _y+0, 1
-      div_ypos6:
-      div_start4:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop1:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _m+0, 1
-      btfsc _sys_status, 0
-      goto div_over2
-      movf _y+0, 0
-      subwf _m, 0
-      btfss _sys_status, 0
-      goto div_keep3
-      div_over2:
-      movf _y+0, 0
-      subwf _m, 1
-      bsf _x, 0
-      div_keep3:
-      decfsz _c, 1
-      goto div_loop1
-      btfss _s, 7
-      goto div_fixed7
-      comf _m+0, 1
-      incf _m+0, 1
-      div_fixed7:
-     }
+    if ((((T)-1 < 0) == 1)) {
+     a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 3);
     }
-   }
-   if ((((T)-1 < 0) == 0)) {
-    if ((sizeof(T) == 1)) {
-     asm {
-      div_start11:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop8:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _m+0, 1
-      btfsc _sys_status, 0
-      goto div_over9
-      movf _b+0, 0
-      subwf _m, 0
-      btfss _sys_status, 0
-      goto div_keep10
-      div_over9:
-      movf _b+0, 0
-      subwf _m, 1
-      bsf _x, 0
-      div_keep10:
-      decfsz _c, 1
-      goto div_loop8
-     }
+    if ((((T)-1 < 0) == 0)) {
+     a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 1);
     }
-    if (((sizeof(T) == 1) == 0)) {
-     unsigned char y;
-     if (sizeof(T) == 1) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-      }
-     }
-     if (sizeof(T) != 1) {
-      y = b;
-     }
-     asm {
-      div_start15:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop12:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _m+0, 1
-      btfsc _sys_status, 0
-      goto div_over13
-      movf _y+0, 0
-      subwf _m, 0
-      btfss _sys_status, 0
-      goto div_keep14
-      div_over13:
-      movf _y+0, 0
-      subwf _m, 1
-      bsf _x, 0
-      div_keep14:
-      decfsz _c, 1
-      goto div_loop12
-     }
-    }
-   }
-   if (sizeof(T) == 1) {
-    asm {
-     movf _m+0, 0
-     movwf _a+0
-    }
-   }
   }
   if (((((sizeof(T) == 1) & (sizeof(T) == 1)) == 0) & (((sizeof(T) > 2) | (sizeof(T) > 2)) == 0))) {
-   unsigned int x;
-   unsigned int m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(T) == 2) {
-    asm {
-     movf _a+0, 0
-     movwf _x+0
-     movf _a+1, 0
-     movwf _x+1
+    if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 2)) == 0)) == 1)) {
+     a = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 3);
     }
-   }
-   if (sizeof(T) != 2) {
-    x = a;
-   }
-   if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 2)) == 0)) == 1)) {
-    if (1) {
-     unsigned int y;
-     if (sizeof(T) == 2) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-      }
-     }
-     if (sizeof(T) != 2) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      btfsc _sys_status, 2
-      goto div_start19
-      btfss _x+1, 7
-      goto div_xpos20
-      comf _x+0, 1
-      comf _x+1, 1
-      incf _x+0, 1
-      btfsc _sys_status, 2
-      incf _x+1, 1
-      bsf _s, 7
-      div_xpos20:
-      btfss _y+1, 7
-      goto div_ypos21
-      comf _y+0, 1
-      comf _y+1, 1
-      incf _y+0, 1
-      btfsc _sys_status, 2
-      incf _y+1, 1
-      div_ypos21:
-      div_start19:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop16:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      btfsc _sys_status, 0
-      goto div_over17
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      btfss _sys_status, 0
-      goto div_keep18
-      div_over17:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      bsf _x, 0
-      div_keep18:
-      decfsz _c, 1
-      goto div_loop16
-      btfss _s, 7
-      goto div_fixed22
-      comf _m+0, 1
-      comf _m+1, 1
-      incf _m+0, 1
-      btfsc _sys_status, 2
-      incf _m+1, 1
-      div_fixed22:
-     }
+    if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 2)) == 0)) == 0)) {
+     a = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 1);
     }
-   }
-   if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 2)) == 0)) == 0)) {
-    if ((sizeof(T) == 2)) {
-     asm {
-      div_start26:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop23:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      btfsc _sys_status, 0
-      goto div_over24
-      movf _b+0, 0
-      subwf _m, 0
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 0
-      btfss _sys_status, 0
-      goto div_keep25
-      div_over24:
-      movf _b+0, 0
-      subwf _m, 1
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 1
-      bsf _x, 0
-      div_keep25:
-      decfsz _c, 1
-      goto div_loop23
-     }
-    }
-    if (((sizeof(T) == 2) == 0)) {
-     unsigned int y;
-     if (sizeof(T) == 2) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-      }
-     }
-     if (sizeof(T) != 2) {
-      y = b;
-     }
-     asm {
-      div_start30:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop27:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      btfsc _sys_status, 0
-      goto div_over28
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      btfss _sys_status, 0
-      goto div_keep29
-      div_over28:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      bsf _x, 0
-      div_keep29:
-      decfsz _c, 1
-      goto div_loop27
-     }
-    }
-   }
-   if (sizeof(T) == 1) {
-    asm {
-     movf _m+0, 0
-     movwf _a+0
-    }
-   }
-   if (sizeof(T) == 2) {
-    asm {
-     movf _m+0, 0
-     movwf _a+0
-     movf _m+1, 0
-     movwf _a+1
-    }
-   }
   }
   if (((((sizeof(T) == 1) & (sizeof(T) == 1)) == 0) & (((sizeof(T) > 2) | (sizeof(T) > 2)) == 1))) {
-   unsigned long x;
-   unsigned long m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(T) == 4) {
-    asm {
-     movf _a+0, 0
-     movwf _x+0
-     movf _a+1, 0
-     movwf _x+1
-     movf _a+2, 0
-     movwf _x+2
-     movf _a+3, 0
-     movwf _x+3
+    if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 4)) == 0)) == 1)) {
+     a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 3);
     }
-   }
-   if (sizeof(T) != 4) {
-    x = a;
-   }
-   if (((((sizeof(T) > 2) == 0) & (((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 4)) == 0)) == 0)) & ((T)-1 < 0))) {
-    asm {
-     clrf _x+2
-     clrf _x+3
-    }
-   }
-   if (((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & (((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 4)) == 0)) == 0)) & ((T)-1 < 0))) {
-    asm {
-     clrf _x+3
-    }
-   }
-   if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 4)) == 0)) == 1)) {
-    if (1) {
-     unsigned long y;
-     if (sizeof(T) == 4) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-       movf _b+2, 0
-       movwf _y+2
-       movf _b+3, 0
-       movwf _y+3
-      }
+    if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 4)) == 0)) == 0)) {
+     if ((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) == 0)) {
+      a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 1);
      }
-     if (sizeof(T) != 4) {
+     if (((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) == 0) & ((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)))) {
+      unsigned long y;
       y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      iorwf _y+2, 0
-      iorwf _y+3, 0
-      btfsc _sys_status, 2
-      goto div_start34
-      btfss _x+3, 7
-      goto div_xpos35
-      comf _x+0, 1
-      comf _x+1, 1
-      comf _x+2, 1
-      comf _x+3, 1
-      incf _x+0, 1
-      btfsc _sys_status, 2
-      incf _x+1, 1
-      btfsc _sys_status, 2
-      incf _x+2, 1
-      btfsc _sys_status, 2
-      incf _x+3, 1
-      bsf _s, 7
-      div_xpos35:
-      btfss _y+3, 7
-      goto div_ypos36
-      comf _y+0, 1
-      comf _y+1, 1
-      comf _y+2, 1
-      comf _y+3, 1
-      incf _y+0, 1
-      btfsc _sys_status, 2
-      incf _y+1, 1
-      btfsc _sys_status, 2
-      incf _y+2, 1
-      btfsc _sys_status, 2
-      incf _y+3, 1
-      div_ypos36:
-      div_start34:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop31:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _x+2, 1
-      rlf _x+3, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      rlf _m+2, 1
-      rlf _m+3, 1
-      btfsc _sys_status, 0
-      goto div_over32
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 0
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 0
-      btfss _sys_status, 0
-      goto div_keep33
-      div_over32:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 1
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 1
-      bsf _x, 0
-      div_keep33:
-      decfsz _c, 1
-      goto div_loop31
-      btfss _s, 7
-      goto div_fixed37
-      comf _m+0, 1
-      comf _m+1, 1
-      comf _m+2, 1
-      comf _m+3, 1
-      incf _m+0, 1
-      btfsc _sys_status, 2
-      incf _m+1, 1
-      btfsc _sys_status, 2
-      incf _m+2, 1
-      btfsc _sys_status, 2
-      incf _m+3, 1
-      div_fixed37:
-     }
-    }
-   }
-   if ((((((T)-1 < 0) | (sizeof(T) < 2)) & (((((T)-1 < 0) == 0) & (sizeof(T) < 4)) == 0)) == 0)) {
-    if ((sizeof(T) == 4)) {
-     asm {
-      div_start41:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop38:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _x+2, 1
-      rlf _x+3, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      rlf _m+2, 1
-      rlf _m+3, 1
-      btfsc _sys_status, 0
-      goto div_over39
-      movf _b+0, 0
-      subwf _m, 0
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 0
-      movf _b+2, 0
-      btfss _sys_status, 0
-      incfsz _b+2, 0
-      subwf _m+2, 0
-      movf _b+3, 0
-      btfss _sys_status, 0
-      incfsz _b+3, 0
-      subwf _m+3, 0
-      btfss _sys_status, 0
-      goto div_keep40
-      div_over39:
-      movf _b+0, 0
-      subwf _m, 1
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 1
-      movf _b+2, 0
-      btfss _sys_status, 0
-      incfsz _b+2, 0
-      subwf _m+2, 1
-      movf _b+3, 0
-      btfss _sys_status, 0
-      incfsz _b+3, 0
-      subwf _m+3, 1
-      bsf _x, 0
-      div_keep40:
-      decfsz _c, 1
-      goto div_loop38
-     }
-    }
-    if (((sizeof(T) == 4) == 0)) {
-     unsigned long y;
-     if (sizeof(T) == 4) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-       movf _b+2, 0
-       movwf _y+2
-       movf _b+3, 0
-       movwf _y+3
+      if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
+      }
+      a = sys_divmod<unsigned long>((unsigned long)a, y, 1);
      }
-     if (sizeof(T) != 4) {
+     if ((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) & (((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) == 0))) {
+      unsigned long x;
+      x = a;
+      if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
+      a = sys_divmod<unsigned long>(x, (unsigned long)b, 1);
+     }
+     if (((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0))) {
+      unsigned long x;
+      unsigned long y;
+      x = a;
+      if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
       y = b;
-     }
-     if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
-      asm {
-       clrf _y+2
-       clrf _y+3
+      if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
-     }
-     if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
-      asm {
-       clrf _y+3
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
       }
-     }
-     asm {
-      div_start45:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop42:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _x+2, 1
-      rlf _x+3, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      rlf _m+2, 1
-      rlf _m+3, 1
-      btfsc _sys_status, 0
-      goto div_over43
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 0
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 0
-      btfss _sys_status, 0
-      goto div_keep44
-      div_over43:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 1
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 1
-      bsf _x, 0
-      div_keep44:
-      decfsz _c, 1
-      goto div_loop42
+      a = sys_divmod<unsigned long>(x, y, 1);
      }
     }
-   }
-   if (sizeof(T) == 1) {
-    asm {
-     movf _m+0, 0
-     movwf _a+0
-    }
-   }
-   if (sizeof(T) == 2) {
-    asm {
-     movf _m+0, 0
-     movwf _a+0
-     movf _m+1, 0
-     movwf _a+1
-    }
-   }
-   if (sizeof(T) == 3) {
-    asm {
-     movf _m+0, 0
-     movwf _a+0
-     movf _m+1, 0
-     movwf _a+1
-     movf _m+2, 0
-     movwf _a+2
-    }
-   }
-   if (sizeof(T) == 4) {
-    asm {
-     movf _m+0, 0
-     movwf _a+0
-     movf _m+1, 0
-     movwf _a+1
-     movf _m+2, 0
-     movwf _a+2
-     movf _m+3, 0
-     movwf _a+3
-    }
-   }
   }
  }
 }
@@ -83038,675 +64594,91 @@ template <class T, class S> inline void operator%=(T a, S b)
 {
  if (((T)0.5 == 0) & ((S)0.5 == 0)) {
   if ((((sizeof(T) == 1) & (sizeof(S) == 1) & (((T)-1 < 0) == ((S)-1 < 0))) & (sizeof(T) == 1))) {
-   unsigned char x;
-   unsigned char m;
-   unsigned char c;
-   unsigned char s;
-   asm {
-    movf _a+0, 0
-    movwf _x+0
-   }
-   if ((((T)-1 < 0) == 1)) {
-    if (1) {
-     unsigned char y;
-     if (sizeof(S) == 1) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-      }
-     }
-     if (sizeof(S) != 1) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      btfsc _sys_status, 2
-      goto div_start49
-      btfss _x+0, 7
-      goto div_xpos50
-      comf _x+0, 1
-      incf _x+0, 1
-      bsf _s, 7
-      div_xpos50:
-      btfss _y+0, 7
-      goto div_ypos51
-      comf _y+0, 1
-      incf _y+0, 1
-      div_ypos51:
-      div_start49:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop46:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _m+0, 1
-      btfsc _sys_status, 0
-      goto div_over47
-      movf _y+0, 0
-      subwf _m, 0
-      btfss _sys_status, 0
-      goto div_keep48
-      div_over47:
-      movf _y+0, 0
-      subwf _m, 1
-      bsf _x, 0
-      div_keep48:
-      decfsz _c, 1
-      goto div_loop46
-      btfss _s, 7
-      goto div_fixed52
-      comf _m+0, 1
-      incf _m+0, 1
-      div_fixed52:
-     }
+    if ((((T)-1 < 0) == 1)) {
+     a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 3);
     }
-   }
-   if ((((T)-1 < 0) == 0)) {
-    if ((sizeof(S) == 1)) {
-     asm {
-      div_start56:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop53:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _m+0, 1
-      btfsc _sys_status, 0
-      goto div_over54
-      movf _b+0, 0
-      subwf _m, 0
-      btfss _sys_status, 0
-      goto div_keep55
-      div_over54:
-      movf _b+0, 0
-      subwf _m, 1
-      bsf _x, 0
-      div_keep55:
-      decfsz _c, 1
-      goto div_loop53
-     }
+    if ((((T)-1 < 0) == 0)) {
+     a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)b, 1);
     }
-    if (((sizeof(S) == 1) == 0)) {
-     unsigned char y;
-     if (sizeof(S) == 1) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-      }
-     }
-     if (sizeof(S) != 1) {
-      y = b;
-     }
-     asm {
-      div_start60:
-      clrf _m+0
-      movlw 8
-      movwf _c
-      div_loop57:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _m+0, 1
-      btfsc _sys_status, 0
-      goto div_over58
-      movf _y+0, 0
-      subwf _m, 0
-      btfss _sys_status, 0
-      goto div_keep59
-      div_over58:
-      movf _y+0, 0
-      subwf _m, 1
-      bsf _x, 0
-      div_keep59:
-      decfsz _c, 1
-      goto div_loop57
-     }
-    }
-   }
-   if (sizeof(T) == 1) {
-    asm {
-     movf _m+0, 0
-     movwf _a+0
-    }
-   }
   }
   if ((((((sizeof(T) == 1) & (sizeof(S) == 1) & (((T)-1 < 0) == ((S)-1 < 0))) & (sizeof(T) == 1)) == 0) & ((((sizeof(T) > 2) | (sizeof(S) > 2)) | (sizeof(T) > 2)) == 0))) {
-   unsigned int x;
-   unsigned int m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(T) == 2) {
-    asm {
-     movf _a+0, 0
-     movwf _x+0
-     movf _a+1, 0
-     movwf _x+1
+    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 2))) == 0)) == 1)) {
+     a = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 3);
     }
-   }
-   if (sizeof(T) != 2) {
-    x = a;
-   }
-   if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 2))) == 0)) == 1)) {
-    if (1) {
-     unsigned int y;
-     if (sizeof(S) == 2) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-      }
-     }
-     if (sizeof(S) != 2) {
-      y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      btfsc _sys_status, 2
-      goto div_start64
-      btfss _x+1, 7
-      goto div_xpos65
-      comf _x+0, 1
-      comf _x+1, 1
-      incf _x+0, 1
-      btfsc _sys_status, 2
-      incf _x+1, 1
-      bsf _s, 7
-      div_xpos65:
-      btfss _y+1, 7
-      goto div_ypos66
-      comf _y+0, 1
-      comf _y+1, 1
-      incf _y+0, 1
-      btfsc _sys_status, 2
-      incf _y+1, 1
-      div_ypos66:
-      div_start64:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop61:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      btfsc _sys_status, 0
-      goto div_over62
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      btfss _sys_status, 0
-      goto div_keep63
-      div_over62:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      bsf _x, 0
-      div_keep63:
-      decfsz _c, 1
-      goto div_loop61
-      btfss _s, 7
-      goto div_fixed67
-      comf _m+0, 1
-      comf _m+1, 1
-      incf _m+0, 1
-      btfsc _sys_status, 2
-      incf _m+1, 1
-      div_fixed67:
-     }
+    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 2))) == 0)) == 0)) {
+     a = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)b, 1);
     }
-   }
-   if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 2))) == 0)) == 0)) {
-    if ((sizeof(S) == 2)) {
-     asm {
-      div_start71:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop68:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      btfsc _sys_status, 0
-      goto div_over69
-      movf _b+0, 0
-      subwf _m, 0
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 0
-      btfss _sys_status, 0
-      goto div_keep70
-      div_over69:
-      movf _b+0, 0
-      subwf _m, 1
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 1
-      bsf _x, 0
-      div_keep70:
-      decfsz _c, 1
-      goto div_loop68
-     }
-    }
-    if (((sizeof(S) == 2) == 0)) {
-     unsigned int y;
-     if (sizeof(S) == 2) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-      }
-     }
-     if (sizeof(S) != 2) {
-      y = b;
-     }
-     asm {
-      div_start75:
-      clrf _m+0
-      clrf _m+1
-      movlw 16
-      movwf _c
-      div_loop72:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      btfsc _sys_status, 0
-      goto div_over73
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      btfss _sys_status, 0
-      goto div_keep74
-      div_over73:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      bsf _x, 0
-      div_keep74:
-      decfsz _c, 1
-      goto div_loop72
-     }
-    }
-   }
-   if (sizeof(T) == 1) {
-    asm {
-     movf _m+0, 0
-     movwf _a+0
-    }
-   }
-   if (sizeof(T) == 2) {
-    asm {
-     movf _m+0, 0
-     movwf _a+0
-     movf _m+1, 0
-     movwf _a+1
-    }
-   }
   }
   if ((((((sizeof(T) == 1) & (sizeof(S) == 1) & (((T)-1 < 0) == ((S)-1 < 0))) & (sizeof(T) == 1)) == 0) & ((((sizeof(T) > 2) | (sizeof(S) > 2)) | (sizeof(T) > 2)) == 1))) {
-   unsigned long x;
-   unsigned long m;
-   unsigned char c;
-   unsigned char s;
-   if (sizeof(T) == 4) {
-    asm {
-     movf _a+0, 0
-     movwf _x+0
-     movf _a+1, 0
-     movwf _x+1
-     movf _a+2, 0
-     movwf _x+2
-     movf _a+3, 0
-     movwf _x+3
+    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 4))) == 0)) == 1)) {
+     a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 3);
     }
-   }
-   if (sizeof(T) != 4) {
-    x = a;
-   }
-   if ((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & (((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 4))) == 0)) == 0)) & ((T)-1 < 0))) {
-    asm {
-     clrf _x+2
-     clrf _x+3
-    }
-   }
-   if (((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & (((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 4))) == 0)) == 0)) & ((T)-1 < 0))) {
-    asm {
-     clrf _x+3
-    }
-   }
-   if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 4))) == 0)) == 1)) {
-    if (1) {
-     unsigned long y;
-     if (sizeof(S) == 4) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-       movf _b+2, 0
-       movwf _y+2
-       movf _b+3, 0
-       movwf _y+3
-      }
+    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 4))) == 0)) == 0)) {
+     if ((((((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((T)-1 < 0)) == 0) & ((((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((S)-1 < 0)) == 0))) {
+      a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)b, 1);
      }
-     if (sizeof(S) != 4) {
+     if ((((((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((T)-1 < 0)) == 0) & (((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((S)-1 < 0)))) {
+      unsigned long y;
       y = b;
-     }
-     asm {
-      clrf _s
-      movf _y, 0
-      iorwf _y+1, 0
-      iorwf _y+2, 0
-      iorwf _y+3, 0
-      btfsc _sys_status, 2
-      goto div_start79
-      btfss _x+3, 7
-      goto div_xpos80
-      comf _x+0, 1
-      comf _x+1, 1
-      comf _x+2, 1
-      comf _x+3, 1
-      incf _x+0, 1
-      btfsc _sys_status, 2
-      incf _x+1, 1
-      btfsc _sys_status, 2
-      incf _x+2, 1
-      btfsc _sys_status, 2
-      incf _x+3, 1
-      bsf _s, 7
-      div_xpos80:
-      btfss _y+3, 7
-      goto div_ypos81
-      comf _y+0, 1
-      comf _y+1, 1
-      comf _y+2, 1
-      comf _y+3, 1
-      incf _y+0, 1
-      btfsc _sys_status, 2
-      incf _y+1, 1
-      btfsc _sys_status, 2
-      incf _y+2, 1
-      btfsc _sys_status, 2
-      incf _y+3, 1
-      div_ypos81:
-      div_start79:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop76:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _x+2, 1
-      rlf _x+3, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      rlf _m+2, 1
-      rlf _m+3, 1
-      btfsc _sys_status, 0
-      goto div_over77
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 0
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 0
-      btfss _sys_status, 0
-      goto div_keep78
-      div_over77:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 1
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 1
-      bsf _x, 0
-      div_keep78:
-      decfsz _c, 1
-      goto div_loop76
-      btfss _s, 7
-      goto div_fixed82
-      comf _m+0, 1
-      comf _m+1, 1
-      comf _m+2, 1
-      comf _m+3, 1
-      incf _m+0, 1
-      btfsc _sys_status, 2
-      incf _m+1, 1
-      btfsc _sys_status, 2
-      incf _m+2, 1
-      btfsc _sys_status, 2
-      incf _m+3, 1
-      div_fixed82:
-     }
-    }
-   }
-   if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & ((((S)-1 < 0) == 0) & (sizeof(S) < 4))) == 0)) == 0)) {
-    if ((sizeof(S) == 4)) {
-     asm {
-      div_start86:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop83:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _x+2, 1
-      rlf _x+3, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      rlf _m+2, 1
-      rlf _m+3, 1
-      btfsc _sys_status, 0
-      goto div_over84
-      movf _b+0, 0
-      subwf _m, 0
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 0
-      movf _b+2, 0
-      btfss _sys_status, 0
-      incfsz _b+2, 0
-      subwf _m+2, 0
-      movf _b+3, 0
-      btfss _sys_status, 0
-      incfsz _b+3, 0
-      subwf _m+3, 0
-      btfss _sys_status, 0
-      goto div_keep85
-      div_over84:
-      movf _b+0, 0
-      subwf _m, 1
-      movf _b+1, 0
-      btfss _sys_status, 0
-      incfsz _b+1, 0
-      subwf _m+1, 1
-      movf _b+2, 0
-      btfss _sys_status, 0
-      incfsz _b+2, 0
-      subwf _m+2, 1
-      movf _b+3, 0
-      btfss _sys_status, 0
-      incfsz _b+3, 0
-      subwf _m+3, 1
-      bsf _x, 0
-      div_keep85:
-      decfsz _c, 1
-      goto div_loop83
-     }
-    }
-    if (((sizeof(S) == 4) == 0)) {
-     unsigned long y;
-     if (sizeof(S) == 4) {
-      asm {
-       movf _b+0, 0
-       movwf _y+0
-       movf _b+1, 0
-       movwf _y+1
-       movf _b+2, 0
-       movwf _y+2
-       movf _b+3, 0
-       movwf _y+3
+      if (((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & ((S)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & ((S)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
+      }
+      a = sys_divmod<unsigned long>((unsigned long)a, y, 1);
      }
-     if (sizeof(S) != 4) {
+     if (((((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((T)-1 < 0)) & ((((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((S)-1 < 0)) == 0))) {
+      unsigned long x;
+      x = a;
+      if (((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
+      a = sys_divmod<unsigned long>(x, (unsigned long)b, 1);
+     }
+     if (((((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((T)-1 < 0)) & (((((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) == 0)) == 0) & ((S)-1 < 0)))) {
+      unsigned long x;
+      unsigned long y;
+      x = a;
+      if (((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+2
+        clrf _x+3
+       }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & ((T)-1 < 0))) {
+       asm {
+        clrf _x+3
+       }
+      }
       y = b;
-     }
-     if (((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & ((S)-1 < 0))) {
-      asm {
-       clrf _y+2
-       clrf _y+3
+      if (((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & ((S)-1 < 0))) {
+       asm {
+        clrf _y+2
+        clrf _y+3
+       }
       }
-     }
-     if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & ((S)-1 < 0))) {
-      asm {
-       clrf _y+3
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & ((S)-1 < 0))) {
+       asm {
+        clrf _y+3
+       }
       }
-     }
-     asm {
-      div_start90:
-      clrf _m+0
-      clrf _m+1
-      clrf _m+2
-      clrf _m+3
-      movlw 32
-      movwf _c
-      div_loop87:
-      bcf _sys_status, 0
-      rlf _x+0, 1
-      rlf _x+1, 1
-      rlf _x+2, 1
-      rlf _x+3, 1
-      rlf _m+0, 1
-      rlf _m+1, 1
-      rlf _m+2, 1
-      rlf _m+3, 1
-      btfsc _sys_status, 0
-      goto div_over88
-      movf _y+0, 0
-      subwf _m, 0
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 0
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 0
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 0
-      btfss _sys_status, 0
-      goto div_keep89
-      div_over88:
-      movf _y+0, 0
-      subwf _m, 1
-      movf _y+1, 0
-      btfss _sys_status, 0
-      incfsz _y+1, 0
-      subwf _m+1, 1
-      movf _y+2, 0
-      btfss _sys_status, 0
-      incfsz _y+2, 0
-      subwf _m+2, 1
-      movf _y+3, 0
-      btfss _sys_status, 0
-      incfsz _y+3, 0
-      subwf _m+3, 1
-      bsf _x, 0
-      div_keep89:
-      decfsz _c, 1
-      goto div_loop87
+      a = sys_divmod<unsigned long>(x, y, 1);
      }
     }
-   }
-   if (sizeof(T) == 1) {
-    asm {
-     movf _m+0, 0
-     movwf _a+0
-    }
-   }
-   if (sizeof(T) == 2) {
-    asm {
-     movf _m+0, 0
-     movwf _a+0
-     movf _m+1, 0
-     movwf _a+1
-    }
-   }
-   if (sizeof(T) == 3) {
-    asm {
-     movf _m+0, 0
-     movwf _a+0
-     movf _m+1, 0
-     movwf _a+1
-     movf _m+2, 0
-     movwf _a+2
-    }
-   }
-   if (sizeof(T) == 4) {
-    asm {
-     movf _m+0, 0
-     movwf _a+0
-     movf _m+1, 0
-     movwf _a+1
-     movf _m+2, 0
-     movwf _a+2
-     movf _m+3, 0
-     movwf _a+3
-    }
-   }
   }
  }
 }
@@ -83715,1073 +64687,102 @@ template <class T, signed long N> inline void operator%=(T a)
  if (((T)0.5 == 0)) {
   if ((N >= -32768) & (N <= 32767)) {
    if ((((sizeof(T) == 1) & ((((T)-1 < 0) & (N >= -128) & (N <= 127)) | ((((T)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(T) == 1))) {
-    unsigned char x;
-    unsigned char m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movf _a+0, 0
-     movwf _x+0
-    }
-    if ((((T)-1 < 0) == 1)) {
-     if (1) {
-      unsigned char y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       btfsc _sys_status, 2
-       goto div_start94
-       btfss _x+0, 7
-       goto div_xpos95
-       comf _x+0, 1
-       incf _x+0, 1
-       bsf _s, 7
-       div_xpos95:
-       btfss _y+0, 7
-       goto div_ypos96
-       comf _y+0, 1
-       incf _y+0, 1
-       div_ypos96:
-       div_start94:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop91:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over92
-       movf _y+0, 0
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep93
-       div_over92:
-       movf _y+0, 0
-       subwf _m, 1
-       bsf _x, 0
-       div_keep93:
-       decfsz _c, 1
-       goto div_loop91
-       btfss _s, 7
-       goto div_fixed97
-       comf _m+0, 1
-       incf _m+0, 1
-       div_fixed97:
-      }
+     if ((((T)-1 < 0) == 1)) {
+      a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 3);
      }
-    }
-    if ((((T)-1 < 0) == 0)) {
-     if (1) {
-      asm {
-       div_start101:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop98:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over99
-       movlw (N >> 0) & 0xFF
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep100
-       div_over99:
-       movlw (N >> 0) & 0xFF
-       subwf _m, 1
-       bsf _x, 0
-       div_keep100:
-       decfsz _c, 1
-       goto div_loop98
-      }
+     if ((((T)-1 < 0) == 0)) {
+      a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 1);
      }
-    }
-    if (sizeof(T) == 1) {
-     asm {
-      movf _m+0, 0
-      movwf _a+0
-     }
-    }
    }
    if ((((((sizeof(T) == 1) & ((((T)-1 < 0) & (N >= -128) & (N <= 127)) | ((((T)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(T) == 1)) == 0) & (((sizeof(T) > 2) | (sizeof(T) > 2)) == 0))) {
-    unsigned int x;
-    unsigned int m;
-    unsigned char c;
-    unsigned char s;
-    if (sizeof(T) == 2) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
+     if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & (N >= 0)) == 0)) == 1)) {
+      a = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)N, 3);
      }
-    }
-    if (sizeof(T) != 2) {
-     x = a;
-    }
-    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & (N >= 0)) == 0)) == 1)) {
-     if (1) {
-      unsigned int y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       btfsc _sys_status, 2
-       goto div_start105
-       btfss _x+1, 7
-       goto div_xpos106
-       comf _x+0, 1
-       comf _x+1, 1
-       incf _x+0, 1
-       btfsc _sys_status, 2
-       incf _x+1, 1
-       bsf _s, 7
-       div_xpos106:
-       btfss _y+1, 7
-       goto div_ypos107
-       comf _y+0, 1
-       comf _y+1, 1
-       incf _y+0, 1
-       btfsc _sys_status, 2
-       incf _y+1, 1
-       div_ypos107:
-       div_start105:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop102:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       btfsc _sys_status, 0
-       goto div_over103
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       btfss _sys_status, 0
-       goto div_keep104
-       div_over103:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       bsf _x, 0
-       div_keep104:
-       decfsz _c, 1
-       goto div_loop102
-       btfss _s, 7
-       goto div_fixed108
-       comf _m+0, 1
-       comf _m+1, 1
-       incf _m+0, 1
-       btfsc _sys_status, 2
-       incf _m+1, 1
-       div_fixed108:
-      }
+     if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & (N >= 0)) == 0)) == 0)) {
+      a = sys_divmod<unsigned int>((unsigned int)a, (unsigned int)N, 1);
      }
-    }
-    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 2)) & (N >= 0)) == 0)) == 0)) {
-     if (1) {
-      asm {
-       div_start112:
-       clrf _m+0
-       clrf _m+1
-       movlw 16
-       movwf _c
-       div_loop109:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       btfsc _sys_status, 0
-       goto div_over110
-       movlw (N >> 0) & 0xFF
-       subwf _m, 0
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+1, 0
-       }
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 8) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 8) + 0x1) & 0xFF
-        subwf _m+1, 0
-       }
-      }
-      asm {
-       btfss _sys_status, 0
-       goto div_keep111
-       div_over110:
-       movlw (N >> 0) & 0xFF
-       subwf _m, 1
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+1, 1
-       }
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 8) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 8) + 0x1) & 0xFF
-        subwf _m+1, 1
-       }
-      }
-      asm {
-       bsf _x, 0
-       div_keep111:
-       decfsz _c, 1
-       goto div_loop109
-      }
-     }
-    }
-    if (sizeof(T) == 1) {
-     asm {
-      movf _m+0, 0
-      movwf _a+0
-     }
-    }
-    if (sizeof(T) == 2) {
-     asm {
-      movf _m+0, 0
-      movwf _a+0
-      movf _m+1, 0
-      movwf _a+1
-     }
-    }
    }
    if ((((((sizeof(T) == 1) & ((((T)-1 < 0) & (N >= -128) & (N <= 127)) | ((((T)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(T) == 1)) == 0) & (((sizeof(T) > 2) | (sizeof(T) > 2)) == 1))) {
-    unsigned long x;
-    unsigned long m;
-    unsigned char c;
-    unsigned char s;
-    if (sizeof(T) == 4) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
-      movf _a+2, 0
-      movwf _x+2
-      movf _a+3, 0
-      movwf _x+3
+     if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 1)) {
+      a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 3);
      }
-    }
-    if (sizeof(T) != 4) {
-     x = a;
-    }
-    if (((((sizeof(T) > 2) == 0) & (((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 0)) & ((T)-1 < 0))) {
-     asm {
-      clrf _x+2
-      clrf _x+3
-     }
-    }
-    if (((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & (((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 0)) & ((T)-1 < 0))) {
-     asm {
-      clrf _x+3
-     }
-    }
-    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 1)) {
-     if (1) {
-      unsigned long y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-       movlw (N >> 16) & 0xFF
-       movwf _y+2
-       movlw (N >> 24) & 0xFF
-       movwf _y+3
+     if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 0)) {
+      if (((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) == 0) & ((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)))) {
+       a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 1);
       }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       iorwf _y+2, 0
-       iorwf _y+3, 0
-       btfsc _sys_status, 2
-       goto div_start116
-       btfss _x+3, 7
-       goto div_xpos117
-       comf _x+0, 1
-       comf _x+1, 1
-       comf _x+2, 1
-       comf _x+3, 1
-       incf _x+0, 1
-       btfsc _sys_status, 2
-       incf _x+1, 1
-       btfsc _sys_status, 2
-       incf _x+2, 1
-       btfsc _sys_status, 2
-       incf _x+3, 1
-       bsf _s, 7
-       div_xpos117:
-       btfss _y+3, 7
-       goto div_ypos118
-       comf _y+0, 1
-       comf _y+1, 1
-       comf _y+2, 1
-       comf _y+3, 1
-       incf _y+0, 1
-       btfsc _sys_status, 2
-       incf _y+1, 1
-       btfsc _sys_status, 2
-       incf _y+2, 1
-       btfsc _sys_status, 2
-       incf _y+3, 1
-       div_ypos118:
-       div_start116:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop113:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over114
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 0
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 0
-       btfss _sys_status, 0
-       goto div_keep115
-       div_over114:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 1
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 1
-       bsf _x, 0
-       div_keep115:
-       decfsz _c, 1
-       goto div_loop113
-       btfss _s, 7
-       goto div_fixed119
-       comf _m+0, 1
-       comf _m+1, 1
-       comf _m+2, 1
-       comf _m+3, 1
-       incf _m+0, 1
-       btfsc _sys_status, 2
-       incf _m+1, 1
-       btfsc _sys_status, 2
-       incf _m+2, 1
-       btfsc _sys_status, 2
-       incf _m+3, 1
-       div_fixed119:
+      if (((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) == 0) & ((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1))))) {
+       a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)(N & 0xFFFFFF), 1);
+      }
+      if (((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) == 0) & ((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)))) {
+       a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)(N & 0xFFFF), 1);
+      }
+      if ((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) & ((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)))) {
+       unsigned long x;
+       x = a;
+       if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+        asm {
+         clrf _x+2
+         clrf _x+3
+        }
+       }
+       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+        asm {
+         clrf _x+3
+        }
+       }
+       a = sys_divmod<unsigned long>(x, (unsigned long)N, 1);
+      }
+      if ((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) & ((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1))))) {
+       unsigned long x;
+       x = a;
+       if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+        asm {
+         clrf _x+2
+         clrf _x+3
+        }
+       }
+       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+        asm {
+         clrf _x+3
+        }
+       }
+       a = sys_divmod<unsigned long>(x, (unsigned long)(N & 0xFFFFFF), 1);
+      }
+      if ((((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & ((T)-1 < 0)) & ((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)))) {
+       unsigned long x;
+       x = a;
+       if ((((sizeof(T) > 2) == 0) & ((T)-1 < 0))) {
+        asm {
+         clrf _x+2
+         clrf _x+3
+        }
+       }
+       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & ((T)-1 < 0))) {
+        asm {
+         clrf _x+3
+        }
+       }
+       a = sys_divmod<unsigned long>(x, (unsigned long)(N & 0xFFFF), 1);
       }
      }
-    }
-    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 0) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 0)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 0)) {
-     if (((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0))) {
-      asm {
-       div_start123:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop120:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over121
-       movlw (N >> 0) & 0xFF
-       subwf _m, 0
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+1, 0
-       }
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 8) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 8) + 0x1) & 0xFF
-        subwf _m+1, 0
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+2, 0
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 16) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 16) + 0x1) & 0xFF
-        subwf _m+2, 0
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+3, 0
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 24) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 24) + 0x1) & 0xFF
-        subwf _m+3, 0
-       }
-      }
-      asm {
-       btfss _sys_status, 0
-       goto div_keep122
-       div_over121:
-       movlw (N >> 0) & 0xFF
-       subwf _m, 1
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+1, 1
-       }
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 8) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 8) + 0x1) & 0xFF
-        subwf _m+1, 1
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+2, 1
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 16) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 16) + 0x1) & 0xFF
-        subwf _m+2, 1
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+3, 1
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 24) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 24) + 0x1) & 0xFF
-        subwf _m+3, 1
-       }
-      }
-      asm {
-       bsf _x, 0
-       div_keep122:
-       decfsz _c, 1
-       goto div_loop120
-      }
-     }
-     if ((((((sizeof(T) > 2) == 0) == 0) & (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) == 0)) == 0)) {
-      unsigned long y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-       movlw (N >> 16) & 0xFF
-       movwf _y+2
-       movlw (N >> 24) & 0xFF
-       movwf _y+3
-      }
-      if ((((sizeof(T) > 2) == 0) & (N < 0))) {
-       asm {
-        clrf _y+2
-        clrf _y+3
-       }
-      }
-      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1)) & (N < 0))) {
-       asm {
-        clrf _y+3
-       }
-      }
-      asm {
-       div_start127:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop124:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over125
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 0
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 0
-       btfss _sys_status, 0
-       goto div_keep126
-       div_over125:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 1
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 1
-       bsf _x, 0
-       div_keep126:
-       decfsz _c, 1
-       goto div_loop124
-      }
-     }
-    }
-    if (sizeof(T) == 1) {
-     asm {
-      movf _m+0, 0
-      movwf _a+0
-     }
-    }
-    if (sizeof(T) == 2) {
-     asm {
-      movf _m+0, 0
-      movwf _a+0
-      movf _m+1, 0
-      movwf _a+1
-     }
-    }
-    if (sizeof(T) == 3) {
-     asm {
-      movf _m+0, 0
-      movwf _a+0
-      movf _m+1, 0
-      movwf _a+1
-      movf _m+2, 0
-      movwf _a+2
-     }
-    }
-    if (sizeof(T) == 4) {
-     asm {
-      movf _m+0, 0
-      movwf _a+0
-      movf _m+1, 0
-      movwf _a+1
-      movf _m+2, 0
-      movwf _a+2
-      movf _m+3, 0
-      movwf _a+3
-     }
-    }
    }
   }
   if ((N < -32768) | (N > 32767)) {
    if ((((sizeof(T) == 1) & ((((T)-1 < 0) & (N >= -128) & (N <= 127)) | ((((T)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(T) == 1))) {
-    unsigned char x;
-    unsigned char m;
-    unsigned char c;
-    unsigned char s;
-    asm {
-     movf _a+0, 0
-     movwf _x+0
-    }
-    if ((((T)-1 < 0) == 1)) {
-     if (1) {
-      unsigned char y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       btfsc _sys_status, 2
-       goto div_start131
-       btfss _x+0, 7
-       goto div_xpos132
-       comf _x+0, 1
-       incf _x+0, 1
-       bsf _s, 7
-       div_xpos132:
-       btfss _y+0, 7
-       goto div_ypos133
-       comf _y+0, 1
-       incf _y+0, 1
-       div_ypos133:
-       div_start131:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop128:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over129
-       movf _y+0, 0
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep130
-       div_over129:
-       movf _y+0, 0
-       subwf _m, 1
-       bsf _x, 0
-       div_keep130:
-       decfsz _c, 1
-       goto div_loop128
-       btfss _s, 7
-       goto div_fixed134
-       comf _m+0, 1
-       incf _m+0, 1
-       div_fixed134:
-      }
+     if ((((T)-1 < 0) == 1)) {
+      a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 3);
      }
-    }
-    if ((((T)-1 < 0) == 0)) {
-     if (1) {
-      asm {
-       div_start138:
-       clrf _m+0
-       movlw 8
-       movwf _c
-       div_loop135:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _m+0, 1
-       btfsc _sys_status, 0
-       goto div_over136
-       movlw (N >> 0) & 0xFF
-       subwf _m, 0
-       btfss _sys_status, 0
-       goto div_keep137
-       div_over136:
-       movlw (N >> 0) & 0xFF
-       subwf _m, 1
-       bsf _x, 0
-       div_keep137:
-       decfsz _c, 1
-       goto div_loop135
-      }
+     if ((((T)-1 < 0) == 0)) {
+      a = sys_divmod<unsigned char>((unsigned char)a, (unsigned char)N, 1);
      }
-    }
-    if (sizeof(T) == 1) {
-     asm {
-      movf _m+0, 0
-      movwf _a+0
-     }
-    }
    }
    if (((((sizeof(T) == 1) & ((((T)-1 < 0) & (N >= -128) & (N <= 127)) | ((((T)-1 < 0) == 0) & (N >= 0) & (N <= 255)))) & (sizeof(T) == 1)) == 0)) {
-    unsigned long x;
-    unsigned long m;
-    unsigned char c;
-    unsigned char s;
-    if (sizeof(T) == 4) {
-     asm {
-      movf _a+0, 0
-      movwf _x+0
-      movf _a+1, 0
-      movwf _x+1
-      movf _a+2, 0
-      movwf _x+2
-      movf _a+3, 0
-      movwf _x+3
+     if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 2)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 1)) {
+      a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 3);
      }
-    }
-    if (sizeof(T) != 4) {
-     x = a;
-    }
-    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 2)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 1)) {
-     if (1) {
-      unsigned long y;
-      asm {
-       movlw (N >> 0) & 0xFF
-       movwf _y+0
-       movlw (N >> 8) & 0xFF
-       movwf _y+1
-       movlw (N >> 16) & 0xFF
-       movwf _y+2
-       movlw (N >> 24) & 0xFF
-       movwf _y+3
-      }
-      asm {
-       clrf _s
-       movf _y, 0
-       iorwf _y+1, 0
-       iorwf _y+2, 0
-       iorwf _y+3, 0
-       btfsc _sys_status, 2
-       goto div_start142
-       btfss _x+3, 7
-       goto div_xpos143
-       comf _x+0, 1
-       comf _x+1, 1
-       comf _x+2, 1
-       comf _x+3, 1
-       incf _x+0, 1
-       btfsc _sys_status, 2
-       incf _x+1, 1
-       btfsc _sys_status, 2
-       incf _x+2, 1
-       btfsc _sys_status, 2
-       incf _x+3, 1
-       bsf _s, 7
-       div_xpos143:
-       btfss _y+3, 7
-       goto div_ypos144
-       comf _y+0, 1
-       comf _y+1, 1
-       comf _y+2, 1
-       comf _y+3, 1
-       incf _y+0, 1
-       btfsc _sys_status, 2
-       incf _y+1, 1
-       btfsc _sys_status, 2
-       incf _y+2, 1
-       btfsc _sys_status, 2
-       incf _y+3, 1
-       div_ypos144:
-       div_start142:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop139:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over140
-       movf _y+0, 0
-       subwf _m, 0
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 0
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 0
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 0
-       btfss _sys_status, 0
-       goto div_keep141
-       div_over140:
-       movf _y+0, 0
-       subwf _m, 1
-       movf _y+1, 0
-       btfss _sys_status, 0
-       incfsz _y+1, 0
-       subwf _m+1, 1
-       movf _y+2, 0
-       btfss _sys_status, 0
-       incfsz _y+2, 0
-       subwf _m+2, 1
-       movf _y+3, 0
-       btfss _sys_status, 0
-       incfsz _y+3, 0
-       subwf _m+3, 1
-       bsf _x, 0
-       div_keep141:
-       decfsz _c, 1
-       goto div_loop139
-       btfss _s, 7
-       goto div_fixed145
-       comf _m+0, 1
-       comf _m+1, 1
-       comf _m+2, 1
-       comf _m+3, 1
-       incf _m+0, 1
-       btfsc _sys_status, 2
-       incf _m+1, 1
-       btfsc _sys_status, 2
-       incf _m+2, 1
-       btfsc _sys_status, 2
-       incf _m+3, 1
-       div_fixed145:
-      }
+     if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 2)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 0)) {
+      a = sys_divmod<unsigned long>((unsigned long)a, (unsigned long)N, 1);
      }
-    }
-    if ((((((((sizeof(T) > 2) + (sizeof(T) > 3)) == 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | (((sizeof(T) > 2) + (sizeof(T) > 3)) < 2)) & ((((((T)-1 < 0) == 0) & (sizeof(T) < 4)) & (N >= 0)) == 0)) == 0)) {
-     if (1) {
-      asm {
-       div_start149:
-       clrf _m+0
-       clrf _m+1
-       clrf _m+2
-       clrf _m+3
-       movlw 32
-       movwf _c
-       div_loop146:
-       bcf _sys_status, 0
-       rlf _x+0, 1
-       rlf _x+1, 1
-       rlf _x+2, 1
-       rlf _x+3, 1
-       rlf _m+0, 1
-       rlf _m+1, 1
-       rlf _m+2, 1
-       rlf _m+3, 1
-       btfsc _sys_status, 0
-       goto div_over147
-       movlw (N >> 0) & 0xFF
-       subwf _m, 0
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+1, 0
-       }
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 8) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 8) + 0x1) & 0xFF
-        subwf _m+1, 0
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+2, 0
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 16) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 16) + 0x1) & 0xFF
-        subwf _m+2, 0
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+3, 0
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 24) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 24) + 0x1) & 0xFF
-        subwf _m+3, 0
-       }
-      }
-      asm {
-       btfss _sys_status, 0
-       goto div_keep148
-       div_over147:
-       movlw (N >> 0) & 0xFF
-       subwf _m, 1
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+1, 1
-       }
-      }
-      if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 8) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 8) + 0x1) & 0xFF
-        subwf _m+1, 1
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+2, 1
-       }
-      }
-      if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 16) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 16) + 0x1) & 0xFF
-        subwf _m+2, 1
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
-       asm {
-        movlw 0xFF
-        btfsc _sys_status, 0
-        subwf _m+3, 1
-       }
-      }
-      if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
-       asm {
-        movlw ((N >> 24) + 0x0) & 0xFF
-        btfss _sys_status, 0
-        movlw ((N >> 24) + 0x1) & 0xFF
-        subwf _m+3, 1
-       }
-      }
-      asm {
-       bsf _x, 0
-       div_keep148:
-       decfsz _c, 1
-       goto div_loop146
-      }
-     }
-    }
-    if (sizeof(T) == 1) {
-     asm {
-      movf _m+0, 0
-      movwf _a+0
-     }
-    }
-    if (sizeof(T) == 2) {
-     asm {
-      movf _m+0, 0
-      movwf _a+0
-      movf _m+1, 0
-      movwf _a+1
-     }
-    }
-    if (sizeof(T) == 3) {
-     asm {
-      movf _m+0, 0
-      movwf _a+0
-      movf _m+1, 0
-      movwf _a+1
-      movf _m+2, 0
-      movwf _a+2
-     }
-    }
-    if (sizeof(T) == 4) {
-     asm {
-      movf _m+0, 0
-      movwf _a+0
-      movf _m+1, 0
-      movwf _a+1
-      movf _m+2, 0
-      movwf _a+2
-      movf _m+3, 0
-      movwf _a+3
-     }
-    }
    }
   }
  }
