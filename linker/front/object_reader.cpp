@@ -8,6 +8,7 @@
 #include "container/container_format.h"
 #include "container/object_envelope.h"
 #include "container/object_records.h"
+#include "instr/instruction_codes.h"
 #include "linker/model/function_table.h"
 #include "linker/model/linker_exceptions.h"
 #include "linker/model/linker_settings.h"
@@ -139,7 +140,7 @@ bool CallsFunctions(CObjCodeList& code) {
     }
     auto* opcode = dynamic_cast<CObjOpcode*>(element);
     const CPINSTRUCT* pseudo = opcode ? opcode->instruction.get() : nullptr;
-    if (pseudo && (pseudo->code == 198 || pseudo->code == 214)) return true;
+    if (pseudo && (pseudo->code == instr::INSTR_CALL || pseudo->code == instr::INSTR_RCALL)) return true;
   }
   return false;
 }
@@ -166,7 +167,7 @@ void AddScopeIds(CObjScope& scope, std::set<uint32_t>& ids) {
     auto* opcode = dynamic_cast<CObjOpcode*>(element);
     const CPINSTRUCT* pseudo = opcode ? opcode->instruction.get() : nullptr;
     // A label's record holds its id as the object gave it.
-    if (pseudo && pseudo->code == 272)
+    if (pseudo && pseudo->code == instr::INSTR_LABEL)
       if (uint32_t id = IdMap().Find(pseudo->operand)) ids.insert(id);
   }
 }
