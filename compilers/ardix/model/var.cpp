@@ -23,11 +23,6 @@ constexpr int64_t kLinearMemoryStart = 0x2000;
 DimensionList g_return_dimensions;
 uint16_t g_return_bytes = 0;
 
-// The struct members that come with a variable of the type in look-ups by id.
-const CVarContainer* MembersOf(const CDataType* type) {
-  return type && type->IsStructType() ? type->GetMemberContainer() : nullptr;
-}
-
 uint16_t Saturate(uint64_t value) {
   return value > kMaxObjectBits ? uint16_t(kMaxObjectBits) : uint16_t(value);
 }

@@ -103,6 +103,8 @@ class CVarContainer : public CBase {
 void NoteVariablesChanged(const CVarContainer* container, CVar* appended);
 // The struct members that come with `var` changed (its type did).
 void NoteMembersChanged(const CVar* var);
+// The struct members that come with a variable of `type` in look-ups by id.
+const CVarContainer* MembersOf(const CDataType* type);
 
 }  // namespace ardix
 }  // namespace tarvix

@@ -14,10 +14,7 @@ namespace {
 uint64_t g_changes_told = 0;
 
 // The members a variable brings into the walk: those of its struct type.
-const CVarContainer* MembersOf(const CVar* var) {
-  CDataType* type = var->GetDataType();
-  return type && type->IsStructType() ? type->GetMemberContainer() : nullptr;
-}
+const CVarContainer* MembersOf(const CVar* var) { return ardix::MembersOf(var->GetDataType()); }
 
 // The holder of `part` in a list of holders by part, or where it would go.
 template <typename List>
@@ -188,6 +185,10 @@ void NoteVariablesChanged(const CVarContainer* container, CVar* appended) {
 void NoteMembersChanged(const CVar* var) {
   ++g_changes_told;
   if (CGlobalScope* global = GlobalScope()) global->VarIndex().MembersChanged(var);
+}
+
+const CVarContainer* MembersOf(const CDataType* type) {
+  return type && type->IsStructType() ? type->GetMemberContainer() : nullptr;
 }
 
 }  // namespace ardix
