@@ -32,14 +32,29 @@ bool HasKeywordPrefix(const std::string& name) {
   }
   return false;
 }
+
+const char* KeywordOf(int kind) {
+  return kind == kKindClass ? "class " : kind == kKindStruct ? "struct " : "union ";
+}
 }  // namespace
 
 bool CBaseType::MatchesName(const std::string& wanted, uint16_t level) const {
   if (GetText(level) == wanted) return true;
   int kind = GetKind();
   if (!IsStructLikeKind(kind) || HasKeywordPrefix(wanted)) return false;
-  const char* prefix = kind == kKindClass ? "class " : kind == kKindStruct ? "struct " : "union ";
-  return GetText(level) == prefix + wanted;
+  return GetText(level) == KeywordOf(kind) + wanted;
+}
+
+std::vector<std::string> CBaseType::MatchedNames() const {
+  std::vector<std::string> names{GetText(pointer_level)};
+  int kind = GetKind();
+  if (!IsStructLikeKind(kind)) return names;
+  std::string keyword = KeywordOf(kind);
+  const std::string& text = names.front();
+  if (text.compare(0, keyword.size(), keyword) != 0) return names;
+  std::string bare = text.substr(keyword.size());
+  if (!HasKeywordPrefix(bare)) names.push_back(bare);
+  return names;
 }
 
 bool BitSizeCanHoldValue(uint16_t bits, bool is_signed, int32_t value) {

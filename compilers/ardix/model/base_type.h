@@ -52,6 +52,9 @@ class CBaseType : public CBase {
   virtual int GetKind() const;
   virtual bool IsSameEnum(const void* descriptor) const;
   bool MatchesName(const std::string& name, uint16_t pointer_level) const;
+  // Every name MatchesName holds for at the type's own pointer level: its
+  // text and, for a struct, union or class, the text without the keyword.
+  std::vector<std::string> MatchedNames() const;
   virtual bool CanHoldValue(int32_t value) const;
   virtual bool IsBool() const;
   virtual bool IsFloat() const;

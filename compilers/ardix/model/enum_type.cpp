@@ -1,11 +1,14 @@
 #include "model/enum_type.h"
 
+#include "model/scope_lists.h"
+
 namespace tarvix {
 namespace ardix {
 
 void CEnumInfo::AddElement(const std::string& element, int64_t value) {
   element_names.push_back(element);
   element_values.push_back(value);
+  if (list) list->ElementAdded(this, element);
 }
 
 bool FindEnumElementValue(const CEnumInfo& info, const std::string& element, int64_t* value) {

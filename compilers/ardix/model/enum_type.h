@@ -11,6 +11,8 @@
 namespace tarvix {
 namespace ardix {
 
+class EnumList;
+
 // The enum descriptor. Owned by the enum list of its declaring scope.
 struct CEnumInfo {
   explicit CEnumInfo(std::string name) : name(std::move(name)) {}
@@ -22,9 +24,11 @@ struct CEnumInfo {
   uint16_t GetBitSize() const;
 
   std::string name;
-  std::vector<std::string> element_names;
+  std::vector<std::string> element_names;  // grown by AddElement only
   std::vector<int64_t> element_values;
   bool new_object_mark = true;
+  // The scope list that holds it, told of each element added.
+  EnumList* list = nullptr;
 };
 
 // The value of the first element of that name (case-sensitive).

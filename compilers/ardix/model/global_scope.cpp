@@ -41,7 +41,7 @@ CConstObj::CConstObj(const uint8_t* data, int length) : CBase(AllocObjectId()) {
 CGlobalScope::CGlobalScope(uint32_t id) : CScope(id, nullptr) {
   g_global_scope = this;
   g_current_scope = this;
-  registry.push_back({id, 0, 0});
+  RegisterScope(id, 0, 0);
   ResetSharedReturnBuffer();
   AddBuiltins();
 }
@@ -190,17 +190,18 @@ CConstObj* CGlobalScope::AddConstObj(const uint8_t* data, int length, bool allow
 }
 
 void CGlobalScope::RegisterScope(uint32_t scope_id, uint32_t parent_id, uint16_t depth) {
-  registry.push_back({scope_id, parent_id, depth});
+  first_entry_.emplace(scope_id, registry_.size());
+  registry_.push_back({scope_id, parent_id, depth});
 }
 
 uint32_t CGlobalScope::GetOuterScope(uint32_t a, uint32_t b) {
   if (a == b) return a;
-  const ScopeRegistryEntry* ea = nullptr;
-  const ScopeRegistryEntry* eb = nullptr;
-  for (const ScopeRegistryEntry& entry : registry) {
-    if (entry.id == a && !ea) ea = &entry;
-    if (entry.id == b && !eb) eb = &entry;
-  }
+  auto first = [this](uint32_t scope_id) -> const ScopeRegistryEntry* {
+    auto it = first_entry_.find(scope_id);
+    return it == first_entry_.end() ? nullptr : &registry_[it->second];
+  };
+  const ScopeRegistryEntry* ea = first(a);
+  const ScopeRegistryEntry* eb = first(b);
   if (!ea || !eb) {
     Reporter().PrintInternalError("can't find owner of a variable");
     return a;

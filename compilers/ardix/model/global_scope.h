@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/function.h"
@@ -60,6 +61,8 @@ class CGlobalScope : public CScope {
   CConstObj* AddConstObj(const uint8_t* bytes, int length, bool allow_terminator);
   uint32_t GetOuterScope(uint32_t a, uint32_t b);
   void RegisterScope(uint32_t id, uint32_t parent_id, uint16_t depth);
+  // Every scope registered, in order; ids may repeat.
+  const std::vector<ScopeRegistryEntry>& Registry() const { return registry_; }
   // The look-up FindVarById answers from.
   VarIdIndex& VarIndex() { return var_index_; }
 
@@ -68,11 +71,14 @@ class CGlobalScope : public CScope {
   std::vector<CConstObj*> const_objects;
   std::vector<CTemplate*> templates;
   InstrList extra_code;
-  std::vector<ScopeRegistryEntry> registry;
   uint32_t interrupt_exit_labels[2] = {0, 0};
 
  private:
   void AddBuiltins();
+
+  std::vector<ScopeRegistryEntry> registry_;
+  // By id: the place of its first entry.
+  std::unordered_map<uint32_t, size_t> first_entry_;
 
   VarIdIndex var_index_{this};
 };

@@ -50,8 +50,8 @@ bool CScope::RemoveVar(CVar* var) {
   for (auto it = variables.begin(); it != variables.end(); ++it) {
     if (*it == var) {
       if (!var->GetOriginalName().empty()) NoteScopeJoin(var->id);
-      delete var;
       variables.erase(it);
+      delete var;
       return true;
     }
   }
@@ -61,9 +61,10 @@ bool CScope::RemoveVar(CVar* var) {
 bool CScope::RemoveVarById(uint32_t var_id) {
   for (auto it = variables.begin(); it != variables.end(); ++it) {
     if ((*it)->id == var_id) {
-      if (!(*it)->GetOriginalName().empty()) NoteScopeJoin(var_id);
-      delete *it;
+      CVar* var = *it;
+      if (!var->GetOriginalName().empty()) NoteScopeJoin(var_id);
       variables.erase(it);
+      delete var;
       return true;
     }
   }

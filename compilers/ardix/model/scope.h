@@ -10,6 +10,7 @@
 
 #include "model/instruction.h"
 #include "model/object_id.h"
+#include "model/scope_lists.h"
 #include "model/var_container.h"
 
 namespace tarvix {
@@ -112,15 +113,18 @@ class CScope : public CVarContainer {
   CEnumInfo* FindEnum(const std::string& name);
   bool FindEnumElement(const std::string& element, const std::string* enum_name,
                        int64_t* value, CDataType** type);
+  // The first enumeration of this scope's own list with the element (and
+  // not merged in from a nested scope when `declared_here`), null for none.
+  CEnumInfo* FindOwnEnumOfElement(const std::string& element, bool declared_here) const;
   COperand* FindTemplateValueArg(const std::string& name);
 
-  std::vector<CDataType*> types;  // owned, except those in borrowed_types
+  TypeList types;  // owned, except those in borrowed_types
   std::vector<CLabel*> labels;
   std::vector<CLabel*> label_refs;
   InstrList code;
   std::vector<uint32_t> break_targets;
   std::vector<uint32_t> continue_targets;
-  std::vector<CEnumInfo*> enumerations;
+  EnumList enumerations;  // owned
 
  private:
   uint64_t serial_;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "model/enum_type.h"
 #include "model/function.h"
 #include "model/model_test_support.h"
 #include "model/operand.h"
@@ -126,6 +127,88 @@ TEST_F(ScopeTest, LookUpByIdKeepsTheWalkOrderThroughChanges) {
     late = f3->AddVar("late", Type("int"), 0, nullptr, nullptr);
   }
   EXPECT_EQ(find(late->id), late);
+}
+
+// The look-ups by name of a scope's variables, types and enumeration
+// elements, and the registry's first entry of a scope, give what the walk
+// in list order gave, whatever changed since the last look-up; names and
+// ids repeat, so the order counts.
+TEST_F(ScopeTest, LookUpsByNameKeepTheWalkOrderThroughChanges) {
+  auto var = [this](const std::string& name, const CDataType* owner) {
+    return global->FindVar(name, nullptr, false, owner);
+  };
+  CDataType* cls = Compound(kComplexClass, "class C");
+  EXPECT_EQ(var("x", nullptr), nullptr);
+  CVar* x_of_c = global->AddVar("x", Type("int"), 0, nullptr, cls);
+  CVar* x = global->AddVar("x", Type("int"), 0, nullptr, nullptr);
+  EXPECT_EQ(var("x", nullptr), x);
+  EXPECT_EQ(var("x", cls), x_of_c);
+  EXPECT_TRUE(global->RemoveVar(x));
+  EXPECT_EQ(var("x", nullptr), nullptr);
+  EXPECT_EQ(var("x", cls), x_of_c);
+  // A merged variable stays in the list ahead of a later one of its name.
+  CFunction* f = global->CreateFunction("f", Type("void"), 0, nullptr);
+  CScope block(AllocObjectId(), f);
+  EXPECT_NE(block.AddVar("y", Type("int"), 0, nullptr, nullptr), nullptr);
+  EXPECT_EQ(f->FindVar("y", nullptr, false, nullptr), nullptr);
+  EXPECT_TRUE(f->MergeScope(&block, true));
+  EXPECT_EQ(f->FindVar("y", nullptr, false, nullptr), nullptr);
+  CVar* y = f->AddVar("y", Type("char"), 0, nullptr, nullptr);
+  EXPECT_EQ(f->FindVar("y", nullptr, false, nullptr), y);
+
+  // A struct is found with and without its keyword, before a later typedef
+  // of the bare name; a removed type is not found.
+  EXPECT_EQ(Type("rec"), nullptr);
+  CDataType* rec = Compound(kComplexStruct, "struct rec");
+  CDataType* rec_alias = global->AddTypedef("rec", Type("int"), 0);
+  ASSERT_NE(rec_alias, nullptr);
+  EXPECT_EQ(Type("rec"), rec);
+  EXPECT_EQ(Type("struct rec"), rec);
+  std::vector<CDataType*> found;
+  EXPECT_EQ(global->FindDataTypes("rec", &found), 2);
+  EXPECT_EQ(found, (std::vector<CDataType*>{rec, rec_alias}));
+  EXPECT_TRUE(global->RemoveDataTypeById(rec->id));
+  EXPECT_EQ(Type("rec"), rec_alias);
+  EXPECT_EQ(Type("struct rec"), nullptr);
+
+  // Elements: the first enumeration of the list that has one, also when an
+  // earlier enumeration gains it after a later one did.
+  int64_t value = 0;
+  EXPECT_FALSE(global->FindEnumElement("RED", nullptr, &value, nullptr));
+  CEnumInfo* colour = global->AddEnum("colour");
+  colour->AddElement("RED", 1);
+  CEnumInfo* shade = global->AddEnum("shade");
+  shade->AddElement("RED", 5);
+  EXPECT_TRUE(global->FindEnumElement("RED", nullptr, &value, nullptr));
+  EXPECT_EQ(value, 1);
+  shade->AddElement("BLUE", 7);
+  EXPECT_TRUE(global->FindEnumElement("BLUE", nullptr, &value, nullptr));
+  EXPECT_EQ(value, 7);
+  colour->AddElement("BLUE", 3);
+  EXPECT_TRUE(global->FindEnumElement("BLUE", nullptr, &value, nullptr));
+  EXPECT_EQ(value, 3);
+  // A nested scope's enumeration, merged, is the function's but was not
+  // declared there.
+  CScope inner(AllocObjectId(), f);
+  CEnumInfo* tag = inner.AddEnum("tag");
+  EXPECT_EQ(f->FindOwnEnumOfElement("T1", false), nullptr);
+  EXPECT_EQ(inner.FindOwnEnumOfElement("T1", true), nullptr);
+  tag->AddElement("T1", 0);
+  EXPECT_EQ(inner.FindOwnEnumOfElement("T1", true), tag);
+  EXPECT_TRUE(f->MergeScope(&inner, true));
+  EXPECT_EQ(f->FindOwnEnumOfElement("T1", false), tag);
+  EXPECT_EQ(f->FindOwnEnumOfElement("T1", true), nullptr);
+  EXPECT_EQ(inner.FindOwnEnumOfElement("T1", false), nullptr);
+  // An element the moved enumeration gains goes to its new list.
+  tag->AddElement("T2", 1);
+  EXPECT_EQ(f->FindOwnEnumOfElement("T2", false), tag);
+
+  // A scope registered again keeps its first entry.
+  CScope a(AllocObjectId(), f);
+  CScope b(AllocObjectId(), f);
+  EXPECT_EQ(global->GetOuterScope(a.id, b.id), f->id);
+  global->RegisterScope(b.id, a.id, 3);
+  EXPECT_EQ(global->GetOuterScope(a.id, b.id), f->id);
 }
 
 TEST_F(ScopeTest, OwnerClassSeparatesNames) {
@@ -298,13 +381,13 @@ TEST_F(ScopeTest, CodeAndTargets) {
 TEST_F(ScopeTest, ScopesRegisterWithDepth) {
   CFunction* function = global->CreateFunction("f", Type("void"), 0, nullptr);
   CScope block(AllocObjectId(), function);
-  ASSERT_EQ(global->registry.size(), 3u);
-  EXPECT_EQ(global->registry[0].id, 1u);
-  EXPECT_EQ(global->registry[1].id, function->id);
-  EXPECT_EQ(global->registry[1].parent_id, 1u);
-  EXPECT_EQ(global->registry[1].depth, 1);
-  EXPECT_EQ(global->registry[2].parent_id, function->id);
-  EXPECT_EQ(global->registry[2].depth, 2);
+  ASSERT_EQ(global->Registry().size(), 3u);
+  EXPECT_EQ(global->Registry()[0].id, 1u);
+  EXPECT_EQ(global->Registry()[1].id, function->id);
+  EXPECT_EQ(global->Registry()[1].parent_id, 1u);
+  EXPECT_EQ(global->Registry()[1].depth, 1);
+  EXPECT_EQ(global->Registry()[2].parent_id, function->id);
+  EXPECT_EQ(global->Registry()[2].depth, 2);
 }
 
 // Records the destructor calls the scope asks for.

@@ -77,10 +77,12 @@ CDataType* CScope::AddTypedef(const std::string& name, CDataType* source, uint16
 
 CDataType* CScope::FindDataType(const std::string& raw_name, const TemplArgList* args) {
   std::string name = NormalizeTypeName(raw_name);
-  for (CDataType* type : types) {
-    if (!type->lookup_flag || !type->base_type) continue;
-    if (!type->base_type->MatchesName(name, type->base_type->pointer_level)) continue;
-    if (TemplateArgsMatch(type, args)) return type;
+  if (const std::vector<CDataType*>* named = types.Named(name)) {
+    for (CDataType* type : *named) {
+      if (!type->lookup_flag || !type->base_type) continue;
+      if (!type->base_type->MatchesName(name, type->base_type->pointer_level)) continue;
+      if (TemplateArgsMatch(type, args)) return type;
+    }
   }
   if (args) {
     for (const CTemplArgPair& arg : *args)
@@ -97,7 +99,9 @@ int CScope::FindDataTypes(const std::string& raw_name, std::vector<CDataType*>* 
   result->clear();
   std::string name = NormalizeTypeName(raw_name);
   for (CScope* scope = this; scope; scope = ParentScope(scope)) {
-    for (CDataType* type : scope->types)
+    const std::vector<CDataType*>* named = scope->types.Named(name);
+    if (!named) continue;
+    for (CDataType* type : *named)
       if (type->lookup_flag && type->base_type &&
           type->base_type->MatchesName(name, type->base_type->pointer_level))
         result->push_back(type);
@@ -203,12 +207,9 @@ bool CScope::FindEnumElement(const std::string& element, const std::string* enum
   CEnumInfo* info = nullptr;
   if (!enum_name || enum_name->empty()) {
     for (CScope* scope = this; scope && !info; scope = ParentScope(scope))
-      for (CEnumInfo* candidate : scope->enumerations)
-        if (candidate->FindElement(element, value)) {
-          info = candidate;
-          break;
-        }
+      info = scope->FindOwnEnumOfElement(element, false);
     if (!info) return false;
+    info->FindElement(element, value);
     CDataType* found = current->FindEnumType(info);
     if (type) *type = found;
     return found != nullptr;
@@ -219,6 +220,14 @@ bool CScope::FindEnumElement(const std::string& element, const std::string* enum
   if (!found) return false;
   if (type) *type = found;
   return info->FindElement(element, value);
+}
+
+CEnumInfo* CScope::FindOwnEnumOfElement(const std::string& element, bool declared_here) const {
+  if (const std::vector<CEnumInfo*>* listed = enumerations.WithElement(element))
+    for (CEnumInfo* info : *listed)
+      if ((info->new_object_mark || !declared_here) && info->FindElement(element, nullptr))
+        return info;
+  return nullptr;
 }
 
 COperand* CScope::FindTemplateValueArg(const std::string& name) {

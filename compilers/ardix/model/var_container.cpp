@@ -1,5 +1,7 @@
 #include "model/var_container.h"
 
+#include <algorithm>
+
 #include "model/data_type.h"
 #include "model/global_scope.h"
 #include "model/model_services.h"
@@ -13,12 +15,15 @@ VarList::~VarList() { NoteVariablesChanged(owner_, nullptr); }
 
 void VarList::push_back(CVar* var) {
   vars_.push_back(var);
+  if (named_) by_name_[var->name].push_back(var);
   NoteVariablesChanged(owner_, var);
 }
 
 void VarList::insert(const_iterator at, const_iterator first, const_iterator last) {
   if (at != vars_.end()) {
     vars_.insert(at, first, last);
+    named_ = false;
+    by_name_.clear();
     NoteVariablesChanged(owner_, nullptr);
     return;
   }
@@ -28,6 +33,14 @@ void VarList::insert(const_iterator at, const_iterator first, const_iterator las
 }
 
 VarList::const_iterator VarList::erase(const_iterator at) {
+  if (named_) {
+    // A variable listed twice has one entry per place; which one goes
+    // leaves the same order.
+    auto it = by_name_.find((*at)->name);
+    std::vector<CVar*>& list = it->second;
+    list.erase(std::find(list.begin(), list.end(), *at));
+    if (list.empty()) by_name_.erase(it);
+  }
   auto next = vars_.erase(at);
   NoteVariablesChanged(owner_, nullptr);
   return next;
@@ -36,7 +49,17 @@ VarList::const_iterator VarList::erase(const_iterator at) {
 void VarList::clear() {
   if (vars_.empty()) return;
   vars_.clear();
+  by_name_.clear();
   NoteVariablesChanged(owner_, nullptr);
+}
+
+const std::vector<CVar*>* VarList::Named(const std::string& name) const {
+  if (!named_) {
+    for (CVar* var : vars_) by_name_[var->name].push_back(var);
+    named_ = true;
+  }
+  auto it = by_name_.find(name);
+  return it == by_name_.end() ? nullptr : &it->second;
 }
 
 CVarContainer::CVarContainer(uint32_t id, CVarContainer* parent)
@@ -47,8 +70,10 @@ CVarContainer::~CVarContainer() {
 }
 
 CVar* CVarContainer::FindOwnVar(const std::string& name, const CDataType* owner_class) const {
-  for (CVar* var : variables)
-    if (var->new_object_mark && var->name == name && var->owner_class == owner_class) return var;
+  if (const std::vector<CVar*>* named = variables.Named(name))
+    for (CVar* var : *named)
+      if (var->new_object_mark && var->name == name && var->owner_class == owner_class)
+        return var;
   return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/base_type.h"
@@ -23,7 +24,8 @@ class CVarContainer;
 
 // The variables of a container, read like a vector. Every change goes
 // through these members, which tell the unit's look-up by id about it
-// (VarIdIndex): a variable is never added or removed behind its back.
+// (VarIdIndex) and keep the list's own look-up by name: a variable is never
+// added or removed behind their back.
 class VarList {
  public:
   using const_iterator = std::vector<CVar*>::const_iterator;
@@ -44,12 +46,21 @@ class VarList {
 
   void push_back(CVar* var);
   void insert(const_iterator at, const_iterator first, const_iterator last);
+  // The variable at `at` is still alive: its name finds it in the index.
   const_iterator erase(const_iterator at);
   void clear();
+
+  // The variables of the list named `name`, in list order; null for none.
+  // A variable keeps the name it was listed with (only parameters, which
+  // no list holds, are renamed).
+  const std::vector<CVar*>* Named(const std::string& name) const;
 
  private:
   const CVarContainer* owner_;
   std::vector<CVar*> vars_;
+  // Made at the first look-up; dropped by an insertion before the end.
+  mutable std::unordered_map<std::string, std::vector<CVar*>> by_name_;
+  mutable bool named_ = false;
 };
 
 class CVarContainer : public CBase {

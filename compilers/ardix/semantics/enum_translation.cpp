@@ -12,10 +12,7 @@ namespace tarvix {
 namespace ardix {
 
 bool IsEnumeratorOfScope(CScope* scope, const std::string& name) {
-  if (!scope) return false;
-  for (CEnumInfo* info : scope->enumerations)
-    if (info->new_object_mark && info->FindElement(name, nullptr)) return true;
-  return false;
+  return scope && scope->FindOwnEnumOfElement(name, true);
 }
 
 CEnumInfo* TranslateEnum(NodeRange range) {

@@ -49,8 +49,7 @@ bool FindNearerDeclaration(const std::string& name, CVar** variable) {
   *variable = nullptr;
   for (CScope* scope = CurrentScope(); scope; scope = dynamic_cast<CScope*>(scope->parent)) {
     if ((*variable = scope->FindVar(name, nullptr, false, nullptr))) return true;
-    for (CEnumInfo* info : scope->enumerations)
-      if (info->FindElement(name, nullptr)) return true;
+    if (scope->FindOwnEnumOfElement(name, false)) return true;
   }
   return false;
 }
