@@ -118,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("template_const_typedef"),
                                          std::string("template_deduced_rest"),
                                          std::string("template_struct_return"),
+                                         std::string("template_explicit_conversion"),
                                          std::string("cast_unary_through_pointer"),
                                          std::string("enumerator_named_local"),
                                          std::string("skip_over_jump"),

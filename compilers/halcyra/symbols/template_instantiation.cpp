@@ -888,6 +888,32 @@ ScopePtr select_template_function(const ScopePtr& scope, const my_position_itera
   return chosen->scope;
 }
 
+namespace {
+
+// The instance of the template for the arguments made earlier, by a
+// deduced call or by another written with explicit arguments: the call's
+// arguments may reach its parameters through conversions, since the
+// template's arguments, not theirs, name it.
+FunctionPtr made_instance(const ScopePtr& scope, const my_position_iterator& position,
+                          const ContextPtr& context, const std::string& name,
+                          const ParamList& arguments, const TemplatePtr& templ,
+                          const TemplateArgs& instance_args) {
+  std::vector<FunctionPtr> same;
+  for (const FunctionPtr& function : scope->find_functions(name, ExplicitArgs(instance_args), true)) {
+    SpecialisationPtr record = function ? function->get_specialisation() : nullptr;
+    if (!record || record->templ != templ || record->arguments.size() != instance_args.size())
+      continue;
+    bool equal = true;
+    for (size_t i = 0; equal && i < instance_args.size(); ++i)
+      equal = template_args_equal(record->arguments[i], instance_args[i]);
+    if (equal) same.push_back(function);
+  }
+  return same.empty() ? nullptr
+                      : scope->resolve_overload(position, context, same, arguments, true, false);
+}
+
+}  // namespace
+
 FunctionPtr find_or_instantiate_function(const ScopePtr& scope,
                                          const my_position_iterator& position,
                                          const ContextPtr& context, const std::string& name,
@@ -955,6 +981,16 @@ FunctionPtr find_or_instantiate_function(const ScopePtr& scope,
   // Later look-ups compare the arguments given for the primary template; a
   // specialisation's own bindings name only its own parameters.
   record->arguments = templ->get_base() ? chosen_args : bound;
+  if (!explicit_args.empty() && !template_flag) {
+    if (FunctionPtr known =
+            made_instance(scope, position, context, name, arguments, templ, record->arguments)) {
+      instance_context->end_call();
+      if (known->is_inline() &&
+          !prepare_function(known, position, context, nullptr, TemplateArgs()))
+        return nullptr;
+      return known;
+    }
+  }
   std::shared_ptr<ISymbolParser> grammar = registered_symbol_parser();
   FunctionPtr instance =
       grammar ? grammar->parse_function(instance_context, scope, template_scope->get_parent(),
