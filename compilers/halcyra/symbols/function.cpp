@@ -124,8 +124,22 @@ DatatypePtr CFunction::get_return_type() const {
 }
 
 void CFunction::set_return_type(const DatatypePtr& type) {
-  Write change(FunctionLock());
-  return_type_ = type;
+  {
+    Write change(FunctionLock());
+    return_type_ = type;
+  }
+  // A use of a struct template has no size until its instance replaces
+  // it, so the function was built without a variable for its result.
+  if (!type || type->get_size() == 0) return;
+  const bool is_inline = this->is_inline();
+  if (VarPtr result = find_var(is_inline ? "$inline_ret" : "$ret", false)) {
+    result->set_type(type);
+    return;
+  }
+  VarPtr result = is_inline ? std::make_shared<CVar>(get_source_range(), "$inline_ret", type)
+                            : std::make_shared<CRetVar>(get_source_range(), type);
+  result->set_initialised(true);
+  add_var(result);
 }
 
 ParamPtr CFunction::add_param(const VarPtr& variable,

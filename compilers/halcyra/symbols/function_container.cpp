@@ -15,6 +15,7 @@
 #include "symbols/source_position.h"
 #include "symbols/symbol_locks.h"
 #include "symbols/template_context.h"
+#include "symbols/type_text.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -64,7 +65,7 @@ bool has_constant(const TemplateArgs& arguments) {
 // the same.
 bool is_volatile_argument(const template_arg& argument) {
   const DatatypePtr* type = boost::get<DatatypePtr>(&argument);
-  return type && *type && (*type)->is_volatile();
+  return type && *type && carries_volatile(**type);
 }
 
 bool has_volatile_argument(const TemplateArgs& arguments) {

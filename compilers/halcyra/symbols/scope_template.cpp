@@ -301,7 +301,16 @@ bool match_specialisation_argument(const TemplateParams& params, const template_
   for (const template_param& param : params)
     if (param.which() == kTypeParam && template_param_name(param) == pattern_inner->get_name())
       names_param = true;
-  return names_param && given_shape.compare(0, pattern_shape.size(), pattern_shape) == 0;
+  if (!names_param || given_shape.compare(0, pattern_shape.size(), pattern_shape) != 0)
+    return false;
+  // A qualifier on the parameter ("volatile T *") is one the argument has
+  // where the parameter stands.
+  DatatypePtr at = given_type;
+  for (char mark : pattern_shape)
+    if (at && mark != 'c') at = at->get_pointee_type();
+  if (!at) return false;
+  if (carries_volatile(*pattern_inner) && !carries_volatile(*at)) return false;
+  return !carries_const(*pattern_inner) || carries_const(*at);
 }
 
 bool ITemplateContainer::has_template_name(const std::string& name, bool search_parents) const {

@@ -6,6 +6,7 @@
 #include "driver/print_manager.h"
 #include "symbols/scope.h"
 #include "symbols/symbol_locks.h"
+#include "symbols/type_text.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -34,9 +35,13 @@ DatatypePtr bound_type(const IContext::_TemplCallArgs& entry, const std::string&
 // in the template's text its parameter stands for the plain type, as the
 // name of a volatile typedef does everywhere.
 DatatypePtr plain_argument(const DatatypePtr& type) {
-  if (!type || !type->is_volatile()) return type;
+  if (!type || !carries_volatile(*type)) return type;
   std::shared_ptr<CScope> owner = type->get_parent();
-  DatatypePtr plain = type->clone(owner);
+  // A typedef's name keeps its name over the plain target.
+  auto* alias = dynamic_cast<const CAliasType*>(type.get());
+  DatatypePtr plain = alias && !alias->is_template_alias()
+                          ? CAliasType::make_copy(*alias, owner, plain_argument(alias->get_target()))
+                          : type->clone(owner);
   plain->set_volatile(false);
   DatatypePtr registered = owner ? owner->add_type(plain) : nullptr;
   return registered ? registered : plain;
@@ -111,7 +116,7 @@ bool bind_template_parameters(const my_position_iterator& position,
       auto binding = make_type<CTemplAliasType>(at, owner, param->name.c_str(), target);
       // An instance's record compares its bindings: a volatile argument's
       // is another instance than the plain argument's.
-      if (target->is_volatile()) binding->set_volatile(true);
+      if (carries_volatile(*target)) binding->set_volatile(true);
       bound->push_back(std::static_pointer_cast<IDatatype>(binding));
     }
   }

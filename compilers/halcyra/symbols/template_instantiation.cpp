@@ -342,6 +342,55 @@ void adopt_argument_instances(const ScopePtr& scope, const FunctionPtr& function
   }
 }
 
+// The type a type parameter takes from a call: that of the first argument
+// whose declared parameter is the type parameter itself ("T x"), under no
+// pointer or reference; empty when no such parameter has an argument.
+DatatypePtr deduced_by_name(const std::vector<ParamPtr>& declared, const ParamList& arguments,
+                            const std::string& name) {
+  for (size_t i = 0; i < declared.size() && i < arguments.size(); ++i) {
+    const DatatypePtr type = declared[i] ? declared[i]->get_type() : nullptr;
+    if (!is_dummy(type) || type->is_pointer() || type->is_reference()) continue;
+    if (type->get_name() != name || !arguments[i]) continue;
+    return arguments[i]->get_type();
+  }
+  return nullptr;
+}
+
+// The arguments of a function template for a call: the explicit ones for
+// the first parameters, then each type parameter deduced by name as above
+// while one is; the parameters left over take their defaults. False when
+// there is no parameter beyond the explicit arguments or none of them is
+// deduced.
+bool complete_by_names(const ScopePtr& candidate, const ParamList& arguments,
+                       const TemplateArgs& explicit_args, TemplateArgs* out) {
+  FunctionPtr function = candidate ? candidate->as_function() : nullptr;
+  TemplatePtr templ = candidate ? candidate->get_template() : nullptr;
+  if (!function || !templ || templ->get_base()) return false;
+  const TemplateParams params = templ->get_params();
+  if (explicit_args.size() >= params.size()) return false;
+  const std::vector<ParamPtr> declared = function->get_params();
+  *out = explicit_args;
+  for (size_t j = explicit_args.size(); j < params.size(); ++j) {
+    if (params[j].which() != kTypeParam) break;
+    DatatypePtr type = deduced_by_name(declared, arguments, template_param_name(params[j]));
+    if (!type) break;
+    out->push_back(type);
+  }
+  return out->size() > explicit_args.size();
+}
+
+// Every type parameter deduced by name, in the order of the parameters;
+// false when the template has a value parameter or one it cannot deduce so.
+bool deduce_by_names(const ScopePtr& candidate, const ParamList& arguments,
+                     std::vector<DatatypePtr>* deduced) {
+  TemplateArgs completed;
+  if (!complete_by_names(candidate, arguments, TemplateArgs(), &completed)) return false;
+  if (completed.size() != candidate->get_template()->get_params().size()) return false;
+  deduced->clear();
+  for (const template_arg& argument : completed) deduced->push_back(boost::get<DatatypePtr>(argument));
+  return true;
+}
+
 struct SCallCandidate {
   ScopePtr scope;
   uint16_t depth;
@@ -757,7 +806,7 @@ ScopePtr select_template_function(const ScopePtr& scope, const my_position_itera
     std::vector<DatatypePtr> deduced;
     if (has_use_parameter(k)) {
       if (!deduce_through_uses(scope, k, arguments, &deduced)) continue;
-    } else {
+    } else if (!deduce_by_names(k, arguments, &deduced)) {
       std::vector<SAssignedType> assigned;
       if (!assign_template_parameter_types(&assigned, arguments, params)) continue;
       bool complete = true;
@@ -839,6 +888,32 @@ ScopePtr select_template_function(const ScopePtr& scope, const my_position_itera
   return chosen->scope;
 }
 
+namespace {
+
+// The instance of the template for the arguments made earlier, by a
+// deduced call or by another written with explicit arguments: the call's
+// arguments may reach its parameters through conversions, since the
+// template's arguments, not theirs, name it.
+FunctionPtr made_instance(const ScopePtr& scope, const my_position_iterator& position,
+                          const ContextPtr& context, const std::string& name,
+                          const ParamList& arguments, const TemplatePtr& templ,
+                          const TemplateArgs& instance_args) {
+  std::vector<FunctionPtr> same;
+  for (const FunctionPtr& function : scope->find_functions(name, ExplicitArgs(instance_args), true)) {
+    SpecialisationPtr record = function ? function->get_specialisation() : nullptr;
+    if (!record || record->templ != templ || record->arguments.size() != instance_args.size())
+      continue;
+    bool equal = true;
+    for (size_t i = 0; equal && i < instance_args.size(); ++i)
+      equal = template_args_equal(record->arguments[i], instance_args[i]);
+    if (equal) same.push_back(function);
+  }
+  return same.empty() ? nullptr
+                      : scope->resolve_overload(position, context, same, arguments, true, false);
+}
+
+}  // namespace
+
 FunctionPtr find_or_instantiate_function(const ScopePtr& scope,
                                          const my_position_iterator& position,
                                          const ContextPtr& context, const std::string& name,
@@ -865,6 +940,29 @@ FunctionPtr find_or_instantiate_function(const ScopePtr& scope,
     template_scope = select_template_function_with_args(scope, position, context, name, arguments,
                                                         explicit_args, &text, true, template_flag);
     chosen_args = explicit_args;
+    // A call written with the first arguments deduces the rest from its
+    // own arguments.
+    for (const auto& candidate : template_scope || template_flag
+                                     ? std::vector<std::pair<ScopePtr, uint16_t>>()
+                                     : scope->find_templates(name, true, 0)) {
+      TemplateArgs completed;
+      if (!complete_by_names(candidate.first, arguments, explicit_args, &completed)) continue;
+      if (FunctionPtr known = scope->resolve_call(position, context, name, arguments,
+                                                  ExplicitArgs(completed), true, consider)) {
+        if (known->is_inline() &&
+            !prepare_function(known, position, context, nullptr, TemplateArgs()))
+          return nullptr;
+        return known;
+      }
+      SFunctionText found_text;
+      ScopePtr found = select_template_function_with_args(
+          scope, position, context, name, arguments, completed, &found_text, true, template_flag);
+      if (!found || found->get_id() != candidate.first->get_id()) continue;
+      template_scope = found;
+      text = found_text;
+      chosen_args = completed;
+      break;
+    }
   } else {
     template_scope = select_template_function(scope, position, context, name, arguments,
                                               &chosen_args, &text, template_flag);
@@ -883,6 +981,16 @@ FunctionPtr find_or_instantiate_function(const ScopePtr& scope,
   // Later look-ups compare the arguments given for the primary template; a
   // specialisation's own bindings name only its own parameters.
   record->arguments = templ->get_base() ? chosen_args : bound;
+  if (!explicit_args.empty() && !template_flag) {
+    if (FunctionPtr known =
+            made_instance(scope, position, context, name, arguments, templ, record->arguments)) {
+      instance_context->end_call();
+      if (known->is_inline() &&
+          !prepare_function(known, position, context, nullptr, TemplateArgs()))
+        return nullptr;
+      return known;
+    }
+  }
   std::shared_ptr<ISymbolParser> grammar = registered_symbol_parser();
   FunctionPtr instance =
       grammar ? grammar->parse_function(instance_context, scope, template_scope->get_parent(),

@@ -15,9 +15,17 @@ bool SameLevels(const IDatatype& a, const IDatatype& b, bool ignore_qualifiers) 
          a.get_reference(ignore_qualifiers) == b.get_reference(ignore_qualifiers);
 }
 
+// The flag on the type or, for an alias, on the target it names.
+bool CarriesFlag(const IDatatype& type, bool (*flag)(const IDatatype&)) {
+  if (flag(type)) return true;
+  auto* alias = dynamic_cast<const CAliasType*>(&type);
+  DatatypePtr target = alias ? alias->get_target() : nullptr;
+  return target && CarriesFlag(*target, flag);
+}
+
 bool SameQualifiers(const IDatatype& a, const IDatatype& b, bool ignore_qualifiers) {
-  if (a.is_volatile() != b.is_volatile()) return false;
-  return ignore_qualifiers || a.is_const() == b.is_const();
+  if (carries_volatile(a) != carries_volatile(b)) return false;
+  return ignore_qualifiers || carries_const(a) == carries_const(b);
 }
 
 bool FPtrEqual(const CFPtrType& a, const CFPtrType& b) {
@@ -59,6 +67,14 @@ bool StripLevel(DatatypePtr& type, const char* failure) {
 }
 
 }  // namespace
+
+bool carries_const(const IDatatype& type) {
+  return CarriesFlag(type, [](const IDatatype& at) { return at.is_const(); });
+}
+
+bool carries_volatile(const IDatatype& type) {
+  return CarriesFlag(type, [](const IDatatype& at) { return at.is_volatile(); });
+}
 
 bool IDatatype::is_equal(const IDatatype& other, bool ignore_qualifiers) const {
   if (this == &other) return true;

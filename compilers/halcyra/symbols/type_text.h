@@ -23,6 +23,11 @@ std::string normalize_blanks(const char* text);
 // reference); false and the type unchanged when there is none.
 bool strip_ptr(DatatypePtr& type);
 bool strip_ref(DatatypePtr& type);
+// Whether the values of a type are const (volatile): its own flag or, for
+// a typedef's name, its target's ("const u8" is an alias of u8 whose
+// target is a const unsigned char).
+bool carries_const(const IDatatype& type);
+bool carries_volatile(const IDatatype& type);
 // The type whose const flag says whether a value of the type is const: for
 // an alias of a type that is no pointer or reference ("const char") its
 // target, else the type itself.

@@ -84,6 +84,14 @@ void lower_switch_standin(const lookup_list&, const position_range& keyword,
   }
 }
 
+// A use of a struct template has its size only once code generation makes
+// its instance.
+bool is_template_use(const DatatypePtr& type) {
+  if (type->is_pointer() || type->is_reference()) return false;
+  std::shared_ptr<CScope> scope = type->as_scope();
+  return scope && scope->get_template() && !scope->get_template_args().empty();
+}
+
 }  // namespace
 
 bool create_label_impl(const position_range& at, const scope_arg& scope, const std::string& name) {
@@ -167,7 +175,7 @@ void return_value_op_impl(const position_range& at, const scope_arg& scope,
   }
   const source_location where = get_source_location(at, scope);
   DatatypePtr type = function->get_return_type();
-  if (type && type->get_kind() != kDummyKind && type->get_size() == 0) {
+  if (type && type->get_kind() != kDummyKind && type->get_size() == 0 && !is_template_use(type)) {
     report_error_at(at.begin(), "'void' function returning a value");
     // A void function has no return variable to take the value: the
     // return alone is kept, so the user's error is the only message.

@@ -7,9 +7,13 @@ namespace tarvix {
 namespace halcyra {
 namespace {
 
-// A const level on the first side only may not meet a plain one.
+// A const level on the first side only may not meet a plain one. Under a
+// pointer or reference the const of "const u8" is its target's.
 bool ConstRefused(const DatatypePtr& first, const DatatypePtr& second, bool const_flag) {
-  return !const_flag && first->is_const() && !second->is_const();
+  if (const_flag) return false;
+  if (!first->is_pointer() && !first->is_reference() && !second->is_reference())
+    return first->is_const() && !second->is_const();
+  return carries_const(*first) && !carries_const(*second);
 }
 
 bool DropReference(DatatypePtr& type) { return strip_ref(type) && type; }
