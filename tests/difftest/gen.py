@@ -803,6 +803,11 @@ class Gen:
             # An unsuffixed negative constant is an int: beside an unsigned
             # int C compares in unsigned int, where the host compares in t.
             a = exact(a, t)
+        elif t.bits == 32 and 32 not in (width_of(a), width_of(b)):
+            # two narrower operands are compared at int width, in unsigned
+            # int when either is one (a signed char below an unsigned int
+            # compares as a large value), where the host compares in t
+            a = exact(a, t)
         if self.chance(0.3):
             a, b = b, a
         op = self.pick(["<", "<=", ">", ">=", "==", "!="])
