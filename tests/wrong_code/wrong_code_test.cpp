@@ -123,7 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("enumerator_named_local"),
                                          std::string("skip_over_jump"),
                                          std::string("enumerator_constant"),
-                                         std::string("static_initialisers")),
+                                         std::string("static_initialisers"),
+                                         std::string("returned_struct_member"),
+                                         std::string("const_reference_argument"),
+                                         std::string("returned_value_target")),
                        ::testing::Values(std::string("halcyra")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);

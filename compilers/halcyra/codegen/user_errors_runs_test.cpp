@@ -45,6 +45,16 @@ const SErrorCase kCases[] = {
      {"t.c(8):  error: const operand 'q' can't be used as l-value",
       "t.c(9):  error: const operand 'g' can't be used as l-value",
       "t.c(10):  error: const operand 'q' can't be used as l-value"}},
+    // A const reference binds to an object (a const one too), never to a
+    // literal; a plain reference never to a const object.
+    {"const_reference_to_literal",
+     "typedef unsigned char u8;\nconst u8 c = 3;\nu8 g;\nvoid f(const u8 &r) { g = r; }\n"
+     "void main(void) {\n  f(3);\n  f(c);\n}\n",
+     {"t.c(6):  error: can't convert parameter 1 from unsigned char to const u8 &"}},
+    {"reference_to_const_object",
+     "typedef unsigned char u8;\nconst u8 c = 3;\nvoid w(u8 &r) { r = 1; }\n"
+     "void main(void) {\n  w(c);\n}\n",
+     {"t.c(5):  error: const operand 'c' can't be used as l-value"}},
     // A constant on the left of a compound assignment names no object.
     {"constant_compound_target",
      "unsigned char x;\nenum { E1 = 2 };\nvoid main(void) {\n  x = 1;\n  5 += x;\n"

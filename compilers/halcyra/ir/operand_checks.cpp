@@ -81,24 +81,33 @@ bool CheckIdentifierResolved(const OperandPtr& operand, const std::shared_ptr<CS
   return false;
 }
 
-void CheckWritableOperand(const OperandPtr& operand, const std::shared_ptr<CScope>& scope) {
-  if (!operand) return;
+bool IsReadOnlyType(const DatatypePtr& type) {
+  // A pointer to const data is itself writable unless its own level is
+  // const; "const char" names an alias whose target carries the const.
+  if (!type) return false;
+  return type->is_pointer() ? type->is_const_pointer()
+                            : type->is_const() || const_carrier(type)->is_const();
+}
+
+bool IsReadOnlyOperand(const OperandPtr& operand) {
+  if (!operand) return false;
   OperandPtr value = operand->get_value_operand();
   DatatypePtr type = value ? value->get_type() : nullptr;
   // Through a pointer the object written is the one pointed to: the
   // pointer's own const level does not guard it.
-  if (!type || value->is_indirect()) return;
-  // A pointer to const data is itself writable unless its own level is
-  // const; "const char" names an alias whose target carries the const.
-  const bool read_only =
-      type->is_pointer() ? type->is_const_pointer()
-                         : type->is_const() || const_carrier(type)->is_const();
-  if (!read_only) return;
+  if (!type || value->is_indirect()) return false;
+  if (!IsReadOnlyType(type)) return false;
   // A temporary takes the type of what it holds, const or not; only the
   // compiler writes it.
   if (std::shared_ptr<CVar> variable = VariableOf(value))
-    if (variable->get_name().empty()) return;
-  std::string text = "const operand '" + value->print(0) + "' can't be used as l-value";
+    if (variable->get_name().empty()) return false;
+  return true;
+}
+
+void CheckWritableOperand(const OperandPtr& operand, const std::shared_ptr<CScope>& scope) {
+  if (!IsReadOnlyOperand(operand)) return;
+  std::string text =
+      "const operand '" + operand->get_value_operand()->print(0) + "' can't be used as l-value";
   report_error_at(At(scope, *operand), text.c_str());
 }
 

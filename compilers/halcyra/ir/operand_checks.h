@@ -29,6 +29,11 @@ bool RefusedQuietly(const std::shared_ptr<CScope>& scope, const OperandPtr& oper
 // True, failing quietly as above, for a struct or union refused as too
 // large where its body ends (reported there).
 bool RefusedTooLarge(const DatatypePtr& type);
+// True for a const object of the user's (a const variable, a const
+// pointer), which only its initialiser writes.
+bool IsReadOnlyOperand(const OperandPtr& operand);
+// True for a const type, or a pointer type whose own level is const.
+bool IsReadOnlyType(const DatatypePtr& type);
 // Reports a const target; the caller goes on either way.
 void CheckWritableOperand(const OperandPtr& operand, const std::shared_ptr<CScope>& scope);
 // Warns at every read of a named, plain, never initialised variable (not

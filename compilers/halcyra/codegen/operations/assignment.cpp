@@ -4,6 +4,7 @@
 
 #include "codegen/lowering/operator_expansion.h"
 #include "codegen/operations/aggregate_copy.h"
+#include "codegen/operations/call.h"
 #include "codegen/operations/rom_read.h"
 #include "codegen/operations/unary.h"
 #include "driver/print_manager.h"
@@ -16,6 +17,7 @@
 #include "ir/operands/operand_classes.h"
 #include "ir/operands/operand_factory.h"
 #include "ir/operands/operand_kinds.h"
+#include "ir/operations/call_operation.h"
 #include "ir/operations/operation_family.h"
 #include "ir/operations/operation_generators.h"
 #include "symbols/datatype.h"
@@ -327,6 +329,11 @@ OperandPtr generate_assign(IOperation& operation, const IOperation::ContextPtr& 
     const OperationPtr stored =
         right->get_kind() == kCodeOperand ? right->get_operation() : nullptr;
     SNarrowingOffer offer(stored.get(), type);
+    const bool plain_target = !target->is_indirect() && VarOf(target) &&
+                              target->get_bitfield_width() == 0 && !type->is_rom();
+    SReturnTargetOffer returned(
+        plain_target && dynamic_cast<const CCallOperation*>(stored.get()) ? stored.get() : nullptr,
+        type);
     if (!Generated(right, context, scope, false, type)) return nullptr;
   }
   WarnUninitialisedUse(Resolved(right), scope);

@@ -182,6 +182,16 @@ OperandPtr GenerateInlineCall(CCallOperation& call, const FunctionPtr& callee,
   return MakeTypedCodeOperand(return_type, file, line);
 }
 
+// True when the object a reference parameter names is const: for a
+// pointer its own last level; through a typedef (const u8 &) the const is
+// the typedef's target's, which the value type read off the reference
+// does not carry.
+bool ReferencesConst(const DatatypePtr& reference) {
+  if (reference->is_pointer()) return reference->is_const_pointer();
+  if (reference->is_alias()) return IsReadOnlyType(reference->resolve(false));
+  return reference->is_const();
+}
+
 // A reference to a function pointer calls through the pointer's own type:
 // the call names that type, and the object holds no reference types.
 DatatypePtr PointerTypeOf(const DatatypePtr& type) {
@@ -394,9 +404,11 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
     DatatypePtr type = param_types[i];
     if (!type) return nullptr;
     const bool reference = type->is_reference();
+    // A const reference is only read through: it binds to a const object.
+    const bool read_only = reference && ReferencesConst(type);
     WarnUninitialisedUse(argument, scope);
     // A const argument may be passed by value; only a reference writes it.
-    if (reference) CheckWritableOperand(Resolved(argument), scope);
+    if (reference && !read_only) CheckWritableOperand(Resolved(argument), scope);
     VarPtr slot = scope->add_temp_var(SourceRange{at, at}, type);
     if (!slot) return nullptr;
     slot->set_param_binding(int32_t(mark), uint8_t(i));
@@ -408,6 +420,8 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
     if (!reference) continue;
     OperandPtr value = Resolved(argument);
     if (VarPtr variable = VarOf(value)) {
+      // A const object keeps its value: nothing is copied back into it.
+      if (read_only && IsReadOnlyOperand(value)) continue;
       uint32_t holder = 0;
       auto back = std::make_shared<CAssignOperation>(
           MakeVarOperandTyped(variable, value->get_type(), true, file, line,
@@ -458,6 +472,9 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
   call.AddOperand(result);
   for (const OperandPtr& back : copy_backs) call.AddOperand(back);
   if (result->get_kind() == kVarOperand) {
+    const DatatypePtr target = SReturnTargetOffer::For(&call);
+    if (target && return_type->is_equal(*target))
+      return MakeVarOperandTyped(VarOf(result), return_type, written, file, line);
     // The value leaves "$ret" at once: another call of the same function
     // (or through any function pointer) in the same expression writes it
     // again before this value is used, as in f(1) + f(2) * 10.
@@ -472,6 +489,23 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
     return MakeVarOperandTyped(value, return_type, written, file, line);
   }
   return result;
+}
+
+namespace {
+thread_local SReturnTargetOffer* g_return_offers = nullptr;
+}  // namespace
+
+SReturnTargetOffer::SReturnTargetOffer(const IOperation* call, DatatypePtr type)
+    : call_(call), type_(std::move(type)), outer_(g_return_offers) {
+  g_return_offers = this;
+}
+
+SReturnTargetOffer::~SReturnTargetOffer() { g_return_offers = outer_; }
+
+DatatypePtr SReturnTargetOffer::For(const IOperation* call) {
+  for (SReturnTargetOffer* offer = g_return_offers; offer; offer = offer->outer_)
+    if (offer->call_ == call) return offer->type_;
+  return nullptr;
 }
 
 void install_call_generator() {

@@ -15,5 +15,25 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
 
 void install_call_generator();
 
+// An assignment offers its target's type to the call whose value it
+// stores, while that call is generated on this thread, when the target is
+// a plain variable: the assignment reads the value before any other code
+// runs, so a call of that return type leaves its value in "$ret" instead
+// of moving it into a temporary first. The offer ends with the object.
+class SReturnTargetOffer {
+ public:
+  SReturnTargetOffer(const IOperation* call, DatatypePtr type);
+  ~SReturnTargetOffer();
+  SReturnTargetOffer(const SReturnTargetOffer&) = delete;
+  SReturnTargetOffer& operator=(const SReturnTargetOffer&) = delete;
+  // The target's type offered to the call, or null.
+  static DatatypePtr For(const IOperation* call);
+
+ private:
+  const IOperation* call_;
+  DatatypePtr type_;
+  SReturnTargetOffer* outer_;
+};
+
 }  // namespace halcyra
 }  // namespace tarvix

@@ -204,6 +204,9 @@ OperandPtr generate_member_access(IOperation& operation, const IOperation::Conte
   const std::vector<uint16_t> dimensions = member.variable->GetDimensions();
 
   if (!arrow && variable && !value->is_indirect()) {
+    // The object made by code (a call whose value waits in a temporary,
+    // say) runs that code before the member is read.
+    if (object->get_kind() == kCodeOperand) operation.AddOperand(object);
     // A view of the same variable: an array member keeps its dimensions
     // so that indexing finds its elements inside the variable.
     OperandPtr result = MakeVarOperandTyped(variable->GetVar(), member.type, written, file, line,
