@@ -298,6 +298,12 @@ void PinThunk(void* context, int, void*) {
 // requested, the loop is to end or another thread waits for the simulator
 // lock, so one load stands for all of them. The simulation loop owns the
 // flags; the core only reads them.
+// Whoever sets the flag then stores kAttentionLimit into `limit`, the
+// word the calm loop compares its clock with before each cycle (it keeps
+// its own limit there): the calm loop thus sees the flag at the limit
+// test it makes anyway, and makes no test of its own after each
+// instruction. A run whose flag nobody sets during the run may leave
+// `limit` null; the core then uses a word of its own.
 // A fetched word with its operation as the program memory decoded it; word
 // -1 is a flushed cycle.
 struct FetchedWord {
@@ -308,7 +314,10 @@ struct FetchedWord {
 struct RunLimits {
   int32_t breakpoint_mark = -1;
   const std::atomic<bool>* attention = nullptr;
+  std::atomic<int32_t>* limit = nullptr;
 };
+// Below every clock: the calm loop's next limit test fails.
+constexpr int32_t kAttentionLimit = INT32_MIN;
 
 class CTargetCore : public CXArchive {
  public:
@@ -499,10 +508,12 @@ class CTargetCore : public CXArchive {
     int32_t completion;
     int32_t clock;
     int32_t instr;
-    // The loop runs its cycles while their execution comes before `limit`:
-    // the earlier of the peripherals' next due clock (which only a hook can
-    // move, so In takes it again) and the core's calm_cap_.
-    int32_t limit;
+    // The loop runs its cycles while their execution comes before the
+    // clock in `limit` (RunLimits): the earlier of the peripherals' next
+    // due clock (which only a hook can move, so In takes it again) and the
+    // core's calm_cap_, or kAttentionLimit once the attention flag is set.
+    std::atomic<int32_t>* limit;
+    const std::atomic<bool>* attention;
     bool reset = false;  // the core's clocks were restarted in this cycle
     static constexpr bool kMayShowPcl = false;  // ShowPclOn
     // The barriers keep the stores apart: merged into vector stores, they
@@ -513,7 +524,14 @@ class CTargetCore : public CXArchive {
       prefetched = core->prefetched_;
       prefetched_op = core->prefetched_op_;
       clock = core->clock_;
-      limit = std::min(core->next_due_, core->calm_cap_);
+      SetLimit(std::min(core->next_due_, core->calm_cap_));
+    }
+    // The store comes before the look at the flag (both sequentially
+    // consistent), and a thread that sets the flag stores kAttentionLimit
+    // after: either the look sees the flag or that store comes last.
+    SIM_ALWAYS_INLINE void SetLimit(int32_t clock_limit) {
+      limit->store(clock_limit);
+      if (attention->load()) limit->store(kAttentionLimit);
     }
     // `cycle_end`: the clock of the last cycle end.
     SIM_ALWAYS_INLINE void OutClocks(int32_t cycle_end) {
@@ -569,19 +587,21 @@ class CTargetCore : public CXArchive {
   // been asked, so that the end of the cycle is not settled twice.
   template <uint32_t kMarkOp, class Advance, class FetchAt, class ExecuteHeld, class Settle>
   __attribute__((noinline)) CalmExit RunCalmInstructions(int count, int& n, int32_t mark,
-                                                         const std::atomic<bool>* attention, Advance advance,
+                                                         const std::atomic<bool>* attention,
+                                                         std::atomic<int32_t>* limit, Advance advance,
                                                          FetchAt fetch_at, ExecuteHeld execute_held,
                                                          Settle settle) {
     // At the cap the loop has run fewer than count - n instructions: the
     // last one it may run is that many cycles on.
     calm_cap_ = static_cast<int32_t>(
         std::min<int64_t>(static_cast<int64_t>(clock_) + 4 * static_cast<int64_t>(count - n), 0x7FFFFFFF));
-    HeldState s{this, pc_, prefetched_, prefetched_op_, completion_, clock_, instr_, std::min(next_due_, calm_cap_)};
+    HeldState s{this, pc_, prefetched_, prefetched_op_, completion_, clock_, instr_, limit, attention};
+    s.SetLimit(std::min(next_due_, calm_cap_));
     int done = 0;
     CalmExit exit;
     for (;;) {
       const int32_t at_execution = s.clock + 4;
-      if (at_execution >= s.limit) {
+      if (at_execution >= limit->load(std::memory_order_relaxed)) {
         exit = CalmExit::kDue;
         break;
       }
@@ -607,7 +627,7 @@ class CTargetCore : public CXArchive {
         }
         // The flushed cycle after a jump or skip: a fetch and the clock.
         const int32_t flushed_at = s.clock + 4;
-        if (flushed_at >= s.limit) {
+        if (flushed_at >= limit->load(std::memory_order_relaxed)) {
           exit = CalmExit::kFlushed;
           break;
         }
@@ -623,7 +643,8 @@ class CTargetCore : public CXArchive {
         break;
       }
       ++done;  // n + done stays below count, by the cap
-      if ((s.prefetched_op == kMarkOp && s.prefetched == mark) || attention->load(std::memory_order_relaxed)) {
+      // The attention flag is seen at the limit test of the next cycle.
+      if (s.prefetched_op == kMarkOp && s.prefetched == mark) {
         exit = CalmExit::kStop;
         break;
       }
@@ -663,16 +684,22 @@ class CTargetCore : public CXArchive {
                                              Finish finish, Quiet quiet, Settle settle) {
     const int32_t mark = limits.breakpoint_mark;
     const std::atomic<bool>* attention = limits.attention;
+    std::atomic<int32_t>* limit = limits.limit ? limits.limit : &own_limit_;
     int n = 0;
     bool calm = false;
     while (n < count) {
       int result;
       if ((clock_ & 3) == 0 && !AnyCycleWork() && prefetched_ != -1 && shown_pcl_ == nullptr &&
           clock_at_cycle_end_ == clock_ && (mark == kMarkWord || mark == -1) && steady()) {
-        switch (RunCalmInstructions<kMarkOp>(count, n, mark, attention, advance, fetch_at, execute_held, settle)) {
+        switch (RunCalmInstructions<kMarkOp>(count, n, mark, attention, limit, advance, fetch_at, execute_held,
+                                             settle)) {
           case CalmExit::kStop:
             return n;
           case CalmExit::kDue:
+            // The flag set during the last instruction ends the run after
+            // it, as the test after each instruction would. Before the
+            // first, the run makes its one instruction the usual way.
+            if (n > 0 && attention->load(std::memory_order_relaxed)) return n;
             calm = true;  // the loop ran calm cycles only
             break;
           case CalmExit::kEndCycle:
@@ -907,6 +934,8 @@ class CTargetCore : public CXArchive {
   // instructions than it may (every instruction takes a cycle at least), so
   // that it need not count them against its length.
   int32_t calm_cap_ = 0;
+  // The calm loop's limit word for a run that brings none (RunLimits).
+  std::atomic<int32_t> own_limit_{0};
   std::vector<CPicPeripheral*> due_list_;  // those that have had a due clock, in peripherals_ order
   bool ticked_cycle_calm_ = false;  // how the last RunTickedCycle ended
   CPinArray pins_;
