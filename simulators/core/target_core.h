@@ -50,20 +50,29 @@ class ProgramMemory {
   // dispatches on.
   using Decoder = uint8_t (*)(uint16_t word);
 
-  explicit ProgramMemory(uint32_t words)
-      : code_(words, 0xFFFF), valid_(words, 0), count_(words, 0), size_(words) {}
+  // `reach`: the slots a fetch may index (FetchInside), when the family's
+  // PC reaches past the words the device can have. The slots from `words`
+  // on hold 0xFFFF like a word the device lacks, so that the fetch needs
+  // no test of the PC against the memory's end; their counts are kept but
+  // never read.
+  explicit ProgramMemory(uint32_t words, uint32_t reach = 0)
+      : code_(std::max(words, reach), 0xFFFF),
+        valid_(words, 0),
+        count_(std::max(words, reach), 0),
+        size_(words) {}
   uint32_t size() const { return size_; }
   void set_decoder(Decoder decoder) {
     decoder_ = decoder;
     for (uint32_t& c : code_) c = Encode(static_cast<uint16_t>(c));
   }
   uint8_t Decode(uint16_t word) const { return decoder_ ? decoder_(word) : 0; }
+  // The slots past size() never change, and their counts are never read.
   void EraseAll() {
-    std::fill(code_.begin(), code_.end(), Encode(0xFFFF));
+    std::fill(code_.begin(), code_.begin() + size_, Encode(0xFFFF));
     std::fill(valid_.begin(), valid_.end(), 0);
-    std::fill(count_.begin(), count_.end(), 0);
+    ClearCounts();
   }
-  void ClearCounts() { std::fill(count_.begin(), count_.end(), 0); }
+  void ClearCounts() { std::fill(count_.begin(), count_.begin() + size_, 0); }
   void MarkValid(uint32_t index) {
     if (index < size()) valid_[index] = 1;
   }
@@ -86,7 +95,7 @@ class ProgramMemory {
     ++count_[index];
     return code_[index];
   }
-  // Fetch() for an index the caller knows is below size().
+  // Fetch() for an index the caller knows is below size() or the reach.
   uint32_t FetchInside(uint32_t index) {
     ++count_[index];
     return code_[index];
@@ -322,7 +331,7 @@ constexpr int32_t kAttentionLimit = INT32_MIN;
 class CTargetCore : public CXArchive {
  public:
   // Program memory words and register slots of the family.
-  CTargetCore(uint32_t program_words, uint32_t register_slots);
+  CTargetCore(uint32_t program_words, uint32_t register_slots, uint32_t program_reach = 0);
   ~CTargetCore() override;
 
   // ---- family-specific behaviour ----

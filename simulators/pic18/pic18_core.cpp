@@ -246,7 +246,9 @@ struct PclContext {
 static void PclWrite(void* ctx, int, uint8_t* v);
 static uint8_t PclRead(void* ctx, int, uint8_t* flag);
 
-CPic18Core::CPic18Core() : CTargetCore(kProgramWords, kRegisterSlots) {
+// The program memory reaches as far as the PC: the fetch indexes it
+// without a test (words at or past kProgramLimit hold 0xFFFF).
+CPic18Core::CPic18Core() : CTargetCore(kProgramWords, kRegisterSlots, pc_mask_ / 2 + 1) {
   program_.set_decoder(&DecodeWord);
   interrupts_.set_inputs_changed_flag(&work_.family[kInterruptInputs]);
 }
@@ -942,10 +944,9 @@ void CPic18Core::archive(CArcStream& stream) {
 // each per cycle would cost as much as the work of a simple instruction.
 int CPic18Core::RunInstructions(int count, const RunLimits& limits) {
   auto advance = [](uint32_t pc) SIM_ALWAYS_INLINE { return (pc + 2) & pc_mask_; };
-  // Below the limit the word index is inside program memory.
+  // The PC mask keeps the word index inside the program memory's reach.
   auto fetch_at = [](CTargetCore* core, uint32_t pc) SIM_ALWAYS_INLINE {
-    ProgramMemory& program = static_cast<CPic18Core*>(core)->program_;
-    return pc < kProgramLimit ? program.FetchInside(pc / 2) : program.Encode(0xFFFF);
+    return static_cast<CPic18Core*>(core)->program_.FetchInside(pc / 2);
   };
   auto steady = []() SIM_ALWAYS_INLINE { return true; };
   auto fetch = [this]() SIM_ALWAYS_INLINE { return FetchInline(); };

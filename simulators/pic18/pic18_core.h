@@ -164,8 +164,8 @@ class CPic18Core final : public CTargetCore {
       pc_ = pc;
       ShowPcl();
     }
-    // Below the limit the word index is inside program memory.
-    const uint32_t entry = pc < kProgramLimit ? program_.FetchInside(pc / 2) : program_.Encode(0xFFFF);
+    // The PC mask keeps the word index inside the program memory's reach.
+    const uint32_t entry = program_.FetchInside(pc / 2);
     prefetched_ = ProgramMemory::WordOf(entry);
     prefetched_op_ = static_cast<uint8_t>(ProgramMemory::OperationOf(entry));
     return fetched;
