@@ -229,6 +229,31 @@ TEST_F(Emulon16, WatchHitsWhileRunningAndStopEndsTheRun) {
   EXPECT_EQ(api_.SimDeleteRegWatch(nullptr), 1);
 }
 
+// While nobody observes W and STATUS the run takes and stores their bytes
+// without asking; a watch on either is still hit by the instructions that
+// set them while running.
+TEST_F(Emulon16, WatchOnWOrStatusHitsWhileRunning) {
+  for (int address : {0xFE8, 0xFD8}) {
+    LoadProgram(
+        "  org 0\n"
+        "  movlw 0x37\n"
+        "  addlw 0xF0\n"  // STATUS: C alone
+        "loop:\n"
+        "  btg 0x20, 0, ACCESS\n"
+        "  bra loop\n");
+    api_.SimSetReg(address, 0);
+    void* watch = nullptr;
+    ASSERT_EQ(api_.SimSetRegWatch(address, 0, &watch), 0) << address;
+    api_.SimRun();
+    EXPECT_EQ(Next(), 10) << address;
+    api_.SimStop();
+    int status = Next();
+    while (status == 10) status = Next();
+    EXPECT_EQ(status, 3) << address;
+    EXPECT_EQ(api_.SimDeleteRegWatch(watch), 0) << address;
+  }
+}
+
 // Every return-stack overflow in a run is reported, each after the
 // instruction that raised it, also when a two-cycle RCALL raises it and
 // further ones follow within the same run of instructions.

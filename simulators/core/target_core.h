@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "arc_stream.h"
@@ -491,6 +492,7 @@ class CTargetCore : public CXArchive {
     uint8_t& prefetched_op;
     int32_t& completion;
     static constexpr bool kMayShowPcl = true;
+    static constexpr bool kPlainCore = false;  // HeldStateAs
     SIM_ALWAYS_INLINE void Out() {}
     SIM_ALWAYS_INLINE void In() {}
     SIM_ALWAYS_INLINE void OutAll() {}
@@ -525,6 +527,7 @@ class CTargetCore : public CXArchive {
     const std::atomic<bool>* attention;
     bool reset = false;  // the core's clocks were restarted in this cycle
     static constexpr bool kMayShowPcl = false;  // ShowPclOn
+    static constexpr bool kPlainCore = false;   // HeldStateAs
     // The barriers keep the stores apart: merged into vector stores, they
     // would have the values packed at every instruction, hook or none.
     SIM_ALWAYS_INLINE void Out() { OutClocks(clock - 4); }
@@ -573,6 +576,20 @@ class CTargetCore : public CXArchive {
       core->work_.host = 1;
     }
   };
+  // HeldState for a calm loop entered while the family's core registers
+  // (those the family's `plain` names, RunWholeInstructions) are all there
+  // and plain: no hook, nobody to tell. Only the host changes who observes
+  // a register, holding the simulator lock, which the loop holds
+  // throughout; so they stay plain to the loop's end, and the execution
+  // takes and stores their bytes without asking.
+  template <bool kPlain>
+  struct HeldStateAs : HeldState {
+    static constexpr bool kPlainCore = kPlain;
+  };
+  // The `plain` of a family whose core registers are never taken as plain.
+  struct NeverPlain {
+    bool operator()() const { return false; }
+  };
 
   // How RunCalmInstructions left: the last instruction ended on a limit;
   // a peripheral is due (or the cap reached) before the next cycle; the
@@ -594,7 +611,7 @@ class CTargetCore : public CXArchive {
   // RunWholeInstructions) does that end: then the cycle ended calm and
   // the loop goes on. The loop leaves with kEndCycle only once settle has
   // been asked, so that the end of the cycle is not settled twice.
-  template <uint32_t kMarkOp, class Advance, class FetchAt, class ExecuteHeld, class Settle>
+  template <uint32_t kMarkOp, bool kPlainCore, class Advance, class FetchAt, class ExecuteHeld, class Settle>
   __attribute__((noinline)) CalmExit RunCalmInstructions(int count, int& n, int32_t mark,
                                                          const std::atomic<bool>* attention,
                                                          std::atomic<int32_t>* limit, Advance advance,
@@ -604,7 +621,7 @@ class CTargetCore : public CXArchive {
     // last one it may run is that many cycles on.
     calm_cap_ = static_cast<int32_t>(
         std::min<int64_t>(static_cast<int64_t>(clock_) + 4 * static_cast<int64_t>(count - n), 0x7FFFFFFF));
-    HeldState s{this, pc_, prefetched_, prefetched_op_, completion_, clock_, instr_, limit, attention};
+    HeldStateAs<kPlainCore> s{{this, pc_, prefetched_, prefetched_op_, completion_, clock_, instr_, limit, attention}};
     s.SetLimit(std::min(next_due_, calm_cap_));
     int done = 0;
     CalmExit exit;
@@ -685,12 +702,14 @@ class CTargetCore : public CXArchive {
   // request); true: it did, and the cycle ended calm.
   // `kMarkWord` is the family's breakpoint mark and `kMarkOp` its
   // operation (RunCalmInstructions); with any other mark than that word or
-  // -1 the calm loop is not entered.
+  // -1 the calm loop is not entered. `plain()`, asked as the calm loop is
+  // entered, says that the family's core registers are there and plain:
+  // the loop then executes on a HeldStateAs<true>.
   template <int32_t kMarkWord, uint32_t kMarkOp, class Advance, class FetchAt, class Steady, class Fetch,
-            class Execute, class ExecuteHeld, class Finish, class Quiet, class Settle>
+            class Execute, class ExecuteHeld, class Finish, class Quiet, class Settle, class Plain = NeverPlain>
   SIM_ALWAYS_INLINE int RunWholeInstructions(int count, const RunLimits& limits, Advance advance, FetchAt fetch_at,
                                              Steady steady, Fetch fetch, Execute execute, ExecuteHeld execute_held,
-                                             Finish finish, Quiet quiet, Settle settle) {
+                                             Finish finish, Quiet quiet, Settle settle, Plain plain = Plain()) {
     const int32_t mark = limits.breakpoint_mark;
     const std::atomic<bool>* attention = limits.attention;
     std::atomic<int32_t>* limit = limits.limit ? limits.limit : &own_limit_;
@@ -700,8 +719,17 @@ class CTargetCore : public CXArchive {
       int result;
       if ((clock_ & 3) == 0 && !AnyCycleWork() && prefetched_ != -1 && shown_pcl_ == nullptr &&
           clock_at_cycle_end_ == clock_ && (mark == kMarkWord || mark == -1) && steady()) {
-        switch (RunCalmInstructions<kMarkOp>(count, n, mark, attention, limit, advance, fetch_at, execute_held,
-                                             settle)) {
+        CalmExit exit;
+        if constexpr (!std::is_same<Plain, NeverPlain>::value) {
+          exit = plain() ? RunCalmInstructions<kMarkOp, true>(count, n, mark, attention, limit, advance, fetch_at,
+                                                              execute_held, settle)
+                         : RunCalmInstructions<kMarkOp, false>(count, n, mark, attention, limit, advance, fetch_at,
+                                                               execute_held, settle);
+        } else {
+          exit = RunCalmInstructions<kMarkOp, false>(count, n, mark, attention, limit, advance, fetch_at,
+                                                     execute_held, settle);
+        }
+        switch (exit) {
           case CalmExit::kStop:
             return n;
           case CalmExit::kDue:

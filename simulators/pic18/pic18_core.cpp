@@ -559,13 +559,23 @@ inline void CPic18Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
   cs.completion = 0;
   // STATUS as the instruction found it, read by the instructions that use
   // it only: nothing an instruction does before that read changes STATUS.
-  auto status = [&]() SIM_ALWAYS_INLINE -> uint8_t { return status_ ? status_->Peek(cs) : 0; };
+  auto status = [&]() SIM_ALWAYS_INLINE -> uint8_t {
+    if constexpr (S::kPlainCore) return status_->value();
+    return status_ ? status_->Peek(cs) : 0;
+  };
   auto carry = [&]() SIM_ALWAYS_INLINE -> uint32_t { return status() & kC; };
   uint8_t mask = 0xFF;
   uint8_t flags = 0;
-  auto readw = [&]() SIM_ALWAYS_INLINE -> uint32_t { return w_ ? w_->Read(cs) : 0; };
+  auto readw = [&]() SIM_ALWAYS_INLINE -> uint32_t {
+    if constexpr (S::kPlainCore) return w_->value();
+    return w_ ? w_->Read(cs) : 0;
+  };
   auto writew = [&](uint32_t v) SIM_ALWAYS_INLINE {
-    if (w_) w_->Write(static_cast<uint8_t>(v), cs);
+    if constexpr (S::kPlainCore) {
+      w_->WritePlain(static_cast<uint8_t>(v));
+    } else if (w_) {
+      w_->Write(static_cast<uint8_t>(v), cs);
+    }
   };
   auto branch_to = [&](uint32_t target) SIM_ALWAYS_INLINE { SetProgramCounterOn(target, cs); };
   auto branch_if = [&](bool taken) SIM_ALWAYS_INLINE {
@@ -898,7 +908,12 @@ inline void CPic18Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
     default:  // the decoder yields the operations above only
       __builtin_unreachable();
   }
-  if (mask != 0xFF) StoreFlags(mask, flags);
+  if (mask != 0xFF) {
+    if constexpr (S::kPlainCore)
+      status_->WritePlain(static_cast<uint8_t>((status_->value() & mask) | (flags & 0x1F)));
+    else
+      StoreFlags(mask, flags);
+  }
 }
 
 // ---- state archive -------------------------------------------------------------
@@ -951,7 +966,7 @@ int CPic18Core::RunInstructions(int count, const RunLimits& limits) {
   auto steady = []() SIM_ALWAYS_INLINE { return true; };
   auto fetch = [this]() SIM_ALWAYS_INLINE { return FetchInline(); };
   auto execute = [this](const FetchedWord& f) SIM_ALWAYS_INLINE { ExecuteInline(f.word, f.op); };
-  auto execute_held = [](CTargetCore* core, const FetchedWord& f, HeldState& held) SIM_ALWAYS_INLINE {
+  auto execute_held = [](CTargetCore* core, const FetchedWord& f, auto& held) SIM_ALWAYS_INLINE {
     static_cast<CPic18Core*>(core)->ExecuteOn(f.word, f.op, held);
   };
   auto finish = [this](uint8_t clocks) SIM_ALWAYS_INLINE { return FinishInline(clocks); };
@@ -959,8 +974,12 @@ int CPic18Core::RunInstructions(int count, const RunLimits& limits) {
   auto settle = [](CTargetCore* core) SIM_ALWAYS_INLINE {
     return static_cast<CPic18Core*>(core)->SettleInterruptInputs();
   };
+  // W, STATUS and BSR, which nearly every instruction reads or writes.
+  auto plain = [this]() SIM_ALWAYS_INLINE {
+    return w_ && status_ && bsr_ && CRegister::AllPlain(w_, status_, bsr_);
+  };
   return RunWholeInstructions<kBreakpointMark, kMark>(count, limits, advance, fetch_at, steady, fetch, execute, execute_held, finish, quiet,
-                              settle);
+                              settle, plain);
 }
 
 }  // namespace sim

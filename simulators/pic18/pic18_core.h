@@ -125,7 +125,11 @@ class CPic18Core final : public CTargetCore {
   SIM_ALWAYS_INLINE CRegister* FileRegisterOn(uint16_t word, S& cs) const {
     uint32_t f = word & 0xFF;
     if (word & 0x0100) {
-      uint32_t bsr = bsr_ ? bsr_->Peek(cs) : 0;
+      uint32_t bsr;
+      if constexpr (S::kPlainCore)
+        bsr = bsr_->value();
+      else
+        bsr = bsr_ ? bsr_->Peek(cs) : 0;
       return map_.at((bsr << 8) + f);
     }
     return access_bank_[f];
