@@ -637,7 +637,7 @@ inline void CPic18Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
       CRegister* const low = tblptr_[0];
       CRegister* const high = tblptr_[1];
       CRegister* const upper = tblptr_[2];
-      if (table_registers_ && CRegister::AllPlain(low, high, upper, tablat_)) {
+      if (table_registers_ && (S::kPlainCore || CRegister::AllPlain(low, high, upper, tablat_))) {
         uint32_t at = ((upper->value() & 0x3Fu) << 16) | (static_cast<uint32_t>(high->value()) << 8) | low->value();
         if (word == 0x000B) at = (at + 1) & 0x3FFFFF;
         tablat_->WritePlain(ReadProgramByte(at & 0x1FFFFF));
@@ -974,9 +974,11 @@ int CPic18Core::RunInstructions(int count, const RunLimits& limits) {
   auto settle = [](CTargetCore* core) SIM_ALWAYS_INLINE {
     return static_cast<CPic18Core*>(core)->SettleInterruptInputs();
   };
-  // W, STATUS and BSR, which nearly every instruction reads or writes.
+  // W, STATUS and BSR, which nearly every instruction reads or writes, and
+  // the registers of TBLRD.
   auto plain = [this]() SIM_ALWAYS_INLINE {
-    return w_ && status_ && bsr_ && CRegister::AllPlain(w_, status_, bsr_);
+    return w_ && status_ && bsr_ && CRegister::AllPlain(w_, status_, bsr_) &&
+           (!table_registers_ || CRegister::AllPlain(tablat_, tblptr_[0], tblptr_[1], tblptr_[2]));
   };
   return RunWholeInstructions<kBreakpointMark, kMark>(count, limits, advance, fetch_at, steady, fetch, execute, execute_held, finish, quiet,
                               settle, plain);
