@@ -34,6 +34,10 @@ const char kDeviceText[] =
     "RegisterSF PCL { Address = 0xFF9; }\n"
     "RegisterSF PCLATH { Address = 0xFFA; }\n"
     "RegisterSF PCLATU { Address = 0xFFB; }\n"
+    "RegisterSF TBLPTRU { Address = 0xFF8; }\n"
+    "RegisterSF TBLPTRH { Address = 0xFF7; }\n"
+    "RegisterSF TBLPTRL { Address = 0xFF6; }\n"
+    "RegisterSF TABLAT { Address = 0xFF5; }\n"
     "RegisterSF INTCON { Address = 0xFF2; BitNames = \"GIE|GIEH\", \"PEIE|GIEL\", \"TMR0IE\", \"INT0IE\", \"RBIE\", \"TMR0IF\", \"INT0IF\", \"RBIF\"; }\n"
     "RegisterSF RCON { Address = 0xFD0; BitNames = \"IPEN\"; }\n"
     "RegisterGP [0x600] { Address = 0x0; }\n"
@@ -227,6 +231,32 @@ TEST_F(Emulon16, WatchHitsWhileRunningAndStopEndsTheRun) {
   EXPECT_EQ(Next(), 3);
   EXPECT_EQ(api_.SimDeleteRegWatch(watch), 0);
   EXPECT_EQ(api_.SimDeleteRegWatch(nullptr), 1);
+}
+
+// While nobody observes W, STATUS and TABLAT the run takes and stores
+// their bytes without asking; a watch on any of them is still hit by the
+// instructions that set them while running.
+TEST_F(Emulon16, WatchOnWStatusOrTablatHitsWhileRunning) {
+  for (int address : {0xFE8, 0xFD8, 0xFF5}) {
+    LoadProgram(
+        "  org 0\n"
+        "  movlw 0x37\n"
+        "  addlw 0xF0\n"  // STATUS: C alone
+        "  tblrd*\n"      // TABLAT: 0x37, the byte at 0
+        "loop:\n"
+        "  btg 0x20, 0, ACCESS\n"
+        "  bra loop\n");
+    api_.SimSetReg(address, 0);
+    void* watch = nullptr;
+    ASSERT_EQ(api_.SimSetRegWatch(address, 0, &watch), 0) << address;
+    api_.SimRun();
+    EXPECT_EQ(Next(), 10) << address;
+    api_.SimStop();
+    int status = Next();
+    while (status == 10) status = Next();
+    EXPECT_EQ(status, 3) << address;
+    EXPECT_EQ(api_.SimDeleteRegWatch(watch), 0) << address;
+  }
 }
 
 // Every return-stack overflow in a run is reported, each after the

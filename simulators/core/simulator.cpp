@@ -19,6 +19,7 @@ std::vector<CSimulator*> g_live;
 
 CSimulator::CSimulator(std::unique_ptr<CTargetCore> core) : core_(std::move(core)) {
   lock_.set_wake_flag(&attention_);
+  lock_.set_wake_word(&attention_limit_, kAttentionLimit);
   std::lock_guard<std::mutex> g(g_left_mutex);
   g_live.push_back(this);
 }
@@ -94,7 +95,7 @@ bool CSimulator::ReleaseDestroyedLock() {
 
 bool CSimulator::StopLoop() {
   run_flag_ = false;
-  attention_ = true;
+  RaiseAttention();
   {
     std::lock_guard<std::mutex> g(wake_mutex_);
     woken_ = true;
@@ -109,7 +110,7 @@ bool CSimulator::StopLoop() {
 
 void CSimulator::Post(int32_t command) {
   pending_ = command;
-  attention_ = true;
+  RaiseAttention();
   {
     std::lock_guard<std::mutex> g(wake_mutex_);
     woken_ = true;
@@ -119,7 +120,7 @@ void CSimulator::Post(int32_t command) {
 
 void CSimulator::RequestStop() {
   stop_request_ = true;
-  attention_ = true;
+  RaiseAttention();
   std::lock_guard<std::mutex> g(wake_mutex_);
   woken_ = true;
   wake_.notify_all();
@@ -259,11 +260,12 @@ void CSimulator::RunBatch() {
   RunLimits limits;
   limits.breakpoint_mark = core_->breakpoint_mark();
   limits.attention = &attention_;
+  limits.limit = &attention_limit_;
   for (int n = 0; n < kRunBatch;) {
     attention_ = false;
     std::atomic_thread_fence(std::memory_order_seq_cst);
     if (pending_ != kNoCommand || watch_hit_ || stop_request_ || !run_flag_ || lock_.Contended())
-      attention_ = true;
+      RaiseAttention();
     n += core_->RunInstructions(kRunBatch - n, limits);
     AfterInstruction();
     if (pending_ != kNoCommand || !status_queue_.empty() || lock_.Contended() ||
@@ -344,7 +346,7 @@ void CSimulator::WatchObserver(void* context, int extra, CRegister* reg) {
     if (v != w.last_value) {
       w.last_value = v;
       sim->watch_hit_ = true;
-      sim->attention_ = true;
+      sim->RaiseAttention();
     }
   }
 }

@@ -163,6 +163,14 @@ class CSimulator {
   // thread that asks for the lock; the core asks it after each instruction
   // of a batch.
   std::atomic<bool> attention_{false};
+  // The core's calm loop compares its clock with this word
+  // (RunLimits::limit): each setting of the flag stores kAttentionLimit
+  // here after it.
+  std::atomic<int32_t> attention_limit_{0};
+  void RaiseAttention() {
+    attention_ = true;
+    attention_limit_.store(kAttentionLimit);
+  }
   // Whether a loop runs inside the simulator, and whether Destroy has left
   // the simulator to it.
   enum LoopState : int { kLoopOut, kLoopIn, kLoopLeftToFree };

@@ -5,8 +5,8 @@
 namespace tarvix {
 namespace sim {
 
-CTargetCore::CTargetCore(uint32_t program_words, uint32_t register_slots)
-    : map_(register_slots), program_(program_words) {
+CTargetCore::CTargetCore(uint32_t program_words, uint32_t register_slots, uint32_t program_reach)
+    : map_(register_slots), program_(program_words, program_reach) {
   pins_.set_queued_flag(&work_.cycle_work, kPinsQueued);
   changed_.set_flag(&work_.changed);
   stack_.set_note_flag(&work_.host);

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "arc_stream.h"
@@ -50,20 +51,29 @@ class ProgramMemory {
   // dispatches on.
   using Decoder = uint8_t (*)(uint16_t word);
 
-  explicit ProgramMemory(uint32_t words)
-      : code_(words, 0xFFFF), valid_(words, 0), count_(words, 0), size_(words) {}
+  // `reach`: the slots a fetch may index (FetchInside), when the family's
+  // PC reaches past the words the device can have. The slots from `words`
+  // on hold 0xFFFF like a word the device lacks, so that the fetch needs
+  // no test of the PC against the memory's end; their counts are kept but
+  // never read.
+  explicit ProgramMemory(uint32_t words, uint32_t reach = 0)
+      : code_(std::max(words, reach), 0xFFFF),
+        valid_(words, 0),
+        count_(std::max(words, reach), 0),
+        size_(words) {}
   uint32_t size() const { return size_; }
   void set_decoder(Decoder decoder) {
     decoder_ = decoder;
     for (uint32_t& c : code_) c = Encode(static_cast<uint16_t>(c));
   }
   uint8_t Decode(uint16_t word) const { return decoder_ ? decoder_(word) : 0; }
+  // The slots past size() never change, and their counts are never read.
   void EraseAll() {
-    std::fill(code_.begin(), code_.end(), Encode(0xFFFF));
+    std::fill(code_.begin(), code_.begin() + size_, Encode(0xFFFF));
     std::fill(valid_.begin(), valid_.end(), 0);
-    std::fill(count_.begin(), count_.end(), 0);
+    ClearCounts();
   }
-  void ClearCounts() { std::fill(count_.begin(), count_.end(), 0); }
+  void ClearCounts() { std::fill(count_.begin(), count_.begin() + size_, 0); }
   void MarkValid(uint32_t index) {
     if (index < size()) valid_[index] = 1;
   }
@@ -86,7 +96,7 @@ class ProgramMemory {
     ++count_[index];
     return code_[index];
   }
-  // Fetch() for an index the caller knows is below size().
+  // Fetch() for an index the caller knows is below size() or the reach.
   uint32_t FetchInside(uint32_t index) {
     ++count_[index];
     return code_[index];
@@ -298,6 +308,12 @@ void PinThunk(void* context, int, void*) {
 // requested, the loop is to end or another thread waits for the simulator
 // lock, so one load stands for all of them. The simulation loop owns the
 // flags; the core only reads them.
+// Whoever sets the flag then stores kAttentionLimit into `limit`, the
+// word the calm loop compares its clock with before each cycle (it keeps
+// its own limit there): the calm loop thus sees the flag at the limit
+// test it makes anyway, and makes no test of its own after each
+// instruction. A run whose flag nobody sets during the run may leave
+// `limit` null; the core then uses a word of its own.
 // A fetched word with its operation as the program memory decoded it; word
 // -1 is a flushed cycle.
 struct FetchedWord {
@@ -308,12 +324,15 @@ struct FetchedWord {
 struct RunLimits {
   int32_t breakpoint_mark = -1;
   const std::atomic<bool>* attention = nullptr;
+  std::atomic<int32_t>* limit = nullptr;
 };
+// Below every clock: the calm loop's next limit test fails.
+constexpr int32_t kAttentionLimit = INT32_MIN;
 
 class CTargetCore : public CXArchive {
  public:
   // Program memory words and register slots of the family.
-  CTargetCore(uint32_t program_words, uint32_t register_slots);
+  CTargetCore(uint32_t program_words, uint32_t register_slots, uint32_t program_reach = 0);
   ~CTargetCore() override;
 
   // ---- family-specific behaviour ----
@@ -473,6 +492,7 @@ class CTargetCore : public CXArchive {
     uint8_t& prefetched_op;
     int32_t& completion;
     static constexpr bool kMayShowPcl = true;
+    static constexpr bool kPlainCore = false;  // HeldStateAs
     SIM_ALWAYS_INLINE void Out() {}
     SIM_ALWAYS_INLINE void In() {}
     SIM_ALWAYS_INLINE void OutAll() {}
@@ -499,12 +519,15 @@ class CTargetCore : public CXArchive {
     int32_t completion;
     int32_t clock;
     int32_t instr;
-    // The loop runs its cycles while their execution comes before `limit`:
-    // the earlier of the peripherals' next due clock (which only a hook can
-    // move, so In takes it again) and the core's calm_cap_.
-    int32_t limit;
+    // The loop runs its cycles while their execution comes before the
+    // clock in `limit` (RunLimits): the earlier of the peripherals' next
+    // due clock (which only a hook can move, so In takes it again) and the
+    // core's calm_cap_, or kAttentionLimit once the attention flag is set.
+    std::atomic<int32_t>* limit;
+    const std::atomic<bool>* attention;
     bool reset = false;  // the core's clocks were restarted in this cycle
     static constexpr bool kMayShowPcl = false;  // ShowPclOn
+    static constexpr bool kPlainCore = false;   // HeldStateAs
     // The barriers keep the stores apart: merged into vector stores, they
     // would have the values packed at every instruction, hook or none.
     SIM_ALWAYS_INLINE void Out() { OutClocks(clock - 4); }
@@ -513,7 +536,14 @@ class CTargetCore : public CXArchive {
       prefetched = core->prefetched_;
       prefetched_op = core->prefetched_op_;
       clock = core->clock_;
-      limit = std::min(core->next_due_, core->calm_cap_);
+      SetLimit(std::min(core->next_due_, core->calm_cap_));
+    }
+    // The store comes before the look at the flag (both sequentially
+    // consistent), and a thread that sets the flag stores kAttentionLimit
+    // after: either the look sees the flag or that store comes last.
+    SIM_ALWAYS_INLINE void SetLimit(int32_t clock_limit) {
+      limit->store(clock_limit);
+      if (attention->load()) limit->store(kAttentionLimit);
     }
     // `cycle_end`: the clock of the last cycle end.
     SIM_ALWAYS_INLINE void OutClocks(int32_t cycle_end) {
@@ -546,6 +576,20 @@ class CTargetCore : public CXArchive {
       core->work_.host = 1;
     }
   };
+  // HeldState for a calm loop entered while the family's core registers
+  // (those the family's `plain` names, RunWholeInstructions) are all there
+  // and plain: no hook, nobody to tell. Only the host changes who observes
+  // a register, holding the simulator lock, which the loop holds
+  // throughout; so they stay plain to the loop's end, and the execution
+  // takes and stores their bytes without asking.
+  template <bool kPlain>
+  struct HeldStateAs : HeldState {
+    static constexpr bool kPlainCore = kPlain;
+  };
+  // The `plain` of a family whose core registers are never taken as plain.
+  struct NeverPlain {
+    bool operator()() const { return false; }
+  };
 
   // How RunCalmInstructions left: the last instruction ended on a limit;
   // a peripheral is due (or the cap reached) before the next cycle; the
@@ -567,21 +611,23 @@ class CTargetCore : public CXArchive {
   // RunWholeInstructions) does that end: then the cycle ended calm and
   // the loop goes on. The loop leaves with kEndCycle only once settle has
   // been asked, so that the end of the cycle is not settled twice.
-  template <uint32_t kMarkOp, class Advance, class FetchAt, class ExecuteHeld, class Settle>
+  template <uint32_t kMarkOp, bool kPlainCore, class Advance, class FetchAt, class ExecuteHeld, class Settle>
   __attribute__((noinline)) CalmExit RunCalmInstructions(int count, int& n, int32_t mark,
-                                                         const std::atomic<bool>* attention, Advance advance,
+                                                         const std::atomic<bool>* attention,
+                                                         std::atomic<int32_t>* limit, Advance advance,
                                                          FetchAt fetch_at, ExecuteHeld execute_held,
                                                          Settle settle) {
     // At the cap the loop has run fewer than count - n instructions: the
     // last one it may run is that many cycles on.
     calm_cap_ = static_cast<int32_t>(
         std::min<int64_t>(static_cast<int64_t>(clock_) + 4 * static_cast<int64_t>(count - n), 0x7FFFFFFF));
-    HeldState s{this, pc_, prefetched_, prefetched_op_, completion_, clock_, instr_, std::min(next_due_, calm_cap_)};
+    HeldStateAs<kPlainCore> s{{this, pc_, prefetched_, prefetched_op_, completion_, clock_, instr_, limit, attention}};
+    s.SetLimit(std::min(next_due_, calm_cap_));
     int done = 0;
     CalmExit exit;
     for (;;) {
       const int32_t at_execution = s.clock + 4;
-      if (at_execution >= s.limit) {
+      if (at_execution >= limit->load(std::memory_order_relaxed)) {
         exit = CalmExit::kDue;
         break;
       }
@@ -607,7 +653,7 @@ class CTargetCore : public CXArchive {
         }
         // The flushed cycle after a jump or skip: a fetch and the clock.
         const int32_t flushed_at = s.clock + 4;
-        if (flushed_at >= s.limit) {
+        if (flushed_at >= limit->load(std::memory_order_relaxed)) {
           exit = CalmExit::kFlushed;
           break;
         }
@@ -623,7 +669,8 @@ class CTargetCore : public CXArchive {
         break;
       }
       ++done;  // n + done stays below count, by the cap
-      if ((s.prefetched_op == kMarkOp && s.prefetched == mark) || attention->load(std::memory_order_relaxed)) {
+      // The attention flag is seen at the limit test of the next cycle.
+      if (s.prefetched_op == kMarkOp && s.prefetched == mark) {
         exit = CalmExit::kStop;
         break;
       }
@@ -655,24 +702,41 @@ class CTargetCore : public CXArchive {
   // request); true: it did, and the cycle ended calm.
   // `kMarkWord` is the family's breakpoint mark and `kMarkOp` its
   // operation (RunCalmInstructions); with any other mark than that word or
-  // -1 the calm loop is not entered.
+  // -1 the calm loop is not entered. `plain()`, asked as the calm loop is
+  // entered, says that the family's core registers are there and plain:
+  // the loop then executes on a HeldStateAs<true>.
   template <int32_t kMarkWord, uint32_t kMarkOp, class Advance, class FetchAt, class Steady, class Fetch,
-            class Execute, class ExecuteHeld, class Finish, class Quiet, class Settle>
+            class Execute, class ExecuteHeld, class Finish, class Quiet, class Settle, class Plain = NeverPlain>
   SIM_ALWAYS_INLINE int RunWholeInstructions(int count, const RunLimits& limits, Advance advance, FetchAt fetch_at,
                                              Steady steady, Fetch fetch, Execute execute, ExecuteHeld execute_held,
-                                             Finish finish, Quiet quiet, Settle settle) {
+                                             Finish finish, Quiet quiet, Settle settle, Plain plain = Plain()) {
     const int32_t mark = limits.breakpoint_mark;
     const std::atomic<bool>* attention = limits.attention;
+    std::atomic<int32_t>* limit = limits.limit ? limits.limit : &own_limit_;
     int n = 0;
     bool calm = false;
     while (n < count) {
       int result;
       if ((clock_ & 3) == 0 && !AnyCycleWork() && prefetched_ != -1 && shown_pcl_ == nullptr &&
           clock_at_cycle_end_ == clock_ && (mark == kMarkWord || mark == -1) && steady()) {
-        switch (RunCalmInstructions<kMarkOp>(count, n, mark, attention, advance, fetch_at, execute_held, settle)) {
+        CalmExit exit;
+        if constexpr (!std::is_same<Plain, NeverPlain>::value) {
+          exit = plain() ? RunCalmInstructions<kMarkOp, true>(count, n, mark, attention, limit, advance, fetch_at,
+                                                              execute_held, settle)
+                         : RunCalmInstructions<kMarkOp, false>(count, n, mark, attention, limit, advance, fetch_at,
+                                                               execute_held, settle);
+        } else {
+          exit = RunCalmInstructions<kMarkOp, false>(count, n, mark, attention, limit, advance, fetch_at,
+                                                     execute_held, settle);
+        }
+        switch (exit) {
           case CalmExit::kStop:
             return n;
           case CalmExit::kDue:
+            // The flag set during the last instruction ends the run after
+            // it, as the test after each instruction would. Before the
+            // first, the run makes its one instruction the usual way.
+            if (n > 0 && attention->load(std::memory_order_relaxed)) return n;
             calm = true;  // the loop ran calm cycles only
             break;
           case CalmExit::kEndCycle:
@@ -907,6 +971,8 @@ class CTargetCore : public CXArchive {
   // instructions than it may (every instruction takes a cycle at least), so
   // that it need not count them against its length.
   int32_t calm_cap_ = 0;
+  // The calm loop's limit word for a run that brings none (RunLimits).
+  std::atomic<int32_t> own_limit_{0};
   std::vector<CPicPeripheral*> due_list_;  // those that have had a due clock, in peripherals_ order
   bool ticked_cycle_calm_ = false;  // how the last RunTickedCycle ended
   CPinArray pins_;

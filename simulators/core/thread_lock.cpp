@@ -16,9 +16,9 @@ void CThreadLock::Lock(int timeout_ms) {
     ++recursion_;
     return;
   }
-  if (wake_flag_) wake_flag_->store(true);
+  Wake();
   const uint64_t ticket = next_ticket_.fetch_add(1);
-  if (wake_flag_) wake_flag_->store(true);
+  Wake();
   if (serving_.load() != ticket) {
     std::unique_lock<std::mutex> guard(mutex_);
     waiters_.fetch_add(1);

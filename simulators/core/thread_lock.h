@@ -40,11 +40,22 @@ class CThreadLock {
   // lock not contended, sees the flag set again by a later waiter. Set
   // before other threads use the lock.
   void set_wake_flag(std::atomic<bool>* flag) { wake_flag_ = flag; }
+  // A word that receives `value` after each store to the wake flag.
+  void set_wake_word(std::atomic<int32_t>* word, int32_t value) {
+    wake_word_ = word;
+    wake_value_ = value;
+  }
 
  private:
+  void Wake() {
+    if (wake_flag_) wake_flag_->store(true);
+    if (wake_word_) wake_word_->store(wake_value_);
+  }
   void SkipAbandoned();  // with mutex_ held
 
   std::atomic<bool>* wake_flag_ = nullptr;
+  std::atomic<int32_t>* wake_word_ = nullptr;
+  int32_t wake_value_ = 0;
   std::atomic<std::thread::id> owner_{std::thread::id()};
   int recursion_ = 0;  // touched by the owner only
   std::atomic<uint64_t> next_ticket_{0};

@@ -552,17 +552,30 @@ inline void CEnh14Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
   bool have_register = false;
   auto file = [&]() SIM_ALWAYS_INLINE -> CRegister* {
     if (!have_register) {
-      file_register = bsr_ ? map_.slot(bsr_->Read(cs) * 128u + (word & 0x7F)) : nullptr;
+      if constexpr (S::kPlainCore)
+        file_register = map_.slot(bsr_->value() * 128u + (word & 0x7F));
+      else
+        file_register = bsr_ ? map_.slot(bsr_->Read(cs) * 128u + (word & 0x7F)) : nullptr;
       have_register = true;
     }
     return file_register;
   };
   const bool to_file = (word & 0x80) != 0;
 
-  auto readw = [&]() SIM_ALWAYS_INLINE -> uint32_t { return w_ ? w_->Read(cs) : 0; };
-  auto peekw = [&]() SIM_ALWAYS_INLINE -> uint32_t { return w_ ? w_->Peek(cs) : 0; };
+  auto readw = [&]() SIM_ALWAYS_INLINE -> uint32_t {
+    if constexpr (S::kPlainCore) return w_->value();
+    return w_ ? w_->Read(cs) : 0;
+  };
+  auto peekw = [&]() SIM_ALWAYS_INLINE -> uint32_t {
+    if constexpr (S::kPlainCore) return w_->value();
+    return w_ ? w_->Peek(cs) : 0;
+  };
   auto writew = [&](uint32_t v) SIM_ALWAYS_INLINE {
-    if (w_) w_->Write(static_cast<uint8_t>(v), cs);
+    if constexpr (S::kPlainCore) {
+      w_->WritePlain(static_cast<uint8_t>(v));
+    } else if (w_) {
+      w_->Write(static_cast<uint8_t>(v), cs);
+    }
   };
   auto readf = [&]() SIM_ALWAYS_INLINE -> uint32_t {
     CRegister* r = file();
@@ -867,7 +880,7 @@ int CEnh14Core::RunInstructions(int count, const RunLimits& limits) {
   auto steady = [this]() SIM_ALWAYS_INLINE { return stall_ == 0; };
   auto fetch = [this]() SIM_ALWAYS_INLINE { return FetchInline(); };
   auto execute = [this](const FetchedWord& f) SIM_ALWAYS_INLINE { ExecuteInline(f.word, f.op); };
-  auto execute_held = [](CTargetCore* core, const FetchedWord& f, HeldState& held) SIM_ALWAYS_INLINE {
+  auto execute_held = [](CTargetCore* core, const FetchedWord& f, auto& held) SIM_ALWAYS_INLINE {
     static_cast<CEnh14Core*>(core)->ExecuteOn(f.word, f.op, held);
   };
   auto finish = [this](uint8_t) SIM_ALWAYS_INLINE { return FinishInline(); };
@@ -875,8 +888,11 @@ int CEnh14Core::RunInstructions(int count, const RunLimits& limits) {
   auto settle = [](CTargetCore* core) SIM_ALWAYS_INLINE {
     return static_cast<CEnh14Core*>(core)->SettleInterruptInputs();
   };
+  // W and BSR, which nearly every instruction reads or writes (STATUS has
+  // the core's own write hook).
+  auto plain = [this]() SIM_ALWAYS_INLINE { return w_ && bsr_ && CRegister::AllPlain(w_, bsr_); };
   return RunWholeInstructions<kBreakpointMark, kMark>(count, limits, advance, fetch_at, steady, fetch, execute, execute_held, finish, quiet,
-                              settle);
+                              settle, plain);
 }
 
 }  // namespace sim

@@ -246,7 +246,9 @@ struct PclContext {
 static void PclWrite(void* ctx, int, uint8_t* v);
 static uint8_t PclRead(void* ctx, int, uint8_t* flag);
 
-CPic18Core::CPic18Core() : CTargetCore(kProgramWords, kRegisterSlots) {
+// The program memory reaches as far as the PC: the fetch indexes it
+// without a test (words at or past kProgramLimit hold 0xFFFF).
+CPic18Core::CPic18Core() : CTargetCore(kProgramWords, kRegisterSlots, pc_mask_ / 2 + 1) {
   program_.set_decoder(&DecodeWord);
   interrupts_.set_inputs_changed_flag(&work_.family[kInterruptInputs]);
 }
@@ -557,13 +559,23 @@ inline void CPic18Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
   cs.completion = 0;
   // STATUS as the instruction found it, read by the instructions that use
   // it only: nothing an instruction does before that read changes STATUS.
-  auto status = [&]() SIM_ALWAYS_INLINE -> uint8_t { return status_ ? status_->Peek(cs) : 0; };
+  auto status = [&]() SIM_ALWAYS_INLINE -> uint8_t {
+    if constexpr (S::kPlainCore) return status_->value();
+    return status_ ? status_->Peek(cs) : 0;
+  };
   auto carry = [&]() SIM_ALWAYS_INLINE -> uint32_t { return status() & kC; };
   uint8_t mask = 0xFF;
   uint8_t flags = 0;
-  auto readw = [&]() SIM_ALWAYS_INLINE -> uint32_t { return w_ ? w_->Read(cs) : 0; };
+  auto readw = [&]() SIM_ALWAYS_INLINE -> uint32_t {
+    if constexpr (S::kPlainCore) return w_->value();
+    return w_ ? w_->Read(cs) : 0;
+  };
   auto writew = [&](uint32_t v) SIM_ALWAYS_INLINE {
-    if (w_) w_->Write(static_cast<uint8_t>(v), cs);
+    if constexpr (S::kPlainCore) {
+      w_->WritePlain(static_cast<uint8_t>(v));
+    } else if (w_) {
+      w_->Write(static_cast<uint8_t>(v), cs);
+    }
   };
   auto branch_to = [&](uint32_t target) SIM_ALWAYS_INLINE { SetProgramCounterOn(target, cs); };
   auto branch_if = [&](bool taken) SIM_ALWAYS_INLINE {
@@ -625,7 +637,7 @@ inline void CPic18Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
       CRegister* const low = tblptr_[0];
       CRegister* const high = tblptr_[1];
       CRegister* const upper = tblptr_[2];
-      if (table_registers_ && CRegister::AllPlain(low, high, upper, tablat_)) {
+      if (table_registers_ && (S::kPlainCore || CRegister::AllPlain(low, high, upper, tablat_))) {
         uint32_t at = ((upper->value() & 0x3Fu) << 16) | (static_cast<uint32_t>(high->value()) << 8) | low->value();
         if (word == 0x000B) at = (at + 1) & 0x3FFFFF;
         tablat_->WritePlain(ReadProgramByte(at & 0x1FFFFF));
@@ -896,7 +908,12 @@ inline void CPic18Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
     default:  // the decoder yields the operations above only
       __builtin_unreachable();
   }
-  if (mask != 0xFF) StoreFlags(mask, flags);
+  if (mask != 0xFF) {
+    if constexpr (S::kPlainCore)
+      status_->WritePlain(static_cast<uint8_t>((status_->value() & mask) | (flags & 0x1F)));
+    else
+      StoreFlags(mask, flags);
+  }
 }
 
 // ---- state archive -------------------------------------------------------------
@@ -942,15 +959,14 @@ void CPic18Core::archive(CArcStream& stream) {
 // each per cycle would cost as much as the work of a simple instruction.
 int CPic18Core::RunInstructions(int count, const RunLimits& limits) {
   auto advance = [](uint32_t pc) SIM_ALWAYS_INLINE { return (pc + 2) & pc_mask_; };
-  // Below the limit the word index is inside program memory.
+  // The PC mask keeps the word index inside the program memory's reach.
   auto fetch_at = [](CTargetCore* core, uint32_t pc) SIM_ALWAYS_INLINE {
-    ProgramMemory& program = static_cast<CPic18Core*>(core)->program_;
-    return pc < kProgramLimit ? program.FetchInside(pc / 2) : program.Encode(0xFFFF);
+    return static_cast<CPic18Core*>(core)->program_.FetchInside(pc / 2);
   };
   auto steady = []() SIM_ALWAYS_INLINE { return true; };
   auto fetch = [this]() SIM_ALWAYS_INLINE { return FetchInline(); };
   auto execute = [this](const FetchedWord& f) SIM_ALWAYS_INLINE { ExecuteInline(f.word, f.op); };
-  auto execute_held = [](CTargetCore* core, const FetchedWord& f, HeldState& held) SIM_ALWAYS_INLINE {
+  auto execute_held = [](CTargetCore* core, const FetchedWord& f, auto& held) SIM_ALWAYS_INLINE {
     static_cast<CPic18Core*>(core)->ExecuteOn(f.word, f.op, held);
   };
   auto finish = [this](uint8_t clocks) SIM_ALWAYS_INLINE { return FinishInline(clocks); };
@@ -958,8 +974,14 @@ int CPic18Core::RunInstructions(int count, const RunLimits& limits) {
   auto settle = [](CTargetCore* core) SIM_ALWAYS_INLINE {
     return static_cast<CPic18Core*>(core)->SettleInterruptInputs();
   };
+  // W, STATUS and BSR, which nearly every instruction reads or writes, and
+  // the registers of TBLRD.
+  auto plain = [this]() SIM_ALWAYS_INLINE {
+    return w_ && status_ && bsr_ && CRegister::AllPlain(w_, status_, bsr_) &&
+           (!table_registers_ || CRegister::AllPlain(tablat_, tblptr_[0], tblptr_[1], tblptr_[2]));
+  };
   return RunWholeInstructions<kBreakpointMark, kMark>(count, limits, advance, fetch_at, steady, fetch, execute, execute_held, finish, quiet,
-                              settle);
+                              settle, plain);
 }
 
 }  // namespace sim

@@ -125,7 +125,11 @@ class CPic18Core final : public CTargetCore {
   SIM_ALWAYS_INLINE CRegister* FileRegisterOn(uint16_t word, S& cs) const {
     uint32_t f = word & 0xFF;
     if (word & 0x0100) {
-      uint32_t bsr = bsr_ ? bsr_->Peek(cs) : 0;
+      uint32_t bsr;
+      if constexpr (S::kPlainCore)
+        bsr = bsr_->value();
+      else
+        bsr = bsr_ ? bsr_->Peek(cs) : 0;
       return map_.at((bsr << 8) + f);
     }
     return access_bank_[f];
@@ -164,8 +168,8 @@ class CPic18Core final : public CTargetCore {
       pc_ = pc;
       ShowPcl();
     }
-    // Below the limit the word index is inside program memory.
-    const uint32_t entry = pc < kProgramLimit ? program_.FetchInside(pc / 2) : program_.Encode(0xFFFF);
+    // The PC mask keeps the word index inside the program memory's reach.
+    const uint32_t entry = program_.FetchInside(pc / 2);
     prefetched_ = ProgramMemory::WordOf(entry);
     prefetched_op_ = static_cast<uint8_t>(ProgramMemory::OperationOf(entry));
     return fetched;

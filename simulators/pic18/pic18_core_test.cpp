@@ -327,6 +327,19 @@ TEST(Pic18Execution, RewrittenWordsRunAtTheirNextFetch) {
   EXPECT_EQ(m.reg(0x20), 3);
 }
 
+// Past the device's words the PC runs through 0xFFFF (a NOP) up to the
+// top of its range and wraps to 0.
+TEST(Pic18Execution, PcPastTheProgramMemoryRunsNopsAndWraps) {
+  Pic18 m;
+  ASSERT_TRUE(m.Load("reach", "  incf 20,1,0\nhere:\n  bra here"));
+  m.core().SetPc(0xFFFF8);
+  ASSERT_TRUE(m.RunTo(0, 8));
+  EXPECT_EQ(m.reg(0x20), 0);
+  m.Steps(1);
+  EXPECT_EQ(m.reg(0x20), 1);
+  EXPECT_EQ(m.core().GetProgMemAccessCount(0), 1u);
+}
+
 TEST(Pic18Execution, MatchesGpsimOnAMixedProgram) {
   const std::string program =
       "  movlw 0x9C\n  movwf 0x20,0\n  movlw 0x47\n  addwf 0x20,0,0\n  movwf 0x21,0\n"

@@ -3,8 +3,11 @@
 // timer, CCP and pin cases of the model checked directly.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
+#include <thread>
 
 #include "core/calm_run_check.h"
 #include "core/device_setup.h"
@@ -710,4 +713,85 @@ TEST(Pic18Peripherals, CalmRunEntersInterruptsAsSteppedInstructionsDo) {
   ExpectCalmRunAsStepped(calm, stepped,
                          {0xFD8, 0xFE8, 0xFF2, 0xF9E, 0xF9D, 0xFD6, 0xFCC, 0x30, 0x31, 0x32, 0x33, 0x34},
                          0x31, 0x32);
+}
+
+// The calm loop makes no test of the attention flag after each
+// instruction: it sees the flag through the limit word, which whoever sets
+// the flag lowers after it. Set by a write hook (as a host callback posting
+// a command does), the run still ends right after the instruction that ran
+// the hook: here the 50th MOVWF to 0x40, the 198th instruction, with the
+// INCF after it not yet run.
+namespace {
+struct RaiseOnWrite {
+  CRegister* reg;
+  std::atomic<bool>* attention;
+  std::atomic<int32_t>* limit;
+  int writes = 0;
+  static void OnWrite(void* context, int, uint8_t* value) {
+    RaiseOnWrite* r = static_cast<RaiseOnWrite*>(context);
+    r->reg->Store(*value);
+    if (++r->writes == 50) {
+      r->attention->store(true);
+      r->limit->store(kAttentionLimit);
+    }
+  }
+};
+}  // namespace
+
+TEST(Pic18Peripherals, CalmRunEndsAfterTheInstructionThatRaisedAttention) {
+  Pic18F452 m;
+  ASSERT_TRUE(m.ok());
+  ASSERT_TRUE(m.Load("  movlw 0x3F\n  movwf PR2\n  movlw 0x04\n  movwf T2CON\n"  // Timer2 on: due clocks
+                     "loop:\n  movf 0x20, w\n  movwf 0x40\n  incf 0x20, f\n  bra loop\n"));
+  m.Steps(4);
+  std::atomic<bool> attention{false};
+  std::atomic<int32_t> limit{0};
+  RaiseOnWrite raise{m.core().map().at(0x40), &attention, &limit};
+  raise.reg->SetWriteHook(Hook<WriteHookFn>{&raise, &RaiseOnWrite::OnWrite, 0});
+  RunLimits limits;
+  limits.breakpoint_mark = m.core().breakpoint_mark();
+  limits.attention = &attention;
+  limits.limit = &limit;
+  EXPECT_EQ(m.core().RunInstructions(1 << 20, limits), 198);
+  EXPECT_EQ(raise.writes, 50);
+  EXPECT_EQ(m.reg(0x20), 49);
+  EXPECT_EQ(m.reg(0x40), 49);
+}
+
+// Raised by another thread while a long run goes on (as a host thread that
+// asks for the simulator lock does), the flag ends the run long before its
+// count, at an instruction's end: the state agrees with the same number of
+// instructions stepped. Timer2's interrupts keep the calm loop leaving and
+// entering meanwhile.
+TEST(Pic18Peripherals, CalmRunEndsSoonAfterAnotherThreadRaisesAttention) {
+  const std::string body =
+      "  goto start\n  org 8\n  bcf PIR1, TMR2IF\n  incf 0x22, f\n  retfie FAST\n"
+      "start:\n  movlw 0x3F\n  movwf PR2\n  movlw 0x04\n  movwf T2CON\n"
+      "  bsf PIE1, TMR2IE\n  bsf INTCON, PEIE\n  bsf INTCON, GIE\n"
+      "loop:\n  incf 0x20, f\n  btfsc STATUS, C\n  incf 0x21, f\n  bra loop\n";
+  Pic18F452 calm, stepped;
+  ASSERT_TRUE(calm.ok());
+  ASSERT_TRUE(calm.Load(body));
+  ASSERT_TRUE(stepped.Load(body));
+  std::atomic<bool> attention{false};
+  std::atomic<int32_t> limit{0};
+  RunLimits limits;
+  limits.breakpoint_mark = calm.core().breakpoint_mark();
+  limits.attention = &attention;
+  limits.limit = &limit;
+  const int kCount = 0x7FFFFFFF;
+  std::thread raiser([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    attention.store(true);
+    limit.store(kAttentionLimit);
+  });
+  const int n = calm.core().RunInstructions(kCount, limits);
+  raiser.join();
+  ASSERT_GT(n, 0);
+  ASSERT_LT(n, kCount);
+  stepped.Steps(n);
+  EXPECT_EQ(calm.cycles(), stepped.cycles());
+  EXPECT_EQ(calm.core().pc(), stepped.core().pc());
+  for (uint32_t a : {0x20u, 0x21u, 0x22u, 0xFD8u}) EXPECT_EQ(calm.reg(a), stepped.reg(a)) << std::hex << a;
+  EXPECT_GT(calm.reg(0x22) + 256 * calm.reg(0x21), 0);
 }
