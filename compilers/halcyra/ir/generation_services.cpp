@@ -19,23 +19,6 @@
 namespace tarvix {
 namespace halcyra {
 
-namespace {
-thread_local SNarrowingOffer* g_offers = nullptr;
-}  // namespace
-
-SNarrowingOffer::SNarrowingOffer(const IOperation* operation, DatatypePtr type)
-    : operation_(operation), type_(std::move(type)), outer_(g_offers) {
-  g_offers = this;
-}
-
-SNarrowingOffer::~SNarrowingOffer() { g_offers = outer_; }
-
-DatatypePtr SNarrowingOffer::For(const IOperation* operation) {
-  for (SNarrowingOffer* offer = g_offers; offer; offer = offer->outer_)
-    if (offer->operation_ == operation) return offer->type_;
-  return nullptr;
-}
-
 bool GenerateCodeOperand(const std::shared_ptr<CCodeOperand>& operand,
                          const std::shared_ptr<IContext>& context,
                          const std::shared_ptr<CScope>& scope, bool write,

@@ -491,23 +491,6 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
   return result;
 }
 
-namespace {
-thread_local SReturnTargetOffer* g_return_offers = nullptr;
-}  // namespace
-
-SReturnTargetOffer::SReturnTargetOffer(const IOperation* call, DatatypePtr type)
-    : call_(call), type_(std::move(type)), outer_(g_return_offers) {
-  g_return_offers = this;
-}
-
-SReturnTargetOffer::~SReturnTargetOffer() { g_return_offers = outer_; }
-
-DatatypePtr SReturnTargetOffer::For(const IOperation* call) {
-  for (SReturnTargetOffer* offer = g_return_offers; offer; offer = offer->outer_)
-    if (offer->call_ == call) return offer->type_;
-  return nullptr;
-}
-
 void install_call_generator() {
   SetOperationGenerator<CCallOperation>(
       [](IOperation& operation, const IOperation::ContextPtr& context,

@@ -5,6 +5,7 @@
 // parameter a copy of its argument.
 #pragma once
 
+#include "ir/operands/operand_classes.h"
 #include "ir/operations/operation.h"
 
 namespace tarvix {
@@ -19,21 +20,8 @@ void install_call_generator();
 // stores, while that call is generated on this thread, when the target is
 // a plain variable: the assignment reads the value before any other code
 // runs, so a call of that return type leaves its value in "$ret" instead
-// of moving it into a temporary first. The offer ends with the object.
-class SReturnTargetOffer {
- public:
-  SReturnTargetOffer(const IOperation* call, DatatypePtr type);
-  ~SReturnTargetOffer();
-  SReturnTargetOffer(const SReturnTargetOffer&) = delete;
-  SReturnTargetOffer& operator=(const SReturnTargetOffer&) = delete;
-  // The target's type offered to the call, or null.
-  static DatatypePtr For(const IOperation* call);
-
- private:
-  const IOperation* call_;
-  DatatypePtr type_;
-  SReturnTargetOffer* outer_;
-};
+// of moving it into a temporary first.
+using SReturnTargetOffer = STypeOffer<struct SReturnTargetKind>;
 
 }  // namespace halcyra
 }  // namespace tarvix

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "ir/operands/operand.h"
 #include "ir/operations/operation.h"
@@ -49,24 +50,41 @@ bool GenerateCodeOperand(const std::shared_ptr<CCodeOperand>& operand,
                          const std::shared_ptr<CScope>& scope, bool write,
                          const DatatypePtr& expected);
 
-// An assignment offers the target's type to the operation whose value it
-// stores, while that operation is generated on this thread: an arithmetic
-// operator may then work in that type (see the binary lowering). The
-// offer ends with the object.
-class SNarrowingOffer {
+// A type offered to one operation by the code that takes its value, while
+// that operation is generated on this thread. Offers nest and each ends
+// with its object; `Kind` keeps the kinds of offer apart.
+template <class Kind>
+class STypeOffer {
  public:
-  SNarrowingOffer(const IOperation* operation, DatatypePtr type);
-  ~SNarrowingOffer();
-  SNarrowingOffer(const SNarrowingOffer&) = delete;
-  SNarrowingOffer& operator=(const SNarrowingOffer&) = delete;
+  STypeOffer(const IOperation* operation, DatatypePtr type)
+      : operation_(operation), type_(std::move(type)), outer_(innermost()) {
+    innermost() = this;
+  }
+  ~STypeOffer() { innermost() = outer_; }
+  STypeOffer(const STypeOffer&) = delete;
+  STypeOffer& operator=(const STypeOffer&) = delete;
   // The type offered to the operation, or null.
-  static DatatypePtr For(const IOperation* operation);
+  static DatatypePtr For(const IOperation* operation) {
+    for (STypeOffer* offer = innermost(); offer; offer = offer->outer_)
+      if (offer->operation_ == operation) return offer->type_;
+    return nullptr;
+  }
 
  private:
+  static STypeOffer*& innermost() {
+    static thread_local STypeOffer* offer = nullptr;
+    return offer;
+  }
+
   const IOperation* operation_;
   DatatypePtr type_;
-  SNarrowingOffer* outer_;
+  STypeOffer* outer_;
 };
+
+// An assignment offers the target's type to the operation whose value it
+// stores: an arithmetic operator may then work in that type (see the
+// binary lowering).
+using SNarrowingOffer = STypeOffer<struct SNarrowingKind>;
 
 // An object reached through the file-select pointer; its type is the type
 // of that pointer.
