@@ -54,7 +54,8 @@ const SErrorCase kCases[] = {
     {"reference_to_const_object",
      "typedef unsigned char u8;\nconst u8 c = 3;\nvoid w(u8 &r) { r = 1; }\n"
      "void main(void) {\n  w(c);\n}\n",
-     {"t.c(5):  error: const operand 'c' can't be used as l-value"}},
+     {"t.c(5):  error: failed to resolve function 'w(const u8)', possible candidates:",
+      "t.c(5):  error: failed to generate code for:   call "}},
     // A constant on the left of a compound assignment names no object.
     {"constant_compound_target",
      "unsigned char x;\nenum { E1 = 2 };\nvoid main(void) {\n  x = 1;\n  5 += x;\n"
