@@ -55,6 +55,9 @@ grammar_literal::grammar_literal() : grammar_literal::base_type(start) {
   qi::uint_parser<uint32_t, 2, 1, -1> binary;
   qi::uint_parser<uint32_t, 8, 1, -1> octal;
   qi::int_parser<int64_t, 10, 1, -1> decimal;
+  // UL, L or U after an integer of any radix but the trailing-b binary
+  // form, whose b would stand between.
+  const auto suffix = qi::copy(no_case["ul"] | no_case['l'] | no_case['u']);
 
   escapes.add("a", 7)("b", 8)("f", 12)("n", 10)("r", 13)("t", 9)("v", 11)("'", 39)("\"", 34)(
       "\\", 92)("?", 63);
@@ -67,11 +70,11 @@ grammar_literal::grammar_literal() : grammar_literal::base_type(start) {
   integer_const = char_const[_val = _1] |
                   lexeme[lit("true") >> !char_("a-zA-Z0-9_$")][_val = 1] |
                   lexeme[lit("false") >> !char_("a-zA-Z0-9_$")][_val = 0] |
-                  lexeme[no_case["0x"] >> hex][_val = _1] |
-                  lexeme[no_case["0b"] >> binary][_val = _1] |
+                  lexeme[no_case["0x"] >> hex >> -suffix][_val = _1] |
+                  lexeme[no_case["0b"] >> binary >> -suffix][_val = _1] |
                   lexeme[binary >> no_case['b']][_val = _1] |
-                  lexeme['0' >> octal][_val = _1] |
-                  lexeme[decimal >> -(no_case["ul"] | no_case['l'] | no_case['u'])][_val = _1];
+                  lexeme['0' >> octal >> -suffix][_val = _1] |
+                  lexeme[decimal >> -suffix][_val = _1];
   real_const =
       (lit('-')[_d = true] | lit('+')[_d = false] | eps[_d = false]) >>
       (lexeme[(decimal[_a = _1] | eps[_a = 0]) >> '.' >> *digit[_c += _1] >> -lit('f') >>

@@ -408,13 +408,16 @@ const char* LiteralTypeName(const std::string& text, int64_t value) {
   for (char c : text) word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (!word.empty() && (word[0] == '-' || word[0] == '+')) word.erase(0, 1);
   if (word.empty() || !std::isdigit(static_cast<unsigned char>(word[0]))) return nullptr;
+  std::string::size_type digits_end = word.size();
+  while (digits_end > 0 && (word[digits_end - 1] == 'u' || word[digits_end - 1] == 'l'))
+    --digits_end;
+  const std::string suffix = word.substr(digits_end);
+  word.erase(digits_end);
   bool radix = word.compare(0, 2, "0x") == 0 || word.compare(0, 2, "0b") == 0 ||
                (word.size() > 1 && word.back() == 'b');
   if (!radix && word.size() > 1 && word[0] == '0' &&
       word.find_first_not_of("01234567") == std::string::npos)
     radix = true;  // octal
-  const std::string suffix =
-      radix ? std::string() : word.substr(word.find_last_of("0123456789") + 1);
   const bool is_unsigned = suffix.find('u') != std::string::npos;
   const bool is_long = suffix.find('l') != std::string::npos;
   if (value < 0) return nullptr;
