@@ -134,9 +134,6 @@ class Const(Expr):
         if v < 0:
             return "-" + Const(-v, self.type, "dec" if form in ("char", "bool") else form,
                                suffix).pic(fam)
-        if fam == "halcyra" and form != "dec":
-            # Halcyra reads a suffix after a decimal number only.
-            suffix = ""
         if form in ("bin", "binsfx"):
             suffix = ""  # neither family reads a suffix after a binary number
         if form == "hex":
