@@ -890,6 +890,16 @@ ScopePtr select_template_function(const ScopePtr& scope, const my_position_itera
 
 namespace {
 
+// An instance made earlier, ready for the call: an inline one has its body
+// prepared for expansion. Null when that fails.
+FunctionPtr ready_instance(const FunctionPtr& function, const my_position_iterator& position,
+                           const ContextPtr& context) {
+  if (function->is_inline() &&
+      !prepare_function(function, position, context, nullptr, TemplateArgs()))
+    return nullptr;
+  return function;
+}
+
 // The instance of the template for the arguments made earlier, by a
 // deduced call or by another written with explicit arguments: the call's
 // arguments may reach its parameters through conversions, since the
@@ -927,12 +937,8 @@ FunctionPtr find_or_instantiate_function(const ScopePtr& scope,
                         scope->has_template_name(name, true);
   const ExplicitArgs given = explicit_args.empty() ? ExplicitArgs() : ExplicitArgs(explicit_args);
   if (FunctionPtr function =
-          scope->resolve_call(position, context, name, arguments, given, true, consider)) {
-    if (function->is_inline() &&
-        !prepare_function(function, position, context, nullptr, TemplateArgs()))
-      return nullptr;
-    return function;
-  }
+          scope->resolve_call(position, context, name, arguments, given, true, consider))
+    return ready_instance(function, position, context);
   TemplateArgs chosen_args;
   SFunctionText text;
   ScopePtr template_scope;
@@ -948,12 +954,8 @@ FunctionPtr find_or_instantiate_function(const ScopePtr& scope,
       TemplateArgs completed;
       if (!complete_by_names(candidate.first, arguments, explicit_args, &completed)) continue;
       if (FunctionPtr known = scope->resolve_call(position, context, name, arguments,
-                                                  ExplicitArgs(completed), true, consider)) {
-        if (known->is_inline() &&
-            !prepare_function(known, position, context, nullptr, TemplateArgs()))
-          return nullptr;
-        return known;
-      }
+                                                  ExplicitArgs(completed), true, consider))
+        return ready_instance(known, position, context);
       SFunctionText found_text;
       ScopePtr found = select_template_function_with_args(
           scope, position, context, name, arguments, completed, &found_text, true, template_flag);
@@ -985,10 +987,7 @@ FunctionPtr find_or_instantiate_function(const ScopePtr& scope,
     if (FunctionPtr known =
             made_instance(scope, position, context, name, arguments, templ, record->arguments)) {
       instance_context->end_call();
-      if (known->is_inline() &&
-          !prepare_function(known, position, context, nullptr, TemplateArgs()))
-        return nullptr;
-      return known;
+      return ready_instance(known, position, context);
     }
   }
   std::shared_ptr<ISymbolParser> grammar = registered_symbol_parser();
