@@ -56,6 +56,19 @@ const SErrorCase kCases[] = {
      "void main(void) {\n  w(c);\n}\n",
      {"t.c(5):  error: failed to resolve function 'w(const u8)', possible candidates:",
       "t.c(5):  error: failed to generate code for:   call "}},
+    // A struct reference binds to an object of its own struct alone, and a
+    // plain one never to a const object.
+    {"struct_reference_of_another_type",
+     "struct P { unsigned char a; };\nstruct Q { unsigned char a; };\nstruct Q q;\n"
+     "const struct P c = {1};\nvoid f(struct P &p) { p.a++; }\n"
+     "unsigned char g(const struct P &p) { return p.a; }\n"
+     "void main(void) {\n  f(q);\n  g(q);\n  f(c);\n}\n",
+     {"t.c(8):  error: failed to resolve function 'f( structQ)', possible candidates:",
+      "t.c(8):  error: failed to generate code for:   call ",
+      "t.c(9):  error: failed to resolve function 'g( structQ)', possible candidates:",
+      "t.c(9):  error: failed to generate code for:   call ",
+      "t.c(10):  error: failed to resolve function 'f(const  structP)', possible candidates:",
+      "t.c(10):  error: failed to generate code for:   call "}},
     // A constant on the left of a compound assignment names no object.
     {"constant_compound_target",
      "unsigned char x;\nenum { E1 = 2 };\nvoid main(void) {\n  x = 1;\n  5 += x;\n"

@@ -79,7 +79,9 @@ OperandPtr CopyAggregate(IOperation& operation, const OperandPtr& target,
   const uint16_t line = operation.get_source_line();
   const my_position_iterator at = MakeDeclRecord(scope, file, line);
   const DatatypePtr to = ObjectType(target), from = ObjectType(source);
-  if (!to || !from || !to->is_equal(*from)) {
+  // The bytes are the same whichever side is const; whether the target
+  // may be written is the assignment's question.
+  if (!to || !from || !to->is_equal(*from, true)) {
     std::string text = "incompatible types " + TextOf(to) + " and " + TextOf(from);
     report_error_at(at, text.c_str());
     return nullptr;

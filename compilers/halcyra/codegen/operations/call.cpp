@@ -420,8 +420,9 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
     if (!reference) continue;
     OperandPtr value = Resolved(argument);
     if (VarPtr variable = VarOf(value)) {
-      // A const object keeps its value: nothing is copied back into it.
-      if (read_only && IsReadOnlyOperand(value)) continue;
+      // Nothing is written through a const reference, and a copy-back
+      // would undo what the callee writes to the object directly.
+      if (read_only) continue;
       uint32_t holder = 0;
       auto back = std::make_shared<CAssignOperation>(
           MakeVarOperandTyped(variable, value->get_type(), true, file, line,

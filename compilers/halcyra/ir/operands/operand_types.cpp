@@ -40,6 +40,9 @@ int match_operand_types(const COperand& first, const COperand& second, int mode,
   if (!a || !b) return 2;
   if (a->is_rom() != b->is_rom()) return 2;
   if (a->is_equal(*b, const_flag)) return mode == 0 ? 0 : 1;
+  // A value parameter gets a copy: the const of the argument, or of the
+  // object its reference names, stays with the argument.
+  if (!b->is_reference() && !b->is_pointer()) const_flag = true;
   while (a->is_reference() && b->is_reference()) {
     if (ConstRefused(a, b, const_flag)) return 2;
     if (!DropReference(a) || !DropReference(b)) return 2;
@@ -52,7 +55,10 @@ int match_operand_types(const COperand& first, const COperand& second, int mode,
     if (!DropPointer(a) || !DropPointer(b)) return 2;
   }
   if (a->is_reference() || b->is_reference() || a->is_pointer() || b->is_pointer()) return 2;
-  if (a->is_container() || b->is_container()) return 2;
+  // A struct passes as its own type only, whatever reference or pointer
+  // levels led to it.
+  if (a->is_container() || b->is_container())
+    return a->is_container() && b->is_container() && a->is_equal(*b, true) ? 1 : 2;
   return 1;
 }
 

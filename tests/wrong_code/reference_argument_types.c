@@ -1,0 +1,69 @@
+/* Arguments whose type is spelt otherwise than the parameter's: a const
+   unsigned char for a const u8 reference and for a u8 value parameter
+   (where const u8 was taken and the plain spelling refused), a const
+   reference passed on by value and by const reference, a plain reference
+   passed on to another spelling, and structs by plain and const reference,
+   through an inline callee, by pointer to const and const ones by value,
+   whose every member comes back. */
+#include <system.h>
+
+unsigned char res[64] @ 0x100;
+
+typedef unsigned char u8;
+
+struct P { u8 a, b; };
+
+const unsigned char k = 3;
+const u8 t = 7;
+u8 out;
+
+u8 twice(const u8 &r) { return r + r; }
+inline u8 thrice(const u8 &r) { return r + r + r; }
+u8 inc(u8 v) { return v + 1; }
+void store(u8 v) { out = v; }
+u8 on_value(const unsigned char &r) { return inc(r); }
+u8 on_reference(const unsigned char &r) { return twice(r); }
+void step(u8 &r) { r = r + 4; }
+void step_on(unsigned char &r) { step(r); }
+
+void grow(struct P &p) { p.a++; p.b = p.a + 2; }
+inline void grow_inline(struct P &p) { p.a += 3; }
+void grow_both(struct P &p) { p.b += 4; grow_inline(p); }
+u8 sum(const struct P &p) { return p.a + p.b; }
+u8 sum_pointer(const struct P *p) { return p->a + p->b; }
+u8 product(struct P p) { return p.a * p.b; }
+
+struct P gs;
+const struct P cs = {5, 6};
+
+void main(void)
+{
+    const unsigned char l = 5;
+    u8 x = 9;
+    struct P ls;
+    res[0] = twice(k);
+    res[1] = twice(l);
+    res[2] = thrice(k);
+    res[3] = inc(k);
+    res[4] = inc(l);
+    res[5] = inc(t);
+    store(k); res[6] = out;
+    res[7] = on_value(k);
+    res[8] = on_reference(l);
+    step_on(x); res[9] = x;
+
+    gs.a = 1; gs.b = 1;
+    grow(gs); res[10] = gs.a; res[11] = gs.b;
+    ls.a = 10; ls.b = 20;
+    grow(ls); res[12] = ls.a; res[13] = ls.b;
+    grow_both(ls); res[14] = ls.a; res[15] = ls.b;
+    grow_inline(gs); res[16] = gs.a; res[17] = gs.b;
+    res[18] = sum(gs);
+    res[19] = sum(cs);
+    res[20] = sum_pointer(&ls);
+    res[21] = product(cs);
+    res[22] = product(ls);
+    while (1) {
+        asm clrwdt
+    }
+}
