@@ -4,7 +4,8 @@
    reference passed on by value and by const reference, a plain reference
    passed on to another spelling, and structs by plain and const reference,
    through an inline callee, by pointer to const and const ones by value,
-   whose every member comes back. */
+   a struct member and an array element of a struct type by reference,
+   whose every member comes back and whose neighbours stay. */
 #include <system.h>
 
 unsigned char res[64] @ 0x100;
@@ -33,8 +34,12 @@ u8 sum(const struct P &p) { return p.a + p.b; }
 u8 sum_pointer(const struct P *p) { return p->a + p->b; }
 u8 product(struct P p) { return p.a * p.b; }
 
+struct O { u8 x; struct P in; };
+
 struct P gs;
 const struct P cs = {5, 6};
+struct O go;
+struct P ga[3];
 
 void main(void)
 {
@@ -63,6 +68,11 @@ void main(void)
     res[20] = sum_pointer(&ls);
     res[21] = product(cs);
     res[22] = product(ls);
+    go.x = 1; go.in.a = 4; go.in.b = 5;
+    grow(go.in); res[23] = go.x; res[24] = go.in.a; res[25] = go.in.b;
+    ga[1].a = 7; ga[1].b = 0; ga[2].a = 9;
+    grow(ga[1]); res[26] = ga[1].a; res[27] = ga[1].b; res[28] = ga[2].a;
+    res[29] = sum(go.in);
     while (1) {
         asm clrwdt
     }
