@@ -59,11 +59,14 @@ namespace {
 constexpr uint32_t kMovlw = 64, kAddrLo = 174, kAddrHi = 182, kMovwf = 102, kMovfW = 96,
                    kAddwfF = 99, kAddwfcF = 98, kAddwfW = 160, kAddwfcW = 97, kMark = 284,
                    kMovff = 142, kClrf = 104, kSetf = 130, kLabel = 272, kSkipIfSet = 119,
-                   kSkipIfClear = 120, kGoto = 199, kGotoLabel = 17;
+                   kSkipIfClear = 120, kGoto = 199, kGotoLabel = 17, kCall = 198;
 
 bool In(uint32_t code, uint32_t first, uint32_t last) { return code >= first && code <= last; }
 
 bool IsBarrier(uint32_t c) {
+  // A record an earlier pass removed: what stood there was in its block,
+  // and the block goes on across it.
+  if (c == 0) return false;
   if (!In(c, 3, 255) && !In(c, 8192, 61439)) return true;
   return In(c, 107, 108) || In(c, 116, 117) || In(c, 119, 120) || In(c, 122, 126) || c == 129 ||
          In(c, 132, 135) || In(c, 171, 172) || In(c, 193, 196) || In(c, 198, 201) ||
@@ -302,7 +305,7 @@ class COptimiser {
     for (size_t k = s; k + 2 < e; ++k) {
       SInstr& store = *list_[k];
       SLocation temp;
-      if (store.code == kMovwf && IsVar(store) && k > s) {
+      if (store.code == kMovwf && IsVar(store) && NextInstruction(list_, s) < k) {
         temp = At(store);
       } else if (store.code == kMovff && IsVar(store) && !AfterSkip(k)) {
         temp = SLocation{store.operand2, store.byte_index2};
@@ -346,6 +349,62 @@ class COptimiser {
         changed = true;
         break;  // the store now names another location
       }
+    }
+    return changed;
+  }
+
+  // A private location worked on in place and then copied out whole to a
+  // variable (movf T,W / movwf M, or movff T,M) with nothing reading it
+  // after: the work is done in the variable itself and the copy goes. T's
+  // first use in the list, inside the block, only writes it (so no value
+  // comes round a loop); the variable is named nowhere from there to the
+  // copy, and nothing between reaches memory through an address nor jumps
+  // out of the window.
+  bool PatternRename(size_t s, size_t e) {
+    bool changed = false;
+    for (size_t j = s; j < e; ++j) {
+      SInstr& read = *list_[j];
+      SLocation temp, target;
+      size_t last = j;  // the copy's last record
+      if (read.code == kMovff && IsVar(read)) {
+        temp = At(read);
+        target = SLocation{read.operand2, read.byte_index2};
+      } else if (read.code == kMovfW && IsVar(read) && j + 1 < e &&
+                 list_[j + 1]->code == kMovwf && IsVar(*list_[j + 1])) {
+        temp = At(read);
+        target = At(*list_[j + 1]);
+        last = j + 1;
+      } else {
+        continue;
+      }
+      if (temp == target || temp.id == target.id || !Private(temp.id) || AfterSkip(j)) continue;
+      auto uses = uses_.find(Key(temp));
+      if (uses == uses_.end() || *uses->second.rbegin() != j) continue;
+      const size_t k = *uses->second.begin();
+      if (k < s || k >= j || !OnlyWrites(*list_[k], temp)) continue;
+      if (UsedBetween(target, k, last) || PseudoJumpBetween(k, j)) continue;
+      VarPtr variable = Lookup(target.id);
+      if (!variable || variable->has_numeric_address() || variable->is_volatile() ||
+          variable->is_ghost())
+        continue;
+      if (!Private(target.id) && !DirectOnly(k, j)) continue;
+      if (last != j && !WAndFlagsReplaced(last + 1)) continue;
+      const std::vector<uint32_t> named(uses->second.begin(), uses->second.end());
+      for (uint32_t p : named) {
+        if (p == j) continue;
+        Change(p, [&] {
+          ForEachIdField(*list_[p], [&](const SIdField& field) {
+            if (field.kind == EIdKind::kVariable && field.byte_index && *field.id == temp.id &&
+                *field.byte_index == temp.byte_index) {
+              *field.id = target.id;
+              *field.byte_index = target.byte_index;
+            }
+          });
+        });
+      }
+      for (size_t p = j; p <= last; ++p) Change(p, [&] { list_[p]->code = 0; });
+      Count(uint32_t(last - j + 1), 1);
+      changed = true;
     }
     return changed;
   }
@@ -404,24 +463,34 @@ class COptimiser {
     return true;
   }
 
+  // Whether the record writes the location without reading it.
+  static bool OnlyWrites(const SInstr& record, const SLocation& location) {
+    const uint32_t c = record.code;
+    if (!IsVar(record)) return false;
+    if (c == kMovff)
+      return SLocation{record.operand2, record.byte_index2} == location && At(record) != location;
+    return (c == kMovwf || c == kClrf || c == kSetf) && At(record) == location;
+  }
+
   // Whether the records from p on replace W (when w) and the Z and N flags
   // before anything reads them. Only the forms the code generator puts
   // there are followed; anything else, a barrier or the end of the list
-  // counts as a read.
+  // counts as a read. A call of a C function reads neither: its arguments
+  // travel in its parameters' memory.
   bool Replaced(size_t p, bool w) const {
     bool w_replaced = !w;
     for (; p < list_.size(); ++p) {
       const SInstr& record = *list_[p];
       const uint32_t c = record.code;
       if (c == 0 || c == kLabel) continue;
+      if (c == kCall && record.kind == 0) return true;
       if (IsVar(record)) {
         bool fixed = false;
         ForEachUse(record, [&](const SLocation& location) {
-          VarPtr variable = Lookup(location.id);
-          if (!variable || variable->has_numeric_address()) fixed = true;
+          if (!Plain(location.id, false)) fixed = true;
         });
         if (fixed) return false;  // W, STATUS or an indirect register
-      } else if (c != kMovlw) {
+      } else if (!IsLoad(c)) {
         return false;
       }
       if (c == kMovfW) return IsVar(record);  // W, Z and N from the file
@@ -524,10 +593,16 @@ class COptimiser {
   // an ordinary variable of the scope, not a register at a fixed address
   // (a port or a hardware register can change by itself) nor an element
   // that shares its storage with another variable's id.
-  bool PlainSource(uint32_t id) const {
+  bool PlainSource(uint32_t id) const { return Plain(id, true); }
+
+  // An ordinary memory location: a variable the scopes reach at no fixed
+  // address (nor, when strict, volatile or sharing its storage), or the
+  // "$ret" of a function the list calls, which lives in that function.
+  bool Plain(uint32_t id, bool strict) const {
     VarPtr variable = Lookup(id);
-    return variable && !variable->has_numeric_address() && !variable->is_volatile() &&
-           !variable->is_ghost();
+    if (!variable) return is_return_var_id(id);
+    if (variable->has_numeric_address()) return false;
+    return !strict || (!variable->is_volatile() && !variable->is_ghost());
   }
 
   // The records in [from, to) reach memory only through named variables at
@@ -543,7 +618,9 @@ class COptimiser {
       bool plain = true;
       ForEachUse(record, [&](const SLocation& location) {
         VarPtr variable = Lookup(location.id);
-        if (!variable || variable->has_numeric_address() || variable->is_ghost()) plain = false;
+        if (variable ? variable->has_numeric_address() || variable->is_ghost()
+                     : !is_return_var_id(location.id))
+          plain = false;
       });
       if (!plain) return false;
     }
@@ -564,7 +641,7 @@ class COptimiser {
   std::unordered_map<uint64_t, std::set<uint32_t>> uses_;
   std::vector<uint32_t> pseudo_jumps_;
   uint64_t changes_ = 0;
-  SClean clean_[6];
+  SClean clean_[7];
   bool addresses_listed_ = false;
   bool pointed_listed_ = false;
   std::set<uint32_t> pointed_;
@@ -671,6 +748,8 @@ bool optimise_blocks(const std::shared_ptr<CScope>& scope, const InstrPtrList& l
           optimiser.Run(3, s, e, [&](size_t a, size_t b) { return optimiser.PatternD(a, b); });
       changed |= optimiser.Run(
           5, s, e, [&](size_t a, size_t b) { return optimiser.PatternDeadStore(a, b); });
+      changed |=
+          optimiser.Run(6, s, e, [&](size_t a, size_t b) { return optimiser.PatternRename(a, b); });
     }
   }
   return changed;

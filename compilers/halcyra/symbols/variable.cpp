@@ -33,6 +33,11 @@ std::set<uint32_t>& ExpansionLocalIds() {
   return ids;
 }
 
+std::set<uint32_t>& ReturnVarIds() {
+  static std::set<uint32_t> ids;
+  return ids;
+}
+
 std::string AddressPart(const AddressValue& value) {
   if (const uint32_t* number = boost::get<uint32_t>(&value)) return std::to_string(*number);
   return boost::get<std::string>(value);
@@ -236,6 +241,8 @@ std::string CElementVar::text(uint16_t indent) const {
 
 CRetVar::CRetVar(const SourceRange& range, DatatypePtr type) : CVar(range, "$ret", type) {
   set_initialised(true);
+  Write change(TempSetLock());
+  ReturnVarIds().insert(get_id());
 }
 
 DatatypePtr CRetVar::get_storage_type() const { return get_type(); }
@@ -309,6 +316,11 @@ void mark_expansion_local(uint32_t id) {
 bool is_expansion_local(uint32_t id) {
   Read read(TempSetLock());
   return ExpansionLocalIds().count(id) != 0;
+}
+
+bool is_return_var_id(uint32_t id) {
+  Read read(TempSetLock());
+  return ReturnVarIds().count(id) != 0;
 }
 
 bool is_unbound_temp_var(uint32_t id, const std::shared_ptr<CScope>& scope) {

@@ -159,6 +159,9 @@ bool registered_var_name(uint32_t id, std::string* name);
 void mark_temp_var(uint32_t id);
 bool is_temp_var_id(uint32_t id);
 bool is_unbound_temp_var(uint32_t id, const std::shared_ptr<CScope>& scope);
+// A function's "$ret": a caller's code reads it where the callee's variables
+// are out of its scopes' reach.
+bool is_return_var_id(uint32_t id);
 
 }  // namespace halcyra
 }  // namespace tarvix
