@@ -130,7 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("radix_constant_suffix"),
                                          std::string("const_reference_direct_write"),
                                          std::string("reference_argument_types"),
-                                         std::string("forwarded_copies")),
+                                         std::string("forwarded_copies"),
+                                         std::string("long_constant_width"),
+                                         std::string("long_constant_quotient")),
                        ::testing::Values(std::string("halcyra")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);

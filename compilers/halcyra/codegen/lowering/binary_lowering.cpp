@@ -200,6 +200,55 @@ OperandPtr NarrowedResult(IOperation& operation, const char* op, const OperandPt
   return MakeTypedCodeOperand(wanted, left->get_source_file(), left->get_source_line());
 }
 
+// An operand reached through a pointer is loaded before a constant of
+// another type than int makes the operation one of its operands or a
+// constant: the pointer's type says nothing of C's type of the operation,
+// which the loaded operands then give (*p * 1UL is an unsigned long). An
+// int constant leaves the other operand's promoted type as it is.
+bool LoadedBeforeSimplified(const OperandPtr& left, const OperandPtr& right,
+                            const IOperation::ScopePtr& scope) {
+  if (!Resolved(left)->is_indirect() && !Resolved(right)->is_indirect()) return false;
+  for (const OperandPtr& operand : {left, right}) {
+    bool is_constant = false;
+    Resolved(operand)->get_const_value(&is_constant);
+    SIntegerType type{};
+    if (is_constant && c_promoted_type(operand, scope, &type) &&
+        (type.bits != 16 || !type.is_signed))
+      return true;
+  }
+  return false;
+}
+
+// The operand an identity or absorbing constant leaves (x * 1UL, x + 0u,
+// 0L * x) when it has C's type of the operation, so that what follows
+// widens, wraps and compares as C's does: (g * 1UL) - 3 is 0xFFFFFFFF for
+// an unsigned int g = 2, and (c + 0u) - 3 with an unsigned char c is not
+// below 0. A constant is made one of that type. A variable that promotes
+// to another type is no answer, and the operation is generated as the
+// others are, unless its value is stored into a type no wider than the
+// variable's, whose low bits are the variable's.
+OperandPtr SimplifiedInCType(IOperation& operation, const OperandPtr& simple,
+                             const IOperation::ScopePtr& scope) {
+  OperandPtr value = Resolved(simple);
+  SIntegerType common{}, own{};
+  if (!c_operation_type(dynamic_cast<CBinaryOperation&>(operation), scope, &common) ||
+      !c_promoted_type(value, scope, &own) ||
+      (own.bits == common.bits && own.is_signed == common.is_signed))
+    return value;
+  bool is_constant = false;
+  const const_value constant = value->get_const_value(&is_constant);
+  if (is_constant) {
+    const int64_t* integer = boost::get<int64_t>(&constant);
+    return integer ? make_c_constant(*integer, common, scope, value->get_source_file(),
+                                     value->get_source_line())
+                   : value;
+  }
+  const DatatypePtr stored = SNarrowingOffer::For(&operation);
+  const DatatypePtr type = value->get_type();
+  if (type && PlainInteger(stored) && stored->get_size() <= type->get_size()) return value;
+  return nullptr;
+}
+
 template <class Operation>
 OperandPtr LowerBinary(IOperation& operation, const IOperation::ContextPtr& context,
                        const IOperation::ScopePtr& scope, bool written, const OperandPtr& wanted,
@@ -230,13 +279,15 @@ OperandPtr LowerBinary(IOperation& operation, const IOperation::ContextPtr& cont
 
   const SPairRules rules = pair_rules(op);
   if (rules.check && !rules.check(scope, left, right)) return nullptr;
-  if (OperandPtr simple = rules.simplify ? rules.simplify(scope, left, right) : nullptr) {
+  OperandPtr simple = rules.simplify ? rules.simplify(scope, left, right) : nullptr;
+  if (simple && LoadedBeforeSimplified(left, right, scope)) simple = nullptr;
+  // The value itself: a constant kept behind a code operand would not fold
+  // in the operation that uses it.
+  if (OperandPtr value = simple ? SimplifiedInCType(operation, simple, scope) : nullptr) {
     operation.AddOperand(left);
     operation.AddOperand(right);
     if (simple != left && simple != right) operation.AddOperand(simple);
-    // The value itself: a constant kept behind a code operand would not
-    // fold in the operation that uses it.
-    return Resolved(simple);
+    return value;
   }
 
   for (const OperandPtr& operand : {left, right}) {

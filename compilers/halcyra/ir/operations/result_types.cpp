@@ -158,15 +158,48 @@ OperandPtr make_c_constant(int64_t value, SIntegerType type, const std::shared_p
   return constant;
 }
 
+// C's type of the two promoted operands, when both are integers of the
+// widths C has here (8, 16 and 32 bits, constants as C types them); false
+// for a pointer, a floating, a one-bit, a 24-bit or an aggregate operand,
+// whose types the compiler's own rules give, and for a constant of 32768
+// to 65535 that the compiler made: C makes it an unsigned int when it is
+// written in hex or octal and a long when in decimal, which such a
+// constant does not tell.
+bool c_operation_type(const CBinaryOperation& operation, const std::shared_ptr<CScope>& scope,
+                      SIntegerType* common) {
+  DatatypePtr left = ValueType(operation.GetLeft());
+  DatatypePtr right = ValueType(operation.GetRight());
+  if (!left || !right) return false;
+  for (const DatatypePtr& type : {left, right}) {
+    if (type->is_pointer() || type->is_container() || Floating(type)) return false;
+    const unsigned bits = type->get_size();
+    if (bits != 8 && bits != 16 && bits != 32) return false;
+  }
+  for (const OperandPtr& operand : {operation.GetLeft(), operation.GetRight()}) {
+    int64_t value = 0;
+    if (!SourceType(operand) && IsLiteral(operand, ValueType(operand), scope, &value) &&
+        value >= 32768 && value <= 65535)
+      return false;
+  }
+  *common = usual_type(PromotedType(operation.GetLeft(), left, scope),
+                      PromotedType(operation.GetRight(), right, scope));
+  return true;
+}
+
 namespace {
 
 // A quotient and a remainder are the values C computes. The dividend's
 // type holds them when the divisor has its signedness (both variables), is
 // a positive constant that leaves the division's signedness alone, or is a
 // constant below -1 under a signed dividend (only -1 takes -128 out of a
-// signed char);
-// otherwise they take C's type of the two operands (100 / d with int d is
-// an int, and 200 / s with signed char s is -66 for s = -3).
+// signed char), and it gives them their type when it also promotes to C's
+// type of the two operands, for the value then widens, wraps and compares
+// as C's does: g / 4UL with an unsigned int g is an unsigned long, and so
+// is g / l with an unsigned long l, whose quotient less 1 is 0xFFFFFFFF for
+// g = 2; c / 4u with an unsigned char c is an unsigned int, not below 0
+// once 1 is taken from it. Otherwise they take C's type of the two
+// operands (100 / d with int d is an int, and 200 / s with signed char s
+// is -66 for s = -3).
 DatatypePtr QuotientType(const CBinaryOperation& operation, const std::shared_ptr<CScope>& scope) {
   const OperandPtr& dividend = operation.GetLeft();
   const OperandPtr& divisor = operation.GetRight();
@@ -176,14 +209,19 @@ DatatypePtr QuotientType(const CBinaryOperation& operation, const std::shared_pt
   if (Floating(left)) return left;
   if (Floating(right)) return right;
   if (left->is_pointer() || right->is_pointer()) return left;
+  const SIntegerType promoted = PromotedType(dividend, left, scope);
+  const SIntegerType common = usual_type(promoted, PromotedType(divisor, right, scope));
+  SIntegerType c_type{};
+  const bool promotes_to_c_type =
+      !c_operation_type(operation, scope, &c_type) ||
+      (promoted.bits == c_type.bits && promoted.is_signed == c_type.is_signed);
   const bool constant_dividend = IsConstant(dividend);
   int64_t constant_divisor = 0;
   const bool divisor_constant = ConstantValue(divisor, &constant_divisor);
-  if (!constant_dividend && !divisor_constant && left->is_signed() == right->is_signed())
+  if (promotes_to_c_type && !constant_dividend && !divisor_constant &&
+      left->is_signed() == right->is_signed())
     return left;
-  const SIntegerType common = usual_type(PromotedType(dividend, left, scope),
-                                          PromotedType(divisor, right, scope));
-  if (!constant_dividend && divisor_constant &&
+  if (promotes_to_c_type && !constant_dividend && divisor_constant &&
       ((constant_divisor >= 1 && (!left->is_signed() || common.is_signed)) ||
        (constant_divisor <= -2 && left->is_signed())))
     return left;
@@ -229,34 +267,6 @@ DatatypePtr BitwiseType(const CBinaryOperation& operation, const std::shared_ptr
   return common_operand_type(operation, scope);
 }
 
-// C's type of the two promoted operands, when both are integers of the
-// widths C has here (8, 16 and 32 bits, constants as C types them); false
-// for a pointer, a floating, a one-bit, a 24-bit or an aggregate operand,
-// whose types the compiler's own rules give, and for a constant of 32768
-// to 65535 that the compiler made: C makes it an unsigned int when it is
-// written in hex or octal and a long when in decimal, which such a
-// constant does not tell.
-bool CCommonType(const CBinaryOperation& operation, const std::shared_ptr<CScope>& scope,
-                 SIntegerType* common) {
-  DatatypePtr left = ValueType(operation.GetLeft());
-  DatatypePtr right = ValueType(operation.GetRight());
-  if (!left || !right) return false;
-  for (const DatatypePtr& type : {left, right}) {
-    if (type->is_pointer() || type->is_container() || Floating(type)) return false;
-    const unsigned bits = type->get_size();
-    if (bits != 8 && bits != 16 && bits != 32) return false;
-  }
-  for (const OperandPtr& operand : {operation.GetLeft(), operation.GetRight()}) {
-    int64_t value = 0;
-    if (!SourceType(operand) && IsLiteral(operand, ValueType(operand), scope, &value) &&
-        value >= 32768 && value <= 65535)
-      return false;
-  }
-  *common = usual_type(PromotedType(operation.GetLeft(), left, scope),
-                      PromotedType(operation.GetRight(), right, scope));
-  return true;
-}
-
 // The type of C's width and signedness: `own` when it has them (its
 // spelling names the operator function), else the plain type of the size.
 DatatypePtr OfCType(const DatatypePtr& own, SIntegerType c, const std::shared_ptr<CScope>& scope) {
@@ -278,7 +288,7 @@ bool SixteenBitsWide(const CBinaryOperation& operation) {
 DatatypePtr ArithmeticType(const CBinaryOperation& operation, DatatypePtr own,
                            const std::shared_ptr<CScope>& scope) {
   SIntegerType common{};
-  if (!CCommonType(operation, scope, &common)) return own;
+  if (!c_operation_type(operation, scope, &common)) return own;
   if (long_promotion_enabled(scope) && SixteenBitsWide(operation)) return own;
   return OfCType(own, common, scope);
 }
@@ -289,7 +299,7 @@ DatatypePtr ArithmeticType(const CBinaryOperation& operation, DatatypePtr own,
 DatatypePtr BitwiseCType(const CBinaryOperation& operation, const std::shared_ptr<CScope>& scope) {
   DatatypePtr own = BitwiseType(operation, scope);
   SIntegerType common{};
-  if (!CCommonType(operation, scope, &common)) return own;
+  if (!c_operation_type(operation, scope, &common)) return own;
   DatatypePtr left = ValueType(operation.GetLeft());
   DatatypePtr right = ValueType(operation.GetRight());
   if (own && own->get_size() == 8 &&

@@ -46,6 +46,11 @@ bool typed_constant(const OperandPtr& operand, const std::shared_ptr<CScope>& sc
 // A constant with a type from the source, of whatever kind.
 bool source_typed_constant(const OperandPtr& operand, const std::shared_ptr<CScope>& scope,
                            SIntegerType* promoted);
+// C's type of a two-operand operation of integers of C's widths, each
+// operand promoted; false where the compiler's own rules type it (see the
+// definition).
+bool c_operation_type(const CBinaryOperation& operation, const std::shared_ptr<CScope>& scope,
+                      SIntegerType* common);
 // The value as C's type holds it: its low bits, sign-extended when signed.
 int64_t c_value_of(int64_t value, SIntegerType type);
 // A constant of C's type: the value it holds there, marked with the type.

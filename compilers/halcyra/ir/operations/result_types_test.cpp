@@ -87,12 +87,16 @@ TEST_F(ResultTypes, BinaryOperatorsByWidthAndSignedness) {
       {mul, "signed short", "signed short", true, "signed long"},
       {div, "unsigned long", "signed char", false, "unsigned long"},
       // Of the other signedness, or with a constant, a quotient takes C's
-      // type of the operands; of the same, the dividend's type holds it.
+      // type of the operands; of the same, the dividend's type holds it
+      // when it promotes to that type.
       {div, "signed char", "unsigned long", false, "unsigned long"},
       {div, "unsigned char", "signed short", false, "signed short"},
       {div, "unsigned char", "signed char", false, "signed short"},
       {div, "unsigned short", "signed short", false, "unsigned short"},
-      {div, "unsigned char", "unsigned short", false, "unsigned char"},
+      {div, "unsigned char", "unsigned char", false, "unsigned char"},
+      {div, "unsigned char", "unsigned short", false, "unsigned short"},
+      {div, "unsigned short", "unsigned long", false, "unsigned long"},
+      {div, "signed short", "signed long", false, "signed long"},
       {div, "unsigned char", "#7", false, "unsigned char"},
       {div, "signed char", "#7", false, "signed char"},
       {div, "unsigned char", "#-7", false, "signed short"},
@@ -157,6 +161,18 @@ TEST_F(ResultTypes, BinaryOperatorsByWidthAndSignedness) {
                      .get_result_type(global)),
             "unsigned short");
   EXPECT_EQ(Name(CDivOperation(Of("signed short"), literal(5, "unsigned int"))
+                     .get_result_type(global)),
+            "unsigned short");
+  // A long constant makes the quotient and the remainder of an int or a
+  // char a long however small it is, and 4u that of an unsigned char an
+  // unsigned int.
+  EXPECT_EQ(Name(CDivOperation(Of("unsigned short"), literal(4, "unsigned long"))
+                     .get_result_type(global)),
+            "unsigned long");
+  EXPECT_EQ(Name(CRemOperation(Of("signed char"), literal(4, "signed long"))
+                     .get_result_type(global)),
+            "signed long");
+  EXPECT_EQ(Name(CRemOperation(Of("unsigned char"), literal(4, "unsigned int"))
                      .get_result_type(global)),
             "unsigned short");
   EXPECT_EQ(Name(CLeftshiftOperation(literal(1, "signed long"), Of("unsigned char"))
