@@ -448,6 +448,49 @@ TEST_F(LinkedProgram, InterruptInAnotherObjectGetsItsOwnRoutine) {
   EXPECT_EQ(1u, run[equs.at("gbl_done")]);
 }
 
+// Overloads whose parameters the objects' parameter records do not tell
+// apart (the const of a pointer's target, short beside int), defined in
+// other.c and called from main.c through prototypes: each call reaches its
+// own overload, where the link refused the second of each pair as a
+// redefinition. single, not overloaded, keeps its plain name.
+TEST_F(LinkedProgram, OverloadsAlikeInTheirRecordsLinkAcrossObjects) {
+  const std::string device = "PIC18F452";
+  ASSERT_TRUE(platform::WriteFileAtomically(
+      folder_ + "/other.c",
+      "#include <system.h>\ntypedef unsigned char u8;\n"
+      "u8 pick(u8 *p) { return *p + 1; }\nu8 pick(const u8 *p) { return *p + 0x20; }\n"
+      "u8 wide(short s) { return (u8)(s + 0x40); }\nu8 wide(int i) { return (u8)(i + 0x50); }\n"
+      "u8 single(u8 a) { return a + 9; }\n"));
+  ASSERT_TRUE(platform::WriteFileAtomically(
+      folder_ + "/main.c",
+      "#include <system.h>\ntypedef unsigned char u8;\n"
+      "u8 pick(u8 *p);\nu8 pick(const u8 *p);\nu8 wide(short s);\nu8 wide(int i);\n"
+      "u8 single(u8 a);\n"
+      "u8 x = 4;\nconst u8 k = 6;\nu8 r0, r1, r2, r3, r4;\n"
+      "void main(void)\n{\n    r0 = pick(&x);\n    r1 = pick(&k);\n    r2 = wide((short)1);\n"
+      "    r3 = wide((int)2);\n    r4 = single(1);\n    while (1)\n        ;\n}\n"));
+  for (const char* source : {"main.c", "other.c"}) {
+    ToolRun compiled = RunIn(folder_, {std::string(TARVIX_BIN_DIR) + "/halcyra_pic18", "-t", device, source});
+    ASSERT_EQ(0, compiled.code) << compiled.output;
+  }
+  ToolRun linked = RunIn(folder_, {std::string(TARVIX_BIN_DIR) + "/lintrel_picmicro", "-t", device, "-p", "prog",
+                                   "main.obj", "other.obj"});
+  ASSERT_EQ(0, linked.code) << linked.output;
+  CheckTexts(device, "overloads");
+  const std::string casm = ReadText(folder_ + "/prog.asm");
+  EXPECT_NE(std::string::npos, casm.find("; { single ; function begin")) << casm;
+  const std::map<std::string, unsigned> equs = EquAddresses(casm);
+  const std::pair<const char*, unsigned> expected[] = {
+      {"gbl_r0", 5}, {"gbl_r1", 0x26}, {"gbl_r2", 0x41}, {"gbl_r3", 0x52}, {"gbl_r4", 10}};
+  std::vector<unsigned> addresses;
+  for (const auto& e : expected) {
+    ASSERT_TRUE(equs.count(e.first)) << e.first << casm;
+    addresses.push_back(equs.at(e.first));
+  }
+  const std::map<unsigned, unsigned> values = RunGpsim(device, 100000, addresses);
+  for (const auto& e : expected) EXPECT_EQ(e.second, values.at(equs.at(e.first))) << e.first;
+}
+
 // The counterpart of examples/count built by hand in the compiler's data
 // model and written by its object writer: the 4-byte table, the loop over
 // it through FSR0 and the call of bits_in for each byte. Linked for

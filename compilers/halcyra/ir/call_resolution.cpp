@@ -6,6 +6,8 @@
 #include "ir/operand_checks.h"
 #include "ir/operands/operand_factory.h"
 #include "ir/operands/operand_kinds.h"
+#include "ir/operands/resolved_operand.h"
+#include "ir/operations/operation_family.h"
 #include "symbols/function.h"
 #include "symbols/scope.h"
 #include "symbols/variable.h"
@@ -75,6 +77,16 @@ std::shared_ptr<IParam> Descriptor(const std::shared_ptr<CScope>& scope, const C
   return std::make_shared<IParam>(nullptr, variable, boost::none);
 }
 
+// The argument is the address of a volatile variable ("&v").
+bool AddressesVolatile(const COperand& argument) {
+  std::shared_ptr<IOperation> operation = argument.get_operation();
+  auto* address = dynamic_cast<CAddressOperation*>(operation.get());
+  if (!address) return false;
+  auto named = std::dynamic_pointer_cast<CVarOperand>(Resolved(address->GetOperand()));
+  std::shared_ptr<CVar> variable = named ? named->GetVar() : nullptr;
+  return variable && (variable->is_volatile() || variable->is_written_volatile());
+}
+
 bool EvaluateTemplateArguments(const std::vector<TemplateArgument>& arguments,
                                const std::shared_ptr<IContext>& context,
                                const std::shared_ptr<CScope>& scope,
@@ -126,6 +138,7 @@ std::shared_ptr<CFunction> ResolveCallTarget(const CFunctionSignature& signature
     }
     if (value->is_indirect() && type->get_pointee_type()) type = type->get_pointee_type();
     descriptors.push_back(Descriptor(scope, *argument, type));
+    if (AddressesVolatile(*argument)) descriptors.back()->set_addresses_volatile(true);
   }
   boost::optional<std::vector<TemplateArgumentValue>> template_arguments;
   if (!values.empty()) template_arguments = values;

@@ -41,9 +41,11 @@ bool write_object_file(const std::shared_ptr<CGlobal_Scope>& global, const std::
 bool serialize_unit(const std::shared_ptr<CGlobal_Scope>& global, const SUnitTables& tables,
                     container::ImageWriter& out);
 
-// The pieces of the image, each false after a reported failure.
+// The pieces of the image, each false after a reported failure. A
+// function's record names it `object_name` when that is given.
 bool write_function_record(const std::shared_ptr<CFunction>& function,
-                           container::ImageWriter& out);
+                           container::ImageWriter& out,
+                           const std::string& object_name = std::string());
 bool write_scope_block(const std::shared_ptr<CScope>& scope, container::ImageWriter& out);
 bool write_type_section(const std::shared_ptr<CScope>& scope, container::ImageWriter& out);
 bool write_member_section(const std::shared_ptr<CScope>& aggregate, container::ImageWriter& out);
@@ -56,9 +58,19 @@ bool write_var_section(const std::shared_ptr<CScope>& scope, container::ImageWri
 bool serialize_var(const CVar& variable, const std::shared_ptr<CScope>& scope,
                    container::ImageWriter& out, const DatatypePtr& type = nullptr);
 
-// The object id of the type a record names for a type: past references,
-// pointers, enums and aliases.
+// The type a record names for a type, past references, pointers, enums
+// and aliases, and its object id.
+DatatypePtr record_base_type(DatatypePtr type);
 uint32_t base_type_id(DatatypePtr type);
+
+// The object names of the unit's functions that the linker would otherwise
+// take for one: non-static overloads whose parameters it cannot tell apart
+// (it knows a parameter by its base type's name, its pointer levels and
+// its dimensions; u8 * and const u8 *, short and int are alike to it).
+// Each such overload goes by its name and its parameters' types with the
+// typedef names resolved, "f^(const unsigned char *)", the same in every
+// unit that declares the same overloads. Keyed by function id.
+std::map<uint32_t, std::string> overload_object_names(const std::shared_ptr<CScope>& global);
 
 // The file number the unit gives the file of a source position; the
 // container's "none" for a file the unit does not know.

@@ -5,12 +5,85 @@
 #include "driver/settings.h"
 #include "object/object_writer.h"
 #include "symbols/function.h"
+#include "symbols/type_text.h"
 #include "symbols/variable.h"
 
 namespace tarvix {
 namespace halcyra {
 
 namespace {
+
+// The linker takes the types of these names for one, as it takes its
+// type names of one size and sign.
+std::string LinkerTypeName(const std::string& name) {
+  static const std::map<std::string, std::string> kAlike = {
+      {"unsigned short", "unsigned int"},         {"signed short", "signed int"},
+      {"rom unsigned short", "rom unsigned int"}, {"rom signed short", "rom signed int"},
+      {"bit", "bool"}};
+  auto found = kAlike.find(name);
+  return found == kAlike.end() ? name : found->second;
+}
+
+// What the linker tells a parameter by: the name of its record's base type
+// (a function pointer's and an unnamed aggregate's stand for themselves),
+// its pointer levels and its dimensions.
+std::string LinkerParameterKey(const CVar& variable) {
+  DatatypePtr storage = variable.get_storage_type();
+  DatatypePtr base = record_base_type(storage);
+  if (!storage || !base) return "?";
+  std::string key;
+  if (base->is_fptr()) {
+    key = "(*)";
+  } else if (std::shared_ptr<CScope> aggregate = base->as_scope()) {
+    key = base->get_name().empty() ? "#" + std::to_string(base->get_id())
+                                   : base->get_name() + aggregate->get_decorated_name();
+  } else {
+    key = LinkerTypeName(base->get_name());
+  }
+  key += "/" + std::to_string(storage->get_pointer_levels(false).size()) + "/" +
+         std::to_string(variable.GetDimensions().size());
+  return key;
+}
+
+std::string LinkerSignatureKey(const CFunction& function) {
+  std::string key;
+  for (const auto& param : function.get_params()) {
+    VarPtr variable = param ? param->get_var() : nullptr;
+    key += (variable ? LinkerParameterKey(*variable) : std::string("?")) + ",";
+  }
+  return key;
+}
+
+// A type's text with the typedef names it was written with resolved.
+std::string ResolvedTypeText(const IDatatype& type, int depth = 0) {
+  auto* alias = dynamic_cast<const CAliasType*>(&type);
+  DatatypePtr target = alias ? alias->get_target() : nullptr;
+  std::string name;
+  if (target && depth < 256) {
+    name = ResolvedTypeText(*target, depth + 1);
+  } else {
+    name = type.get_type_name();
+    if (std::shared_ptr<CScope> aggregate = const_cast<IDatatype&>(type).as_scope())
+      name += aggregate->get_decorated_name();
+  }
+  return volatile_prefix_text(type.is_volatile()) + const_prefix_text(type.is_const()) + name +
+         type.get_pointer_suffix();
+}
+
+std::string OverloadDecoration(const CFunction& function) {
+  std::string text = "^(";
+  bool first = true;
+  for (const auto& param : function.get_params()) {
+    VarPtr variable = param ? param->get_var() : nullptr;
+    DatatypePtr type = variable ? variable->get_storage_type() : nullptr;
+    if (!first) text += ",";
+    first = false;
+    if (type) text += ResolvedTypeText(*type);
+    for (uint16_t dimension : variable ? variable->GetDimensions() : std::vector<uint16_t>())
+      text += "[" + std::to_string(dimension) + "]";
+  }
+  return text + ")";
+}
 
 uint8_t CoreFamily() {
   if (!variant().pic16) return container::kCorePic18;
@@ -46,14 +119,40 @@ SUnitTables GatherUnitTables(const std::shared_ptr<CGlobal_Scope>& global) {
   return tables;
 }
 
+std::map<uint32_t, std::string> overload_object_names(const std::shared_ptr<CScope>& global) {
+  // Instances are static, and an inline function has no record.
+  std::map<std::string, std::vector<FunctionPtr>> by_name;
+  for (const auto& entry : global->get_functions()) {
+    const FunctionPtr& function = entry.second;
+    if (!function || function->is_inline() || function->is_static() ||
+        function->get_specialisation())
+      continue;
+    by_name[entry.first].push_back(function);
+  }
+  std::map<uint32_t, std::string> names;
+  for (const auto& named : by_name) {
+    if (named.second.size() < 2) continue;
+    std::map<std::string, std::vector<FunctionPtr>> alike;
+    for (const FunctionPtr& function : named.second)
+      alike[LinkerSignatureKey(*function)].push_back(function);
+    for (const auto& group : alike) {
+      if (group.second.size() < 2) continue;
+      for (const FunctionPtr& function : group.second)
+        names[function->get_id()] = function->get_name() + OverloadDecoration(*function);
+    }
+  }
+  return names;
+}
+
 bool write_function_record(const std::shared_ptr<CFunction>& function,
-                           container::ImageWriter& out) {
+                           container::ImageWriter& out, const std::string& object_name) {
   container::FunctionHead head;
   head.id = function->get_id();
   // An instance carries its template and arguments in the name, so that
   // the instances of one template differ and the linker can tell one
   // unit's copy of an instance from another's.
-  head.name = function->get_name() + function->get_decorated_name();
+  head.name = object_name.empty() ? function->get_name() + function->get_decorated_name()
+                                  : object_name;
   if (function->is_extern()) head.flags |= container::kFunExtern;
   if (function->is_static()) head.flags |= container::kFunStatic;
   if (function->get_specialisation()) head.flags |= container::kFunTemplateInstance;
@@ -124,9 +223,13 @@ bool serialize_unit(const std::shared_ptr<CGlobal_Scope>& global, const SUnitTab
   out.Tag(container::kTagEnd);
 
   if (!write_scope_block(global, out)) return false;
+  const std::map<uint32_t, std::string> overloads = overload_object_names(global);
   for (const auto& entry : global->get_functions()) {
     if (!entry.second || entry.second->is_inline()) continue;
-    if (!write_function_record(entry.second, out)) return false;
+    auto renamed = overloads.find(entry.second->get_id());
+    if (!write_function_record(entry.second, out,
+                               renamed == overloads.end() ? std::string() : renamed->second))
+      return false;
   }
   out.Tag(container::kTagEnd);
   if (listing) print_info("\nListing end ----------------------");

@@ -17,7 +17,7 @@ uint32_t object_file_id(const std::shared_ptr<CScope>& scope, const my_position_
   return number != 0 ? number : container::kNoneId;
 }
 
-uint32_t base_type_id(DatatypePtr type) {
+DatatypePtr record_base_type(DatatypePtr type) {
   // Bounded: a malformed alias cycle must not hang the writer.
   for (int step = 0; type && step < 256; ++step) {
     if (type->is_pointer() || type->is_reference()) {
@@ -39,6 +39,11 @@ uint32_t base_type_id(DatatypePtr type) {
     }
     break;
   }
+  return type;
+}
+
+uint32_t base_type_id(DatatypePtr type) {
+  type = record_base_type(type);
   return type ? type->get_id() : 0;
 }
 

@@ -313,7 +313,9 @@ CAliasType::CAliasType(const SourceRange& range, const std::shared_ptr<CScope>& 
 
 CAliasType::CAliasType(const CAliasType& source, const std::shared_ptr<CScope>& owner,
                        DatatypePtr target)
-    : IDatatype(source, owner), target_(target ? std::move(target) : source.get_target()) {}
+    : IDatatype(source, owner),
+      target_(target ? std::move(target) : source.get_target()),
+      names_volatile_(source.names_volatile()) {}
 
 std::shared_ptr<CAliasType> CAliasType::make_copy(const CAliasType& source,
                                                   const std::shared_ptr<CScope>& owner,

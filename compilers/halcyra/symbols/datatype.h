@@ -305,9 +305,15 @@ class CAliasType : public IDatatype {
   DatatypePtr get_pointee_type() const override;
 
   DatatypePtr get_target() const;
+  // Written "typedef volatile ...": the name stands for the plain type, as
+  // volatile lies on objects, yet a template argument written with it is
+  // an instance apart from the plain type's. Copies keep the mark.
+  bool names_volatile() const { return names_volatile_; }
+  void set_names_volatile(bool value) { names_volatile_ = value; }  // only while building
 
  private:
   DatatypePtr target_;
+  bool names_volatile_ = false;
 };
 
 class CTemplAliasType : public CAliasType {

@@ -42,10 +42,16 @@ class IParam : public CObject {
   // This parameter takes an argument of the other's type (a reference
   // there is looked through).
   bool has_same_type(const IParam& other) const;
+  // A call's argument that is the address of a volatile object ("&v"): its
+  // type is the plain pointer, yet a template parameter deduced from it is
+  // volatile. Set before the argument is looked at.
+  bool addresses_volatile() const { return addresses_volatile_; }
+  void set_addresses_volatile(bool value) { addresses_volatile_ = value; }
 
  private:
   const boost::optional<const_value> default_value_;
   VarPtr variable_;
+  bool addresses_volatile_ = false;
 };
 
 using ParamPtr = std::shared_ptr<IParam>;

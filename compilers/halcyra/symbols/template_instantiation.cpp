@@ -9,6 +9,7 @@
 #include "ir/operands/operand_types.h"
 #include "symbols/source_position.h"
 #include "symbols/symbol_parser.h"
+#include "symbols/type_text.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -922,6 +923,69 @@ FunctionPtr made_instance(const ScopePtr& scope, const my_position_iterator& pos
                       : scope->resolve_overload(position, context, same, arguments, true, false);
 }
 
+// The argument points at a volatile object: it is the address of a
+// volatile variable, or its pointer type was written with a volatile
+// typedef's name ("vu8 *").
+bool points_at_volatile(const IParam& argument) {
+  if (argument.addresses_volatile()) return true;
+  DatatypePtr type = argument.get_type();
+  return type && type->is_pointer() && names_volatile_typedef(*type);
+}
+
+// The template parameter a declared parameter's type names under its
+// pointer and reference levels ("T", "T *", "T &"); empty for none.
+std::string named_template_parameter(DatatypePtr type) {
+  if (type && type->is_reference()) type = type->get_pointee_type();
+  while (type && type->is_pointer() && !is_dummy(type)) type = type->get_pointee_type();
+  return is_dummy(type) ? type->get_name() : std::string();
+}
+
+DatatypePtr volatile_argument(const DatatypePtr& type) {
+  std::shared_ptr<CScope> owner = type->get_parent();
+  DatatypePtr copy = type->clone(owner);
+  copy->set_volatile(true);
+  DatatypePtr registered = owner ? owner->add_type(copy) : nullptr;
+  return registered ? registered : copy;
+}
+
+// The arguments a deduced call gives its function template when one of
+// its arguments points at a volatile object: the type parameter deduced
+// from that argument is volatile ("count(&v)" is "count<volatile u8 *>(&v)").
+// False when no argument does so or the deduction binds none of them.
+bool deduce_volatile_arguments(const ScopePtr& scope, const my_position_iterator& position,
+                               const ContextPtr& context, const std::string& name,
+                               const ParamList& arguments, TemplateArgs* out) {
+  bool any = false;
+  for (const auto& argument : arguments)
+    if (argument && points_at_volatile(*argument)) any = true;
+  if (!any) return false;
+  TemplateArgs deduced;
+  SFunctionText text;
+  ScopePtr chosen =
+      select_template_function(scope, position, context, name, arguments, &deduced, &text, false);
+  TemplatePtr templ = chosen ? chosen->get_template() : nullptr;
+  FunctionPtr declared = chosen ? chosen->as_function() : nullptr;
+  if (!templ || templ->get_base() || !declared) return false;
+  const TemplateParams params = templ->get_params();
+  if (params.size() != deduced.size()) return false;
+  const std::vector<ParamPtr> declared_params = declared->get_params();
+  bool changed = false;
+  for (size_t i = 0; i < declared_params.size() && i < arguments.size(); ++i) {
+    if (!declared_params[i] || !arguments[i] || !points_at_volatile(*arguments[i])) continue;
+    const std::string named = named_template_parameter(declared_params[i]->get_type());
+    if (named.empty()) continue;
+    for (size_t j = 0; j < params.size(); ++j) {
+      if (params[j].which() != kTypeParam || template_param_name(params[j]) != named) continue;
+      DatatypePtr* type = boost::get<DatatypePtr>(&deduced[j]);
+      if (!type || !*type || carries_volatile(**type)) continue;
+      *type = volatile_argument(*type);
+      changed = true;
+    }
+  }
+  if (changed) *out = deduced;
+  return changed;
+}
+
 }  // namespace
 
 FunctionPtr find_or_instantiate_function(const ScopePtr& scope,
@@ -936,9 +1000,19 @@ FunctionPtr find_or_instantiate_function(const ScopePtr& scope,
   const bool consider = template_flag || !explicit_args.empty() ||
                         scope->has_template_name(name, true);
   const ExplicitArgs given = explicit_args.empty() ? ExplicitArgs() : ExplicitArgs(explicit_args);
-  if (FunctionPtr function =
-          scope->resolve_call(position, context, name, arguments, given, true, consider))
-    return ready_instance(function, position, context);
+  FunctionPtr function =
+      scope->resolve_call(position, context, name, arguments, given, true, consider);
+  // A deduced call whose argument points at a volatile object is the call
+  // written with the volatile argument; a plain function found stays the
+  // answer.
+  if (explicit_args.empty() && !template_flag && consider &&
+      (!function || (function->get_specialisation() && function->get_specialisation()->templ))) {
+    TemplateArgs volatile_args;
+    if (deduce_volatile_arguments(scope, position, context, name, arguments, &volatile_args))
+      return find_or_instantiate_function(scope, position, context, name, arguments,
+                                          volatile_args, false);
+  }
+  if (function) return ready_instance(function, position, context);
   TemplateArgs chosen_args;
   SFunctionText text;
   ScopePtr template_scope;

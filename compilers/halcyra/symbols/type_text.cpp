@@ -76,6 +76,20 @@ bool carries_volatile(const IDatatype& type) {
   return CarriesFlag(type, [](const IDatatype& at) { return at.is_volatile(); });
 }
 
+bool names_volatile_typedef(const IDatatype& type) {
+  DatatypePtr held;
+  const IDatatype* at = &type;
+  // Bounded: a malformed alias cycle must not hang the look-up.
+  for (int step = 0; at && step < 256; ++step) {
+    auto* alias = dynamic_cast<const CAliasType*>(at);
+    if (!alias) return false;
+    if (alias->names_volatile()) return true;
+    held = alias->get_target();
+    at = held.get();
+  }
+  return false;
+}
+
 bool IDatatype::is_equal(const IDatatype& other, bool ignore_qualifiers) const {
   if (this == &other) return true;
   if (is_rom() != other.is_rom()) return false;

@@ -28,6 +28,10 @@ bool strip_ref(DatatypePtr& type);
 // target is a const unsigned char).
 bool carries_const(const IDatatype& type);
 bool carries_volatile(const IDatatype& type);
+// Whether the type was written with the name of a typedef declared
+// volatile, itself or through the typedefs it names ("vu8 *" after
+// "typedef volatile u8 vu8"). Only template arguments read it.
+bool names_volatile_typedef(const IDatatype& type);
 // The type whose const flag says whether a value of the type is const: for
 // an alias of a type that is no pointer or reference ("const char") its
 // target, else the type itself.

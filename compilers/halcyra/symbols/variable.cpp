@@ -90,6 +90,7 @@ CVar::CVar(const CVar& other)
   type_ = other.get_type();
   initialised_.store(other.is_initialised());
   volatile_.store(other.is_volatile());
+  written_volatile_.store(other.is_written_volatile());
   static_.store(other.is_static());
   extern_.store(other.is_extern());
 }

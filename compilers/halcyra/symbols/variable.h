@@ -78,6 +78,11 @@ class CVar : public CNamedObject, public std::enable_shared_from_this<CVar>, pub
   void set_passing_mode(uint8_t mode) { passing_mode_.store(mode); }
   bool is_volatile() const { return volatile_.load(); }
   void set_volatile(bool on) { volatile_.store(on); }
+  // Declared with the word volatile ("volatile u8 v"): the object's code is
+  // what it is without, yet a template parameter deduced from its address
+  // is volatile.
+  bool is_written_volatile() const { return written_volatile_.load(); }
+  void set_written_volatile(bool on) { written_volatile_.store(on); }
   bool is_static() const { return static_.load(); }
   void set_static(bool on) { static_.store(on); }
   bool is_extern() const { return extern_.load(); }
@@ -113,6 +118,7 @@ class CVar : public CNamedObject, public std::enable_shared_from_this<CVar>, pub
   std::atomic<bool> initialised_{false};
   std::atomic<uint8_t> passing_mode_{0};
   std::atomic<bool> volatile_{false};
+  std::atomic<bool> written_volatile_{false};
   std::atomic<bool> static_{false};
   std::atomic<bool> extern_{false};
   std::atomic<bool> parameter_{false};

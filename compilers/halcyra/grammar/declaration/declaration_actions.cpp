@@ -58,7 +58,7 @@ void add_storage_words(qualifier_words& words, const qualifier_words& qualifiers
 
 bool declare_variables(const lookup_list&, const position_range& at, const scope_arg& scope,
                        const std::vector<std::shared_ptr<CVar>>& vars, const DatatypePtr& type,
-                       const qualifier_words& words) {
+                       const qualifier_words& words, bool written_volatile) {
   if (!scope) return false;
   if (type && !scope->find_equal_type(*type, true)) scope->add_type(type);
   const my_position_iterator pos = at.begin();
@@ -115,6 +115,7 @@ bool declare_variables(const lookup_list&, const position_range& at, const scope
         variable->set_extern(true);
       }
     }
+    if (written_volatile) variable->set_written_volatile(true);
     // A declaration without extern turns an extern one into the definition.
     if (variable->is_extern() && !says_extern) variable->set_extern(false);
     if (!variable->generate_init_code(nullptr, scope)) return false;

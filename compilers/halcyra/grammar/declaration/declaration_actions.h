@@ -51,9 +51,11 @@ bool check_written_fptr_rom(const my_position_iterator& place, const DatatypePtr
 
 // True when every declarator was processed; false where processing
 // stopped at an error (reported).
+// `written_volatile`: volatile stood among the declaration's leading words.
 bool declare_variables(const lookup_list& lookup, const position_range& at,
                        const scope_arg& scope, const std::vector<std::shared_ptr<CVar>>& vars,
-                       const DatatypePtr& type, const qualifier_words& words);
+                       const DatatypePtr& type, const qualifier_words& words,
+                       bool written_volatile);
 
 // A string for a non-pointer type becomes the nested list of its
 // characters and the terminating zero; anything else is one value.

@@ -47,7 +47,7 @@ bool declare_fptr_variable(const lookup_list& lookup, const position_range& at,
     if (initializer) set_var_initialiser(array, *initializer);
     if (std::find(storage.begin(), storage.end(), "volatile") != storage.end())
       array->set_volatile(true);
-    return declare_variables(lookup, at, scope, {array}, type, storage);
+    return declare_variables(lookup, at, scope, {array}, type, storage, false);
   }
   auto earlier = scope->find_var(name, false);
   if (earlier && !earlier->is_extern()) {

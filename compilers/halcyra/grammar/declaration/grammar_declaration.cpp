@@ -43,6 +43,7 @@ grammar_declaration::grammar_declaration(const lookup_list& lookup_)
   using qi::_b;
   using qi::_c;
   using qi::_d;
+  using qi::_e;
   using qi::_r1;
   using qi::_r2;
   using qi::_r3;
@@ -71,16 +72,18 @@ grammar_declaration::grammar_declaration(const lookup_list& lookup_)
          semicolons[_c = phx::bind(&add_declared_type, _r1, _c)] |
          (decl(_r1, _c)[_b = _1] >> semicolons[_c = phx::bind(&add_declared_type, _r1, _c)]
                                             [phx::bind(&declare_variables, phx::cref(lookup), _a,
-                                                       _r1, _b, _c, phx::val(no_words))]))) |
+                                                       _r1, _b, _c, phx::val(no_words),
+                                                       false)]))) |
        // A template whose head refused a parameter's type (reported) is
        // passed over with what it declares.
        (&lit("template") >> !templates.tparams(_r1) >> eps(phx::ref(templates.refused_param)) >>
         refused_text_parser(RefusedText::kDeclaration)) |
        (&lit("template") >>
         templates(_r1)[_c = _1] >> semicolons[phx::bind(&register_template_type, _r1, _c)]) |
-       (*storage_class[phx::push_back(_d, _1)] >>
+       (eps[_e = false] >> *storage_class[phx::push_back(_d, _1)] >>
         -(&(-datatypes.kw_const >>
-            datatypes.memory[phx::bind(&add_storage_words, _d, _1)])) >>
+            datatypes.memory[phx::bind(&add_storage_words, _d, _1),
+                             _e = phx::bind(&says_volatile, _1)])) >>
         datatypes(_r1)[_c = _1] >>
         // A type refused with its report: in a block the rest of the block
         // goes with the declaration, where its variables, unmade, would only
@@ -91,7 +94,7 @@ grammar_declaration::grammar_declaration(const lookup_list& lookup_)
                   [phx::bind(&refuse_names, _r1, phx::cref(refused_names))])) |
          fptr_var(_r1, _c, _d) |
          (decl(_r1, _c)[_b = _1] >>
-          semicolons[phx::bind(&declare_variables, phx::cref(lookup), _a, _r1, _b, _c, _d)]) |
+          semicolons[phx::bind(&declare_variables, phx::cref(lookup), _a, _r1, _b, _c, _d, _e)]) |
          (eps(phx::bind(&is_tag_type, _c)) >>
           semicolons[phx::bind(&register_tag_type, _r1, _c)]))));
   start.name("grammar_declaration::start");

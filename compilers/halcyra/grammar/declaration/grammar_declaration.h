@@ -24,8 +24,8 @@ namespace halcyra {
 
 class CVar;
 
-using declaration_locals =
-    qi::locals<position_range, std::vector<std::shared_ptr<CVar>>, DatatypePtr, qualifier_words>;
+using declaration_locals = qi::locals<position_range, std::vector<std::shared_ptr<CVar>>,
+                                      DatatypePtr, qualifier_words, bool>;
 
 struct grammar_declaration
     : qi::grammar<my_position_iterator, void(scope_arg), grammar_skipper, declaration_locals> {
@@ -50,7 +50,7 @@ struct grammar_declaration
 
   using var_list = std::vector<std::shared_ptr<CVar>>;
 
-  // pos, vars, type, words
+  // pos, vars, type, words, volatile among the leading words
   qi::rule<my_position_iterator, void(scope_arg), grammar_skipper, declaration_locals> start;
   // pos, the variable just read, the scope its initialiser is tried in
   qi::rule<my_position_iterator, var_list(scope_arg, DatatypePtr), grammar_skipper,

@@ -5,6 +5,7 @@
 
 #include "driver/print_manager.h"
 #include "symbols/scope.h"
+#include "symbols/type_text.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -66,7 +67,8 @@ bool says_volatile(const std::vector<std::string>& words) {
 }
 
 DatatypePtr volatile_type_impl(const scope_arg& scope, const DatatypePtr& type, bool is_volatile) {
-  if (!is_volatile || !type || !scope || type->is_volatile()) return type;
+  if (!type || !scope || type->is_volatile()) return type;
+  if (!is_volatile && !names_volatile_typedef(*type)) return type;
   auto copy = type->clone(nullptr);
   copy->set_volatile(true);
   return registered_in(owner_of(scope, type), copy);

@@ -21,7 +21,8 @@ bool says_volatile(const std::vector<std::string>& words);
 
 // The volatile form of a template argument's type, registered where the
 // type lives (an equal type already there is reused); the type itself when
-// `is_volatile` is false or it is volatile already.
+// it is volatile already, or when neither `is_volatile` says volatile nor
+// the type was written with a volatile typedef's name.
 DatatypePtr volatile_type_impl(const scope_arg& scope, const DatatypePtr& type, bool is_volatile);
 
 // The rom form of the type when the qualifier words hold "rom",

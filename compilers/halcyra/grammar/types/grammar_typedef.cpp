@@ -2,6 +2,8 @@
 
 #include <boost/phoenix.hpp>
 
+#include "grammar/declaration/type_actions.h"
+
 #include "grammar/types/template_actions.h"
 #include "grammar/types/typedef_actions.h"
 
@@ -30,11 +32,14 @@ grammar_typedef::grammar_typedef(const lookup_list& lookup, grammar_enum& enums)
 
   // A type refused with its report (an unknown enum) ends the typedef
   // there with no type; the declaration grammar passes over the rest.
-  tdef = raw[kw_typedef][_a = _1] >> datatypes(_r1)[_b = _1] >>
+  // _c volatile among the type's leading words.
+  tdef = raw[kw_typedef][_a = _1] >> eps[_c = false] >>
+         -(&(-datatypes.kw_const >> datatypes.memory[_c = phx::bind(&says_volatile, _1)])) >>
+         datatypes(_r1)[_b = _1] >>
          ((eps(_b == phx::val(no_type)) >> eps[_val = _b]) |
           (datatypes.transform(_r1, _b)[_b = _1] >>
            (fptr_tdef(_r1, _b)[_val = _1] |
-            identifier[_val = phx::bind(&add_typedef, _a, _r1, _b, _1)] |
+            identifier[_val = phx::bind(&add_typedef, _a, _r1, _b, _1, _c)] |
             raw[eps][phx::bind(&error_text_impl, _1, "identifier expected")]) >>
            eps(_val != phx::val(no_type))));
   tdef.name("grammar_typedef::tdef");

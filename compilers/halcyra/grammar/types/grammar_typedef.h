@@ -23,9 +23,9 @@ struct grammar_typedef
   grammar_datatype datatypes;
 
   qi::rule<my_position_iterator, DatatypePtr(scope_arg), grammar_skipper> start;
-  // the word typedef, the type
+  // the word typedef, the type, volatile among its leading words
   qi::rule<my_position_iterator, DatatypePtr(scope_arg), grammar_skipper,
-           qi::locals<position_range, DatatypePtr>>
+           qi::locals<position_range, DatatypePtr, bool>>
       tdef;
   // scope, return type; the name's position, the parameter types, the name
   qi::rule<my_position_iterator, DatatypePtr(scope_arg, DatatypePtr), grammar_skipper,

@@ -9,7 +9,7 @@ namespace tarvix {
 namespace halcyra {
 
 DatatypePtr add_typedef(const position_range& at, const scope_arg& scope, DatatypePtr type,
-                        const std::string& name) {
+                        const std::string& name, bool written_volatile) {
   if (!scope || !type) return nullptr;
   if (!name.empty() && scope->find_type(name.c_str(), false)) {
     report_error_at(at.begin(), "data type '", name.c_str(), "' already exists");
@@ -28,7 +28,12 @@ DatatypePtr add_typedef(const position_range& at, const scope_arg& scope, Dataty
   // ask the type that a declaration names.
   DatatypePtr alias = scope->make_typedef(SourceRange{at.begin(), at.begin()}, name.c_str(), type,
                                           PointerLevels(), false, type->is_rom());
-  return alias ? scope->add_type(alias) : nullptr;
+  if (!alias) return nullptr;
+  // The name stays an alias of the plain type: objects declared with it
+  // are what they were. Template arguments read the mark.
+  if (auto named = std::dynamic_pointer_cast<CAliasType>(alias))
+    if (written_volatile) named->set_names_volatile(true);
+  return scope->add_type(alias);
 }
 
 DatatypePtr fptr_tdef_impl(const position_range& at, const scope_arg& scope,

@@ -11,9 +11,10 @@
 namespace tarvix {
 namespace halcyra {
 
-// The type that now stands for the name, or empty after a message.
+// The type that now stands for the name, or empty after a message;
+// `written_volatile` marks the name of "typedef volatile ...".
 DatatypePtr add_typedef(const position_range& at, const scope_arg& scope, DatatypePtr type,
-                        const std::string& name);
+                        const std::string& name, bool written_volatile);
 DatatypePtr fptr_tdef_impl(const position_range& at, const scope_arg& scope,
                            const DatatypePtr& return_type, const std::vector<DatatypePtr>& params,
                            const std::string& name);
