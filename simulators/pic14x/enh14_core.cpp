@@ -461,18 +461,21 @@ inline int CEnh14Core::FinishInline() {
   return CEnh14Core::QuietFinish();
 }
 
-inline bool CEnh14Core::SettleInterruptInputs() {
-  if (!OnlyFamilyWork(kInterruptInputs) || !interrupts_ || !interrupts_->plain()) return false;
+inline int CEnh14Core::SettleInterruptInputs() {
+  if (!OnlyFamilyWork(kInterruptInputs) || !interrupts_ || !interrupts_->plain()) return kNotSettled;
   interrupts_->Tick();
   if (interrupts_->request()) {
     // The entry is the usual end of cycle's, which is not to tick again:
     // ClearGie's store asks for the next tick.
     work_.family[kInterruptInputs] = 0;
     work_.family[kRequest] = 1;
-    return false;
+    return kNotSettled;
   }
-  // The INDFs are settled (their byte is clear) and no request is left.
-  return !AnyCycleWork();
+  // The INDFs are settled (their byte is clear) and no request is left:
+  // the tick was the whole end of the cycle. A tick that leaves its byte
+  // set (a flag raised now requests at the next) has the next cycle's end
+  // tick again; this one's is not to run a second time.
+  return AnyCycleWork() ? kSettledWithWork : kSettled;
 }
 
 inline void CEnh14Core::ShadowSave() {

@@ -184,15 +184,17 @@ class CPic18Core final : public CTargetCore {
   // FinishInline for the calm loop, when a store to an interrupt input is
   // all the cycle's end has to do; false where that end runs the usual way
   // (with the update done when it found a request).
-  SIM_ALWAYS_INLINE bool SettleInterruptInputs() {
-    if (!OnlyFamilyWork(kInterruptInputs) || !interrupts_.updates_on_stores()) return false;
+  // (RunWholeInstructions' settle). The update is a function of the
+  // inputs' values alone: the usual end's update after it changes nothing.
+  SIM_ALWAYS_INLINE int SettleInterruptInputs() {
+    if (!OnlyFamilyWork(kInterruptInputs) || !interrupts_.updates_on_stores()) return kNotSettled;
     interrupts_.Update(0);  // clears the byte
     if (interrupts_.any_request()) {
       work_.family[kRequest] = 1;
-      return false;
+      return kNotSettled;
     }
     // No FSR was used (its byte is clear) and no request is left.
-    return !AnyCycleWork();
+    return AnyCycleWork() ? kNotSettled : kSettled;
   }
   void EnterInterrupt();
   void ShadowSave();
