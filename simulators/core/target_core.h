@@ -56,24 +56,34 @@ class ProgramMemory {
   // on hold 0xFFFF like a word the device lacks, so that the fetch needs
   // no test of the PC against the memory's end; their counts are kept but
   // never read.
+  // The counts and the decoded words share one block, the words after
+  // the counts: a fetch that knows the number of slots (FetchInsideOf)
+  // reaches both from one base.
   explicit ProgramMemory(uint32_t words, uint32_t reach = 0)
-      : code_(std::max(words, reach), 0xFFFF),
+      : slots_(std::max(words, reach)),
+        block_(new unsigned char[static_cast<size_t>(slots_) * (sizeof(uint64_t) + sizeof(uint32_t))]),
+        count_(reinterpret_cast<uint64_t*>(block_.get())),
+        code_(reinterpret_cast<uint32_t*>(block_.get() + static_cast<size_t>(slots_) * sizeof(uint64_t))),
         valid_(words, 0),
-        count_(std::max(words, reach), 0),
-        size_(words) {}
+        size_(words) {
+    std::fill(count_, count_ + slots_, 0);
+    std::fill(code_, code_ + slots_, 0xFFFFu);
+  }
   uint32_t size() const { return size_; }
+  // The slots a fetch may index: the words or the reach.
+  uint32_t slots() const { return slots_; }
   void set_decoder(Decoder decoder) {
     decoder_ = decoder;
-    for (uint32_t& c : code_) c = Encode(static_cast<uint16_t>(c));
+    for (uint32_t* c = code_; c != code_ + slots_; ++c) *c = Encode(static_cast<uint16_t>(*c));
   }
   uint8_t Decode(uint16_t word) const { return decoder_ ? decoder_(word) : 0; }
   // The slots past size() never change, and their counts are never read.
   void EraseAll() {
-    std::fill(code_.begin(), code_.begin() + size_, Encode(0xFFFF));
+    std::fill(code_, code_ + size_, Encode(0xFFFF));
     std::fill(valid_.begin(), valid_.end(), 0);
     ClearCounts();
   }
-  void ClearCounts() { std::fill(count_.begin(), count_.begin() + size_, 0); }
+  void ClearCounts() { std::fill(count_, count_ + size_, 0); }
   void MarkValid(uint32_t index) {
     if (index < size()) valid_[index] = 1;
   }
@@ -101,6 +111,15 @@ class ProgramMemory {
     ++count_[index];
     return code_[index];
   }
+  // FetchInside for a family whose memory has kSlots slots (slots()): the
+  // words are found at a fixed distance from the counts.
+  template <uint32_t kSlots>
+  SIM_ALWAYS_INLINE uint32_t FetchInsideOf(uint32_t index) {
+    uint64_t* const counts = count_;
+    ++counts[index];
+    return reinterpret_cast<const uint32_t*>(reinterpret_cast<const unsigned char*>(counts) +
+                                             static_cast<size_t>(kSlots) * sizeof(uint64_t))[index];
+  }
   // The fetched entry's parts.
   static uint16_t WordOf(uint32_t entry) { return static_cast<uint16_t>(entry); }
   // As wide as a host register: the dispatch on it needs no widening.
@@ -111,9 +130,11 @@ class ProgramMemory {
   }
 
  private:
-  std::vector<uint32_t> code_;  // word | operation << 16
+  uint32_t slots_;
+  std::unique_ptr<unsigned char[]> block_;
+  uint64_t* count_;
+  uint32_t* code_;  // word | operation << 16
   std::vector<uint8_t> valid_;
-  std::vector<uint64_t> count_;
   uint32_t size_;
   Decoder decoder_ = nullptr;
 };
@@ -608,7 +629,7 @@ class CTargetCore : public CXArchive {
   // The calm loop's call of `settle`, out of its way: inline, its work
   // would take host registers from the loop.
   template <class Settle>
-  __attribute__((noinline, cold)) int SettleApart(Settle settle) {
+  __attribute__((noinline)) int SettleApart(Settle settle) {
     return settle(this);
   }
   // A peripheral due at the execution of a calm cycle, brought up to date
@@ -629,13 +650,16 @@ class CTargetCore : public CXArchive {
   // may take it up again after it: the state is one it could be entered
   // in (RunWholeInstructions).
   template <class Fetch, class Execute, class Finish, class Quiet, class Steady>
-  __attribute__((noinline, cold)) bool CompleteApart(bool end_done, Fetch fetch, Execute execute, Finish finish,
+  __attribute__((noinline)) bool CompleteApart(bool end_done, Fetch fetch, Execute execute, Finish finish,
                                                      Quiet quiet, Steady steady) {
     bool calm = false;
     int result = end_done ? quiet() : EndCycle(finish, quiet, calm);
     while (result == 3) result = RunCycleWith<true>(fetch, execute, finish, quiet, calm);
     completed_calm_ = calm;
-    return calm && (clock_ & 3) == 0 && !AnyCycleWork() && prefetched_ != -1 && shown_pcl_ == nullptr &&
+    // Work of the family's own left for the next cycle's end is found
+    // there by the loop (its end asks for any work), and a cycle with
+    // nothing else to do runs the same in the loop as the usual way.
+    return (clock_ & 3) == 0 && NoWorkButFamily() && prefetched_ != -1 && shown_pcl_ == nullptr &&
            clock_at_cycle_end_ == clock_ && steady();
   }
   // CompleteApart for the calm loop's state `s`, taken again after it
@@ -1047,6 +1071,15 @@ class CTargetCore : public CXArchive {
     uint64_t all;
     memcpy(&all, &work_, sizeof all);
     return all != 0;
+  }
+  // Whether none of work_ but the family's bytes is set.
+  SIM_ALWAYS_INLINE bool NoWorkButFamily() const {
+    uint8_t bytes[sizeof(CycleWork)] = {};
+    memset(bytes + offsetof(CycleWork, family), 0xFF, sizeof work_.family);
+    uint64_t family, all;
+    memcpy(&family, bytes, sizeof family);
+    memcpy(&all, &work_, sizeof all);
+    return (all & ~family) == 0;
   }
   // Whether the family's byte `k` is the only one of work_ set (to 1).
   SIM_ALWAYS_INLINE bool OnlyFamilyWork(int k) const {

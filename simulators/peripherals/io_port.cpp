@@ -34,6 +34,10 @@ bool CIoPort::Bind(CTargetCore& core) {
   }
   tris_->SetWriteHook({this, &TrisWriteHook, 0});
   tris_->SetReadHook({this, &TrisRead, 0});
+  // The port's hooks change its latch, its pins' drive (solved at the end
+  // of the cycle) and its own registers only (io_port.h).
+  for (CRegister* r : {port_, lat_, tris_})
+    if (r) r->set_hooks_keep_apart(true);
   implemented_ = 0;
   for (int n = 0; n < 8; ++n) {
     pins_[n] = core.FindPin("R" + letter_ + std::to_string(n));

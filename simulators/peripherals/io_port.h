@@ -23,6 +23,10 @@ class CIoPort : public CPicPeripheral {
   void Reset() override;
   void archive(CArcStream& stream) override;
 
+  // The register hooks, and what a port built on this one does in them,
+  // keep to the port, its pins' drive and registers: the core need not
+  // hand over its PC, pipeline and clocks around them
+  // (CRegister::set_hooks_keep_apart).
   virtual void WriteLatch(uint8_t v);
   virtual uint8_t ReadPort(uint8_t flag);
   uint8_t ReadLatch(uint8_t) { return latch_value_; }

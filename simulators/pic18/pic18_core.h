@@ -169,7 +169,7 @@ class CPic18Core final : public CTargetCore {
       ShowPcl();
     }
     // The PC mask keeps the word index inside the program memory's reach.
-    const uint32_t entry = program_.FetchInside(pc / 2);
+    const uint32_t entry = program_.FetchInsideOf<kFetchSlots>(pc / 2);
     prefetched_ = ProgramMemory::WordOf(entry);
     prefetched_op_ = static_cast<uint8_t>(ProgramMemory::OperationOf(entry));
     return fetched;
@@ -220,6 +220,9 @@ class CPic18Core final : public CTargetCore {
 
   // The PC is 21 bits wide on every PIC18 device.
   static constexpr uint32_t pc_mask_ = 0xFFFFF;
+  // The program memory's slots: as far as the PC reaches.
+  static constexpr uint32_t kFetchSlots = pc_mask_ / 2 + 1;
+  static_assert(kFetchSlots >= kProgramWords, "the reach holds the words");
   CRegister* pclath_ = nullptr;
   CRegister* pclatu_ = nullptr;
   int32_t stall_ = 0;
