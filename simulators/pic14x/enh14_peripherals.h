@@ -75,6 +75,7 @@ class CPORTB : public CIoPort {
   void OptionChanged(int32_t v);
 
  protected:
+  bool latch_and_port_own() const override { return false; }
   void SetPinParameters() override;
 
  private:
