@@ -203,11 +203,14 @@ class CRegister : public CXArchive {
   // change it, so `around.Out()` hands it back to the core before a hook
   // runs and `around.In()` takes it again after. Without a hook neither is
   // called.
+  // Hooks that keep to their peripheral (set_hooks_keep_apart) need
+  // neither.
   template <class Around>
   SIM_ALWAYS_INLINE uint8_t Peek(Around& around) {
     if (observer_kinds_ & kReadHook) {
-      around.Out();
       uint8_t flag = 0;
+      if (observer_kinds_ & kHooksApart) return read_hook_.fn(read_hook_.context, read_hook_.extra, &flag);
+      around.Out();
       const uint8_t v = read_hook_.fn(read_hook_.context, read_hook_.extra, &flag);
       around.In();
       return v;
@@ -217,8 +220,12 @@ class CRegister : public CXArchive {
   template <class Around>
   SIM_ALWAYS_INLINE uint8_t Read(Around& around) {
     if (observer_kinds_ & kReadHook) {
-      around.Out();
       uint8_t flag = 1;
+      if (observer_kinds_ & kHooksApart) {
+        Store(read_hook_.fn(read_hook_.context, read_hook_.extra, &flag));
+        return value();
+      }
+      around.Out();
       Store(read_hook_.fn(read_hook_.context, read_hook_.extra, &flag));
       around.In();
     }
@@ -232,6 +239,10 @@ class CRegister : public CXArchive {
       return;
     }
     if (kinds & kWriteHook) {
+      if (kinds & kHooksApart) {
+        write_hook_.fn(write_hook_.context, write_hook_.extra, &v);
+        return;
+      }
       around.Out();
       write_hook_.fn(write_hook_.context, write_hook_.extra, &v);
       around.In();
@@ -258,14 +269,23 @@ class CRegister : public CXArchive {
   // Writes the raw value (state archive); no hooks, no notification.
   void archive(CArcStream& stream) override { stream.value(value_); }
 
+  // Setting a hook takes back set_hooks_keep_apart: the new hook's owner
+  // says it again if it may.
   void SetWriteHook(const Hook<WriteHookFn>& hook) {
     write_hook_ = hook;
     SetKind(kWriteHook, hook.fn != nullptr);
+    SetKind(kHooksApart, false);
   }
   void SetReadHook(const Hook<ReadHookFn>& hook) {
     read_hook_ = hook;
     SetKind(kReadHook, hook.fn != nullptr);
+    SetKind(kHooksApart, false);
   }
+  // The register's hooks keep to their peripheral and the registers and
+  // pins: they neither look at nor change the core's PC, pipeline, clocks
+  // or due clocks (directly or through what they call), so an execution
+  // that holds those outside the core (Around) need not hand them over.
+  void set_hooks_keep_apart(bool apart) { SetKind(kHooksApart, apart); }
   bool has_write_hook() const { return write_hook_.fn != nullptr; }
   bool has_read_hook() const { return read_hook_.fn != nullptr; }
   // A byte set to 1 whenever a store changes the value at once (not at the
@@ -314,7 +334,7 @@ class CRegister : public CXArchive {
   // or write whether it has a hook to call, so that a plain register costs
   // one test.
   static constexpr uint8_t kObserverLists = 7, kChangeFlag = 8, kNotify = kObserverLists | kChangeFlag;
-  static constexpr uint8_t kReadHook = 16, kWriteHook = 32;
+  static constexpr uint8_t kReadHook = 16, kWriteHook = 32, kHooksApart = 64;
   uint8_t observer_kinds_ = 0;
   ObserverList<Hook<ValueObserverFn>> internal_observers_{&observer_kinds_, 1};
   ObserverList<Hook<WatchObserverFn>> watch_observers_{&observer_kinds_, 2};

@@ -56,24 +56,34 @@ class ProgramMemory {
   // on hold 0xFFFF like a word the device lacks, so that the fetch needs
   // no test of the PC against the memory's end; their counts are kept but
   // never read.
+  // The counts and the decoded words share one block, the words after
+  // the counts: a fetch that knows the number of slots (FetchInsideOf)
+  // reaches both from one base.
   explicit ProgramMemory(uint32_t words, uint32_t reach = 0)
-      : code_(std::max(words, reach), 0xFFFF),
+      : slots_(std::max(words, reach)),
+        block_(new unsigned char[static_cast<size_t>(slots_) * (sizeof(uint64_t) + sizeof(uint32_t))]),
+        count_(reinterpret_cast<uint64_t*>(block_.get())),
+        code_(reinterpret_cast<uint32_t*>(block_.get() + static_cast<size_t>(slots_) * sizeof(uint64_t))),
         valid_(words, 0),
-        count_(std::max(words, reach), 0),
-        size_(words) {}
+        size_(words) {
+    std::fill(count_, count_ + slots_, 0);
+    std::fill(code_, code_ + slots_, 0xFFFFu);
+  }
   uint32_t size() const { return size_; }
+  // The slots a fetch may index: the words or the reach.
+  uint32_t slots() const { return slots_; }
   void set_decoder(Decoder decoder) {
     decoder_ = decoder;
-    for (uint32_t& c : code_) c = Encode(static_cast<uint16_t>(c));
+    for (uint32_t* c = code_; c != code_ + slots_; ++c) *c = Encode(static_cast<uint16_t>(*c));
   }
   uint8_t Decode(uint16_t word) const { return decoder_ ? decoder_(word) : 0; }
   // The slots past size() never change, and their counts are never read.
   void EraseAll() {
-    std::fill(code_.begin(), code_.begin() + size_, Encode(0xFFFF));
+    std::fill(code_, code_ + size_, Encode(0xFFFF));
     std::fill(valid_.begin(), valid_.end(), 0);
     ClearCounts();
   }
-  void ClearCounts() { std::fill(count_.begin(), count_.begin() + size_, 0); }
+  void ClearCounts() { std::fill(count_, count_ + size_, 0); }
   void MarkValid(uint32_t index) {
     if (index < size()) valid_[index] = 1;
   }
@@ -101,6 +111,15 @@ class ProgramMemory {
     ++count_[index];
     return code_[index];
   }
+  // FetchInside for a family whose memory has kSlots slots (slots()): the
+  // words are found at a fixed distance from the counts.
+  template <uint32_t kSlots>
+  SIM_ALWAYS_INLINE uint32_t FetchInsideOf(uint32_t index) {
+    uint64_t* const counts = count_;
+    ++counts[index];
+    return reinterpret_cast<const uint32_t*>(reinterpret_cast<const unsigned char*>(counts) +
+                                             static_cast<size_t>(kSlots) * sizeof(uint64_t))[index];
+  }
   // The fetched entry's parts.
   static uint16_t WordOf(uint32_t entry) { return static_cast<uint16_t>(entry); }
   // As wide as a host register: the dispatch on it needs no widening.
@@ -111,9 +130,11 @@ class ProgramMemory {
   }
 
  private:
-  std::vector<uint32_t> code_;  // word | operation << 16
+  uint32_t slots_;
+  std::unique_ptr<unsigned char[]> block_;
+  uint64_t* count_;
+  uint32_t* code_;  // word | operation << 16
   std::vector<uint8_t> valid_;
-  std::vector<uint64_t> count_;
   uint32_t size_;
   Decoder decoder_ = nullptr;
 };
@@ -592,31 +613,86 @@ class CTargetCore : public CXArchive {
   };
 
   // How RunCalmInstructions left: the last instruction ended on a limit;
-  // a peripheral is due (or the cap reached) before the next cycle; the
-  // cycle just executed has work for its end; the flushed cycle after it
-  // has a peripheral due. The core's members are up to date in each case.
-  enum class CalmExit { kStop, kDue, kEndCycle, kFlushed };
+  // the attention flag is set (or the cap reached) before the next cycle;
+  // the flushed cycle after a jump or skip has the attention flag set (or
+  // the cap reached); an instruction whose cycles the loop could not keep
+  // calm ran to its end the usual way, and the loop could not go on after
+  // it (completed_calm_ tells how its last cycle ended). The core's members
+  // are up to date in each case.
+  enum class CalmExit { kStop, kDue, kFlushed, kCompleted };
+
+ public:
+  // What the family's `settle` did (RunWholeInstructions).
+  enum Settled : int { kNotSettled = 0, kSettled = 1, kSettledWithWork = 2 };
+
+ protected:
   // The calm loop's call of `settle`, out of its way: inline, its work
   // would take host registers from the loop.
   template <class Settle>
-  __attribute__((noinline, cold)) bool SettleApart(Settle settle) {
+  __attribute__((noinline)) int SettleApart(Settle settle) {
     return settle(this);
+  }
+  // A peripheral due at the execution of a calm cycle, brought up to date
+  // there as the usual cycle does (after the fetch, before the execution);
+  // out of the loop's way. The held state goes to the core around it (Out,
+  // In), as around a hook, and a catch-up moves the limit.
+  __attribute__((noinline, cold)) void CatchUpDueApart() { CatchUpDue(); }
+  template <class S>
+  SIM_ALWAYS_INLINE void CatchUpDueHeld(S& s) {
+    s.Out();
+    CatchUpDueApart();
+    s.In();
+  }
+  // The rest of an instruction whose cycle the calm loop could not end
+  // calm, the usual way, from the end of that cycle (`end_done`: the
+  // family's settle did that end already and left work for the next) to
+  // the instruction's end; out of the loop's way. True when the calm loop
+  // may take it up again after it: the state is one it could be entered
+  // in (RunWholeInstructions).
+  template <class Fetch, class Execute, class Finish, class Quiet, class Steady>
+  __attribute__((noinline)) bool CompleteApart(bool end_done, Fetch fetch, Execute execute, Finish finish,
+                                                     Quiet quiet, Steady steady) {
+    bool calm = false;
+    int result = end_done ? quiet() : EndCycle(finish, quiet, calm);
+    while (result == 3) result = RunCycleWith<true>(fetch, execute, finish, quiet, calm);
+    completed_calm_ = calm;
+    // Work of the family's own left for the next cycle's end is found
+    // there by the loop (its end asks for any work), and a cycle with
+    // nothing else to do runs the same in the loop as the usual way.
+    return (clock_ & 3) == 0 && NoWorkButFamily() && prefetched_ != -1 && shown_pcl_ == nullptr &&
+           clock_at_cycle_end_ == clock_ && steady();
+  }
+  // CompleteApart for the calm loop's state `s`, taken again after it
+  // when the loop goes on (false: it cannot, and the core has the state).
+  // A reset in the instruction restarted the clocks the core has now.
+  template <class S, class Fetch, class Execute, class Finish, class Quiet, class Steady>
+  SIM_ALWAYS_INLINE bool CompleteHeld(S& s, bool end_done, Fetch fetch, Execute execute, Finish finish, Quiet quiet,
+                                      Steady steady) {
+    s.OutAll(end_done);
+    if (!CompleteApart(end_done, fetch, execute, finish, quiet, steady)) return false;
+    s.reset = false;
+    s.completion = completion_;
+    s.instr = instr_;
+    s.In();
+    return true;
   }
   // The calm loop, a function of its own: the host registers are then all
   // the loop's. It adds the instructions it completes to `n`.
   // `kMarkOp` is the operation the family decodes its breakpoint mark to
   // (and that word alone): `mark` is that word or -1, so only a prefetched
   // word of that operation can be it.
-  // A cycle whose end has work leaves the loop unless `settle` (see
-  // RunWholeInstructions) does that end: then the cycle ended calm and
-  // the loop goes on. The loop leaves with kEndCycle only once settle has
-  // been asked, so that the end of the cycle is not settled twice.
-  template <uint32_t kMarkOp, bool kPlainCore, class Advance, class FetchAt, class ExecuteHeld, class Settle>
+  // A cycle whose end has work is ended by `settle` (see
+  // RunWholeInstructions) where it can: the loop then goes on. Where it
+  // cannot, the rest of the instruction runs the usual way (CompleteHeld),
+  // and the loop goes on after it when it is calm again, or leaves.
+  template <uint32_t kMarkOp, bool kPlainCore, class Advance, class FetchAt, class ExecuteHeld, class Settle,
+            class Fetch, class Execute, class Finish, class Quiet, class Steady>
   __attribute__((noinline)) CalmExit RunCalmInstructions(int count, int& n, int32_t mark,
                                                          const std::atomic<bool>* attention,
                                                          std::atomic<int32_t>* limit, Advance advance,
                                                          FetchAt fetch_at, ExecuteHeld execute_held,
-                                                         Settle settle) {
+                                                         Settle settle, Fetch fetch, Execute execute,
+                                                         Finish finish, Quiet quiet, Steady steady) {
     // At the cap the loop has run fewer than count - n instructions: the
     // last one it may run is that many cycles on.
     calm_cap_ = static_cast<int32_t>(
@@ -625,21 +701,38 @@ class CTargetCore : public CXArchive {
     s.SetLimit(std::min(next_due_, calm_cap_));
     int done = 0;
     CalmExit exit;
+    // The limit met is the attention flag's, the cap's or a peripheral's
+    // due clock; only the last is dealt with in the loop.
+    auto leaves_at = [this](int32_t clock, int32_t limit_met) SIM_ALWAYS_INLINE {
+      return limit_met == kAttentionLimit || clock >= calm_cap_;
+    };
     for (;;) {
       const int32_t at_execution = s.clock + 4;
-      if (at_execution >= limit->load(std::memory_order_relaxed)) {
-        exit = CalmExit::kDue;
-        break;
+      const int32_t limit_now = limit->load(std::memory_order_relaxed);
+      FetchedWord fetched;
+      // The fetch of the cycle at at_execution; it returns the word to
+      // execute, never the flushed -1 (a word from the program memory).
+      auto fetch_next = [&]() SIM_ALWAYS_INLINE {
+        const FetchedWord word{s.prefetched, s.prefetched_op};
+        if (word.word < 0) __builtin_unreachable();
+        s.pc = advance(s.pc);
+        const uint32_t entry = fetch_at(this, s.pc);
+        s.prefetched = ProgramMemory::WordOf(entry);
+        s.prefetched_op = ProgramMemory::OperationOf(entry);
+        s.clock = at_execution;
+        s.instr = word.word;
+        return word;
+      };
+      if (__builtin_expect(at_execution >= limit_now, 0)) {
+        if (leaves_at(at_execution, limit_now)) {
+          exit = CalmExit::kDue;
+          break;
+        }
+        fetched = fetch_next();
+        CatchUpDueHeld(s);
+      } else {
+        fetched = fetch_next();
       }
-      const FetchedWord fetched{s.prefetched, s.prefetched_op};
-      // A word from the program memory, never the flushed -1.
-      if (fetched.word < 0) __builtin_unreachable();
-      s.pc = advance(s.pc);
-      const uint32_t entry = fetch_at(this, s.pc);
-      s.prefetched = ProgramMemory::WordOf(entry);
-      s.prefetched_op = ProgramMemory::OperationOf(entry);
-      s.clock = at_execution;
-      s.instr = fetched.word;
       execute_held(this, fetched, s);
       // A cycle that leaves the pipeline full ends its instruction: only a
       // jump or skip (which empties it) leaves one to finish. Each of the
@@ -647,13 +740,23 @@ class CTargetCore : public CXArchive {
       // the pipeline again after settle. The family's settling looks at
       // registers and its own state only, none of which the loop holds.
       if (s.prefetched == -1) {
-        if (AnyCycleWork() && !SettleApart(settle)) {
-          exit = CalmExit::kEndCycle;
-          break;
+        if (AnyCycleWork()) {
+          // The flushed cycle after it is then the usual one too: its end
+          // has the work left for it, or the end of this one had to be.
+          const int settled = SettleApart(settle);
+          if (settled != kSettled) {
+            if (!CompleteHeld(s, settled == kSettledWithWork, fetch, execute, finish, quiet, steady)) {
+              exit = CalmExit::kCompleted;
+              break;
+            }
+            goto completed;
+          }
         }
         // The flushed cycle after a jump or skip: a fetch and the clock.
         const int32_t flushed_at = s.clock + 4;
-        if (flushed_at >= limit->load(std::memory_order_relaxed)) {
+        const int32_t flushed_limit = limit->load(std::memory_order_relaxed);
+        const bool flushed_due = flushed_at >= flushed_limit;
+        if (__builtin_expect(flushed_due, 0) && leaves_at(flushed_at, flushed_limit)) {
           exit = CalmExit::kFlushed;
           break;
         }
@@ -662,12 +765,33 @@ class CTargetCore : public CXArchive {
         s.prefetched_op = ProgramMemory::OperationOf(flushed);
         s.clock = flushed_at;
         s.instr = -1;
+        if (__builtin_expect(flushed_due, 0)) {
+          // The usual flushed cycle's catch-up, and the end it may give
+          // work to.
+          CatchUpDueHeld(s);
+          if (AnyCycleWork()) {
+            const int settled = SettleApart(settle);
+            if (settled != kSettled) {
+              if (!CompleteHeld(s, settled == kSettledWithWork, fetch, execute, finish, quiet, steady)) {
+                exit = CalmExit::kCompleted;
+                break;
+              }
+              goto completed;
+            }
+          }
+        }
         // What QuietFinish gives with the pipeline full again.
         if (s.completion == 3) continue;
-      } else if (AnyCycleWork() && !SettleApart(settle)) {
-        exit = CalmExit::kEndCycle;
-        break;
+      } else if (AnyCycleWork()) {
+        // Work of the family's own left for the next cycle's end is found
+        // there: the cycle after it is calm but for that work.
+        const int settled = SettleApart(settle);
+        if (settled == kNotSettled && !CompleteHeld(s, false, fetch, execute, finish, quiet, steady)) {
+          exit = CalmExit::kCompleted;
+          break;
+        }
       }
+    completed:
       ++done;  // n + done stays below count, by the cap
       // The attention flag is seen at the limit test of the next cycle.
       if (s.prefetched_op == kMarkOp && s.prefetched == mark) {
@@ -675,7 +799,7 @@ class CTargetCore : public CXArchive {
         break;
       }
     }
-    s.OutAll(exit != CalmExit::kEndCycle);
+    if (exit != CalmExit::kCompleted) s.OutAll(true);
     n += done;
     return exit;
   }
@@ -698,8 +822,10 @@ class CTargetCore : public CXArchive {
   // the same pointer as its own and keeps one copy in a host register.
   // `settle(core)`, asked by the calm loop (once) for a cycle whose end
   // has work, may do that end itself when the work is the family's alone
-  // and cannot leave any (a store to an interrupt input that raises no
-  // request); true: it did, and the cycle ended calm.
+  // (a store to an interrupt input, a flag a peripheral raised): kNotSettled
+  // when it did nothing (the end runs the usual way), kSettled when it did
+  // and the cycle ended calm, kSettledWithWork when it did and left work
+  // of the family's own (nothing else) for the next cycle's end.
   // `kMarkWord` is the family's breakpoint mark and `kMarkOp` its
   // operation (RunCalmInstructions); with any other mark than that word or
   // -1 the calm loop is not entered. `plain()`, asked as the calm loop is
@@ -722,12 +848,14 @@ class CTargetCore : public CXArchive {
         CalmExit exit;
         if constexpr (!std::is_same<Plain, NeverPlain>::value) {
           exit = plain() ? RunCalmInstructions<kMarkOp, true>(count, n, mark, attention, limit, advance, fetch_at,
-                                                              execute_held, settle)
+                                                              execute_held, settle, fetch, execute, finish, quiet,
+                                                              steady)
                          : RunCalmInstructions<kMarkOp, false>(count, n, mark, attention, limit, advance, fetch_at,
-                                                               execute_held, settle);
+                                                               execute_held, settle, fetch, execute, finish, quiet,
+                                                               steady);
         } else {
           exit = RunCalmInstructions<kMarkOp, false>(count, n, mark, attention, limit, advance, fetch_at,
-                                                     execute_held, settle);
+                                                     execute_held, settle, fetch, execute, finish, quiet, steady);
         }
         switch (exit) {
           case CalmExit::kStop:
@@ -739,22 +867,21 @@ class CTargetCore : public CXArchive {
             if (n > 0 && attention->load(std::memory_order_relaxed)) return n;
             calm = true;  // the loop ran calm cycles only
             break;
-          case CalmExit::kEndCycle:
-            // The cycle has executed and the family could not settle its
-            // end: that runs the usual way.
-            result = EndCycle(finish, quiet, calm);
-            goto rest_of_instruction;
+          case CalmExit::kCompleted:
+            calm = completed_calm_;
+            goto instruction_completed;
           case CalmExit::kFlushed:
             calm = true;
             result = FlushedCycle(fetch, finish, quiet, calm);
             goto rest_of_instruction;
         }
-        // A peripheral is due in the next cycle, or the cap is reached: the
-        // cycle runs the usual way.
+        // The attention flag is set, or the cap is reached: the cycle
+        // runs the usual way.
       }
       result = RunCycleWith<true>(fetch, execute, finish, quiet, calm);
     rest_of_instruction:
       while (result == 3) result = RunCycleWith<true>(fetch, execute, finish, quiet, calm);
+    instruction_completed:
       ++n;
       if (prefetched_ == mark || attention->load(std::memory_order_relaxed) ||
           (!calm && (static_cast<int>(stack_.overflow) | static_cast<int>(stack_.underflow)) != 0))
@@ -945,6 +1072,15 @@ class CTargetCore : public CXArchive {
     memcpy(&all, &work_, sizeof all);
     return all != 0;
   }
+  // Whether none of work_ but the family's bytes is set.
+  SIM_ALWAYS_INLINE bool NoWorkButFamily() const {
+    uint8_t bytes[sizeof(CycleWork)] = {};
+    memset(bytes + offsetof(CycleWork, family), 0xFF, sizeof work_.family);
+    uint64_t family, all;
+    memcpy(&family, bytes, sizeof family);
+    memcpy(&all, &work_, sizeof all);
+    return (all & ~family) == 0;
+  }
   // Whether the family's byte `k` is the only one of work_ set (to 1).
   SIM_ALWAYS_INLINE bool OnlyFamilyWork(int k) const {
     uint8_t bytes[sizeof(CycleWork)] = {};
@@ -975,6 +1111,7 @@ class CTargetCore : public CXArchive {
   std::atomic<int32_t> own_limit_{0};
   std::vector<CPicPeripheral*> due_list_;  // those that have had a due clock, in peripherals_ order
   bool ticked_cycle_calm_ = false;  // how the last RunTickedCycle ended
+  bool completed_calm_ = false;     // how the last cycle CompleteApart ran ended
   CPinArray pins_;
   std::vector<CConnection*> connections_;
   CBusList buses_;

@@ -7,6 +7,9 @@ namespace {
 
 void PortWrite(void* ctx, int, uint8_t* v) { static_cast<CIoPort*>(ctx)->WriteLatch(*v); }
 uint8_t PortRead(void* ctx, int, uint8_t* flag) { return static_cast<CIoPort*>(ctx)->ReadPort(*flag); }
+// The same for a port whose WriteLatch and ReadPort are CIoPort's.
+void OwnPortWrite(void* ctx, int, uint8_t* v) { static_cast<CIoPort*>(ctx)->WriteLatchOwn(*v); }
+uint8_t OwnPortRead(void* ctx, int, uint8_t*) { return static_cast<CIoPort*>(ctx)->port_value(); }
 uint8_t LatRead(void* ctx, int, uint8_t* flag) { return static_cast<CIoPort*>(ctx)->ReadLatch(*flag); }
 void TrisWriteHook(void* ctx, int, uint8_t* v) { static_cast<CIoPort*>(ctx)->TrisWrite(*v); }
 uint8_t TrisRead(void* ctx, int, uint8_t*) { return static_cast<CIoPort*>(ctx)->tris_value(); }
@@ -26,14 +29,20 @@ bool CIoPort::Bind(CTargetCore& core) {
   tris_ = core.map().FindByName("TRIS" + letter_);
   lat_ = has_latch_ ? core.map().FindByName("LAT" + letter_) : nullptr;
   if (!port_ || !tris_ || (has_latch_ && !lat_)) return false;
-  port_->SetWriteHook({this, &PortWrite, 0});
-  port_->SetReadHook({this, &PortRead, 0});
+  const bool own = latch_and_port_own();
+  WriteHookFn write = own ? &OwnPortWrite : &PortWrite;
+  port_->SetWriteHook({this, write, 0});
+  port_->SetReadHook({this, own ? &OwnPortRead : &PortRead, 0});
   if (lat_) {
-    lat_->SetWriteHook({this, &PortWrite, 0});
+    lat_->SetWriteHook({this, write, 0});
     lat_->SetReadHook({this, &LatRead, 0});
   }
   tris_->SetWriteHook({this, &TrisWriteHook, 0});
   tris_->SetReadHook({this, &TrisRead, 0});
+  // The port's hooks change its latch, its pins' drive (solved at the end
+  // of the cycle) and its own registers only (io_port.h).
+  for (CRegister* r : {port_, lat_, tris_})
+    if (r) r->set_hooks_keep_apart(true);
   implemented_ = 0;
   for (int n = 0; n < 8; ++n) {
     pins_[n] = core.FindPin("R" + letter_ + std::to_string(n));

@@ -23,9 +23,22 @@ class CIoPort : public CPicPeripheral {
   void Reset() override;
   void archive(CArcStream& stream) override;
 
+  // The register hooks, and what a port built on this one does in them,
+  // keep to the port, its pins' drive and registers: the core need not
+  // hand over its PC, pipeline and clocks around them
+  // (CRegister::set_hooks_keep_apart).
   virtual void WriteLatch(uint8_t v);
   virtual uint8_t ReadPort(uint8_t flag);
   uint8_t ReadLatch(uint8_t) { return latch_value_; }
+  // WriteLatch of this class, inline for the write that leaves the pins'
+  // latch as it is (most writes do).
+  void WriteLatchOwn(uint8_t v) {
+    if (bound_ && pins_latch_known_ && v == pins_latch_) {
+      latch_value_ = v;
+      return;
+    }
+    CIoPort::WriteLatch(v);
+  }
   virtual void PinChanged(int bit);
   virtual void TrisWrite(uint8_t v);
 
@@ -37,6 +50,9 @@ class CIoPort : public CPicPeripheral {
  protected:
   // Gives every bound pin its electrical parameters and queues it.
   virtual void SetPinParameters();
+  // False for a port whose WriteLatch or ReadPort is its own: the hooks of
+  // the others call this class's without asking which it is.
+  virtual bool latch_and_port_own() const { return true; }
   void SetPinParametersWithInput(const DrivePair& input);
 
   std::string letter_;

@@ -95,27 +95,12 @@ void CTIMER2::PrescalerStep() {
   tmr2_->Store(count_);
 }
 
-uint32_t CTIMER2::TimeBase(int32_t counter) const {
-  uint32_t base = static_cast<uint32_t>(count_) * 4;
-  if (prescale_ == 1)
-    base |= static_cast<uint32_t>(counter & 3);
-  else if (prescale_ == 4)
-    base |= prescaler_count_;
-  else
-    base |= static_cast<uint32_t>(prescaler_count_ >> 2);
-  return base | marker_;
-}
-
 void CTIMER2::ClockTick(int32_t counter) {
   marker_ = 0;
   if (!bound_ || !on_) return;
   if (counter % 4 == 0) PrescalerStep();
   time_base_ = TimeBase(counter);
   bus_->Publish(static_cast<int32_t>(time_base_));
-}
-
-bool CTIMER2::may_defer() const {
-  return bound_ && on_ && clock_ && !bus_->Listened() && !tmr2_->observed() && !tmr2_->change_flag();
 }
 
 // The increments since synced_ at once: those to the next match, then whole

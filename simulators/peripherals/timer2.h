@@ -71,5 +71,21 @@ class CTIMER2 : public CPicPeripheral {
   uint8_t bound_ = 0;
 };
 
+// Inline: the catch-up at each due clock asks both.
+inline uint32_t CTIMER2::TimeBase(int32_t counter) const {
+  uint32_t base = static_cast<uint32_t>(count_) * 4;
+  if (prescale_ == 1)
+    base |= static_cast<uint32_t>(counter & 3);
+  else if (prescale_ == 4)
+    base |= prescaler_count_;
+  else
+    base |= static_cast<uint32_t>(prescaler_count_ >> 2);
+  return base | marker_;
+}
+
+inline bool CTIMER2::may_defer() const {
+  return bound_ && on_ && clock_ && !bus_->Listened() && !tmr2_->observed() && !tmr2_->change_flag();
+}
+
 }  // namespace sim
 }  // namespace tarvix

@@ -120,6 +120,9 @@ void TosHook(void* ctx, int which, uint8_t* v) {
 
 }  // namespace
 
+// The PC mask keeps the fetch inside the words.
+static_assert(CEnh14Core::kProgramWords == 0x7FFF + 1, "the fetch's slots");
+
 CEnh14Core::CEnh14Core() : CTargetCore(kProgramWords, kRegisterSlots) { program_.set_decoder(&DecodeWord); }
 
 CEnh14Core::~CEnh14Core() {
@@ -428,7 +431,7 @@ inline FetchedWord CEnh14Core::FetchInline() {
     pc_ = pc;
     ShowPcl();
   }
-  const uint32_t entry = program_.FetchInside(pc);  // the PC mask keeps it inside
+  const uint32_t entry = program_.FetchInsideOf<kProgramWords>(pc);  // the PC mask keeps it inside
   prefetched_ = ProgramMemory::WordOf(entry);
   prefetched_op_ = static_cast<uint8_t>(ProgramMemory::OperationOf(entry));
   return fetched;
@@ -461,18 +464,21 @@ inline int CEnh14Core::FinishInline() {
   return CEnh14Core::QuietFinish();
 }
 
-inline bool CEnh14Core::SettleInterruptInputs() {
-  if (!OnlyFamilyWork(kInterruptInputs) || !interrupts_ || !interrupts_->plain()) return false;
-  interrupts_->Tick();
+inline int CEnh14Core::SettleInterruptInputs() {
+  if (!OnlyFamilyWork(kInterruptInputs) || !interrupts_ || !interrupts_->plain()) return kNotSettled;
+  interrupts_->TickPlain();  // its byte is set
   if (interrupts_->request()) {
     // The entry is the usual end of cycle's, which is not to tick again:
     // ClearGie's store asks for the next tick.
     work_.family[kInterruptInputs] = 0;
     work_.family[kRequest] = 1;
-    return false;
+    return kNotSettled;
   }
-  // The INDFs are settled (their byte is clear) and no request is left.
-  return !AnyCycleWork();
+  // The INDFs are settled (their byte is clear) and no request is left:
+  // the tick was the whole end of the cycle. A tick that leaves its byte
+  // set (a flag raised now requests at the next) has the next cycle's end
+  // tick again; this one's is not to run a second time.
+  return AnyCycleWork() ? kSettledWithWork : kSettled;
 }
 
 inline void CEnh14Core::ShadowSave() {
@@ -874,7 +880,7 @@ void CEnh14Core::archive(CArcStream& stream) {
 int CEnh14Core::RunInstructions(int count, const RunLimits& limits) {
   auto advance = [](uint32_t pc) SIM_ALWAYS_INLINE { return (pc + 1) & pc_mask_; };
   auto fetch_at = [](CTargetCore* core, uint32_t pc) SIM_ALWAYS_INLINE {
-    return static_cast<CEnh14Core*>(core)->program_.FetchInside(pc);  // the PC mask keeps it inside
+    return static_cast<CEnh14Core*>(core)->program_.FetchInsideOf<kProgramWords>(pc);  // the PC mask keeps it inside
   };
   // A stalled fetch (after an interrupt entry) runs the usual way.
   auto steady = [this]() SIM_ALWAYS_INLINE { return stall_ == 0; };

@@ -110,8 +110,8 @@ class CEnh14Core final : public CTargetCore {
   inline FetchedWord FetchInline();
   inline int FinishInline();
   // FinishInline for the calm loop, when a store to an interrupt input is
-  // all the cycle's end has to do; false where that end runs the usual way.
-  inline SIM_ALWAYS_INLINE bool SettleInterruptInputs();
+  // all the cycle's end has to do (RunWholeInstructions' settle).
+  inline SIM_ALWAYS_INLINE int SettleInterruptInputs();
   void EnterInterrupt();
   void SetProgramCounter(uint32_t value) {
     pc_ = value & pc_mask_;

@@ -754,3 +754,31 @@ TEST(Enh14Interrupts, CalmRunEntersAsSteppedInstructionsDo) {
                          {0x03, 0x08, 0x0B, 0x11, 0x15, 0x1A, 0x91, 0x70, 0x71, 0x72, 0x73, 0x74},
                          0x71, 0x72);
 }
+
+// A flag the program sets itself requests the interrupt at the end of the
+// cycle after the store, not at the end of its own: the calm run, which
+// ends the cycles of such stores itself, enters at the cycle a stepped run
+// does, whether the next instruction is a one-cycle one or a jump. The
+// main loop sets TMR0IF (Timer0 itself overflows seldom, at 1:256) before
+// an instruction of each kind while Timer2 interrupts it as well.
+TEST(Enh14Interrupts, CalmRunEntersOnAFlagTheProgramSetsAsSteppedInstructionsDo) {
+  tgx::TargetDescription d;
+  ASSERT_TRUE(Describe("PIC16F1823", &d));
+  const char kBody[] =
+      "  org 0\n  goto start\n"
+      "  org 4\n  incf 0x70, f\n"
+      "  banksel PIR1\n  btfss PIR1, TMR2IF\n  bra no2\n  bcf PIR1, TMR2IF\n  incf 0x71, f\n  retfie\n"
+      "no2:\n  btfss INTCON, TMR0IF\n  retfie\n  bcf INTCON, TMR0IF\n  incf 0x72, f\n  retfie\n"
+      "start:\n  banksel OPTION_REG\n  movlw 0x07\n  movwf OPTION_REG\n"  // Timer0 1:256
+      "  banksel PR2\n  movlw 0x1D\n  movwf PR2\n  movlw 0x04\n  movwf T2CON\n"
+      "  banksel PIE1\n  bsf PIE1, TMR2IE\n"
+      "  bsf INTCON, TMR0IE\n  bsf INTCON, PEIE\n  bsf INTCON, GIE\n"
+      "loop:\n  incf 0x73, f\n  btfsc 0x73, 0\n  bsf INTCON, TMR0IF\n  btfsc 0x73, 1\n  goto set_and_jump\n"
+      "  bsf INTCON, TMR0IF\n  goto loop\n"
+      "set_and_jump:\n  bsf INTCON, TMR0IF\n  goto loop\n";
+  Enh14 calm(d), stepped(d);
+  ASSERT_TRUE(calm.Load("p16f1823", kBody));
+  ASSERT_TRUE(stepped.Load("p16f1823", kBody));
+  ExpectCalmRunAsStepped(calm, stepped, {0x03, 0x08, 0x0B, 0x11, 0x15, 0x1A, 0x91, 0x70, 0x71, 0x72, 0x73},
+                         0x71, 0x72);
+}

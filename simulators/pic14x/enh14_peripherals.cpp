@@ -232,6 +232,7 @@ bool CInterruptController::Bind(CTargetCore& core) {
   eeie_.Bind("EEIE", map);
   adif_.Bind("ADIF", map);
   adie_.Bind("ADIE", map);
+  pairs_ = !(pie1_ && pir1_) ? 0 : !(pie2_ && pir2_) ? 1 : 2;
   bound_ = 1;
   return true;
 }

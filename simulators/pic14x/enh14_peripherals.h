@@ -75,6 +75,7 @@ class CPORTB : public CIoPort {
   void OptionChanged(int32_t v);
 
  protected:
+  bool latch_and_port_own() const override { return false; }
   void SetPinParameters() override;
 
  private:
@@ -110,6 +111,8 @@ class CInterruptController : public CPicPeripheral {
     else
       EvaluateTick();
   }
+  // Tick while plain() and its byte is set.
+  SIM_ALWAYS_INLINE void TickPlain() { EvaluatePlain(); }
   bool WantsInstructionTicks() const override { return true; }
   void archive(CArcStream& stream) override;
 
@@ -145,6 +148,10 @@ class CInterruptController : public CPicPeripheral {
   uint8_t* inputs_changed_ = &own_inputs_changed_;
   bool inputs_watched_ = false;
   bool always_evaluate_ = false;
+  // The PIR/PIE pairs there: 0 (the EEIF and ADIF bits stand in), 1 (PIR1
+  // and PIE1) or 2 (PIR2 and PIE2 as well); so that an evaluation asks one
+  // byte rather than four pointers.
+  uint8_t pairs_ = 0;
   bool plain_ = false;  // bound, inputs watched, none of them with a read hook
   uint8_t bound_ = 0;
   uint8_t request_ = 0;
@@ -179,21 +186,21 @@ SIM_ALWAYS_INLINE inline bool CInterruptController::Evaluate() {
     // GIE clear (inside a handler, mostly): no request now or at the next
     // evaluation with the same inputs, whatever the flags; only the values
     // the next evaluation takes as the previous ones are to be kept.
-    if (pie1_ && pir1_) {
+    if (pairs_ != 0) {
       previous_pir1_ = pir1_->value();
-      if (pie2_ && pir2_) previous_pir2_ = pir2_->value();
+      if (pairs_ == 2) previous_pir2_ = pir2_->value();
     }
     request_ = 0;
     previous_intcon_ = c;
     return true;
   }
   bool p = false, p_next = false;
-  if (pie1_ && pir1_) {
+  if (pairs_ != 0) {
     const uint8_t pie1 = peek(pie1_), pir1 = peek(pir1_);
     p = (pie1 & previous_pir1_) != 0;
     p_next = (pie1 & pir1) != 0;
     previous_pir1_ = pir1;
-    if (pie2_ && pir2_) {
+    if (pairs_ == 2) {
       const uint8_t pie2 = peek(pie2_), pir2 = peek(pir2_);
       p = p || (pie2 & previous_pir2_) != 0;
       p_next = p_next || (pie2 & pir2) != 0;

@@ -248,7 +248,7 @@ static uint8_t PclRead(void* ctx, int, uint8_t* flag);
 
 // The program memory reaches as far as the PC: the fetch indexes it
 // without a test (words at or past kProgramLimit hold 0xFFFF).
-CPic18Core::CPic18Core() : CTargetCore(kProgramWords, kRegisterSlots, pc_mask_ / 2 + 1) {
+CPic18Core::CPic18Core() : CTargetCore(kProgramWords, kRegisterSlots, kFetchSlots) {
   program_.set_decoder(&DecodeWord);
   interrupts_.set_inputs_changed_flag(&work_.family[kInterruptInputs]);
 }
@@ -961,7 +961,7 @@ int CPic18Core::RunInstructions(int count, const RunLimits& limits) {
   auto advance = [](uint32_t pc) SIM_ALWAYS_INLINE { return (pc + 2) & pc_mask_; };
   // The PC mask keeps the word index inside the program memory's reach.
   auto fetch_at = [](CTargetCore* core, uint32_t pc) SIM_ALWAYS_INLINE {
-    return static_cast<CPic18Core*>(core)->program_.FetchInside(pc / 2);
+    return static_cast<CPic18Core*>(core)->program_.FetchInsideOf<kFetchSlots>(pc / 2);
   };
   auto steady = []() SIM_ALWAYS_INLINE { return true; };
   auto fetch = [this]() SIM_ALWAYS_INLINE { return FetchInline(); };

@@ -169,7 +169,7 @@ class CPic18Core final : public CTargetCore {
       ShowPcl();
     }
     // The PC mask keeps the word index inside the program memory's reach.
-    const uint32_t entry = program_.FetchInside(pc / 2);
+    const uint32_t entry = program_.FetchInsideOf<kFetchSlots>(pc / 2);
     prefetched_ = ProgramMemory::WordOf(entry);
     prefetched_op_ = static_cast<uint8_t>(ProgramMemory::OperationOf(entry));
     return fetched;
@@ -184,15 +184,17 @@ class CPic18Core final : public CTargetCore {
   // FinishInline for the calm loop, when a store to an interrupt input is
   // all the cycle's end has to do; false where that end runs the usual way
   // (with the update done when it found a request).
-  SIM_ALWAYS_INLINE bool SettleInterruptInputs() {
-    if (!OnlyFamilyWork(kInterruptInputs) || !interrupts_.updates_on_stores()) return false;
+  // (RunWholeInstructions' settle). The update is a function of the
+  // inputs' values alone: the usual end's update after it changes nothing.
+  SIM_ALWAYS_INLINE int SettleInterruptInputs() {
+    if (!OnlyFamilyWork(kInterruptInputs) || !interrupts_.updates_on_stores()) return kNotSettled;
     interrupts_.Update(0);  // clears the byte
     if (interrupts_.any_request()) {
       work_.family[kRequest] = 1;
-      return false;
+      return kNotSettled;
     }
     // No FSR was used (its byte is clear) and no request is left.
-    return !AnyCycleWork();
+    return AnyCycleWork() ? kNotSettled : kSettled;
   }
   void EnterInterrupt();
   void ShadowSave();
@@ -218,6 +220,9 @@ class CPic18Core final : public CTargetCore {
 
   // The PC is 21 bits wide on every PIC18 device.
   static constexpr uint32_t pc_mask_ = 0xFFFFF;
+  // The program memory's slots: as far as the PC reaches.
+  static constexpr uint32_t kFetchSlots = pc_mask_ / 2 + 1;
+  static_assert(kFetchSlots >= kProgramWords, "the reach holds the words");
   CRegister* pclath_ = nullptr;
   CRegister* pclatu_ = nullptr;
   int32_t stall_ = 0;

@@ -80,6 +80,7 @@ class CPORTB : public CIoPort {
   void Intcon2Changed(uint8_t v);
 
  protected:
+  bool latch_and_port_own() const override { return false; }
   void SetPinParameters() override;
 
  private:

@@ -715,6 +715,35 @@ TEST(Pic18Peripherals, CalmRunEntersInterruptsAsSteppedInstructionsDo) {
                          0x31, 0x32);
 }
 
+// A port's hooks run in the calm loop without the loop handing over its
+// PC and clock: a latch written there drives its pins at the end of the
+// cycle, and the next instruction's read of the port sees them (the loop
+// counts the PORTB reads that differ from the LATB write before them at
+// 0x36). Run in batches of changing length, with Timer0 and Timer2
+// interrupts, a loop of LATB and LATC writes each read back at once agrees
+// at every batch's end with the same program stepped an instruction at a
+// time.
+TEST(Pic18Peripherals, CalmRunSeesItsPortWritesAsSteppedInstructionsDo) {
+  const std::string body =
+      "  goto start\n"
+      "  org 8\n  incf 0x30, f\n"
+      "  btfss PIR1, TMR2IF\n  bra no2\n  bcf PIR1, TMR2IF\n  incf 0x31, f\n  retfie FAST\n"
+      "no2:\n  btfss INTCON, TMR0IF\n  retfie FAST\n  bcf INTCON, TMR0IF\n  incf 0x32, f\n  retfie FAST\n"
+      "start:\n  clrf TRISB\n  clrf TRISC\n  movlw 0xC0\n  movwf T0CON\n"  // Timer0 on, 8 bits, 1:2
+      "  movlw .13\n  movwf PR2\n  movlw 0x04\n  movwf T2CON\n  bsf PIE1, TMR2IE\n"
+      "  bsf INTCON, TMR0IE\n  bsf INTCON, PEIE\n  bsf INTCON, GIE\n"
+      "loop:\n  incf 0x33, f\n  movf 0x33, w\n  movwf LATB\n  movf PORTB, w\n  xorwf 0x34, f\n"
+      "  xorwf 0x33, w\n  btfss STATUS, Z\n  incf 0x36, f\n"
+      "  swapf 0x33, w\n  movwf LATC\n  movf PORTC, w\n  addwf 0x35, f\n  bra loop\n";
+  Pic18F452 calm, stepped;
+  ASSERT_TRUE(calm.ok());
+  ASSERT_TRUE(calm.Load(body));
+  ASSERT_TRUE(stepped.Load(body));
+  ExpectCalmRunAsStepped(calm, stepped, {0xFD8, 0xF81, 0xF82, 0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36}, 0x31,
+                         0x32);
+  EXPECT_EQ(calm.reg(0x36), 0);
+}
+
 // The calm loop makes no test of the attention flag after each
 // instruction: it sees the flag through the limit word, which whoever sets
 // the flag lowers after it. Set by a write hook (as a host callback posting
