@@ -6,6 +6,7 @@
 #include "codegen/instr_codes.h"
 #include "codegen/instr_template.h"
 #include "codegen/template_expansion.h"
+#include "model/base_type.h"
 #include "model/data_type.h"
 #include "model/object_id.h"
 
@@ -136,7 +137,14 @@ COperand* SelectionFrame::ExpandCondition(bool holds) {
 
 COperand* SelectionFrame::FoldedValue(int64_t value) const {
   if (!result_) return nullptr;
-  return NewConstOperand(int32_t(uint32_t(uint64_t(value))), result_->data_type, 0);
+  COperand* folded = NewConstOperand(int32_t(uint32_t(uint64_t(value))), result_->data_type, 0);
+  // A value of C's long type stays a long for what follows, however small:
+  // (0UL + 5) - 6 wraps at 32 bits.
+  const CDataType* type = result_->data_type;
+  if (folded && type && result_->pointer_level == 0 && type->GetKind() == kKindScalar &&
+      type->GetBitSize() == 32 && type->GetBaseType() && !type->GetBaseType()->IsFloat())
+    folded->written_type = result_->data_type;
+  return folded;
 }
 
 COperand* SelectionFrame::WidenedDestination() const {

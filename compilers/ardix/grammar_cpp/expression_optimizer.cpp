@@ -1,5 +1,6 @@
 #include "grammar_cpp/expression_optimizer.h"
 
+#include <cstring>
 #include <string>
 
 #include "grammar_cpp/node_ids.h"
@@ -20,14 +21,64 @@ bool IsConstant(const CppTreeNode& node, int64_t k) {
   return NodeIdOf(node) == int_constant_ID && node.value.value() == k;
 }
 
+// A literal written without 'u' or 'l' whose value an int holds is of C's
+// int type, which every promoted operand has at least: an operation with
+// it has the other operand's promoted type. A literal written unsigned or
+// long may make the operation wider or unsigned (x * 1UL is an unsigned
+// long, c + 0u an unsigned int), which the other operand alone is not.
+bool IsIntLiteral(const CppTreeNode& node) {
+  if (NodeIdOf(node) != int_constant_ID) return false;
+  const std::string text = NodeTextOf(node);
+  std::size_t last = text.find_last_not_of(" \t\r\n");
+  if (last != std::string::npos && std::strchr("uUlL", text[last])) return false;
+  return node.value.value() >= 0 && node.value.value() <= 0x7FFF;
+}
+
+// The constant `k` as an int: its operation takes the other operand's type.
+bool IsIntConstant(const CppTreeNode& node, int64_t k) {
+  return IsConstant(node, k) && IsIntLiteral(node);
+}
+
+// Whether C gives the subtree the int type: int literals, enumerators and
+// the operators on them, and comparisons and logical operators of anything.
+bool IsIntTyped(const CppTreeNode& node) {
+  switch (NodeIdOf(node)) {
+    case 0:  // punctuation leaves
+      return true;
+    case int_constant_ID:
+      return IsIntLiteral(node);
+    case enumerator_ID:
+    case relational_expression_ID:
+    case equality_expression_ID:
+    case logical_and_expression_ID:
+    case logical_or_expression_ID:
+      return true;
+    case additive_expression_ID:
+    case multiplicative_expression_ID:
+    case and_expression_ID:
+    case inclusive_or_expression_ID:
+    case exclusive_or_expression_ID:
+      break;
+    default:
+      return false;
+  }
+  for (const CppTreeNode& child : node.children)
+    if (!IsIntTyped(child)) return false;
+  return true;
+}
+
 bool IsAdditive(const CppTreeNode& node, char op) {
   return NodeIdOf(node) == additive_expression_ID && FirstChar(node) == op &&
          node.children.size() >= 2;
 }
 
-// The other operand is dropped: allowed only when it cannot matter.
+// The other operand is dropped: allowed only when it cannot matter, its
+// type neither, so the constant 0 kept is of the operation's type (0 * 5UL
+// is an unsigned long 0, which a kept int 0 is not).
 void ReplaceDropping(CppTreeNode& node, std::size_t keep) {
-  if (HasNoEffects(ChildAt(node, 1 - keep))) ReplaceByChild(node, keep);
+  const CppTreeNode& dropped = ChildAt(node, 1 - keep);
+  if (HasNoEffects(dropped) && IsIntLiteral(ChildAt(node, keep)) && IsIntTyped(dropped))
+    ReplaceByChild(node, keep);
 }
 
 }  // namespace
@@ -101,11 +152,11 @@ void ZeroOptimize(CppTreeNode& node) {
     }
     case additive_expression_ID:
       if (op == '+') {
-        if (IsConstant(left, 0))
+        if (IsIntConstant(left, 0))
           ReplaceByChild(node, 1);
-        else if (IsConstant(right, 0))
+        else if (IsIntConstant(right, 0))
           ReplaceByChild(node, 0);
-      } else if (op == '-' && IsConstant(right, 0)) {
+      } else if (op == '-' && IsIntConstant(right, 0)) {
         ReplaceByChild(node, 0);
       }
       return;
@@ -117,17 +168,17 @@ void ZeroOptimize(CppTreeNode& node) {
       return;
     case inclusive_or_expression_ID:
     case exclusive_or_expression_ID:
-      if (IsConstant(left, 0))
+      if (IsIntConstant(left, 0))
         ReplaceByChild(node, 1);
-      else if (IsConstant(right, 0))
+      else if (IsIntConstant(right, 0))
         ReplaceByChild(node, 0);
       return;
     case logical_and_expression_ID:
       // The right operand of a false left one is never evaluated.
       if (IsConstant(left, 0))
         ReplaceByChild(node, 0);
-      else if (IsConstant(right, 0))
-        ReplaceDropping(node, 1);
+      else if (IsConstant(right, 0) && HasNoEffects(left))
+        ReplaceByChild(node, 1);
       return;
     case logical_or_expression_ID:
       // The result is a truth value: an operand stands for it only when it is
@@ -142,16 +193,16 @@ void ZeroOptimize(CppTreeNode& node) {
       return;
     case multiplicative_expression_ID:
       if (op == '*') {
-        if (IsConstant(left, 1))
+        if (IsIntConstant(left, 1))
           ReplaceByChild(node, 1);
-        else if (IsConstant(right, 1))
+        else if (IsIntConstant(right, 1))
           ReplaceByChild(node, 0);
         else if (IsConstant(left, 0))
           ReplaceDropping(node, 0);
         else if (IsConstant(right, 0))
           ReplaceDropping(node, 1);
       } else if (op == '/') {
-        if (IsConstant(right, 1))
+        if (IsIntConstant(right, 1))
           ReplaceByChild(node, 0);
         else if (IsConstant(left, 0))
           ReplaceDropping(node, 0);

@@ -62,7 +62,14 @@ COperand* FoldedValue(int64_t value, const COpResult* result) {
   CDataType* own = GetConstantType(low);
   CDataType* type = result->data_type;
   if (!type || (own && result->GetBitSize() < own->GetBitSize())) type = own;
-  return NewConstOperand(low, type, 0);
+  COperand* folded = NewConstOperand(low, type, 0);
+  // A product or quotient of C's long type stays a long for what follows,
+  // however small its value: 5 * 2UL - 11 wraps at 32 bits.
+  if (folded && type == result->data_type && result->pointer_level == 0 && type &&
+      type->GetKind() == kKindScalar && type->GetBitSize() == 32 && type->GetBaseType() &&
+      !type->GetBaseType()->IsFloat())
+    folded->written_type = type;
+  return folded;
 }
 
 // The folded outcome of two constants; null without a result descriptor.
@@ -488,8 +495,8 @@ bool FitsDividend(bool quotient, const COperand* l, const COperand* r) {
   return IsConstant(l) ? ConstAtWidth(l) != -1 : !l->IsSigned();
 }
 
-// '/' and '%': the dividend's type when it holds every result, else C's
-// common type of the two operands.
+// '/' and '%': the dividend's type when it promotes to C's common type of
+// the two operands and holds every result, else that common type.
 void TypeQuotient(bool quotient, COperand* l, COperand* r, COpResult* result) {
   if (!result || !l || !r) return;
   if (result->kind == kResultFromOperands) {
@@ -501,6 +508,17 @@ void TypeQuotient(bool quotient, COperand* l, COperand* r, COpResult* result) {
     if (CDataType* written = WrittenWiderType(l, r)) {
       result->data_type = written;
       return;
+    }
+    // The dividend's type stands for C's only where the dividend promotes
+    // to it: g / l with an unsigned long l is an unsigned long, c / 4u with
+    // an unsigned char c an unsigned int, and (c / 4u) - 1 is not below 0.
+    if (CDataType* common = CommonIntegerType(l, r)) {
+      CArithType own = CArithmeticType(r);
+      if (own.bits < 16) own = {16, true};
+      if (own.bits != common->GetBitSize() || own.is_signed != common->IsSigned()) {
+        result->data_type = common;
+        return;
+      }
     }
     if (!FitsDividend(quotient, l, r))
       if (CDataType* common = IntegerTypeOf(CommonBits(l, r), SignedArithmetic(l, r)))
