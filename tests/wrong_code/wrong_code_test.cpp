@@ -136,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("reference_argument_types"),
                                          std::string("forwarded_copies"),
                                          std::string("long_constant_width"),
-                                         std::string("long_constant_quotient")),
+                                         std::string("long_constant_quotient"),
+                                         std::string("conditional_width"),
+                                         std::string("conditional_common_type")),
                        ::testing::Values(std::string("halcyra")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);

@@ -1,5 +1,7 @@
 #include "codegen/operations/conditional.h"
 
+#include <algorithm>
+
 #include "codegen/operations/unary.h"
 #include "driver/print_manager.h"
 #include "ir/label.h"
@@ -17,8 +19,17 @@ namespace halcyra {
 
 namespace {
 
-// The type a branch's value has: a constant counts as int, or long when it
-// needs more than 16 bits, as C gives it.
+// A plain integer type of one of C's widths, which C's conversions type.
+bool CInteger(const DatatypePtr& type) {
+  if (!type || type->is_pointer() || type->get_kind() != kPlainKind) return false;
+  const unsigned bits = type->get_size();
+  return bits == 8 || bits == 16 || bits == 32;
+}
+
+// The type a branch's value has: a constant the type the source gave it
+// (0UL an unsigned long, 4U an unsigned int, a char cast an int, as C
+// promotes it), else int, or long when it needs more than 16 bits, as C
+// gives a decimal.
 DatatypePtr BranchType(const OperandPtr& operand, const IOperation::ScopePtr& scope) {
   OperandPtr value = operand->get_value_operand();
   if (!value) value = operand;
@@ -26,6 +37,9 @@ DatatypePtr BranchType(const OperandPtr& operand, const IOperation::ScopePtr& sc
   const const_value constant = value->get_const_value(&is_constant);
   if (is_constant) {
     if (const int64_t* number = boost::get<int64_t>(&constant)) {
+      auto literal = std::dynamic_pointer_cast<CNumOperand>(value);
+      DatatypePtr source = literal ? literal->get_source_type() : nullptr;
+      if (CInteger(source)) return source->get_size() < 16 ? scope->find_type("int", true) : source;
       if (*number >= -32768 && *number <= 32767) return scope->find_type("int", true);
       if (*number >= -2147483648LL && *number <= 2147483647LL) return scope->find_type("long", true);
       return scope->find_type("unsigned long", true);
@@ -44,7 +58,10 @@ DatatypePtr BranchType(const OperandPtr& operand, const IOperation::ScopePtr& sc
 
 // The usual arithmetic conversion of the two branch types: a pointer or a
 // floating type wins, else the wider, and at equal width the unsigned one.
-DatatypePtr CommonType(const DatatypePtr& first, const DatatypePtr& second) {
+// A signed and an unsigned char meet in an int, which holds both (-3 and
+// 200); two chars of one signedness keep it, as each promotes alike.
+DatatypePtr CommonType(const DatatypePtr& first, const DatatypePtr& second,
+                       const IOperation::ScopePtr& scope) {
   if (!first || !second) return first ? first : second;
   for (const DatatypePtr& type : {first, second})
     if (type->is_pointer() || type->get_kind() == kFloatingKind) return type;
@@ -52,7 +69,21 @@ DatatypePtr CommonType(const DatatypePtr& first, const DatatypePtr& second) {
     return first->get_size() > second->get_size() ? first : second;
   if (first->get_kind() == kBoolKind || first->get_kind() == kBitKind) return second;
   if (second->get_kind() == kBoolKind || second->get_kind() == kBitKind) return first;
+  if (first->get_size() == 8 && CInteger(first) && CInteger(second) &&
+      first->is_signed() != second->is_signed())
+    return scope->find_type("int", true);
   return first->is_signed() ? second : first;
+}
+
+// Whether a value of `own` type keeps its value in C's `common` type only
+// once converted to it: a consumer promotes a char to int alike, but an
+// unsigned int would stay 16 bits where the conditional is an unsigned
+// long.
+bool NeedsConversion(const DatatypePtr& own, const DatatypePtr& common) {
+  if (!CInteger(own) || !CInteger(common) || common->get_size() < 16) return false;
+  const unsigned bits = std::max<unsigned>(own->get_size(), 16);
+  const bool is_signed = own->get_size() < 16 || own->is_signed();
+  return bits != common->get_size() || is_signed != common->is_signed();
 }
 
 bool Place(IOperation& ternary, const OperationPtr& operation,
@@ -119,6 +150,19 @@ OperandPtr generate_ternary(IOperation& operation, const IOperation::ContextPtr&
       return nullptr;
     }
     if (!chosen->generate(context, scope, written, nullptr)) return nullptr;
+    // The branch left out still gives the value C's type of the two, when
+    // its type is known without generating it.
+    const OperandPtr other = chosen == on_true ? on_false : on_true;
+    const DatatypePtr own = BranchType(chosen, scope);
+    const DatatypePtr common = CommonType(own, BranchType(other, scope), scope);
+    if (NeedsConversion(own, common)) {
+      OperandPtr converted =
+          MakeCodeOperand(std::make_shared<CCastOperation>(chosen, common), file, line);
+      if (!converted->generate(context, scope, written, nullptr)) return nullptr;
+      ternary.AddOperand(converted);
+      OperandPtr value = converted->get_value_operand();
+      return value ? value : converted;
+    }
     ternary.AddOperand(chosen);
     OperandPtr value = chosen->get_value_operand();
     return value ? value : chosen;
@@ -129,7 +173,8 @@ OperandPtr generate_ternary(IOperation& operation, const IOperation::ContextPtr&
     return nullptr;
   if (!on_true->generate(context, scope, written, nullptr)) return nullptr;
   if (!on_false->generate(context, scope, written, nullptr)) return nullptr;
-  DatatypePtr type = CommonType(BranchType(on_true, scope), BranchType(on_false, scope));
+  DatatypePtr type =
+      CommonType(BranchType(on_true, scope), BranchType(on_false, scope), scope);
   if (!type) return nullptr;
   // Two void branches (calls of void functions) only run; there is no
   // value to keep.
