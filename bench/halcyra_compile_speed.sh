@@ -6,8 +6,9 @@
 # about linearly in N is the goal.
 # With FILES set (for example FILES=32), it also compiles that many files
 # of LINES lines (default 500: a chain of LINES - 4 arms) in one run with
-# -s1 and with -s8 and prints both times and the speed-up; the
-# objects of the two runs must be the same bytes, or it fails.
+# -s1 and with -s8 and prints both times, their CPU seconds, the speed-up
+# and the load of the machine (a shared machine slows the -s8 run most);
+# the objects of the two runs must be the same bytes, or it fails.
 # With SWITCHES set (for example SWITCHES="250 500 1000 2000 4000"), it
 # also compiles a function with a switch of that many cases, at the default
 # optimisation and at -O0, and prints the growth factor per doubling of the
@@ -55,20 +56,30 @@ growth() {
 seconds_of() { printf '%d.%03d' $(($1 / 1000)) $(($1 % 1000)); }
 
 # Best wall-clock milliseconds of RUNS runs of halcyra_pic18 with the
-# arguments after the first in folder $1 of the work folder.
+# arguments after the first in folder $1 of the work folder. The CPU
+# seconds (user and system, with the preprocessor's) of that run are left
+# in the folder's cpu.txt.
 best_ms() {
   local folder=$1 best="" t0 t1 ms
   shift
   for _ in $(seq "$runs"); do
     t0=$(date +%s%N)
-    (cd "$work/$folder" && "$bin/halcyra_pic18" "$@" > out.txt 2>&1) || {
+    (cd "$work/$folder" && "$bin/halcyra_pic18" "$@" > out.txt 2>&1 && times > times.txt) || {
       echo "halcyra_pic18 $* failed:" >&2
       tail -20 "$work/$folder/out.txt" >&2
       exit 1
     }
     t1=$(date +%s%N)
     ms=$(( (t1 - t0) / 1000000 ))
-    if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
+    if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then
+      best=$ms
+      # The second line of times: the children's user and system time.
+      awk 'NR == 2 {
+        n = 0
+        for (i = 1; i <= 2; ++i) { split($i, mins, "m"); n += mins[1] * 60 + mins[2] }
+        printf "%.2f", n
+      }' "$work/$folder/times.txt" > "$work/$folder/cpu.txt"
+    fi
   done
   echo "$best"
 }
@@ -100,9 +111,11 @@ if [ "$files" -gt 0 ]; then
       exit 1
     }
   done
-  printf '%s files: -s1 %d.%03d s, -s8 %d.%03d s, speed-up %s (best of %s)\n' "$files" \
-    $((one / 1000)) $((one % 1000)) $((eight / 1000)) $((eight % 1000)) \
-    "$(awk -v a="$one" -v b="$eight" 'BEGIN { printf "%.2f", a / b }')" "$runs"
+  printf '%s files: -s1 %d.%03d s (CPU %s s), -s8 %d.%03d s (CPU %s s), speed-up %s (best of %s; load %s)\n' \
+    "$files" $((one / 1000)) $((one % 1000)) "$(cat "$work/s1/cpu.txt")" \
+    $((eight / 1000)) $((eight % 1000)) "$(cat "$work/s8/cpu.txt")" \
+    "$(awk -v a="$one" -v b="$eight" 'BEGIN { printf "%.2f", a / b }')" "$runs" \
+    "$(cut -d' ' -f1 /proc/loadavg)"
 fi
 previous="" previous_ms=""
 for n in "${counts[@]}"; do

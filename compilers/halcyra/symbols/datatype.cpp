@@ -39,17 +39,17 @@ std::shared_ptr<CEnumType> IDatatype::as_enum() { return nullptr; }
 std::shared_ptr<CScope> IDatatype::as_scope() { return nullptr; }
 
 bool IDatatype::is_const_pointer() const {
-  ReadLock read(TypeLock());
+  ReadLock read(TypeLock(this));
   return !pointer_levels_.empty() && pointer_levels_.back();
 }
 
 bool IDatatype::is_const_reference() const {
-  ReadLock read(TypeLock());
+  ReadLock read(TypeLock(this));
   return reference_ && *reference_;
 }
 
 std::string IDatatype::get_type_name() const {
-  ReadLock read(TypeLock());
+  ReadLock read(TypeLock(this));
   return type_name_;
 }
 
@@ -60,78 +60,78 @@ PointerLevels IDatatype::get_pointer_levels(bool ignore_const) const {
 Reference IDatatype::get_reference(bool ignore_const) const { return own_reference(ignore_const); }
 
 PointerLevels IDatatype::own_pointer_levels(bool ignore_const) const {
-  ReadLock read(TypeLock());
+  ReadLock read(TypeLock(this));
   if (ignore_const) return PointerLevels(pointer_levels_.size(), false);
   return pointer_levels_;
 }
 
 Reference IDatatype::own_reference(bool ignore_const) const {
-  ReadLock read(TypeLock());
+  ReadLock read(TypeLock(this));
   if (ignore_const && reference_) return Reference(false);
   return reference_;
 }
 
 bool IDatatype::has_own_pointer_levels() const {
-  ReadLock read(TypeLock());
+  ReadLock read(TypeLock(this));
   return !pointer_levels_.empty();
 }
 
 bool IDatatype::has_own_reference() const {
-  ReadLock read(TypeLock());
+  ReadLock read(TypeLock(this));
   return static_cast<bool>(reference_);
 }
 
 std::shared_ptr<CScope> IDatatype::get_parent() const {
-  ReadLock read(TypeLock());
+  ReadLock read(TypeLock(this));
   return owner_.lock();
 }
 
 std::vector<std::shared_ptr<CScope>> IDatatype::get_ancestors() const {
   std::vector<std::shared_ptr<CScope>> chain;
-  // The list holds every scope it names, so none is freed (and no
-  // destructor runs) while the lock is held.
-  ReadLock read(TypeLock());
-  for (auto next = owner_.lock(); next; next = static_cast<const IDatatype&>(*next).owner_.lock())
+  // Each owner is read under its own type's lock. The list holds every
+  // scope it names, so none is freed (and no destructor runs) while a lock
+  // is held.
+  for (auto next = get_parent(); next; next = static_cast<const IDatatype&>(*next).get_parent())
     chain.push_back(next);
   return chain;
 }
 
 bool IDatatype::is_rom() const {
-  ReadLock read(TypeLock());
+  ReadLock read(TypeLock(this));
   return rom_;
 }
 
 void IDatatype::set_rom(bool rom) {
-  WriteLock change(TypeLock());
+  WriteLock change(TypeLock(this));
   rom_ = rom;
 }
 
 bool IDatatype::pop_pointer_level() {
-  WriteLock change(TypeLock());
+  WriteLock change(TypeLock(this));
   if (pointer_levels_.empty()) return false;
   pointer_levels_.pop_back();
   return true;
 }
 
 bool IDatatype::clear_reference() {
-  WriteLock change(TypeLock());
+  WriteLock change(TypeLock(this));
   if (!reference_) return false;
   reference_ = boost::none;
   return true;
 }
 
 void IDatatype::push_pointer_level(bool is_const) {
-  WriteLock change(TypeLock());
+  WriteLock change(TypeLock(this));
   pointer_levels_.push_back(is_const);
 }
 
 void IDatatype::set_reference(bool is_const) {
-  WriteLock change(TypeLock());
+  WriteLock change(TypeLock(this));
   reference_ = is_const;
 }
 
 void IDatatype::set_type_name(const std::string& text) {
-  WriteLock change(TypeLock());
+  WriteLock change(TypeLock(this));
   type_name_ = text;
 }
 
@@ -139,7 +139,7 @@ void IDatatype::set_parent(const std::shared_ptr<CScope>& owner) {
   // The former owner is released after the lock.
   std::shared_ptr<CScope> former;
   {
-    WriteLock change(TypeLock());
+    WriteLock change(TypeLock(this));
     former = owner_.lock();
     owner_ = owner;
   }

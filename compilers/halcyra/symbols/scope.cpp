@@ -55,11 +55,6 @@ auto FindOutwards(const CScope* scope, bool search_parents, ESymbolKind kind, Mu
 // one, and every link found in an older one is found again.
 std::atomic<uint64_t> link_generations[kSymbolKinds];
 
-std::mutex& LinkLock() {
-  static std::mutex lock;
-  return lock;
-}
-
 // Counts every change of any scope's type list, made under the list's
 // write lock.
 std::atomic<uint64_t> type_list_changes{0};
@@ -128,15 +123,29 @@ void CScope::note_symbols(ESymbolKind kind) {
   if (passed_over_[kind].load()) link_generations[kind].fetch_add(1);
 }
 
-// The caller holds LinkLock.
+CScope::SAncestorLink CScope::link_of(ESymbolKind kind) const {
+  std::lock_guard<SpinLock> hold(links_lock_);
+  return links_[kind];
+}
+
+void CScope::keep_link(ESymbolKind kind, SAncestorLink link) const {
+  {
+    std::lock_guard<SpinLock> hold(links_lock_);
+    std::swap(links_[kind], link);
+  }
+  // The former link's hold of its scope is let go of after the lock.
+}
+
 bool CScope::find_link(ESymbolKind kind, ScopePtr* found, uint16_t* distance) const {
   const uint64_t generation = link_generations[kind].load();
-  const SAncestorLink& mine = links_[kind];
-  if (mine.generation == generation) {
-    if (mine.none) return false;
-    if ((*found = mine.scope.lock())) {
-      *distance = mine.distance;
-      return true;
+  {
+    const SAncestorLink mine = link_of(kind);
+    if (mine.generation == generation) {
+      if (mine.none) return false;
+      if ((*found = mine.scope.lock())) {
+        *distance = mine.distance;
+        return true;
+      }
     }
   }
   // Walk out to the first holder or to a scope whose link is current.
@@ -151,7 +160,7 @@ bool CScope::find_link(ESymbolKind kind, ScopePtr* found, uint16_t* distance) co
       none = false;
       break;
     }
-    const SAncestorLink& theirs = at->links_[kind];
+    const SAncestorLink theirs = at->link_of(kind);
     if (theirs.generation == generation) {
       if (theirs.none) break;
       if ((answer = theirs.scope.lock())) {
@@ -163,11 +172,12 @@ bool CScope::find_link(ESymbolKind kind, ScopePtr* found, uint16_t* distance) co
     passed.push_back(at);
   }
   auto keep = [&](const CScope& scope, uint16_t out) {
-    SAncestorLink& link = scope.links_[kind];
+    SAncestorLink link;
     link.scope = answer;
     link.distance = out;
     link.none = none;
     link.generation = generation;
+    scope.keep_link(kind, std::move(link));
   };
   keep(*this, steps);
   for (size_t k = 0; k < passed.size(); ++k)
@@ -180,10 +190,13 @@ bool CScope::find_link(ESymbolKind kind, ScopePtr* found, uint16_t* distance) co
 
 bool CScope::forget_own_links() {
   file_name_changes.fetch_add(1);
-  std::lock_guard<std::mutex> hold(LinkLock());
+  SAncestorLink former[kSymbolKinds];
+  {
+    std::lock_guard<SpinLock> hold(links_lock_);
+    for (int kind = 0; kind < kSymbolKinds; ++kind) std::swap(links_[kind], former[kind]);
+  }
   bool stale = false;
   for (int kind = 0; kind < kSymbolKinds; ++kind) {
-    links_[kind] = SAncestorLink();
     // A scope inside stepped over this one for a kind it does not hold:
     // that way outwards led through the old owner. For a kind it holds,
     // the ways from inside end here and stay right.
@@ -196,7 +209,6 @@ bool CScope::forget_own_links() {
 }
 
 ScopePtr CScope::get_ancestor_holding(ESymbolKind kind) const {
-  std::lock_guard<std::mutex> hold(LinkLock());
   ScopePtr next;
   uint16_t distance = 0;
   return find_link(kind, &next, &distance) ? next : nullptr;
@@ -204,7 +216,6 @@ ScopePtr CScope::get_ancestor_holding(ESymbolKind kind) const {
 
 AncestorChain CScope::get_ancestors_holding(ESymbolKind kind) const {
   AncestorChain chain;
-  std::lock_guard<std::mutex> hold(LinkLock());
   const CScope* at = this;
   uint16_t out = 0;
   ScopePtr next;
@@ -872,12 +883,12 @@ void IMemeberContainer::copy_members(const IMemeberContainer& source) {
 void IUnitContainer::add_unit(const SUnit& unit) {
   if ((unit.kind == kScopeUnit || unit.kind == kFunctionUnit) && unit.scope)
     unit.scope->set_parent(scope()->as_scope());
-  std::unique_lock<SymbolLock> change(UnitListLock());
+  std::unique_lock<SymbolLock> change(UnitListLock(this));
   units_.push_back(unit);
 }
 
 std::vector<SUnit> IUnitContainer::get_units() const {
-  std::shared_lock<SymbolLock> read(UnitListLock());
+  std::shared_lock<SymbolLock> read(UnitListLock(this));
   return units_;
 }
 

@@ -23,6 +23,7 @@
 #include "symbols/constant.h"
 #include "ir/instr_list.h"
 #include "symbols/datatype.h"
+#include "symbols/symbol_locks.h"
 #include "symbols/template.h"
 #include "symbols/variable.h"
 
@@ -502,10 +503,17 @@ class CScope : public IDatatype,
     uint64_t generation = 0;
   };
   bool find_link(ESymbolKind kind, ScopePtr* found, uint16_t* distance) const;
+  // The link of the kind read, and one stored, under the scope's own lock.
+  SAncestorLink link_of(ESymbolKind kind) const;
+  void keep_link(ESymbolKind kind, SAncestorLink link) const;
   std::atomic<bool> holds_[kSymbolKinds];
   // A link of a scope inside passed over this one: holding a first symbol
   // of the kind then makes the kind's links stale.
   mutable std::atomic<bool> passed_over_[kSymbolKinds];
+  // Each scope's links have a lock of their own: a look-up only ever
+  // touches the scopes of its own unit, and the workers compiling other
+  // files never wait for it.
+  mutable SpinLock links_lock_;
   mutable SAncestorLink links_[kSymbolKinds];
 };
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "symbols/function.h"
@@ -49,6 +50,26 @@ TEST(ScopeLinks, AVariableStoredLaterInAPassedBlockIsFound) {
   EXPECT_EQ(nest.blocks[30]->find_var("x", true), middle);
   EXPECT_EQ(nest.blocks[10]->find_var("x", false), middle);
   EXPECT_EQ(nest.blocks[11]->find_var("x", false), nullptr);
+}
+
+// Workers compiling other units store symbols meanwhile, which makes the
+// ways out of every unit stale over and over: each still finds its own.
+TEST(ScopeLinks, UnitsOnSeveralThreadsEachFindTheirOwnSymbols) {
+  std::vector<std::thread> workers;
+  std::vector<int> wrong(4, 0);
+  for (size_t w = 0; w < wrong.size(); ++w)
+    workers.emplace_back([w, &wrong] {
+      Nest nest(30);
+      VarPtr nearest = nest.Var(nest.global, "x");
+      for (const ScopePtr& block : nest.blocks) {
+        if (nest.inner()->find_var("x", true) != nearest) ++wrong[w];
+        nearest = nest.Var(block, "x");
+        if (nest.inner()->find_var("x", true) != nearest) ++wrong[w];
+        if (nest.inner()->get_function() != nest.function) ++wrong[w];
+      }
+    });
+  for (std::thread& worker : workers) worker.join();
+  EXPECT_EQ(wrong, std::vector<int>(wrong.size(), 0));
 }
 
 TEST(ScopeLinks, TypesFunctionsAndTheOwnersAnswersThroughBlocks) {

@@ -54,7 +54,6 @@ void NoteReleased(const void* lock) {
     return lock;                                 \
   }
 
-TARVIX_SYMBOL_LOCK(SymbolLock, TypeLock, "type lock")
 TARVIX_SYMBOL_LOCK(SymbolLock, AliasLock, "alias lock")
 TARVIX_SYMBOL_LOCK(SymbolLock, EnumTypeLock, "enum-type lock")
 TARVIX_SYMBOL_LOCK(SymbolLock, ElementListLock, "element-list lock")
@@ -66,11 +65,9 @@ TARVIX_SYMBOL_LOCK(SymbolLock, LabelListLock, "label-list lock")
 TARVIX_SYMBOL_LOCK(SymbolLock, MemberListLock, "member-list lock")
 TARVIX_SYMBOL_LOCK(SymbolLock, TemplateListLock, "template-list lock")
 TARVIX_SYMBOL_LOCK(SymbolUpgradeLock, TypeListLock, "type-list lock")
-TARVIX_SYMBOL_LOCK(SymbolLock, UnitListLock, "unit-list lock")
 TARVIX_SYMBOL_LOCK(SymbolLock, VariableListLock, "variable-list lock")
 TARVIX_SYMBOL_LOCK(SymbolLock, FunctionLock, "function lock")
 TARVIX_SYMBOL_LOCK(SymbolLock, ParameterLock, "parameter lock")
-TARVIX_SYMBOL_LOCK(SymbolLock, ScopeTemplateLock, "scope-template lock")
 TARVIX_SYMBOL_LOCK(SymbolLock, TemplateObjectLock, "template-object lock")
 TARVIX_SYMBOL_LOCK(SymbolLock, ContextLock, "context lock")
 TARVIX_SYMBOL_LOCK(SymbolLock, BindingLock, "binding lock")
@@ -84,6 +81,22 @@ TARVIX_SYMBOL_LOCK(SymbolLock, PragmaLock, "pragma lock")
 TARVIX_SYMBOL_LOCK(SymbolLock, GlobalTableLock, "global-table lock")
 
 #undef TARVIX_SYMBOL_LOCK
+
+SymbolLockStripes::SymbolLockStripes(const char* name) {
+  for (size_t i = 0; i < kStripes; ++i) stripes_.emplace_back(name);
+}
+
+#define TARVIX_STRIPED_LOCK(Function, text)          \
+  SymbolLock& Function(const void* object) {        \
+    static SymbolLockStripes stripes(text);          \
+    return stripes.of(object);                       \
+  }
+
+TARVIX_STRIPED_LOCK(TypeLock, "type lock")
+TARVIX_STRIPED_LOCK(UnitListLock, "unit-list lock")
+TARVIX_STRIPED_LOCK(ScopeTemplateLock, "scope-template lock")
+
+#undef TARVIX_STRIPED_LOCK
 
 }  // namespace halcyra
 }  // namespace tarvix

@@ -1,5 +1,7 @@
 // The process-wide reader/writer locks of the symbol objects: one per kind
-// of field, shared by all objects of the class. An operation takes its lock
+// of field, shared by all objects of the class, or for the kinds every
+// worker takes all the time a set of them split by object (each object's
+// fields always under the same one). An operation takes its lock
 // for one read or one change and releases it before calling out, so no
 // thread ever takes a lock it already holds. With the held-lock check on
 // (test programs turn it on), every lock remembers per thread that it is
@@ -7,7 +9,11 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <shared_mutex>
+#include <thread>
 
 #include <boost/thread/locks.hpp>
 #include <boost/thread/shared_mutex.hpp>
@@ -49,6 +55,33 @@ bool TryBriefly(Try try_lock) {
   }
   return false;
 }
+
+// The lock of one object's own fields, for std::lock_guard: one byte in the
+// object. Its sections copy a few fields and never call out, so a waiter
+// spins (yielding now and then, in case the holder was put off its core)
+// rather than sleep.
+class SpinLock {
+ public:
+  SpinLock() = default;
+  SpinLock(const SpinLock&) = delete;
+  SpinLock& operator=(const SpinLock&) = delete;
+
+  void lock() {
+    for (int attempt = 1; held_.exchange(true, std::memory_order_acquire); ++attempt) {
+      while (held_.load(std::memory_order_relaxed)) {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+        if (attempt % 64 == 0) std::this_thread::yield();
+        ++attempt;
+      }
+    }
+  }
+  void unlock() { held_.store(false, std::memory_order_release); }
+
+ private:
+  std::atomic<bool> held_{false};
+};
 
 // A reader/writer lock for std::unique_lock and std::shared_lock.
 class SymbolLock {
@@ -123,8 +156,35 @@ class SymbolUpgradeLock {
   const char* const name_;
 };
 
+// A lock of the symbol model split by object: the fields of one object are
+// always guarded by the same one of its locks, and objects of different
+// units (other workers' files) nearly always fall to different ones, so
+// that those workers neither wait for each other nor share the cache line.
+// A section holds the lock of one object at a time, as it held the one
+// lock of the kind before.
+class SymbolLockStripes {
+ public:
+  explicit SymbolLockStripes(const char* name);
+  SymbolLockStripes(const SymbolLockStripes&) = delete;
+  SymbolLockStripes& operator=(const SymbolLockStripes&) = delete;
+
+  SymbolLock& of(const void* object) {
+    // The lowest bits are the same for every object: allocations are aligned.
+    const auto address = reinterpret_cast<uintptr_t>(object);
+    return stripes_[((address >> 4) ^ (address >> 12)) % kStripes].lock;
+  }
+
+ private:
+  static constexpr size_t kStripes = 64;
+  struct alignas(64) SStripe {
+    explicit SStripe(const char* name) : lock(name) {}
+    SymbolLock lock;
+  };
+  std::deque<SStripe> stripes_;  // made in place: a lock cannot move
+};
+
 // The locks of the symbol model.
-SymbolLock& TypeLock();          // pointer levels, reference, name text, owner, rom flag
+SymbolLock& TypeLock(const void* type);  // pointer levels, reference, name text, owner, rom flag
 SymbolLock& AliasLock();         // the target of every alias type
 SymbolLock& EnumTypeLock();      // taken before the element-list lock
 SymbolLock& ElementListLock();   // taken before the initialiser lock
@@ -136,11 +196,11 @@ SymbolLock& LabelListLock();
 SymbolLock& MemberListLock();
 SymbolLock& TemplateListLock();
 SymbolUpgradeLock& TypeListLock();
-SymbolLock& UnitListLock();
+SymbolLock& UnitListLock(const void* container);  // the units of each container
 SymbolLock& VariableListLock();
 SymbolLock& FunctionLock();      // parameters, fixed address, signature text of functions
 SymbolLock& ParameterLock();     // the variable of every function parameter
-SymbolLock& ScopeTemplateLock();
+SymbolLock& ScopeTemplateLock(const void* scope);  // template, arguments, body of each scope
 SymbolLock& TemplateObjectLock();  // the fields of every template object
 SymbolLock& ContextLock();       // the stack and call range of every template context
 SymbolLock& BindingLock();       // the bindings of every template call

@@ -4,6 +4,7 @@
 
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace tarvix {
 namespace halcyra {
@@ -12,14 +13,15 @@ namespace {
 TEST(SymbolLocks, TheCheckIsOnInTests) { EXPECT_TRUE(LockCheckEnabled()); }
 
 TEST(SymbolLocks, AHeldLockIsKnownUntilReleased) {
+  int type = 0;
   {
-    std::shared_lock<SymbolLock> read(TypeLock());
-    EXPECT_TRUE(HeldByThisThread(&TypeLock()));
+    std::shared_lock<SymbolLock> read(TypeLock(&type));
+    EXPECT_TRUE(HeldByThisThread(&TypeLock(&type)));
     EXPECT_FALSE(HeldByThisThread(&AliasLock()));
-    std::thread other([] { EXPECT_FALSE(HeldByThisThread(&TypeLock())); });
+    std::thread other([&type] { EXPECT_FALSE(HeldByThisThread(&TypeLock(&type))); });
     other.join();
   }
-  EXPECT_FALSE(HeldByThisThread(&TypeLock()));
+  EXPECT_FALSE(HeldByThisThread(&TypeLock(&type)));
 }
 
 TEST(SymbolLocks, UpgradeKeepsTheLockHeldOnce) {
@@ -31,6 +33,30 @@ TEST(SymbolLocks, UpgradeKeepsTheLockHeldOnce) {
   EXPECT_TRUE(HeldByThisThread(&TypeListLock()));
   look.unlock();
   EXPECT_FALSE(HeldByThisThread(&TypeListLock()));
+}
+
+TEST(SymbolLocks, AStripedLockIsTheSameForOneObjectAndCheckedOnItsOwn) {
+  int first = 0, second = 0;
+  EXPECT_EQ(&UnitListLock(&first), &UnitListLock(&first));
+  std::unique_lock<SymbolLock> change(UnitListLock(&first));
+  EXPECT_TRUE(HeldByThisThread(&UnitListLock(&first)));
+  if (&UnitListLock(&second) != &UnitListLock(&first))
+    EXPECT_FALSE(HeldByThisThread(&UnitListLock(&second)));
+}
+
+TEST(SymbolLocks, ASpinLockLetsOneThreadInAtATime) {
+  SpinLock lock;
+  long count = 0;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&] {
+      for (int k = 0; k < 20000; ++k) {
+        std::lock_guard<SpinLock> hold(lock);
+        count = count + 1;
+      }
+    });
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(count, 4 * 20000);
 }
 
 using SymbolLocksDeathTest = ::testing::Test;
@@ -49,6 +75,14 @@ TEST_F(SymbolLocksDeathTest, TakingAHeldLockAgainStopsAtOnce) {
         },
         "variable-list lock is taken again");
   }
+  int object = 0;
+  EXPECT_DEATH(
+      {
+        EnableLockCheck(true);
+        std::shared_lock<SymbolLock> read(ScopeTemplateLock(&object));
+        std::unique_lock<SymbolLock> again(ScopeTemplateLock(&object));
+      },
+      "scope-template lock is taken again");
   EXPECT_DEATH(
       {
         EnableLockCheck(true);

@@ -1,6 +1,7 @@
 #include "ir/operands/operand.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <mutex>
 #include <shared_mutex>
 #include <sstream>
@@ -14,9 +15,16 @@ namespace halcyra {
 
 namespace {
 
-std::shared_mutex& OperandFieldLock() {
-  static std::shared_mutex lock;
-  return lock;
+// The type, code and dimensions of operands, split by operand: the
+// operands of one file keep to their own share of the locks, and the
+// workers compiling other files seldom meet them.
+std::shared_mutex& OperandFieldLock(const COperand* operand) {
+  struct alignas(64) SStripe {
+    std::shared_mutex lock;
+  };
+  static SStripe stripes[64];
+  const auto address = reinterpret_cast<uintptr_t>(operand);
+  return stripes[((address >> 4) ^ (address >> 12)) % 64].lock;
 }
 std::shared_mutex& WrittenFlagLock() {
   static std::shared_mutex lock;
@@ -55,7 +63,7 @@ COperand::COperand(const COperand& source, const SCloneMap& clones)
       indirect_(source.is_indirect() ? 1 : 0) {
   InstrList code;
   {
-    Shared hold(OperandFieldLock());
+    Shared hold(OperandFieldLock(&source));
     type_ = source.type_;
     code = source.code_;
     dimensions_ = source.dimensions_;
@@ -69,7 +77,7 @@ COperand::~COperand() = default;
 bool COperand::set_written(bool) { return false; }
 
 void COperand::visit_code(const std::function<void(InstrList&)>& visit) {
-  Unique hold(OperandFieldLock());
+  Unique hold(OperandFieldLock(this));
   visit(code_);
 }
 
@@ -94,32 +102,32 @@ const_value COperand::get_const_value(bool* is_constant) const {
 }
 
 DatatypePtr COperand::get_type() const {
-  Shared hold(OperandFieldLock());
+  Shared hold(OperandFieldLock(this));
   return type_;
 }
 
 void COperand::set_type(DatatypePtr type) {
-  Unique hold(OperandFieldLock());
+  Unique hold(OperandFieldLock(this));
   type_ = std::move(type);
 }
 
 InstrList COperand::get_code() const {
-  Shared hold(OperandFieldLock());
+  Shared hold(OperandFieldLock(this));
   return code_;
 }
 
 void COperand::set_code(InstrList code) {
-  Unique hold(OperandFieldLock());
+  Unique hold(OperandFieldLock(this));
   code_ = std::move(code);
 }
 
 Dimensions COperand::get_dimensions() const {
-  Shared hold(OperandFieldLock());
+  Shared hold(OperandFieldLock(this));
   return dimensions_;
 }
 
 void COperand::set_dimensions(Dimensions dimensions) {
-  Unique hold(OperandFieldLock());
+  Unique hold(OperandFieldLock(this));
   dimensions_ = std::move(dimensions);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <mutex>
 #include <shared_mutex>
 #include <sstream>
@@ -19,11 +20,17 @@ namespace tarvix {
 namespace halcyra {
 namespace {
 
-// One lock per class for the class's own fields.
-#define TARVIX_OPERAND_LOCK(Function)      \
-  std::shared_mutex& Function() {          \
-    static std::shared_mutex lock;         \
-    return lock;                           \
+// One lock per class for the class's own fields, split by operand: the
+// operands of one file keep to their own share of the locks, and the
+// workers compiling other files seldom meet them.
+struct alignas(64) SOperandStripe {
+  std::shared_mutex lock;
+};
+#define TARVIX_OPERAND_LOCK(Function)                                          \
+  std::shared_mutex& Function(const void* operand) {                           \
+    static SOperandStripe stripes[64];                                         \
+    const auto address = reinterpret_cast<uintptr_t>(operand);                 \
+    return stripes[((address >> 4) ^ (address >> 12)) % 64].lock;              \
   }
 TARVIX_OPERAND_LOCK(IdOperandLock)
 TARVIX_OPERAND_LOCK(AsmOperandLock)
@@ -92,7 +99,7 @@ CIdOperand::CIdOperand(const std::string& name, uint32_t file, uint16_t line)
 CIdOperand::CIdOperand(const CIdOperand& source, SCloneMap& clones) : COperand(source, clones) {}
 
 OperandPtr CIdOperand::get_resolved() const {
-  Shared hold(IdOperandLock());
+  Shared hold(IdOperandLock(this));
   return resolved_;
 }
 
@@ -111,7 +118,7 @@ bool CIdOperand::generate(const std::shared_ptr<IContext>& context,
     OperandPtr value =
         MakeTypedValueOperand(constant, constant_type, get_source_file(), get_source_line());
     {
-      Unique hold(IdOperandLock());
+      Unique hold(IdOperandLock(this));
       resolved_ = value;
     }
     set_type(value->get_type());
@@ -125,7 +132,7 @@ bool CIdOperand::generate(const std::shared_ptr<IContext>& context,
   set_type(type);
   OperandPtr value = MakeNumOperand(function->get_id(), type, get_source_file(),
                                     get_source_line());
-  Unique hold(IdOperandLock());
+  Unique hold(IdOperandLock(this));
   resolved_ = value;
   return true;
 }
@@ -142,7 +149,7 @@ CAsmOperand::CAsmOperand(const CAsmOperand& source, SCloneMap& clones)
 bool CAsmOperand::generate(const std::shared_ptr<IContext>& context,
                            const std::shared_ptr<CScope>& scope, bool, const DatatypePtr&) {
   auto self = std::static_pointer_cast<CAsmOperand>(shared_from_this());
-  return generation_.Run(AsmOperandLock(), *this,
+  return generation_.Run(AsmOperandLock(this), *this,
                          [&] { return GenerateAsmOperand(self, context, scope); });
 }
 
@@ -158,24 +165,24 @@ CNumOperand::CNumOperand(const CNumOperand& source, SCloneMap& clones)
       marked_type_(source.marked_type_) {}
 
 const_value CNumOperand::get_value() const {
-  Shared hold(NumOperandLock());
+  Shared hold(NumOperandLock(this));
   return value_;
 }
 
 void CNumOperand::set_value(const const_value& value) {
-  Unique hold(NumOperandLock());
+  Unique hold(NumOperandLock(this));
   value_ = value;
 }
 
 DatatypePtr CNumOperand::get_source_type() const {
   DatatypePtr type = get_type();
-  Shared hold(NumOperandLock());
+  Shared hold(NumOperandLock(this));
   return type == marked_type_ ? source_type_ : nullptr;
 }
 
 void CNumOperand::set_source_type(DatatypePtr type) {
   DatatypePtr now = get_type();
-  Unique hold(NumOperandLock());
+  Unique hold(NumOperandLock(this));
   source_type_ = std::move(type);
   marked_type_ = std::move(now);
 }
@@ -273,7 +280,7 @@ CVarOperand::CVarOperand(const CVarOperand& source, SCloneMap& clones,
       variable_(CloneVarReference(source, clones, scope)) {
   store_written(source.get_written());
   {
-    Shared hold(VarOperandLock());
+    Shared hold(VarOperandLock(&source));
     addr_of_ = source.addr_of_;
   }
   access_.store(source.get_access());
@@ -304,35 +311,35 @@ bool CVarOperand::generate(const std::shared_ptr<IContext>& context,
                            const std::shared_ptr<CScope>& scope, bool write,
                            const DatatypePtr& expected) {
   auto self = std::static_pointer_cast<CVarOperand>(shared_from_this());
-  return generation_.Run(VarOperandLock(), *this, [&] {
+  return generation_.Run(VarOperandLock(this), *this, [&] {
     return GenerateVarOperand(self, context, scope, write, expected);
   });
 }
 
 std::shared_ptr<CVar> CVarOperand::GetVar() const {
-  Shared hold(VarOperandLock());
+  Shared hold(VarOperandLock(this));
   return variable_;
 }
 
 void CVarOperand::SetVar(std::shared_ptr<CVar> variable) {
-  Unique hold(VarOperandLock());
+  Unique hold(VarOperandLock(this));
   variable_ = std::move(variable);
 }
 
 bool CVarOperand::get_addr_of_applied() const {
-  Shared hold(VarOperandLock());
+  Shared hold(VarOperandLock(this));
   if (!addr_of_)
     throw std::string("unexpected access of uninitialised member in CVarOperand::get_addr_of_applied");
   return *addr_of_;
 }
 
 bool CVarOperand::addr_of_applied_known() const {
-  Shared hold(VarOperandLock());
+  Shared hold(VarOperandLock(this));
   return static_cast<bool>(addr_of_);
 }
 
 void CVarOperand::set_addr_of_applied(bool applied) {
-  Unique hold(VarOperandLock());
+  Unique hold(VarOperandLock(this));
   addr_of_ = applied;
 }
 
@@ -345,12 +352,12 @@ CStringOperand::CStringOperand(const CStringOperand& source, SCloneMap& clones)
     : COperand(source, clones) {}
 
 OperandPtr CStringOperand::get_value_operand() {
-  Shared hold(StringOperandLock());
+  Shared hold(StringOperandLock(this));
   return resolved_;
 }
 
 void CStringOperand::set_resolved(OperandPtr resolved) {
-  Unique hold(StringOperandLock());
+  Unique hold(StringOperandLock(this));
   if (!resolved_) resolved_ = std::move(resolved);
 }
 
@@ -396,7 +403,7 @@ std::string CBitAccessOperand::print(uint16_t) const {
 }
 
 std::shared_ptr<CVar> CBitAccessOperand::GetVar() const {
-  Shared hold(BitAccessOperandLock());
+  Shared hold(BitAccessOperandLock(this));
   return variable_;
 }
 
@@ -409,7 +416,7 @@ bool CBitAccessOperand::generate(const std::shared_ptr<IContext>&,
   std::shared_ptr<CVar> found = scope ? scope->find_var(get_name(), true) : nullptr;
   if (!found) return false;
   {
-    Unique hold(BitAccessOperandLock());
+    Unique hold(BitAccessOperandLock(this));
     variable_ = found;
   }
   auto global = scope->get_global_scope();

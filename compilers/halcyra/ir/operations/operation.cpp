@@ -2,6 +2,7 @@
 #include "ir/operations/operation_generators.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iomanip>
 #include <mutex>
 #include <sstream>
@@ -15,9 +16,16 @@ namespace halcyra {
 
 namespace {
 
-std::shared_mutex& OperationLock() {
-  static std::shared_mutex lock;
-  return lock;
+// The operands and result of operations, split by operation: the
+// operations of one file keep to their own share of the locks, and the
+// workers compiling other files seldom meet them.
+std::shared_mutex& OperationLock(const IOperation* operation) {
+  struct alignas(64) SStripe {
+    std::shared_mutex lock;
+  };
+  static SStripe stripes[64];
+  const auto address = reinterpret_cast<uintptr_t>(operation);
+  return stripes[((address >> 4) ^ (address >> 12)) % 64].lock;
 }
 
 using Shared = std::shared_lock<std::shared_mutex>;
@@ -36,7 +44,7 @@ IOperation::IOperation(const IOperation& source, SCloneMap& clones, const ScopeP
   OperandPtr result;
   {
     // One take of the lock; the clones below take locks of their own.
-    Shared hold(OperationLock());
+    Shared hold(OperationLock(&source));
     operands = source.op_list_;
     result = source.result_;
   }
@@ -53,7 +61,7 @@ IOperation::~IOperation() = default;
 std::string IOperation::dump(uint16_t) const { return std::string(); }
 
 void IOperation::SetOp(OperandPtr operand, int index) {
-  Unique hold(OperationLock());
+  Unique hold(OperationLock(this));
   if (op_list_.empty() || index < 0 || size_t(index) >= op_list_.size())
     throw "'IOperation::SetOp' index " + std::to_string(index) +
         " out of bounds, _opList.size = " + std::to_string(op_list_.size());
@@ -74,36 +82,36 @@ DatatypePtr IOperation::get_result_type(const ScopePtr&) const { return nullptr;
 
 void IOperation::AddOperand(OperandPtr operand) {
   if (!operand) throw std::string("'IOperation::AddOperand' operates on NULL operand");
-  Unique hold(OperationLock());
+  Unique hold(OperationLock(this));
   op_list_.push_back(std::move(operand));
 }
 
 bool IOperation::HasNoOperands() const {
-  Shared hold(OperationLock());
+  Shared hold(OperationLock(this));
   return op_list_.empty();
 }
 
 void IOperation::DropFirstOperands(uint32_t count) {
-  Unique hold(OperationLock());
+  Unique hold(OperationLock(this));
   op_list_.erase(op_list_.begin(), op_list_.begin() + std::min<size_t>(count, op_list_.size()));
 }
 
 OperandList IOperation::get_operands() const {
-  Shared hold(OperationLock());
+  Shared hold(OperationLock(this));
   return op_list_;
 }
 
 OperandPtr IOperation::GetResult() const {
-  Shared hold(OperationLock());
+  Shared hold(OperationLock(this));
   return result_;
 }
 
 OperandPtr IOperation::SetResult(OperandPtr operand) {
   {
-    Shared hold(OperationLock());
+    Shared hold(OperationLock(this));
     if (result_ == operand) return result_;
   }
-  Unique hold(OperationLock());
+  Unique hold(OperationLock(this));
   result_ = operand;
   return operand;
 }
