@@ -127,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("returned_struct_member"),
                                          std::string("const_reference_argument"),
                                          std::string("returned_value_target"),
-                                         std::string("radix_constant_suffix")),
+                                         std::string("radix_constant_suffix"),
+                                         std::string("repeated_instances")),
                        ::testing::Values(std::string("halcyra")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);
