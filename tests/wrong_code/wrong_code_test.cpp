@@ -138,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("long_constant_width"),
                                          std::string("long_constant_quotient"),
                                          std::string("conditional_width"),
-                                         std::string("conditional_common_type")),
+                                         std::string("conditional_common_type"),
+                                         std::string("repeated_instances")),
                        ::testing::Values(std::string("halcyra")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);

@@ -17,6 +17,7 @@ std::atomic<uint32_t> warning_count{0};
 namespace {
 
 thread_local uint32_t thread_error_count = 0;
+thread_local uint32_t thread_message_count = 0;
 thread_local bool generating_code = false;
 
 const unsigned kErrorColour = 12;
@@ -26,6 +27,7 @@ std::string compose_message(int kind, const char* p1, const char* p2 = nullptr,
                             const char* p3 = nullptr, const char* p4 = nullptr,
                             const char* p5 = nullptr, const char* p6 = nullptr) {
   // Counted here, before the queue may drop the text as a repeat.
+  ++thread_message_count;
   if (kind == kMessageError) {
     ++error_count;
     ++thread_error_count;
@@ -53,6 +55,8 @@ bool werr() { return settings().warnings_are_errors; }
 }  // namespace
 
 uint32_t errors_on_this_thread() { return thread_error_count; }
+
+uint32_t messages_on_this_thread() { return thread_message_count; }
 
 GeneratingMessages::GeneratingMessages() : before_(generating_code) { generating_code = true; }
 

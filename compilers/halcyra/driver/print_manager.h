@@ -26,6 +26,8 @@ extern std::atomic<uint32_t> warning_count;
 // Errors reported by the calling thread so far; a worker compiles one file
 // at a time, so the difference over a file is that file's errors.
 uint32_t errors_on_this_thread();
+// Messages of every kind the calling thread made so far.
+uint32_t messages_on_this_thread();
 
 class CPrintManager {
  public:

@@ -14,6 +14,8 @@ std::shared_mutex& CloneMapLock() {
   return lock;
 }
 
+thread_local ScopedWholeClone* t_whole_clone = nullptr;
+
 using Pairs = std::vector<std::pair<uint32_t, uint32_t>>;
 
 Pairs::const_iterator LowerBound(const Pairs& pairs, uint32_t source) {
@@ -53,6 +55,20 @@ uint32_t SCloneMap::Map(uint32_t id) const {
   std::shared_lock<std::shared_mutex> hold(CloneMapLock());
   auto it = LowerBound(pairs, id);
   return it != pairs.end() && it->first == id ? it->second : id;
+}
+
+ScopedWholeClone::ScopedWholeClone() : saved_(t_whole_clone) { t_whole_clone = this; }
+ScopedWholeClone::~ScopedWholeClone() { t_whole_clone = saved_; }
+bool IsWholeClone() { return t_whole_clone != nullptr; }
+
+std::shared_ptr<void> WholeCloneCopy(const void* source) {
+  if (!t_whole_clone) return nullptr;
+  auto found = t_whole_clone->copies_.find(source);
+  return found == t_whole_clone->copies_.end() ? nullptr : found->second;
+}
+
+void RecordWholeClone(const void* source, std::shared_ptr<void> copy) {
+  if (t_whole_clone) t_whole_clone->copies_[source] = std::move(copy);
 }
 
 }  // namespace halcyra

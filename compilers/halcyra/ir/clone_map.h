@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,6 +25,31 @@ struct SCloneMap {
 
   std::vector<std::pair<uint32_t, uint32_t>> pairs;
 };
+
+// While one lives, a clone on this thread copies what a parse made whole,
+// to stand for another parse of the same text: the inputs of an operation,
+// the operation of a code operand and the label group of a condition are
+// copied, not shared, as the generation of the one copy must not reach the
+// other, and what the source shares (a condition's branch that is also a
+// unit of its scope) is copied once.
+class ScopedWholeClone {
+ public:
+  ScopedWholeClone();
+  ~ScopedWholeClone();
+  ScopedWholeClone(const ScopedWholeClone&) = delete;
+  ScopedWholeClone& operator=(const ScopedWholeClone&) = delete;
+
+ private:
+  std::unordered_map<const void*, std::shared_ptr<void>> copies_;
+  ScopedWholeClone* saved_;
+  friend std::shared_ptr<void> WholeCloneCopy(const void* source);
+  friend void RecordWholeClone(const void* source, std::shared_ptr<void> copy);
+};
+bool IsWholeClone();
+// What the parse shared stays shared in the copy: the copy made of a
+// source earlier in the same whole clone, or empty.
+std::shared_ptr<void> WholeCloneCopy(const void* source);
+void RecordWholeClone(const void* source, std::shared_ptr<void> copy);
 
 }  // namespace halcyra
 }  // namespace tarvix

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "driver/print_manager.h"
+#include "ir/clone_map.h"
 #include "ir/generated_code.h"
 #include "ir/operand_checks.h"
 #include "ir/operands/operand_classes.h"
@@ -190,7 +191,10 @@ bool GenerateStringOperand(const std::shared_ptr<CStringOperand>& operand,
 IOperation::ScopePtr copy_branch_scope(const IOperation::ScopePtr& branch, SCloneMap& clones,
                                        const IOperation::ScopePtr& scope) {
   if (!branch || !branch->is_active()) return nullptr;
+  // A branch is also a unit of the scope around it: one copy for both.
+  if (auto made = WholeCloneCopy(branch.get())) return std::static_pointer_cast<CScope>(made);
   auto copy = make_type<CScope>(*branch, scope ? scope : branch->get_parent());
+  RecordWholeClone(branch.get(), copy);
   // The copy made its variables and labels in the source's id order; the
   // code copied below finds them through the clone map.
   auto record = [&clones](const auto& from, const auto& to) {

@@ -55,7 +55,7 @@ CLabel::CLabel() : CNamedObject(std::string()) {}
 CLabel::CLabel(const std::string& name) : CNamedObject(name) {}
 
 std::shared_ptr<CLabel> CLabel::CopyConstruct(const CLabel& source) {
-  auto copy = std::make_shared<CLabel>(source.get_name());
+  std::shared_ptr<CLabel> copy(new CLabel(static_cast<const CNamedObject&>(source)));
   copy->set_active(source.is_active());
   copy->reference_file_ = source.GetReferenceFile();
   copy->reference_line_ = source.GetReferenceLine();

@@ -18,7 +18,8 @@ class CLabel : public CNamedObject {
  public:
   CLabel();  // unnamed: made by the code generator
   explicit CLabel(const std::string& name);
-  // A label of a copied scope or label operation: new id, the source's name,
+  // A label of a copied scope or label operation: the id a copy takes
+  // (a new one but in a copy that stands for a read), the source's name,
   // flag, positions and use count.
   static std::shared_ptr<CLabel> CopyConstruct(const CLabel& source);
 
@@ -39,6 +40,8 @@ class CLabel : public CNamedObject {
   uint16_t GetUseCount() const { return use_count_.load(); }
 
  private:
+  explicit CLabel(const CNamedObject& source) : CNamedObject(source) {}
+
   std::atomic<uint8_t> active_{1};
   std::atomic<uint16_t> use_count_{0};
   uint32_t definition_file_ = kLabelNotDefined;

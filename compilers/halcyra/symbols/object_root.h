@@ -10,7 +10,9 @@ namespace halcyra {
 class CObject {
  public:
   CObject();
-  // A copy is a new object: it takes an id of its own.
+  // A copy is a new object: it takes an id of its own, or, in a copy that
+  // stands for a read of the source's text, the id that read would give
+  // (CopiedObjectId).
   CObject(const CObject&);
   CObject& operator=(const CObject&) = delete;
   virtual ~CObject() = default;

@@ -529,6 +529,11 @@ ConstantPtr IConstContainer::find_constant_value(const std::shared_ptr<IContext>
   return found;
 }
 
+bool IConstContainer::holds_constants() const {
+  std::shared_lock<SymbolLock> read(ConstantListLock());
+  return !by_id_.empty();
+}
+
 void IConstContainer::copy_constants(const IConstContainer& source) {
   std::shared_lock<SymbolLock> read(ConstantListLock());
   by_id_ = source.by_id_;

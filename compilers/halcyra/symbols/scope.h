@@ -161,6 +161,7 @@ class IConstContainer : public IContainer<IConstContainer> {
   // A named constant that holds a value, and the value.
   ConstantPtr find_constant_value(const std::shared_ptr<IContext>& context,
                                   const std::string& name, const_value* value) const;
+  bool holds_constants() const;
 
  protected:
   // A cloned scope shares the source's constants.

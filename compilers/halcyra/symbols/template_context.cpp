@@ -235,11 +235,19 @@ DatatypePtr find_type_by_qualified_name(const std::shared_ptr<CScope>&, const Co
   return nullptr;
 }
 
+namespace {
+thread_local uint32_t t_bound_value_lookups = 0;
+}  // namespace
+
 ConstantPtr find_template_value(const std::shared_ptr<CScope>&, const ContextPtr& context,
                                 const std::string& name) {
   if (!context || context->is_empty()) return nullptr;
-  return context->find_bound_constant(name);
+  ConstantPtr found = context->find_bound_constant(name);
+  if (found) ++t_bound_value_lookups;
+  return found;
 }
+
+uint32_t bound_value_lookups() { return t_bound_value_lookups; }
 
 }  // namespace halcyra
 }  // namespace tarvix

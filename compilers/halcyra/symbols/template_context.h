@@ -75,6 +75,9 @@ DatatypePtr find_type_by_qualified_name(const std::shared_ptr<CScope>& scope,
                                         const ContextPtr& context, const std::string& name);
 ConstantPtr find_template_value(const std::shared_ptr<CScope>& scope, const ContextPtr& context,
                                 const std::string& name);
+// How many look-ups of this thread found a value parameter's argument: a
+// text read meanwhile depends on the value.
+uint32_t bound_value_lookups();
 
 }  // namespace halcyra
 }  // namespace tarvix

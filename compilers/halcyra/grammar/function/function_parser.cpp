@@ -1,16 +1,28 @@
 // The symbol model parses stored texts again through this: a template
 // function's definition for an instance, its header alone, a struct or
 // class template's text for an instance, and a whole expression.
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
+#include <boost/optional.hpp>
 #include <boost/phoenix.hpp>
 
+#include "driver/print_manager.h"
 #include "grammar/declaration/declaration_parser.h"
+#include "grammar/function/function_actions.h"
 #include "grammar/function/grammar_function.h"
+#include "ir/clone_map.h"
+#include "ir/object_id.h"
+#include "ir/operands/operand.h"
+#include "ir/operands/operand_kinds.h"
+#include "ir/operations/operation_family.h"
+#include "ir/operations/statement_operations.h"
 #include "grammar/types/plaintype_actions.h"
+#include "symbols/function.h"
 #include "symbols/symbol_parser.h"
 #include "symbols/template_context.h"
 
@@ -79,6 +91,244 @@ class grammar_lease {
   int exceptions_;
 };
 
+
+// A body read again for every instance costs more than the rest of the
+// instance's making (a switch makes an instance of operator== for each case
+// value, and each reads the same text with the same types). Once two reads
+// of a template's body with the same owner and type arguments took as many
+// ids, and neither looked up a value parameter, said anything or left
+// anything outside the block, the last read is kept unprepared, and the
+// later instances get a copy of it: every copied object takes the id its
+// source has moved on by where this read begins against where the kept one
+// began, and the thread's ids go on where a read would have left them, so
+// that the objects written are the same. Only the forms whose copy is known
+// to stand for a read are kept; the records live on the thread, for the
+// file it compiles.
+struct SBodyRecord {
+  // Not kept alive by the record: the file's symbols go with the file.
+  std::weak_ptr<ITemplate> templ;
+  std::weak_ptr<CScope> owner;
+  TemplateArgs arguments;
+  uint32_t last_count = 0;  // ids the last read took
+  bool refused = false;
+  ScopePtr kept;                    // the copy of a read, unprepared
+  uint32_t kept_first = 0;          // where that read began, in the copy's ids
+  std::vector<uint32_t> kept_vars;  // the function's variables it saw
+  my_position_iterator start;       // where the read began in the text
+  my_position_iterator stop;        // and where it ended
+};
+
+struct SBodyRecords {
+  std::weak_ptr<CScope> global;
+  std::vector<std::unique_ptr<SBodyRecord>> records;
+};
+
+SBodyRecords& body_records() {
+  thread_local SBodyRecords records;
+  return records;
+}
+
+bool same_arguments(const TemplateArgs& a, const TemplateArgs& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i].which() != b[i].which()) return false;
+    // A value argument is read as its parameter's name: any value will do.
+    if (a[i].which() == kConstantArg) continue;
+    if (a[i].which() != kTypeArg) return false;
+    if (!template_args_equal(a[i], b[i]) || template_arg_text(a[i]) != template_arg_text(b[i]))
+      return false;
+  }
+  return true;
+}
+
+// The record of the reads of this body, made on the first; empty when the
+// read may not be kept at all.
+SBodyRecord* body_record(const ContextPtr& context, const ScopePtr& owner,
+                         const SpecialisationPtr& record) {
+  if (!record || !record->templ || !owner || !context) return nullptr;
+  // Only a file's own range of ids can be moved on.
+  if (!SetThreadObjectId(PeekThreadObjectId())) return nullptr;
+  // The bindings of an enclosing instantiation may reach the text too.
+  if (context->copy_stack().size() != 1) return nullptr;
+  for (const template_arg& argument : record->arguments)
+    if (argument.which() == kOperandArg) return nullptr;
+  SBodyRecords& records = body_records();
+  std::shared_ptr<CScope> global = owner->get_global_scope();
+  if (!global) return nullptr;
+  if (records.global.lock() != global) {
+    records.records.clear();
+    records.global = global;
+  }
+  for (const auto& entry : records.records)
+    if (entry->templ.lock() == record->templ && entry->owner.lock() == owner &&
+        same_arguments(entry->arguments, record->arguments))
+      return entry->refused ? nullptr : entry.get();
+  records.records.emplace_back(new SBodyRecord);
+  SBodyRecord* entry = records.records.back().get();
+  entry->templ = record->templ;
+  entry->owner = owner;
+  entry->arguments = record->arguments;
+  return entry;
+}
+
+// Whether a copy of a block stands for a read of its text: every statement,
+// operation and operand is of a kind whose copy is whole, and every
+// variable it names is one the copy finds again, the function's own or
+// one the block declares around the reference.
+class CCopyableBlock {
+ public:
+  explicit CCopyableBlock(const CFunction& function) {
+    for (const auto& entry : function.get_vars()) visible_.push_back(entry.first);
+    for (const ParamPtr& param : function.get_params())
+      if (param && param->get_var()) visible_.push_back(param->get_var()->get_id());
+  }
+
+  bool scope(const CScope& scope) {
+    if (typeid(scope) != typeid(CScope) || !scope.is_active()) return false;
+    // What a copy of a scope shares with its source, or does not copy.
+    if (!scope.get_types().empty() || !scope.get_functions().empty() ||
+        !scope.get_templates().empty() || !scope.get_file_names().empty() ||
+        scope.holds_constants() || !scope.get_members().empty())
+      return false;
+    const size_t outer = visible_.size();
+    for (const auto& entry : scope.get_vars()) {
+      if (!entry.second || entry.second->is_static() || entry.second->get_initialiser_text())
+        return false;
+      visible_.push_back(entry.first);
+    }
+    bool whole = true;
+    for (const SUnit& unit : scope.get_units()) {
+      switch (unit.kind) {
+        case kOperandUnit:
+          whole = operand(unit.operand);
+          break;
+        case kOperationUnit:
+          whole = operation(unit.operation);
+          break;
+        case kScopeUnit:
+          whole = unit.scope && this->scope(*unit.scope);
+          break;
+        default:
+          whole = false;
+          break;
+      }
+      if (!whole) break;
+    }
+    visible_.resize(outer);
+    return whole;
+  }
+
+ private:
+  bool operand(const OperandPtr& operand) {
+    if (!operand) return false;
+    switch (operand->get_kind()) {
+      case kIdOperand:
+      case kNumOperand:
+      case kAsmOperand:
+        return true;
+      case kVarOperand: {
+        auto reference = std::dynamic_pointer_cast<CVarOperand>(operand);
+        VarPtr variable = reference ? reference->GetVar() : nullptr;
+        return variable &&
+               std::find(visible_.begin(), visible_.end(), variable->get_id()) != visible_.end();
+      }
+      case kCodeOperand:
+        return operation(operand->get_operation());
+      default:
+        return false;
+    }
+  }
+
+  bool operation(const OperationPtr& operation) {
+    if (!operation) return false;
+    for (const OperandPtr& input : operation->get_operands())
+      if (!operand(input)) return false;
+    if (auto condition = std::dynamic_pointer_cast<CConditionalOperation>(operation)) {
+      if (condition->is_loop()) return false;
+      for (const ScopePtr& branch : {condition->GetTrueBranch(), condition->GetFalseBranch()})
+        if (branch && !scope(*branch)) return false;
+      return operand(condition->GetOperand());
+    }
+    // A label put down takes the copy of its scope's label.
+    if (std::dynamic_pointer_cast<CLabelOperation>(operation)) return true;
+    if (std::dynamic_pointer_cast<CIndexOperation>(operation)) return false;
+    if (auto unary = std::dynamic_pointer_cast<CUnaryOperation>(operation))
+      return operand(unary->GetOperand());
+    if (auto binary = std::dynamic_pointer_cast<CBinaryOperation>(operation))
+      return operand(binary->GetLeft()) && operand(binary->GetRight());
+    if (auto written = std::dynamic_pointer_cast<CBinaryLValueOperation>(operation))
+      return operand(written->GetLeft()) && operand(written->GetRight());
+    return false;
+  }
+
+  std::vector<uint32_t> visible_;
+};
+
+// The function's variables and parameters, which the block reaches.
+std::vector<uint32_t> var_ids(const CFunction& function) {
+  std::vector<uint32_t> ids;
+  for (const auto& entry : function.get_vars()) ids.push_back(entry.first);
+  for (const ParamPtr& param : function.get_params())
+    ids.push_back(param && param->get_var() ? param->get_var()->get_id() : 0);
+  return ids;
+}
+
+// The kept copy's ids lie this far from those of the read it was made of,
+// above every id a file's range gives out, so that no registry keyed by id
+// takes the kept objects for those of the read.
+constexpr uint32_t kKeptIdShift = 0x80000000u;
+
+// A whole copy of the block into the function, its objects' ids those of
+// the source moved on by `shift`, the function's variables the source saw
+// replaced by this function's; empty when some object of the copy took a
+// new id or the copy found something missing (the copy then does not
+// stand for a read).
+ScopePtr copy_block(const ScopePtr& block, const FunctionPtr& function, uint32_t shift,
+                    const std::vector<uint32_t>& seen_vars) {
+  SCloneMap clones;
+  const std::vector<uint32_t> own_vars = var_ids(*function);
+  if (own_vars.size() != seen_vars.size()) return nullptr;
+  for (size_t i = 0; i < own_vars.size(); ++i) clones.Set(seen_vars[i], own_vars[i]);
+  const ScopedWholeClone whole;
+  const ScopedCopiedIds ids(shift);
+  ScopePtr copy;
+  try {
+    copy = copy_branch_scope(block, clones, function);
+  } catch (const std::string&) {
+    return nullptr;
+  }
+  return copy && ids.new_ids() == 0 ? copy : nullptr;
+}
+
+// What a read may leave in a scope besides the block: the read is kept
+// only when it left none of it.
+struct SScopeShape {
+  explicit SScopeShape(const CScope& scope)
+      : vars(scope.get_vars().size()),
+        labels(scope.get_labels().size()),
+        types(scope.get_types().size()),
+        functions(scope.get_functions().size()),
+        templates(scope.get_templates().size()),
+        files(scope.get_file_names().size()),
+        units(scope.get_units().size()) {}
+  bool operator==(const SScopeShape& other) const {
+    return vars == other.vars && labels == other.labels && types == other.types &&
+           functions == other.functions && templates == other.templates &&
+           files == other.files && units == other.units;
+  }
+  size_t vars, labels, types, functions, templates, files, units;
+};
+
+// The shapes of the function, its owner and the file's global scope.
+struct SReadShapes {
+  SReadShapes(const CScope& function, const CScope& owner, const CScope& global)
+      : function(function), owner(owner), global(global) {}
+  bool operator==(const SReadShapes& other) const {
+    return function == other.function && owner == other.owner && global == other.global;
+  }
+  SScopeShape function, owner, global;
+};
+
 class FunctionParser : public ISymbolParser {
  public:
   FunctionPtr parse_function_header(const ContextPtr& context, const ScopePtr& scope,
@@ -119,11 +369,62 @@ class FunctionParser : public ISymbolParser {
     bool parsed = false;
     if (template_function) {
       const position_range at(begin, begin);
-      parsed = qi::phrase_parse(first, end,
-                                grammar.func_body(phx::val(scope), phx::val(scope),
-                                                  phx::val(record), phx::val(at),
-                                                  phx::val(template_function)),
-                                skipper, qi::skip_flag::dont_postskip, function);
+      const uint32_t first_id = PeekThreadObjectId();
+      SBodyRecord* entry = body_record(context, owner, record);
+      ScopePtr block;
+      if (entry && entry->kept && entry->start == begin) {
+        block = copy_block(entry->kept, template_function, first_id - entry->kept_first,
+                           entry->kept_vars);
+        if (block) {
+          template_function->add_unit(SUnit{kScopeUnit, nullptr, nullptr, block, nullptr});
+          SetThreadObjectId(first_id + entry->last_count);
+          first = entry->stop;
+          parsed = true;
+        } else {
+          // The copy took ids of its own: read the text, and this body
+          // from now on.
+          SetThreadObjectId(first_id);
+          entry->refused = true;
+          entry->kept.reset();
+          entry = nullptr;
+        }
+      }
+      if (!block) {
+        const uint32_t messages = messages_on_this_thread();
+        const uint32_t lookups = bound_value_lookups();
+        std::shared_ptr<CScope> global = entry ? owner->get_global_scope() : nullptr;
+        boost::optional<SReadShapes> before;
+        if (entry) before.emplace(*template_function, *owner, *global);
+        parsed = qi::phrase_parse(first, end,
+                                  grammar.func_block(phx::val(scope_arg(template_function))),
+                                  skipper, qi::skip_flag::dont_postskip, block);
+        const uint32_t count = PeekThreadObjectId() - first_id;
+        if (entry) {
+          SReadShapes after(*template_function, *owner, *global);
+          --after.function.units;
+          const bool steady = parsed && block && messages == messages_on_this_thread() &&
+                              lookups == bound_value_lookups() && *before == after &&
+                              at_end(first, end);
+          if (!steady) {
+            entry->refused = true;
+          } else if (count == entry->last_count && CCopyableBlock(*template_function).scope(*block)) {
+            const std::vector<uint32_t> seen = var_ids(*template_function);
+            entry->kept = copy_block(block, template_function, kKeptIdShift, seen);
+            SetThreadObjectId(first_id + count);
+            entry->kept_first = first_id + kKeptIdShift;
+            entry->kept_vars = seen;
+            entry->start = begin;
+            entry->stop = first;
+            if (!entry->kept) entry->refused = true;
+          }
+          entry->last_count = count;
+        }
+      }
+      // As the whole definition's rule declares the instance after its block.
+      if (parsed) {
+        function = declare_function(at, scope, scope, record, template_function, true);
+        parsed = function && set_function_body(function, block);
+      }
     } else {
       parsed = qi::phrase_parse(first, end,
                                 grammar(phx::val(scope), phx::val(scope), phx::val(record)),

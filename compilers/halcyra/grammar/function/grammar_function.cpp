@@ -145,6 +145,9 @@ grammar_function::grammar_function(const lookup_list& lookup_)
               eps(_val != none) >> eps[_pass = phx::bind(&set_function_body, _val, _a)];
   func_body.name("grammar_function::func_body");
 
+  func_block = &lit('{') >> statements.block(_r1)[_val = _1];
+  func_block.name("grammar_function::func_block");
+
   // _a pos, _b hdr
   start = raw[eps][_a = _1] >>
           ((&kw_template >>

@@ -78,6 +78,8 @@ struct grammar_function
            FunctionPtr(scope_arg, scope_arg, SpecialisationPtr, position_range, FunctionPtr),
            grammar_skipper, qi::locals<scope_arg>>
       func_body;
+  // The body of an instance alone, read into the function: its block.
+  qi::rule<my_position_iterator, scope_arg(scope_arg), grammar_skipper> func_block;
   qi::rule<my_position_iterator, FunctionPtr(scope_arg, scope_arg, SpecialisationPtr),
            grammar_skipper, qi::locals<position_range, FunctionPtr>>
       start;

@@ -28,8 +28,26 @@ const char* ClassName(int kind) {
 
 }  // namespace
 
+namespace {
+
+OperandPtr CloneOperandOnce(const OperandPtr& operand, SCloneMap& clones,
+                            const std::shared_ptr<CScope>& scope);
+
+}  // namespace
+
 OperandPtr CloneOperand(const OperandPtr& operand, SCloneMap& clones,
                         const std::shared_ptr<CScope>& scope) {
+  if (!operand || !IsWholeClone()) return CloneOperandOnce(operand, clones, scope);
+  if (auto copy = WholeCloneCopy(operand.get())) return std::static_pointer_cast<COperand>(copy);
+  OperandPtr copy = CloneOperandOnce(operand, clones, scope);
+  if (copy) RecordWholeClone(operand.get(), copy);
+  return copy;
+}
+
+namespace {
+
+OperandPtr CloneOperandOnce(const OperandPtr& operand, SCloneMap& clones,
+                            const std::shared_ptr<CScope>& scope) {
   if (!operand) return nullptr;
   switch (operand->get_kind()) {
     case kIdOperand:
@@ -76,6 +94,8 @@ OperandPtr CloneOperand(const OperandPtr& operand, SCloneMap& clones,
     }
   }
 }
+
+}  // namespace
 
 }  // namespace halcyra
 }  // namespace tarvix

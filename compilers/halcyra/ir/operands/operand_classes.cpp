@@ -27,8 +27,17 @@ CCodeOperand::CCodeOperand(OperationPtr operation, DatatypePtr type, uint32_t fi
     : COperand(std::move(type), file, line), operation_(std::move(operation)) {}
 
 CCodeOperand::CCodeOperand(const CCodeOperand& source, SCloneMap& clones,
-                           const std::shared_ptr<CScope>&)
+                           const std::shared_ptr<CScope>& scope)
     : COperand(source, clones), SCountedOperand(source), operation_(source.get_operation()) {
+  if (IsWholeClone() && operation_) {
+    if (auto copy = WholeCloneCopy(operation_.get())) {
+      operation_ = std::static_pointer_cast<IOperation>(copy);
+    } else {
+      const OperationPtr source_operation = operation_;
+      operation_ = source_operation->clone(clones, scope);
+      RecordWholeClone(source_operation.get(), operation_);
+    }
+  }
   store_written(source.get_written());
   clones.Set(source.get_id(), get_id());
 }

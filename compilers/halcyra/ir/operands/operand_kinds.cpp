@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "driver/print_manager.h"
+#include "ir/clone_map.h"
 #include "ir/operations/fold.h"
 #include "ir/operands/operand_factory.h"
 #include "symbols/function.h"
@@ -264,6 +265,9 @@ std::shared_ptr<CVar> CloneVarReference(const CVarOperand& source, const SCloneM
   try {
     const uint32_t id = clones.Map(original->get_id());
     std::shared_ptr<CVar> found = scope ? scope->find_var_by_id(id, true) : nullptr;
+    // A whole copy of a body keeps the function's parameters, which no
+    // scope lists among its variables.
+    if (!found && scope && IsWholeClone()) found = scope->find_param_by_id(id, false);
     if (!found) report_internal_error("", "missing var operand in ???");
     return found;
   } catch (...) {

@@ -5,6 +5,7 @@
 #include <shared_mutex>
 #include <utility>
 
+#include "ir/operands/operand.h"
 #include "symbols/scope.h"
 #include "symbols/variable.h"
 
@@ -12,6 +13,13 @@ namespace tarvix {
 namespace halcyra {
 
 namespace {
+
+// An operation's input: shared with the source, as the generated state's
+// copies need; a copy of its own in a whole clone.
+OperandPtr Input(const OperandPtr& operand, SCloneMap& clones,
+                 const IOperation::ScopePtr& scope) {
+  return IsWholeClone() && operand ? CloneOperand(operand, clones, scope) : operand;
+}
 
 // One lock per family guards the input operands of all its objects.
 std::shared_mutex& UnaryLock() {
@@ -68,7 +76,7 @@ CUnaryOperation::CUnaryOperation(const char* name, OperandPtr operand)
 
 CUnaryOperation::CUnaryOperation(const CUnaryOperation& source, SCloneMap& clones,
                                  const ScopePtr& scope)
-    : IOperation(source, clones, scope), operand_(source.GetOperand()) {}
+    : IOperation(source, clones, scope), operand_(Input(source.GetOperand(), clones, scope)) {}
 
 OperandPtr CUnaryOperation::GetOperand() const { return Read(UnaryLock(), operand_); }
 
@@ -97,7 +105,9 @@ CBinaryOperation::CBinaryOperation(const char* name, OperandPtr left, OperandPtr
 
 CBinaryOperation::CBinaryOperation(const CBinaryOperation& source, SCloneMap& clones,
                                    const ScopePtr& scope)
-    : IOperation(source, clones, scope), left_(source.GetLeft()), right_(source.GetRight()) {}
+    : IOperation(source, clones, scope),
+      left_(Input(source.GetLeft(), clones, scope)),
+      right_(Input(source.GetRight(), clones, scope)) {}
 
 OperandPtr CBinaryOperation::GetLeft() const { return Read(BinaryLock(), left_); }
 OperandPtr CBinaryOperation::GetRight() const { return Read(BinaryLock(), right_); }
@@ -133,7 +143,9 @@ CBinaryLValueOperation::CBinaryLValueOperation(const char* name, OperandPtr left
 
 CBinaryLValueOperation::CBinaryLValueOperation(const CBinaryLValueOperation& source,
                                                SCloneMap& clones, const ScopePtr& scope)
-    : IOperation(source, clones, scope), left_(source.GetLeft()), right_(source.GetRight()) {}
+    : IOperation(source, clones, scope),
+      left_(Input(source.GetLeft(), clones, scope)),
+      right_(Input(source.GetRight(), clones, scope)) {}
 
 OperandPtr CBinaryLValueOperation::GetLeft() const { return Read(LValueLock(), left_); }
 OperandPtr CBinaryLValueOperation::GetRight() const { return Read(LValueLock(), right_); }

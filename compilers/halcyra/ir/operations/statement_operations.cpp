@@ -52,6 +52,21 @@ std::shared_ptr<CLabel> PlacedLabel(const std::shared_ptr<CLabel>& source, SClon
   return label;
 }
 
+// A group of a whole clone: its labels are the copies of the source's
+// labels, which the enclosing scope's copy made.
+std::shared_ptr<CLabelGroup> CopiedGroup(const CLabelGroup& source, SCloneMap& clones,
+                                         const IOperation::ScopePtr& scope) {
+  auto copied = [&](const std::shared_ptr<CLabel>& label) -> std::shared_ptr<CLabel> {
+    return label ? ClonedLabel(label, clones, scope) : nullptr;
+  };
+  auto group = std::make_shared<CLabelGroup>();
+  group->SetStart(copied(source.GetStart()));
+  group->SetTrue(copied(source.GetTrue()));
+  group->SetFalse(copied(source.GetFalse()));
+  group->SetEnd(copied(source.GetEnd()));
+  return group;
+}
+
 }  // namespace
 
 CConditionalOperation::CConditionalOperation(OperandPtr condition, ScopePtr true_branch,
@@ -68,7 +83,8 @@ CConditionalOperation::CConditionalOperation(const CConditionalOperation& source
     : CUnaryOperation(source, clones, scope),
       true_branch_(copy_branch_scope(source.true_branch_, clones, scope)),
       false_branch_(copy_branch_scope(source.false_branch_, clones, scope)),
-      labels_(source.labels_),
+      labels_(IsWholeClone() && source.labels_ ? CopiedGroup(*source.labels_, clones, scope)
+                                               : source.labels_),
       loop_(source.loop_) {}
 
 std::string CConditionalOperation::dump(uint16_t indent) const {
