@@ -83,7 +83,7 @@ TARVIX_SYMBOL_LOCK(SymbolLock, GlobalTableLock, "global-table lock")
 #undef TARVIX_SYMBOL_LOCK
 
 SymbolLockStripes::SymbolLockStripes(const char* name) {
-  for (size_t i = 0; i < kStripes; ++i) stripes_.emplace_back(name);
+  for (size_t i = 0; i < kLockStripes; ++i) stripes_.emplace_back(name);
 }
 
 #define TARVIX_STRIPED_LOCK(Function, text)          \

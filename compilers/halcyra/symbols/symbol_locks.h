@@ -162,25 +162,44 @@ class SymbolUpgradeLock {
 // that those workers neither wait for each other nor share the cache line.
 // A section holds the lock of one object at a time, as it held the one
 // lock of the kind before.
+// The share of a set of locks split by object that an object's fields
+// always take.
+constexpr size_t kLockStripes = 64;
+inline size_t LockStripeOf(const void* object) {
+  // The lowest bits are the same for every object: allocations are aligned.
+  const auto address = reinterpret_cast<uintptr_t>(object);
+  return ((address >> 4) ^ (address >> 12)) % kLockStripes;
+}
+
 class SymbolLockStripes {
  public:
   explicit SymbolLockStripes(const char* name);
   SymbolLockStripes(const SymbolLockStripes&) = delete;
   SymbolLockStripes& operator=(const SymbolLockStripes&) = delete;
 
-  SymbolLock& of(const void* object) {
-    // The lowest bits are the same for every object: allocations are aligned.
-    const auto address = reinterpret_cast<uintptr_t>(object);
-    return stripes_[((address >> 4) ^ (address >> 12)) % kStripes].lock;
-  }
+  SymbolLock& of(const void* object) { return stripes_[LockStripeOf(object)].lock; }
 
  private:
-  static constexpr size_t kStripes = 64;
   struct alignas(64) SStripe {
     explicit SStripe(const char* name) : lock(name) {}
     SymbolLock lock;
   };
   std::deque<SStripe> stripes_;  // made in place: a lock cannot move
+};
+
+// Plain reader/writer locks split by object the same way, for the fields of
+// the operands and operations of a file: the objects of one file keep to
+// their own share of the locks, and the workers compiling other files
+// seldom meet them.
+class SharedMutexStripes {
+ public:
+  std::shared_mutex& of(const void* object) { return stripes_[LockStripeOf(object)].lock; }
+
+ private:
+  struct alignas(64) SStripe {
+    std::shared_mutex lock;
+  };
+  SStripe stripes_[kLockStripes];
 };
 
 // The locks of the symbol model.

@@ -9,22 +9,17 @@
 
 #include "ir/generation_wait.h"
 #include "ir/instr_text.h"
+#include "symbols/symbol_locks.h"
 
 namespace tarvix {
 namespace halcyra {
 
 namespace {
 
-// The type, code and dimensions of operands, split by operand: the
-// operands of one file keep to their own share of the locks, and the
-// workers compiling other files seldom meet them.
+// The type, code and dimensions of operands, split by operand.
 std::shared_mutex& OperandFieldLock(const COperand* operand) {
-  struct alignas(64) SStripe {
-    std::shared_mutex lock;
-  };
-  static SStripe stripes[64];
-  const auto address = reinterpret_cast<uintptr_t>(operand);
-  return stripes[((address >> 4) ^ (address >> 12)) % 64].lock;
+  static SharedMutexStripes stripes;
+  return stripes.of(operand);
 }
 std::shared_mutex& WrittenFlagLock() {
   static std::shared_mutex lock;

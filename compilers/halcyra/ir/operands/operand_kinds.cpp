@@ -14,6 +14,7 @@
 #include "ir/operands/operand_factory.h"
 #include "symbols/function.h"
 #include "symbols/scope.h"
+#include "symbols/symbol_locks.h"
 #include "symbols/type_text.h"
 #include "symbols/variable.h"
 
@@ -21,17 +22,11 @@ namespace tarvix {
 namespace halcyra {
 namespace {
 
-// One lock per class for the class's own fields, split by operand: the
-// operands of one file keep to their own share of the locks, and the
-// workers compiling other files seldom meet them.
-struct alignas(64) SOperandStripe {
-  std::shared_mutex lock;
-};
-#define TARVIX_OPERAND_LOCK(Function)                                          \
-  std::shared_mutex& Function(const void* operand) {                           \
-    static SOperandStripe stripes[64];                                         \
-    const auto address = reinterpret_cast<uintptr_t>(operand);                 \
-    return stripes[((address >> 4) ^ (address >> 12)) % 64].lock;              \
+// One lock per class for the class's own fields, split by operand.
+#define TARVIX_OPERAND_LOCK(Function)                \
+  std::shared_mutex& Function(const void* operand) { \
+    static SharedMutexStripes stripes;               \
+    return stripes.of(operand);                      \
   }
 TARVIX_OPERAND_LOCK(IdOperandLock)
 TARVIX_OPERAND_LOCK(AsmOperandLock)

@@ -10,22 +10,17 @@
 
 #include "ir/operations/call_operation.h"
 #include "ir/generation_wait.h"
+#include "symbols/symbol_locks.h"
 
 namespace tarvix {
 namespace halcyra {
 
 namespace {
 
-// The operands and result of operations, split by operation: the
-// operations of one file keep to their own share of the locks, and the
-// workers compiling other files seldom meet them.
+// The operands and result of operations, split by operation.
 std::shared_mutex& OperationLock(const IOperation* operation) {
-  struct alignas(64) SStripe {
-    std::shared_mutex lock;
-  };
-  static SStripe stripes[64];
-  const auto address = reinterpret_cast<uintptr_t>(operation);
-  return stripes[((address >> 4) ^ (address >> 12)) % 64].lock;
+  static SharedMutexStripes stripes;
+  return stripes.of(operation);
 }
 
 using Shared = std::shared_lock<std::shared_mutex>;
