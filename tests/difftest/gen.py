@@ -728,6 +728,11 @@ class Gen:
                     return e
             if not isinstance(e, Const):
                 e = exact(e, t)  # ~ of a narrower operand works at its own width
+            elif t.bits == 32:
+                # a constant spelt as an unsigned int (5U, 0xFFFF) is negated
+                # or complemented at 16 bits before it widens; the host form
+                # works at the type
+                e = Cast(t, e)
             if op == "~" and t.bits >= 16 and self.c_chance(0.4):
                 # ~ of a char is the int's complement; bare where int is t
                 char = self.rc.choice([UC, SC]) if self.f["signed"] else UC
