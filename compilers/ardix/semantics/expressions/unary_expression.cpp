@@ -83,7 +83,9 @@ const ParseNode* WrittenCast(ParseNodeIterator first, ParseNodeIterator end) {
 // negation of a number is the constant the number with a sign reads as
 // (-(5) is -5, -(40000) is -40000). A cast to an integer type of int width
 // or more negates at that type's width and signedness, as C has it
-// (-(unsigned int)2298 is 63238, -(unsigned long)2298 is 0xFFFFF706).
+// (-(unsigned int)2298 is 63238, -(unsigned long)2298 is 0xFFFFF706), and
+// so does a literal whose base or suffix gives it such a type (-(5U) is
+// 65531).
 COperand* NegatedConstant(const COperand* constant, const ParseNode* cast) {
   if (IsFloatConstant(constant)) {
     // The single-precision pattern with its sign turned.
@@ -94,6 +96,12 @@ COperand* NegatedConstant(const COperand* constant, const ParseNode* cast) {
   bool is_signed = true;
   uint16_t levels = 0;
   CDataType* type = cast ? ReadCastType(*cast, false, &levels) : nullptr;
+  if (!type && constant->written_type) {
+    // No cast on it: the literal's own C type (0x5U is an unsigned int,
+    // whose negation is 65531).
+    type = constant->written_type;
+    levels = 0;
+  }
   if (type && levels == 0 && type->GetOwnPointerLevel() == 0 && type->GetKind() == kKindScalar &&
       type->GetBitSize() >= 16 && type->GetBitSize() <= 32) {
     bits = type->GetBitSize();
