@@ -127,25 +127,30 @@ INSTANTIATE_TEST_SUITE_P(Targets, FoldProgram,
                          FoldProgramName);
 
 // A cast to a type of int width or more keeps its type under the minus, as C
-// has it at the PIC's widths (the host's wider int would promote it): the
-// bytes of the long worked out by hand.
+// has it at the PIC's widths (the host's wider int would promote it), and so
+// does a literal that its suffix or base makes an unsigned int (2298U, 0x8000)
+// while a decimal that fits an int stays signed: the bytes of the long
+// worked out by hand.
 TEST(NegatedCast, KeepsItsUnsignedType) {
   const std::string source =
       "#include <system.h>\nunsigned char res[8] @ 0x100;\nsigned long sl;\n"
       "void main(void)\n{\n    sl = -(unsigned int)2298;\n    res[0] = sl;\n"
       "    res[1] = sl >> 8;\n    res[2] = sl >> 16;\n    res[3] = sl >> 24;\n"
       "    sl = -(unsigned long)2298;\n    res[4] = sl >> 24;\n"
+      "    sl = -(2298U);\n    res[5] = sl >> 16;\n"
+      "    sl = -(0x8000);\n    res[6] = sl >> 24;\n"
+      "    sl = -(2298);\n    res[7] = sl >> 24;\n"
       "    while (1) {\n        asm clrwdt\n    }\n}\n";
-  const unsigned expected[] = {0x06, 0xF7, 0x00, 0x00, 0xFF};
+  const unsigned expected[] = {0x06, 0xF7, 0x00, 0x00, 0xFF, 0x00, 0x00, 0xFF};
   for (const Target& target : {kTargets[0], kTargets[3]}) {
     SCOPED_TRACE(target.compiler);
     const std::string folder = oracle::FreshFolder(
         TARVIX_TEST_TMP, std::string("constant_folds_cast_") + target.device + "_" +
                              std::to_string(::getpid()));
     ASSERT_TRUE(platform::WriteFileAtomically(folder + "/main.c", ForTarget(source, target)));
-    std::map<unsigned, unsigned> memory = RunProgram(folder, "main.c", target, "", 5);
+    std::map<unsigned, unsigned> memory = RunProgram(folder, "main.c", target, "", 8);
     ASSERT_FALSE(memory.empty());
-    for (unsigned k = 0; k < 5; ++k)
+    for (unsigned k = 0; k < 8; ++k)
       EXPECT_EQ(memory[target.results + k], expected[k]) << "res[" << k << "]";
   }
 }
