@@ -1,7 +1,9 @@
 /* A ?: has C's type of its two arms after the usual conversions: a
    constant arm counts with the type its suffix gives it, and a signed and
    an unsigned char arm meet in an int. A narrower arm's type once held the
-   value, so (t ? g2 : 0UL) - 3 wrapped at 16 bits. */
+   value, so (t ? g2 : 0UL) - 3 wrapped at 16 bits. A condition decided
+   while compiling keeps one arm, of the type the other arm's call or cast
+   gives the two. */
 #include <system.h>
 
 unsigned char res[64] @ 0x100;
@@ -15,6 +17,12 @@ int si = -2;
 long gl = -5;
 unsigned long ul = 7;
 unsigned long r;
+
+typedef unsigned long u32;
+typedef long s32;
+u32 wide(void) { return 0; }
+s32 swide(void) { return 0; }
+unsigned char narrow(void) { return 1; }
 
 void put4(unsigned char at, unsigned long value)
 {
@@ -53,6 +61,15 @@ void main(void)
     put4(41, r);
     r = (0 ? 0UL : g2) - 3;
     put4(45, r);
+    r = (1 ? g2 : wide()) - 3;
+    put4(49, r);
+    r = (0 ? wide() : si) + 1;
+    put4(53, r);
+    r = (1 ? g2 : swide()) - 3;
+    put4(57, r);
+    res[61] = (1 ? g2 : (unsigned long)uc) - 3 > 0x10000;
+    res[62] = (0 ? (long)uc : g2) - 3 < 0;
+    res[63] = (1 ? uc : narrow()) - 201 < 0;
     while (1) {
         asm clrwdt
     }

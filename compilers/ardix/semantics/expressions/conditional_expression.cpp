@@ -45,6 +45,22 @@ CDataType* WiderBranchType(const COperand* on_true, const COperand* on_false) {
   return other->GetBitSize() > type->GetBitSize() ? on_false->data_type : type;
 }
 
+// The arm's value converted to `type` in a temporary of it; null (the arm
+// deleted) when the code fails.
+COperand* ThroughTemporary(COperand* arm, CDataType* type, const ParseNode& at) {
+  CVar* temp = CurrentScope()->AddTempVar(type, 0);
+  COperand* code = GenerateAssignment(arm, NewVarOperand(temp, nullptr, 0), at);
+  if (!code) {
+    ReportError(at, "failed to generate conditional expression");
+    return nullptr;
+  }
+  temp->assigned = true;
+  COperand* value = NewVarOperand(temp, nullptr, 0);
+  MoveAllToList1(value, code);
+  delete code;
+  return value;
+}
+
 // A signed arm of a ?: typed wider than the arms' common unsigned type, or
 // not typed at all (`wanted` null), takes that type's value first (l = c ?
 // ui : -1 stores 65535, not -1): a negative constant is cut to it, another
@@ -68,17 +84,7 @@ COperand* ThroughCommonType(COperand* arm, CDataType* common, const CDataType* w
     delete arm;
     return constant;
   }
-  CVar* temp = CurrentScope()->AddTempVar(common, 0);
-  COperand* code = GenerateAssignment(arm, NewVarOperand(temp, nullptr, 0), at);
-  if (!code) {
-    ReportError(at, "failed to generate conditional expression");
-    return nullptr;
-  }
-  temp->assigned = true;
-  COperand* value = NewVarOperand(temp, nullptr, 0);
-  MoveAllToList1(value, code);
-  delete code;
-  return value;
+  return ThroughTemporary(arm, common, at);
 }
 
 // An enum arm beside an arm that is not of its enum takes part in the ?:
@@ -150,6 +156,10 @@ COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand,
   if (always_true) ReportWarning(condition_node, "expression is always true", 2);
   if (always_false) ReportWarning(condition_node, "expression is always false", 2);
 
+  // An arm may settle the type of a result asked of the operands (a
+  // bitwise operation types it); a condition known now reads what was
+  // asked.
+  const bool from_operands = result && result->kind == kResultFromOperands;
   ParseNodeIterator true_node = it;
   COperand* on_true_branch = TranslateBranch(it, result);
   if (!on_true_branch) {
@@ -187,11 +197,27 @@ COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand,
     CDataType* common = selected->pointer_level == 0 && dropped->pointer_level == 0
                             ? CommonIntegerType(selected, dropped)
                             : nullptr;
+    // Typed by its operands, the ?: holds its value in the type both arms
+    // would meet in, as when the condition is not known: (1 ? ui : 0L) - 3
+    // is a long.
+    CDataType* value_type =
+        common && from_operands
+            ? ConditionalValueType(on_true_branch, on_false_branch,
+                                   WiderBranchType(on_true_branch, on_false_branch))
+            : nullptr;
     delete dropped;
-    if (common && result && (result->kind == kResultFromOperands ||
+    if (common && result && (from_operands ||
                              (result->kind == kResultTyped && result->pointer_level == 0))) {
-      const CDataType* wanted = result->kind == kResultTyped ? result->data_type : nullptr;
+      const CDataType* wanted = from_operands ? nullptr : result->data_type;
       selected = ThroughCommonType(selected, common, wanted, always_true ? *true_node : *false_node);
+      if (!selected) return Fail(operand);
+    }
+    const bool converts = value_type && value_type->GetKind() == kKindScalar &&
+                          selected->pointer_level == 0 && selected->data_type &&
+                          (value_type->GetBitSize() != selected->data_type->GetBitSize() ||
+                           value_type->IsSigned() != selected->data_type->IsSigned());
+    if (converts && selected->kind != kOperandConst) {
+      selected = ThroughTemporary(selected, value_type, always_true ? *true_node : *false_node);
       if (!selected) return Fail(operand);
     }
     if (selected->kind == kOperandConst) {
@@ -201,7 +227,9 @@ COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand,
         if (!value) AppendGoto(operand, result->target1, question);
         return operand;
       }
-      CDataType* type = result && result->data_type ? result->data_type : GetConstantType(value);
+      CDataType* type = converts                        ? value_type
+                        : result && result->data_type ? result->data_type
+                                                      : GetConstantType(value);
       delete selected;
       COperand* constant = NewConstOperand(int32_t(value), type, 0);
       constant->value = value;

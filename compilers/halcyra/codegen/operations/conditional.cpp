@@ -5,12 +5,15 @@
 #include "codegen/operations/unary.h"
 #include "driver/print_manager.h"
 #include "ir/label.h"
+#include "ir/operands/operand_classes.h"
 #include "ir/operands/operand_factory.h"
 #include "ir/operands/operand_kinds.h"
+#include "ir/operations/call_operation.h"
 #include "ir/operations/operation_family.h"
 #include "ir/operations/operation_generators.h"
 #include "ir/operations/statement_operations.h"
 #include "symbols/datatype.h"
+#include "symbols/function.h"
 #include "symbols/scope.h"
 #include "symbols/variable.h"
 
@@ -54,6 +57,78 @@ DatatypePtr BranchType(const OperandPtr& operand, const IOperation::ScopePtr& sc
   DatatypePtr type = operand->get_type();
   if (!type) type = value->get_type();
   return value_type_of(type);
+}
+
+// C's promoted type of a branch that is never generated, where the source
+// alone tells it: a typed operand, a cast's target type, the return type
+// that every function of a called name shares (an overload chosen by the
+// arguments would return it), and the operators over them by C's rules.
+bool UngeneratedType(const OperandPtr& operand, const IOperation::ScopePtr& scope,
+                     SIntegerType* type, int depth = 0) {
+  if (!operand || depth > 16) return false;
+  auto promoted = [type](const DatatypePtr& own) {
+    if (!CInteger(own)) return false;
+    *type = {std::max<unsigned>(own->get_size(), 16), own->get_size() < 16 || own->is_signed()};
+    return true;
+  };
+  if (operand->get_kind() == kPostFixOperand) {
+    auto postfix = std::dynamic_pointer_cast<CPostFixOperand>(operand);
+    return postfix && UngeneratedType(postfix->get_operand(), scope, type, depth + 1);
+  }
+  const std::shared_ptr<IOperation> operation =
+      operand->get_kind() == kCodeOperand ? operand->get_operation() : nullptr;
+  if (!operation) return promoted(BranchType(operand, scope));
+  const IOperation* op = operation.get();
+  auto same = [&](const OperandPtr& inner) { return UngeneratedType(inner, scope, type, depth + 1); };
+  auto usual = [&](const OperandPtr& left, const OperandPtr& right) {
+    SIntegerType a, b;
+    if (!UngeneratedType(left, scope, &a, depth + 1) ||
+        !UngeneratedType(right, scope, &b, depth + 1))
+      return false;
+    *type = usual_type(a, b);
+    return true;
+  };
+  if (auto cast = dynamic_cast<const CCastOperation*>(op))
+    return promoted(value_type_of(cast->GetTargetType()));
+  if (auto call = dynamic_cast<const CCallOperation*>(op)) {
+    if (call->GetCallee() || !call->GetTemplateArguments().empty()) return false;
+    DatatypePtr shared;
+    for (const FunctionPtr& function : scope->find_functions(call->GetCalleeName(), true)) {
+      const DatatypePtr returned = function ? value_type_of(function->get_return_type()) : nullptr;
+      if (!CInteger(returned)) return false;
+      if (shared && (shared->get_size() != returned->get_size() ||
+                     shared->is_signed() != returned->is_signed()))
+        return false;
+      shared = returned;
+    }
+    return promoted(shared);
+  }
+  if (dynamic_cast<const CNegationOperation*>(op) || dynamic_cast<const CBitwisenotOperation*>(op) ||
+      dynamic_cast<const CFixOperation*>(op))
+    return same(static_cast<const CUnaryOperation*>(op)->GetOperand());
+  if (auto binary = dynamic_cast<const CBinaryOperation*>(op)) {
+    if (dynamic_cast<const CAddOperation*>(op) || dynamic_cast<const CSubOperation*>(op) ||
+        dynamic_cast<const CMulOperation*>(op) || dynamic_cast<const CDivOperation*>(op) ||
+        dynamic_cast<const CRemOperation*>(op) || dynamic_cast<const CBitwiseandOperation*>(op) ||
+        dynamic_cast<const CBitwiseorOperation*>(op) || dynamic_cast<const CBitwisexorOperation*>(op))
+      return usual(binary->GetLeft(), binary->GetRight());
+    if (dynamic_cast<const CLeftshiftOperation*>(op) || dynamic_cast<const CRightshiftOperation*>(op))
+      return same(binary->GetLeft());
+    return false;
+  }
+  if (auto assignment = dynamic_cast<const CAssignLValueOperation*>(op))
+    return same(assignment->GetLeft());
+  if (auto ternary = dynamic_cast<const CTernaryOperation*>(op))
+    return usual(ternary->GetTrueValue(), ternary->GetFalseValue());
+  return false;
+}
+
+DatatypePtr UngeneratedBranchType(const OperandPtr& operand, const IOperation::ScopePtr& scope) {
+  SIntegerType type;
+  if (!UngeneratedType(operand, scope, &type)) return BranchType(operand, scope);
+  const char* name = type.bits == 32 ? (type.is_signed ? "long" : "unsigned long")
+                                     : (type.is_signed ? "int" : "unsigned int");
+  return scope->find_type(name, true);
 }
 
 // The usual arithmetic conversion of the two branch types: a pointer or a
@@ -154,7 +229,7 @@ OperandPtr generate_ternary(IOperation& operation, const IOperation::ContextPtr&
     // its type is known without generating it.
     const OperandPtr other = chosen == on_true ? on_false : on_true;
     const DatatypePtr own = BranchType(chosen, scope);
-    const DatatypePtr common = CommonType(own, BranchType(other, scope), scope);
+    const DatatypePtr common = CommonType(own, UngeneratedBranchType(other, scope), scope);
     if (NeedsConversion(own, common)) {
       OperandPtr converted =
           MakeCodeOperand(std::make_shared<CCastOperation>(chosen, common), file, line);
