@@ -611,6 +611,10 @@ class CTargetCore : public CXArchive {
   struct NeverPlain {
     bool operator()() const { return false; }
   };
+  // The `enter` of a family whose settle never enters an interrupt.
+  struct NoEnter {
+    void operator()(CTargetCore*) const {}
+  };
 
   // How RunCalmInstructions left: the last instruction ended on a limit;
   // the attention flag is set (or the cap reached) before the next cycle;
@@ -623,7 +627,7 @@ class CTargetCore : public CXArchive {
 
  public:
   // What the family's `settle` did (RunWholeInstructions).
-  enum Settled : int { kNotSettled = 0, kSettled = 1, kSettledWithWork = 2 };
+  enum Settled : int { kNotSettled = 0, kSettled = 1, kSettledWithWork = 2, kSettledEnters = 3 };
 
  protected:
   // The calm loop's call of `settle`, out of its way: inline, its work
@@ -676,6 +680,54 @@ class CTargetCore : public CXArchive {
     s.In();
     return true;
   }
+  // The end of a cycle whose settle found an interrupt request
+  // (kSettledEnters): `enter` is the rest of the family's finish, the
+  // entry, and the rest of the end is FullEndCycle's. The cycles the entry
+  // forces before the pipeline is full again fetch and count the clock
+  // only, while none is due and the entry left no work; otherwise they run
+  // the usual way. Returns as CompleteApart.
+  template <class Enter, class Fetch, class Execute, class Finish, class Quiet, class Steady>
+  __attribute__((noinline)) bool EnterApart(Enter enter, Fetch fetch, Execute execute, Finish finish, Quiet quiet,
+                                            Steady steady) {
+    enter(this);
+    bool calm = false;
+    int result;
+    if (!AnyCycleWork()) {
+      // What RunCycleWith and FlushedCycle do for a cycle that executes
+      // nothing, ends calm and has no peripheral due.
+      calm = true;
+      while (prefetched_ == -1 && clock_ + 4 < next_due_) {
+        instr_ = fetch().word;
+        clock_ += 4;
+        clock_at_cycle_end_ = clock_;
+      }
+      result = quiet();
+    } else {
+      result = quiet();
+      if (work_.cycle_work & kPinsQueued) pins_.SolveQueuedPins();
+      if (!instruction_callbacks_.empty())
+        CallInstructionCallbacks();
+      else
+        work_.host = (static_cast<int>(stack_.overflow) | static_cast<int>(stack_.underflow)) != 0 ? 1 : 0;
+      if (!changed_.empty()) RunChangedRegisterPasses();
+    }
+    while (result == 3) result = RunCycleWith<true>(fetch, execute, finish, quiet, calm);
+    completed_calm_ = calm;
+    return (clock_ & 3) == 0 && NoWorkButFamily() && prefetched_ != -1 && shown_pcl_ == nullptr &&
+           clock_at_cycle_end_ == clock_ && steady();
+  }
+  // EnterApart for the calm loop's state `s`, as CompleteHeld.
+  template <class S, class Enter, class Fetch, class Execute, class Finish, class Quiet, class Steady>
+  SIM_ALWAYS_INLINE bool EnterHeld(S& s, Enter enter, Fetch fetch, Execute execute, Finish finish, Quiet quiet,
+                                   Steady steady) {
+    s.OutAll(true);
+    if (!EnterApart(enter, fetch, execute, finish, quiet, steady)) return false;
+    s.reset = false;
+    s.completion = completion_;
+    s.instr = instr_;
+    s.In();
+    return true;
+  }
   // The calm loop, a function of its own: the host registers are then all
   // the loop's. It adds the instructions it completes to `n`.
   // `kMarkOp` is the operation the family decodes its breakpoint mark to
@@ -685,14 +737,18 @@ class CTargetCore : public CXArchive {
   // RunWholeInstructions) where it can: the loop then goes on. Where it
   // cannot, the rest of the instruction runs the usual way (CompleteHeld),
   // and the loop goes on after it when it is calm again, or leaves.
+  // With a family's `enter` (not NoEnter), its settle may find an
+  // interrupt request (kSettledEnters), which the loop enters through it
+  // (EnterHeld).
   template <uint32_t kMarkOp, bool kPlainCore, class Advance, class FetchAt, class ExecuteHeld, class Settle,
-            class Fetch, class Execute, class Finish, class Quiet, class Steady>
+            class Fetch, class Execute, class Finish, class Quiet, class Steady, class Enter>
   __attribute__((noinline)) CalmExit RunCalmInstructions(int count, int& n, int32_t mark,
                                                          const std::atomic<bool>* attention,
                                                          std::atomic<int32_t>* limit, Advance advance,
                                                          FetchAt fetch_at, ExecuteHeld execute_held,
                                                          Settle settle, Fetch fetch, Execute execute,
-                                                         Finish finish, Quiet quiet, Steady steady) {
+                                                         Finish finish, Quiet quiet, Steady steady, Enter enter) {
+    constexpr bool kEnters = !std::is_same<Enter, NoEnter>::value;
     // At the cap the loop has run fewer than count - n instructions: the
     // last one it may run is that many cycles on.
     calm_cap_ = static_cast<int32_t>(
@@ -744,6 +800,15 @@ class CTargetCore : public CXArchive {
           // The flushed cycle after it is then the usual one too: its end
           // has the work left for it, or the end of this one had to be.
           const int settled = SettleApart(settle);
+          if constexpr (kEnters) {
+            if (settled == kSettledEnters) {
+              if (!EnterHeld(s, enter, fetch, execute, finish, quiet, steady)) {
+                exit = CalmExit::kCompleted;
+                break;
+              }
+              goto completed;
+            }
+          }
           if (settled != kSettled) {
             if (!CompleteHeld(s, settled == kSettledWithWork, fetch, execute, finish, quiet, steady)) {
               exit = CalmExit::kCompleted;
@@ -771,6 +836,15 @@ class CTargetCore : public CXArchive {
           CatchUpDueHeld(s);
           if (AnyCycleWork()) {
             const int settled = SettleApart(settle);
+            if constexpr (kEnters) {
+              if (settled == kSettledEnters) {
+                if (!EnterHeld(s, enter, fetch, execute, finish, quiet, steady)) {
+                  exit = CalmExit::kCompleted;
+                  break;
+                }
+                goto completed;
+              }
+            }
             if (settled != kSettled) {
               if (!CompleteHeld(s, settled == kSettledWithWork, fetch, execute, finish, quiet, steady)) {
                 exit = CalmExit::kCompleted;
@@ -786,6 +860,15 @@ class CTargetCore : public CXArchive {
         // Work of the family's own left for the next cycle's end is found
         // there: the cycle after it is calm but for that work.
         const int settled = SettleApart(settle);
+        if constexpr (kEnters) {
+          if (settled == kSettledEnters) {
+            if (!EnterHeld(s, enter, fetch, execute, finish, quiet, steady)) {
+              exit = CalmExit::kCompleted;
+              break;
+            }
+            goto completed;
+          }
+        }
         if (settled == kNotSettled && !CompleteHeld(s, false, fetch, execute, finish, quiet, steady)) {
           exit = CalmExit::kCompleted;
           break;
@@ -825,17 +908,22 @@ class CTargetCore : public CXArchive {
   // (a store to an interrupt input, a flag a peripheral raised): kNotSettled
   // when it did nothing (the end runs the usual way), kSettled when it did
   // and the cycle ended calm, kSettledWithWork when it did and left work
-  // of the family's own (nothing else) for the next cycle's end.
+  // of the family's own (nothing else) for the next cycle's end, and
+  // kSettledEnters when its tick found an interrupt request that the rest
+  // of its end enters: `enter(core)` does that rest (the family's finish
+  // after the tick), for a family that passes one.
   // `kMarkWord` is the family's breakpoint mark and `kMarkOp` its
   // operation (RunCalmInstructions); with any other mark than that word or
   // -1 the calm loop is not entered. `plain()`, asked as the calm loop is
   // entered, says that the family's core registers are there and plain:
   // the loop then executes on a HeldStateAs<true>.
   template <int32_t kMarkWord, uint32_t kMarkOp, class Advance, class FetchAt, class Steady, class Fetch,
-            class Execute, class ExecuteHeld, class Finish, class Quiet, class Settle, class Plain = NeverPlain>
+            class Execute, class ExecuteHeld, class Finish, class Quiet, class Settle, class Plain = NeverPlain,
+            class Enter = NoEnter>
   SIM_ALWAYS_INLINE int RunWholeInstructions(int count, const RunLimits& limits, Advance advance, FetchAt fetch_at,
                                              Steady steady, Fetch fetch, Execute execute, ExecuteHeld execute_held,
-                                             Finish finish, Quiet quiet, Settle settle, Plain plain = Plain()) {
+                                             Finish finish, Quiet quiet, Settle settle, Plain plain = Plain(),
+                                             Enter enter = Enter()) {
     const int32_t mark = limits.breakpoint_mark;
     const std::atomic<bool>* attention = limits.attention;
     std::atomic<int32_t>* limit = limits.limit ? limits.limit : &own_limit_;
@@ -849,13 +937,14 @@ class CTargetCore : public CXArchive {
         if constexpr (!std::is_same<Plain, NeverPlain>::value) {
           exit = plain() ? RunCalmInstructions<kMarkOp, true>(count, n, mark, attention, limit, advance, fetch_at,
                                                               execute_held, settle, fetch, execute, finish, quiet,
-                                                              steady)
+                                                              steady, enter)
                          : RunCalmInstructions<kMarkOp, false>(count, n, mark, attention, limit, advance, fetch_at,
                                                                execute_held, settle, fetch, execute, finish, quiet,
-                                                               steady);
+                                                               steady, enter);
         } else {
           exit = RunCalmInstructions<kMarkOp, false>(count, n, mark, attention, limit, advance, fetch_at,
-                                                     execute_held, settle, fetch, execute, finish, quiet, steady);
+                                                     execute_held, settle, fetch, execute, finish, quiet, steady,
+                                                     enter);
         }
         switch (exit) {
           case CalmExit::kStop:

@@ -258,6 +258,14 @@ void CEnh14Core::SetUpCore() {
     if (r && r->has_read_hook()) shadows_plain_ = false;
   for (int i = 0; i < shadow_pairs_; ++i)
     if (shadow_pair_[i].reg->has_read_hook()) shadows_plain_ = false;
+  // ShadowRestore's order; W, BSR and PCLATH without a write hook, STATUS
+  // and the FSRs with the core's own (or none).
+  restore_quiet_ = shadows_plain_ && shadow_pairs_ == 8 && indirect_valid_ && !w_->has_write_hook() &&
+                   !bsr_->has_write_hook() && !pclath_->has_write_hook();
+  if (restore_quiet_) {
+    static const int order[8] = {0, 2, 4, 5, 6, 7, 1, 3};
+    for (int i = 0; i < 8; ++i) restore_pair_[i] = shadow_pair_[order[i]];
+  }
   device_loaded_ = true;
 }
 
@@ -392,7 +400,9 @@ inline void CEnh14Core::PushInline(int32_t value) {
 
 void CEnh14Core::Push(int32_t value) { PushInline(value); }
 
-int32_t CEnh14Core::Pop() {
+int32_t CEnh14Core::Pop() { return PopInline(); }
+
+inline int32_t CEnh14Core::PopInline() {
   if (!stack14_.valid) return 0;
   int32_t p = stack14_.stkptr->Peek();
   if (p == 0) stack_.FlagUnderflow();
@@ -465,23 +475,42 @@ inline int CEnh14Core::FinishInline() {
 }
 
 inline int CEnh14Core::SettleInterruptInputs() {
+  if (OnlyFamilyWork(kRequest)) {
+    // The request the last settle expected, no input changed since.
+    if (!interrupts_ || !interrupts_->expecting()) return kNotSettled;
+    interrupts_->TakeExpected();
+    return kSettledEnters;
+  }
   if (!OnlyFamilyWork(kInterruptInputs) || !interrupts_ || !interrupts_->plain()) return kNotSettled;
   interrupts_->TickPlain();  // its byte is set
   if (interrupts_->request()) {
-    // The entry is the usual end of cycle's, which is not to tick again:
-    // ClearGie's store asks for the next tick.
+    // The entry is the rest of this end (EnterSettled), which is not to
+    // tick again: ClearGie's store asks for the next tick. The usual end
+    // of cycle, where the loop hands the cycle over, enters on the
+    // request's byte.
     work_.family[kInterruptInputs] = 0;
     work_.family[kRequest] = 1;
-    return kNotSettled;
+    return kSettledEnters;
   }
   // The INDFs are settled (their byte is clear) and no request is left:
   // the tick was the whole end of the cycle. A tick that leaves its byte
   // set (a flag raised now requests at the next) has the next cycle's end
-  // tick again; this one's is not to run a second time.
+  // take that request; this one's is not to run a second time.
+  if (work_.family[kInterruptInputs]) {
+    interrupts_->ExpectRequest();
+    work_.family[kInterruptInputs] = 0;
+    work_.family[kRequest] = 1;
+    return kSettledWithWork;
+  }
   return AnyCycleWork() ? kSettledWithWork : kSettled;
 }
 
 inline void CEnh14Core::ShadowSave() {
+  if (restore_quiet_) {  // all eight, none with a read hook
+#pragma GCC unroll 8
+    for (const ShadowPair* p = shadow_pair_; p != shadow_pair_ + 8; ++p) p->shadow->Store(p->reg->value());
+    return;
+  }
   // The pairs are fixed once the core is set up: their end is taken once,
   // not again after each store.
   const ShadowPair* const end = shadow_pair_ + shadow_pairs_;
@@ -498,13 +527,21 @@ inline void CEnh14Core::ShadowSave() {
 // tick after are those of the moment, so the next cycle's tick would give
 // the same unless an input changed first (whose store asks for one
 // again). That cycle then ends quiet.
-void CEnh14Core::EnterInterrupt() {
+inline void CEnh14Core::EnterInline() {
   ++stall_;
   ShadowSave();
   interrupts_->ClearGie();
   interrupts_->Tick();
   PushInline(static_cast<int32_t>(pc_));
   SetProgramCounter(0x0004);
+}
+
+void CEnh14Core::EnterInterrupt() { EnterInline(); }
+
+// FinishInline after its tick: the INDFs are settled, as the settle found.
+inline void CEnh14Core::EnterSettled() {
+  EnterInline();
+  work_.family[kRequest] = interrupts_->request() ? 1 : 0;
 }
 
 // ---- execution --------------------------------------------------------------------
@@ -531,6 +568,16 @@ void CEnh14Core::ShadowRestore() {
   restore_own(fsrh_[1], shadow(7));
   restore(w_, shadow(1));
   restore(pclath_, shadow(3));
+}
+
+// ShadowRestore while restore_quiet_: every pair is there, the writes
+// that change nothing are left out as there.
+inline void CEnh14Core::ShadowRestoreQuiet() {
+#pragma GCC unroll 8
+  for (const ShadowPair* p = restore_pair_; p != restore_pair_ + 8; ++p) {
+    const uint8_t v = p->shadow->value();
+    if (p->reg->value() != v) p->reg->Write(v);
+  }
 }
 
 void CEnh14Core::StoreFlags(uint8_t mask, uint8_t flags) {
@@ -616,13 +663,16 @@ inline void CEnh14Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
       cs.completion = 2;
       break;
     case kRetfie:
-      cs.Out();
-      ShadowRestore();
-      cs.In();
-      SetProgramCounterOn(cs, static_cast<uint32_t>(Pop()));
-      cs.Out();
+      // The core's own hooks and GIE's store touch none of the held state.
+      if (restore_quiet_) {
+        ShadowRestoreQuiet();
+      } else {
+        cs.Out();
+        ShadowRestore();
+        cs.In();
+      }
+      SetProgramCounterOn(cs, static_cast<uint32_t>(PopInline()));
       if (interrupts_) interrupts_->SetGie();
-      cs.In();
       cs.completion = 2;
       break;
     case kCallw: {
@@ -897,8 +947,9 @@ int CEnh14Core::RunInstructions(int count, const RunLimits& limits) {
   // W and BSR, which nearly every instruction reads or writes (STATUS has
   // the core's own write hook).
   auto plain = [this]() SIM_ALWAYS_INLINE { return w_ && bsr_ && CRegister::AllPlain(w_, bsr_); };
+  auto enter = [](CTargetCore* core) SIM_ALWAYS_INLINE { static_cast<CEnh14Core*>(core)->EnterSettled(); };
   return RunWholeInstructions<kBreakpointMark, kMark>(count, limits, advance, fetch_at, steady, fetch, execute, execute_held, finish, quiet,
-                              settle, plain);
+                              settle, plain, enter);
 }
 
 }  // namespace sim

@@ -113,6 +113,10 @@ class CEnh14Core final : public CTargetCore {
   // all the cycle's end has to do (RunWholeInstructions' settle).
   inline SIM_ALWAYS_INLINE int SettleInterruptInputs();
   void EnterInterrupt();
+  inline SIM_ALWAYS_INLINE void EnterInline();
+  // The rest of the end of a cycle whose settle found a request; inline
+  // where the calm loop enters (EnterApart).
+  inline SIM_ALWAYS_INLINE void EnterSettled();
   void SetProgramCounter(uint32_t value) {
     pc_ = value & pc_mask_;
     ShowPcl();
@@ -132,11 +136,14 @@ class CEnh14Core final : public CTargetCore {
   }
   void Push(int32_t value);
   int32_t Pop();
+  // Pop's body, inline where RETFIE pops.
+  inline SIM_ALWAYS_INLINE int32_t PopInline();
   // Push's body, inline where the interrupt entry pushes.
   inline SIM_ALWAYS_INLINE void PushInline(int32_t value);
   // Inline in the interrupt entry, its only caller.
   inline SIM_ALWAYS_INLINE void ShadowSave();
   void ShadowRestore();
+  inline SIM_ALWAYS_INLINE void ShadowRestoreQuiet();
   void RefreshIndf() {
     // FSRs that point at an INDF show 0 there; when both do and both INDFs
     // hold 0 already, the stores would change nothing.
@@ -186,6 +193,11 @@ class CEnh14Core final : public CTargetCore {
   int shadow_pairs_ = 0;
   // None of them has a read hook: their stored bytes are what reads give.
   bool shadows_plain_ = false;
+  // All eight pairs are there, in the order ShadowRestore writes them, and
+  // none of its writes runs a hook but the core's own of STATUS and the
+  // FSRs, which look at nothing the calm loop holds.
+  bool restore_quiet_ = false;
+  ShadowPair restore_pair_[8] = {};
   bool indirect_valid_ = false;
   int32_t fsr_index_[2] = {-1, -1};
   // Both FSRs point at an INDF and both INDFs hold 0. Only StoreIndf stores

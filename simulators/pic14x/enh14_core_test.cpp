@@ -782,3 +782,66 @@ TEST(Enh14Interrupts, CalmRunEntersOnAFlagTheProgramSetsAsSteppedInstructionsDo)
   ExpectCalmRunAsStepped(calm, stepped, {0x03, 0x08, 0x0B, 0x11, 0x15, 0x1A, 0x91, 0x70, 0x71, 0x72, 0x73},
                          0x71, 0x72);
 }
+
+// Per machine and observed register: the calls, and the sum of the clocks
+// they came at.
+const CEnh14Core* g_entry_cores[2] = {};
+int g_entry_calls[2][3] = {};
+int64_t g_entry_clocks[2][3] = {};
+void CountEntryCall(int, int user, int extra) {
+  ++g_entry_calls[user][extra];
+  g_entry_clocks[user][extra] += g_entry_cores[user]->clock();
+}
+
+// The calm run enters an interrupt at the end of the cycle whose tick finds
+// the request, and runs the two forced cycles after it there unless the
+// entry leaves work for the end of its cycle or a peripheral falls due in
+// them. Timer0 and Timer2 fall due at every place in the loop and the
+// handler, the forced cycles among them, and the requests come at jumps
+// and at one-cycle instructions. The host hears each observed register
+// change as often as a stepped run tells it, at the same cycles: the
+// shadow W, STKPTR and INTCON, which change at each entry (INTCON at each
+// RETFIE too), and PIR1 alone, whose flags the timers raise, in the forced
+// cycles as well.
+TEST(Enh14Interrupts, CalmRunEntersWithObservedRegistersAsSteppedInstructionsDo) {
+  tgx::TargetDescription d;
+  ASSERT_TRUE(Describe("PIC16F1823", &d));
+  const char kBody[] =
+      "  org 0\n  goto start\n"
+      "  org 4\n  btfss INTCON, TMR0IF\n  bra no0\n  bcf INTCON, TMR0IF\n  incf 0x72, f\n"
+      "no0:\n  banksel PIR1\n  btfss PIR1, TMR2IF\n  bra no2\n  bcf PIR1, TMR2IF\n  incf 0x71, f\n"
+      "no2:\n  movlw 0x5A\n  movlp 0x03\n  retfie\n"
+      "start:\n  banksel OPTION_REG\n  clrf OPTION_REG\n"  // Timer0 on the instruction clock, 1:2
+      "  banksel PR2\n  movlw 0x2E\n  movwf PR2\n  movlw 0x04\n  movwf T2CON\n"
+      "  banksel PIE1\n  bsf PIE1, TMR2IE\n  bsf INTCON, TMR0IE\n  bsf INTCON, PEIE\n  bsf INTCON, GIE\n"
+      "  movlp 0\n"
+      "loop:\n  incfsz 0x70, f\n  goto next\n  incf 0x73, f\n"
+      "next:\n  movf 0x70, w\n  goto loop\n";
+  const std::vector<uint32_t> kObserved[] = {{0xFE5, 0xFED, 0x0B}, {0x11}};
+  for (const std::vector<uint32_t>& observed : kObserved) {
+    SCOPED_TRACE(testing::Message() << "observing 0x" << std::hex << observed[0]);
+    Enh14 calm(d), stepped(d);
+    ASSERT_TRUE(calm.Load("p16f1823", kBody));
+    ASSERT_TRUE(stepped.Load("p16f1823", kBody));
+    Enh14* machines[2] = {&calm, &stepped};
+    for (int m = 0; m < 2; ++m) {
+      CEnh14Core& core = machines[m]->core();
+      g_entry_cores[m] = &core;
+      core.BeforeObserversChange();
+      for (size_t k = 0; k < observed.size(); ++k) {
+        core.map().at(observed[k])->host_callbacks().push_back(
+            HostCallback{observed[k], &CountEntryCall, m, static_cast<int>(k)});
+        g_entry_calls[m][k] = 0;
+        g_entry_clocks[m][k] = 0;
+      }
+      core.AfterObserversChange();
+    }
+    ExpectCalmRunAsStepped(calm, stepped, {0x03, 0x08, 0x0A, 0x0B, 0x11, 0x70, 0x71, 0x72, 0x73, 0xFE4, 0xFE5, 0xFED},
+                           0x71, 0x72);
+    for (size_t k = 0; k < observed.size(); ++k) {
+      EXPECT_EQ(g_entry_calls[0][k], g_entry_calls[1][k]) << "register " << k;
+      EXPECT_EQ(g_entry_clocks[0][k], g_entry_clocks[1][k]) << "register " << k;
+      EXPECT_GT(g_entry_calls[0][k], 100) << "register " << k;
+    }
+  }
+}

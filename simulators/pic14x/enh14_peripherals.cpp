@@ -240,7 +240,7 @@ bool CInterruptController::Bind(CTargetCore& core) {
 void CInterruptController::Reset() {
   if (!bound_) return;
   *inputs_changed_ = 1;
-  request_ = 0;
+  request_ = expected_ = 0;
   previous_intcon_ = previous_pir1_ = previous_pir2_ = 0;
   intcon_->Store(intcon_->value() & 0xFE);
   for (CRegister* r : {pir1_, pir2_, pie1_, pie2_})
@@ -291,6 +291,9 @@ void CInterruptController::archive(CArcStream& stream) {
   stream.value(previous_intcon_);
   stream.value(previous_pir1_);
   stream.value(previous_pir2_);
+  // The next tick evaluates: what it was to take without evaluating, it
+  // finds again.
+  expected_ = 0;
   *inputs_changed_ = 1;
 }
 

@@ -105,7 +105,10 @@ class CInterruptController : public CPicPeripheral {
     *flag = 1;
   }
   SIM_ALWAYS_INLINE void Tick() {
-    if (!*inputs_changed_) return;
+    if (!*inputs_changed_) {
+      if (expected_) TakeExpected();
+      return;
+    }
     if (plain_)
       EvaluatePlain();
     else
@@ -117,6 +120,19 @@ class CInterruptController : public CPicPeripheral {
   void archive(CArcStream& stream) override;
 
   bool request() const { return request_ != 0; }
+  // After a plain tick that left no request and its byte set (not a fixed
+  // point: the next tick requests unless an input changes first), the
+  // core may clear the byte and have the next tick take that request
+  // without evaluating (TakeExpected), while no input changed: a change
+  // sets the byte again, and the evaluation then forgets the expectation.
+  void ExpectRequest() { expected_ = 1; }
+  bool expecting() const { return expected_ != 0; }
+  // What the evaluation would give with the inputs unchanged: the request,
+  // and the same flags remembered; a fixed point.
+  void TakeExpected() {
+    request_ = 1;
+    expected_ = 0;
+  }
   // Tick evaluates the stored values alone (no input has a read hook).
   bool plain() const { return plain_; }
   // Inline: the interrupt entry and RETFIE each take one.
@@ -155,6 +171,7 @@ class CInterruptController : public CPicPeripheral {
   bool plain_ = false;  // bound, inputs watched, none of them with a read hook
   uint8_t bound_ = 0;
   uint8_t request_ = 0;
+  uint8_t expected_ = 0;
   CRegister* intcon_ = nullptr;
   uint8_t previous_intcon_ = 0;
   CRegister* pir1_ = nullptr;
@@ -181,6 +198,7 @@ SIM_ALWAYS_INLINE inline bool CInterruptController::Evaluate() {
   // Plain: no input has a read hook (WatchInputs saw to it), so what a
   // Peek would answer is the stored value.
   auto peek = [](CRegister* r) SIM_ALWAYS_INLINE { return kPlain ? r->value() : r->Peek(); };
+  expected_ = 0;
   const uint8_t c = peek(intcon_);
   if (kPlain && !(c & 0x80)) {
     // GIE clear (inside a handler, mostly): no request now or at the next
