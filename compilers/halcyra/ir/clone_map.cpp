@@ -57,18 +57,62 @@ uint32_t SCloneMap::Map(uint32_t id) const {
   return it != pairs.end() && it->first == id ? it->second : id;
 }
 
-ScopedWholeClone::ScopedWholeClone() : saved_(t_whole_clone) { t_whole_clone = this; }
+ScopedWholeClone::ScopedWholeClone(size_t expected) : saved_(t_whole_clone) {
+  copies_.reserve(expected);
+  t_whole_clone = this;
+}
+
+ScopedWholeClone::ScopedWholeClone(const std::vector<const void*>* shared)
+    : shared_(shared), shared_copies_(shared->size()), saved_(t_whole_clone) {
+  t_whole_clone = this;
+}
+
 ScopedWholeClone::~ScopedWholeClone() { t_whole_clone = saved_; }
+
+std::vector<const void*> ScopedWholeClone::reached_again() const {
+  std::vector<const void*> again = again_;
+  std::sort(again.begin(), again.end());
+  again.erase(std::unique(again.begin(), again.end()), again.end());
+  return again;
+}
+
 bool IsWholeClone() { return t_whole_clone != nullptr; }
 
+namespace {
+
+// Where the copy of a remembered source is kept, or null.
+std::shared_ptr<void>* SharedSlot(const std::vector<const void*>& shared,
+                                  std::vector<std::shared_ptr<void>>& copies, const void* source) {
+  auto found = std::lower_bound(shared.begin(), shared.end(), source);
+  if (found == shared.end() || *found != source) return nullptr;
+  return &copies[static_cast<size_t>(found - shared.begin())];
+}
+
+}  // namespace
+
 std::shared_ptr<void> WholeCloneCopy(const void* source) {
-  if (!t_whole_clone) return nullptr;
-  auto found = t_whole_clone->copies_.find(source);
-  return found == t_whole_clone->copies_.end() ? nullptr : found->second;
+  ScopedWholeClone* whole = t_whole_clone;
+  if (!whole) return nullptr;
+  if (whole->shared_) {
+    std::shared_ptr<void>* slot = SharedSlot(*whole->shared_, whole->shared_copies_, source);
+    return slot ? *slot : nullptr;
+  }
+  auto found = whole->copies_.find(source);
+  if (found == whole->copies_.end()) return nullptr;
+  whole->again_.push_back(source);
+  return found->second;
 }
 
 void RecordWholeClone(const void* source, std::shared_ptr<void> copy) {
-  if (t_whole_clone) t_whole_clone->copies_[source] = std::move(copy);
+  ScopedWholeClone* whole = t_whole_clone;
+  if (!whole) return;
+  if (whole->shared_) {
+    if (std::shared_ptr<void>* slot =
+            SharedSlot(*whole->shared_, whole->shared_copies_, source))
+      *slot = std::move(copy);
+    return;
+  }
+  whole->copies_[source] = std::move(copy);
 }
 
 }  // namespace halcyra

@@ -34,13 +34,26 @@ struct SCloneMap {
 // unit of its scope) is copied once.
 class ScopedWholeClone {
  public:
-  ScopedWholeClone();
+  // Remembers the copy of every source, for the sources reached again;
+  // `expected` objects are reserved for.
+  explicit ScopedWholeClone(size_t expected = 0);
+  // Remembers only the copies of `shared` (sorted addresses): those that a
+  // copy of the same source reached again before (reached_again), as every
+  // other source of the copy is reached once.
+  explicit ScopedWholeClone(const std::vector<const void*>* shared);
   ~ScopedWholeClone();
   ScopedWholeClone(const ScopedWholeClone&) = delete;
   ScopedWholeClone& operator=(const ScopedWholeClone&) = delete;
 
+  // The sources, sorted, whose copy was asked for again: what a later copy
+  // of the same source has to remember.
+  std::vector<const void*> reached_again() const;
+
  private:
   std::unordered_map<const void*, std::shared_ptr<void>> copies_;
+  std::vector<const void*> again_;
+  const std::vector<const void*>* shared_ = nullptr;
+  std::vector<std::shared_ptr<void>> shared_copies_;
   ScopedWholeClone* saved_;
   friend std::shared_ptr<void> WholeCloneCopy(const void* source);
   friend void RecordWholeClone(const void* source, std::shared_ptr<void> copy);

@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,10 @@ struct SBodyRecord {
   ScopePtr kept;                    // the copy of a read, unprepared
   uint32_t kept_first = 0;          // where that read began, in the copy's ids
   std::vector<uint32_t> kept_vars;  // the function's variables it saw
+  // The objects of the kept copy that a copy of it reaches more than once,
+  // once a first copy found them.
+  std::vector<const void*> kept_shared;
+  bool shared_known = false;
   my_position_iterator start;       // where the read began in the text
   my_position_iterator stop;        // and where it ended
 };
@@ -282,14 +287,22 @@ constexpr uint32_t kKeptIdShift = 0x80000000u;
 // the source moved on by `shift`, the function's variables the source saw
 // replaced by this function's; empty when some object of the copy took a
 // new id or the copy found something missing (the copy then does not
-// stand for a read).
+// stand for a read). Most objects of a block are reached once: with
+// `shared`, only the objects it names are remembered for the copy to reach
+// again, else every object is, and `again` (if given) gets those that were
+// reached again. A block of `objects` ids is reserved for.
 ScopePtr copy_block(const ScopePtr& block, const FunctionPtr& function, uint32_t shift,
-                    const std::vector<uint32_t>& seen_vars) {
+                    const std::vector<uint32_t>& seen_vars, size_t objects,
+                    const std::vector<const void*>* shared, std::vector<const void*>* again) {
   SCloneMap clones;
   const std::vector<uint32_t> own_vars = var_ids(*function);
   if (own_vars.size() != seen_vars.size()) return nullptr;
   for (size_t i = 0; i < own_vars.size(); ++i) clones.Set(seen_vars[i], own_vars[i]);
-  const ScopedWholeClone whole;
+  std::optional<ScopedWholeClone> whole;
+  if (shared)
+    whole.emplace(shared);
+  else
+    whole.emplace(objects);
   const ScopedCopiedIds ids(shift);
   ScopePtr copy;
   try {
@@ -297,7 +310,9 @@ ScopePtr copy_block(const ScopePtr& block, const FunctionPtr& function, uint32_t
   } catch (const std::string&) {
     return nullptr;
   }
-  return copy && ids.new_ids() == 0 ? copy : nullptr;
+  if (!copy || ids.new_ids() != 0) return nullptr;
+  if (again) *again = whole->reached_again();
+  return copy;
 }
 
 // What a read may leave in a scope besides the block: the read is kept
@@ -373,9 +388,13 @@ class FunctionParser : public ISymbolParser {
       SBodyRecord* entry = body_record(context, owner, record);
       ScopePtr block;
       if (entry && entry->kept && entry->start == begin) {
+        const bool known = entry->shared_known;
         block = copy_block(entry->kept, template_function, first_id - entry->kept_first,
-                           entry->kept_vars);
+                           entry->kept_vars, entry->last_count,
+                           known ? &entry->kept_shared : nullptr,
+                           known ? nullptr : &entry->kept_shared);
         if (block) {
+          entry->shared_known = true;
           template_function->add_unit(SUnit{kScopeUnit, nullptr, nullptr, block, nullptr});
           SetThreadObjectId(first_id + entry->last_count);
           first = entry->stop;
@@ -386,6 +405,8 @@ class FunctionParser : public ISymbolParser {
           SetThreadObjectId(first_id);
           entry->refused = true;
           entry->kept.reset();
+          entry->kept_shared.clear();
+          entry->shared_known = false;
           entry = nullptr;
         }
       }
@@ -409,7 +430,10 @@ class FunctionParser : public ISymbolParser {
             entry->refused = true;
           } else if (count == entry->last_count && CCopyableBlock(*template_function).scope(*block)) {
             const std::vector<uint32_t> seen = var_ids(*template_function);
-            entry->kept = copy_block(block, template_function, kKeptIdShift, seen);
+            entry->kept = copy_block(block, template_function, kKeptIdShift, seen, count, nullptr,
+                                     nullptr);
+            entry->kept_shared.clear();
+            entry->shared_known = false;
             SetThreadObjectId(first_id + count);
             entry->kept_first = first_id + kKeptIdShift;
             entry->kept_vars = seen;

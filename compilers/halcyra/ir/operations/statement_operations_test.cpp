@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "ir/clone_map.h"
 #include "ir/operands/operand_factory.h"
 #include "symbols/scope.h"
 #include "symbols/variable.h"
@@ -147,6 +148,62 @@ TEST(StatementOperations, CopiedBranchHasItsOwnVariablesAndJumpsLandOnThePlacedL
   EXPECT_EQ(use->GetVar(), copied_v);
   EXPECT_NE(jump->GetLabel(), skip);
   EXPECT_EQ(jump->GetLabel(), place->GetLabel());
+}
+
+// A whole copy copies a branch that is also a unit of its scope once. A
+// copy that remembers only what a first copy of the same block reached
+// again keeps that sharing, and still gives every other object a copy of
+// its own.
+TEST(StatementOperations, WholeCopyRemembersWhatItReachesAgain) {
+  const SourceRange nowhere;
+  auto global = make_global_scope(nowhere);
+  auto block = make_type<CScope>(nowhere, "block", global, kNoContainer);
+  auto branch = make_type<CScope>(nowhere, "true", block, kNoContainer);
+  const OperandPtr seven = MakeIntOperand(7, global, 1, 2);
+  branch->add_unit(SUnit{kOperandUnit, seven, nullptr, nullptr, nullptr});
+  const OperandPtr condition = MakeIntOperand(1, global, 1, 1);
+  auto conditional = std::make_shared<CConditionalOperation>(
+      condition, branch, nullptr, std::make_shared<CLabelGroup>(), false);
+  block->add_unit(
+      SUnit{kOperandUnit, MakeCodeOperand(conditional, 1, 1), nullptr, nullptr, nullptr});
+  block->add_unit(SUnit{kScopeUnit, nullptr, nullptr, branch, nullptr});
+
+  // The condition's branch and the scope unit after it, in a copy.
+  auto parts = [](const ScopePtr& copy) {
+    const std::vector<SUnit> units = copy->get_units();
+    EXPECT_EQ(units.size(), 2u);
+    auto code = units.size() == 2 ? units[0].operand : nullptr;
+    auto copied = code ? std::dynamic_pointer_cast<CConditionalOperation>(code->get_operation())
+                       : nullptr;
+    EXPECT_TRUE(copied);
+    return std::make_pair(copied, units.size() == 2 ? units[1].scope : nullptr);
+  };
+
+  std::vector<const void*> again;
+  for (bool remembering_all : {true, false}) {
+    SCOPED_TRACE(remembering_all ? "every object remembered" : "the objects reached again");
+    auto target = make_type<CScope>(nowhere, "f", global, kNoContainer);
+    SCloneMap clones;
+    ScopePtr copy;
+    if (remembering_all) {
+      const ScopedWholeClone whole(8);
+      copy = copy_branch_scope(block, clones, target);
+      again = whole.reached_again();
+      EXPECT_EQ(again, std::vector<const void*>{branch.get()});
+    } else {
+      const ScopedWholeClone whole(&again);
+      copy = copy_branch_scope(block, clones, target);
+    }
+    ASSERT_TRUE(copy);
+    auto [copied, unit] = parts(copy);
+    ASSERT_TRUE(copied && unit);
+    EXPECT_NE(unit, branch);
+    EXPECT_EQ(copied->GetTrueBranch(), unit);
+    EXPECT_NE(copied->GetOperand(), condition);
+    const std::vector<SUnit> inside = unit->get_units();
+    ASSERT_EQ(inside.size(), 1u);
+    EXPECT_NE(inside[0].operand, seven);
+  }
 }
 
 }  // namespace
