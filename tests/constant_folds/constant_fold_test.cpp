@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -152,6 +153,64 @@ TEST(NegatedCast, KeepsItsUnsignedType) {
     ASSERT_FALSE(memory.empty());
     for (unsigned k = 0; k < 8; ++k)
       EXPECT_EQ(memory[target.results + k], expected[k]) << "res[" << k << "]";
+  }
+}
+
+// A minus written against a literal ("-5U", which the reader takes in as one
+// token) negates it at the literal's own C type, as the minus before the
+// literal in parentheses does: 5U and 0x8000 are unsigned ints, negated at
+// 16 bits and then widened, while 0x5 stays an int and 32768 and 40000 are
+// longs. Each row leaves the unsigned long `l`, its bytes worked out by hand
+// (the host's 32-bit int would negate at 32 bits).
+TEST(NegatedLiteral, NegatesAtItsOwnType) {
+  struct Row {
+    const char* statements;
+    uint32_t expected;
+  };
+  const Row rows[] = {
+      {"l = -5U;", 0x0000FFFB},
+      {"l = - 5U;", 0x0000FFFB},
+      {"l = -0x5;", 0xFFFFFFFB},
+      {"l = -0x8000;", 0x00008000},
+      {"l = -0xFFFF;", 0x00000001},
+      {"l = -32768;", 0xFFFF8000},
+      {"l = -40000;", 0xFFFF63C0},
+      {"l = -5UL;", 0xFFFFFFFB},
+      {"l = ~5U;", 0x0000FFFA},
+      {"l = -5U / 5;", 0x00003332},
+      {"sl = -5U; l = sl;", 0x0000FFFB},
+      {"i = -5U; l = i;", 0xFFFFFFFB},
+      {"l = (long)-5U;", 0x0000FFFB},
+      {"l = g;", 0x0000FFFB},
+      {"{ unsigned long t = -5U; l = t; }", 0x0000FFFB},
+      {"l = pass(-5U);", 0x0000FFFB},
+      {"l = 0xFFFB; if (l == -5U) l = 1; else l = 2;", 1},
+      {"l = 0xFFFFFFFB; if (l == -5U) l = 1; else l = 2;", 2},
+  };
+  const unsigned count = 4 * unsigned(sizeof rows / sizeof rows[0]);
+  std::string source = "#include <system.h>\nunsigned char res[" + std::to_string(count) +
+                       "] @ 0x100;\nunsigned long l, g = -5U;\nsigned long sl;\nint i;\n"
+                       "unsigned long pass(unsigned long v)\n{\n    return v;\n}\n"
+                       "void put(unsigned char at)\n{\n    res[at] = l;\n"
+                       "    res[at + 1] = l >> 8;\n    res[at + 2] = l >> 16;\n"
+                       "    res[at + 3] = l >> 24;\n}\nvoid main(void)\n{\n";
+  unsigned at = 0;
+  for (const Row& row : rows) {
+    source += std::string("    ") + row.statements + "\n    put(" + std::to_string(at) + ");\n";
+    at += 4;
+  }
+  source += "    while (1) {\n        asm clrwdt\n    }\n}\n";
+  for (const Target& target : {kTargets[0], kTargets[3]}) {
+    SCOPED_TRACE(target.compiler);
+    const std::string folder = oracle::FreshFolder(
+        TARVIX_TEST_TMP, std::string("constant_folds_literal_") + target.device + "_" +
+                             std::to_string(::getpid()));
+    ASSERT_TRUE(platform::WriteFileAtomically(folder + "/main.c", ForTarget(source, target)));
+    std::map<unsigned, unsigned> memory = RunProgram(folder, "main.c", target, "", count);
+    ASSERT_FALSE(memory.empty());
+    for (unsigned k = 0; k < count; ++k)
+      EXPECT_EQ(memory[target.results + k], (rows[k / 4].expected >> (8 * (k % 4))) & 0xFF)
+          << rows[k / 4].statements << " (byte " << k % 4 << ")";
   }
 }
 

@@ -124,6 +124,25 @@ TEST_F(DataTypeTest, EnumSizeFollowsValues) {
   }
 }
 
+// The look-ups by text and by enumeration answer as a walk of the list
+// would, after a look-up, a removal and a type hidden from look-ups.
+TEST_F(DataTypeTest, TypeLookupsFollowTheListsChanges) {
+  CDataType* alias = global->AddTypedef("T", Type("int"), 0);
+  ASSERT_NE(alias, nullptr);
+  EXPECT_EQ(global->AddTypedef("T", Type("char"), 0), nullptr);
+  ASSERT_TRUE(global->RemoveDataTypeById(alias->id));
+  EXPECT_NE(global->AddTypedef("T", Type("char"), 0), nullptr);
+
+  CEnumInfo* mode = global->AddEnum("mode");
+  CDataType* type = global->FindEnumType(mode);
+  ASSERT_NE(type, nullptr);
+  CDataType* mode_alias = global->AddTypedef("mode_t", type, 0);
+  type->lookup_flag = false;
+  EXPECT_EQ(global->FindEnumType(mode), mode_alias);
+  mode_alias->lookup_flag = false;
+  EXPECT_EQ(global->FindEnumType(mode), nullptr);
+}
+
 TEST_F(DataTypeTest, EnumTextsAndRegistry) {
   CEnumInfo* colour = global->AddEnum("colour");
   ASSERT_NE(colour, nullptr);

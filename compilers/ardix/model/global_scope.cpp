@@ -129,21 +129,36 @@ std::vector<CFunction*> CGlobalScope::FindFunctions(const std::string& name) {
   return FindFunctions(name, current ? current->GetOwnerClass() : nullptr);
 }
 
+const std::vector<CFunction*>* CGlobalScope::FunctionsNamed(const std::string& name) const {
+  if (functions.size() < functions_named_ ||
+      (functions_named_ && functions[functions_named_ - 1] != last_named_)) {
+    functions_by_name_.clear();
+    functions_named_ = 0;
+  }
+  for (; functions_named_ < functions.size(); ++functions_named_)
+    functions_by_name_[functions[functions_named_]->name].push_back(functions[functions_named_]);
+  last_named_ = functions_named_ ? functions[functions_named_ - 1] : nullptr;
+  auto it = functions_by_name_.find(name);
+  return it == functions_by_name_.end() ? nullptr : &it->second;
+}
+
 std::vector<CFunction*> CGlobalScope::FindFunctions(const std::string& name,
                                                     const CDataType* cls) const {
   std::vector<CFunction*> result;
+  const std::vector<CFunction*>* named = FunctionsNamed(name);
+  if (!named) return result;
   if (cls) {
-    for (CFunction* function : functions)
-      if (function->owner_class == cls && function->name == name) result.push_back(function);
+    for (CFunction* function : *named)
+      if (function->owner_class == cls) result.push_back(function);
     if (cls->GetKind() == kKindClass) {
-      for (CFunction* function : functions)
+      for (CFunction* function : *named)
         if (function->owner_class && function->owner_class != cls &&
-            function->name == name && cls->IsDerivedFrom(function->owner_class))
+            cls->IsDerivedFrom(function->owner_class))
           result.push_back(function);
     }
   }
-  for (CFunction* function : functions)
-    if (!function->owner_class && function->name == name) result.push_back(function);
+  for (CFunction* function : *named)
+    if (!function->owner_class) result.push_back(function);
   return result;
 }
 

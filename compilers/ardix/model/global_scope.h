@@ -81,6 +81,15 @@ class CGlobalScope : public CScope {
   std::unordered_map<uint32_t, size_t> first_entry_;
 
   VarIdIndex var_index_{this};
+
+  // The functions of each name, in list order: FindFunctions of a long file
+  // would otherwise walk every function per call. A function's name never
+  // changes and the list only grows, so the functions appended since are
+  // added at each look-up; a list that changed otherwise is read afresh.
+  const std::vector<CFunction*>* FunctionsNamed(const std::string& name) const;
+  mutable std::unordered_map<std::string, std::vector<CFunction*>> functions_by_name_;
+  mutable size_t functions_named_ = 0;
+  mutable const CFunction* last_named_ = nullptr;
 };
 
 // Which built-ins a new global scope gets: the C names (the default) or the

@@ -191,6 +191,15 @@ TEST_F(GlobalScopeTest, FindFunctionsListsClassThenBasesThenFree) {
   EXPECT_EQ(global->FindFunctions("run"), (std::vector<CFunction*>{free_fn}));
 }
 
+TEST_F(GlobalScopeTest, FindFunctionsSeesFunctionsMadeAfterALookUp) {
+  EXPECT_TRUE(global->FindFunctions("go").empty());
+  CFunction* first = global->CreateFunction("go", Type("void"), 0, nullptr);
+  global->CreateFunction("stop", Type("void"), 0, nullptr);
+  EXPECT_EQ(global->FindFunctions("go"), std::vector<CFunction*>{first});
+  CFunction* second = global->CreateFunction("go", Type("void"), 0, nullptr);
+  EXPECT_EQ(global->FindFunctions("go"), (std::vector<CFunction*>{first, second}));
+}
+
 TEST_F(GlobalScopeTest, FindFunctionByKey) {
   CDataType* box = Compound(kComplexClass, "class Box");
   CFunction* destructor = global->CreateFunction("~Box", Type("void"), 0, nullptr);

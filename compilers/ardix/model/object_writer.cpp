@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "container/container_format.h"
 #include "container/image_writer.h"
@@ -230,16 +232,39 @@ bool CScope::SerializeTypes(ImageWriter& out, const std::vector<CDataType*>& lis
   return true;
 }
 
+// A function's variables and types by the nested scope they belong to, in
+// list order: each scope block writes its own, and a function of many
+// blocks would otherwise walk every variable and type once per block.
+struct ScopeOwnership {
+  std::unordered_map<uint32_t, std::vector<CVar*>> variables;
+  std::unordered_map<uint32_t, std::vector<CDataType*>> types;
+};
+
 bool CScope::Serialize(ImageWriter& out, uint32_t scope_id) {
+  ScopeOwnership owned;
+  for (CVar* var : variables) owned.variables[var->owner_scope].push_back(var);
+  for (CDataType* type : types) owned.types[type->declaring_scope].push_back(type);
   size_t position = 0;
-  return SerializeScopeBlock(out, scope_id, &position);
+  return SerializeScopeBlock(out, scope_id, &position, &owned);
 }
 
-bool CScope::SerializeScopeBlock(ImageWriter& out, uint32_t scope_id, size_t* position) {
+bool CScope::SerializeScopeBlock(ImageWriter& out, uint32_t scope_id, size_t* position,
+                                 const ScopeOwnership* owned) {
   out.Tag(container::kTagScopeStart);
   out.U32(scope_id);
-  if (!SerializeTypes(out, types, scope_id)) return false;
-  if (!SerializeVars(out, variables, scope_id, nullptr)) return false;
+  // Scope 0 takes every entry.
+  static const std::vector<CVar*> kNoVars;
+  static const std::vector<CDataType*> kNoTypes;
+  const std::vector<CVar*>* own_vars = &static_cast<const std::vector<CVar*>&>(variables);
+  const std::vector<CDataType*>* own_types = &static_cast<const std::vector<CDataType*>&>(types);
+  if (owned && scope_id != 0) {
+    auto vars = owned->variables.find(scope_id);
+    own_vars = vars == owned->variables.end() ? &kNoVars : &vars->second;
+    auto found = owned->types.find(scope_id);
+    own_types = found == owned->types.end() ? &kNoTypes : &found->second;
+  }
+  if (!SerializeTypes(out, *own_types, scope_id)) return false;
+  if (!SerializeVars(out, *own_vars, scope_id, nullptr)) return false;
 
   out.Tag(container::kTagCode);
   size_t count_at = out.PlaceholderU16();
@@ -254,7 +279,7 @@ bool CScope::SerializeScopeBlock(ImageWriter& out, uint32_t scope_id, size_t* po
     if (record.code == INSTR_FUNCTION_END || record.code == INSTR_SCOPE_CLOSE) break;
     if (record.code == INSTR_SCOPE_OPEN) {
       ++*position;
-      if (!SerializeScopeBlock(out, record.operand, position)) return false;
+      if (!SerializeScopeBlock(out, record.operand, position, owned)) return false;
       ++count;
       continue;
     }

@@ -18,6 +18,7 @@ namespace ardix {
 
 class CDataType;
 class CEnumInfo;
+struct ScopeOwnership;
 class COperand;
 
 class CLabel : public CBase {
@@ -66,8 +67,10 @@ class CScope : public CVarContainer {
   // The scope block of the whole code list.
   bool Serialize(container::ImageWriter& out, uint32_t scope_id);
   // One scope block from *position on; nested blocks share the position, so
-  // a nested block ends on its scope-end record.
-  bool SerializeScopeBlock(container::ImageWriter& out, uint32_t scope_id, size_t* position);
+  // a nested block ends on its scope-end record. `owned`, when given, holds
+  // this scope's variables and types by the scope they belong to.
+  bool SerializeScopeBlock(container::ImageWriter& out, uint32_t scope_id, size_t* position,
+                           const ScopeOwnership* owned = nullptr);
   // The types of `list` declared in `scope_id` (every type for 0).
   static bool SerializeTypes(container::ImageWriter& out, const std::vector<CDataType*>& list,
                              uint32_t scope_id);

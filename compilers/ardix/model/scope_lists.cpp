@@ -13,16 +13,29 @@ void TypeList::Index(CDataType* type) const {
   for (const std::string& name : type->base_type->MatchedNames()) by_name_[name].push_back(type);
 }
 
+void TypeList::IndexText(CDataType* type) const {
+  by_text_[type->GetText(0)].push_back(type);
+  if (type->GetKind() == kKindEnum) by_enum_[type->GetEnumInfo()].push_back(type);
+}
+
+void TypeList::Drop() {
+  named_ = false;
+  by_name_.clear();
+  texted_ = false;
+  by_text_.clear();
+  by_enum_.clear();
+}
+
 void TypeList::push_back(CDataType* type) {
   types_.push_back(type);
   if (named_) Index(type);
+  if (texted_) IndexText(type);
 }
 
 void TypeList::insert(const_iterator at, const_iterator first, const_iterator last) {
   if (at != types_.end()) {
     types_.insert(at, first, last);
-    named_ = false;
-    by_name_.clear();
+    Drop();
     return;
   }
   std::vector<CDataType*> added(first, last);
@@ -31,14 +44,13 @@ void TypeList::insert(const_iterator at, const_iterator first, const_iterator la
 
 // The type may be gone already: the index is made afresh.
 TypeList::const_iterator TypeList::erase(const_iterator at) {
-  named_ = false;
-  by_name_.clear();
+  Drop();
   return types_.erase(at);
 }
 
 void TypeList::clear() {
   types_.clear();
-  by_name_.clear();
+  Drop();
 }
 
 const std::vector<CDataType*>* TypeList::Named(const std::string& name) const {
@@ -48,6 +60,24 @@ const std::vector<CDataType*>* TypeList::Named(const std::string& name) const {
   }
   auto it = by_name_.find(name);
   return it == by_name_.end() ? nullptr : &it->second;
+}
+
+const std::vector<CDataType*>* TypeList::WithText(const std::string& text) const {
+  if (!texted_) {
+    for (CDataType* type : types_) IndexText(type);
+    texted_ = true;
+  }
+  auto it = by_text_.find(text);
+  return it == by_text_.end() ? nullptr : &it->second;
+}
+
+const std::vector<CDataType*>* TypeList::OfEnum(const CEnumInfo* descriptor) const {
+  if (!texted_) {
+    for (CDataType* type : types_) IndexText(type);
+    texted_ = true;
+  }
+  auto it = by_enum_.find(descriptor);
+  return it == by_enum_.end() ? nullptr : &it->second;
 }
 
 // ---- Enumerations ----------------------------------------------------------

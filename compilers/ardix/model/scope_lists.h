@@ -43,14 +43,26 @@ class TypeList {
   // level (CBaseType::MatchedNames), in list order; null for none. A type
   // keeps the text it was listed with.
   const std::vector<CDataType*>* Named(const std::string& name) const;
+  // The listed types whose GetText(0) is `text`, in list order; null for
+  // none. A type's text is fixed once it is made (its base type, name and
+  // pointer level are given at its making), so it is read once.
+  const std::vector<CDataType*>* WithText(const std::string& text) const;
+  // The listed enumeration types of the descriptor, in list order; null for
+  // none.
+  const std::vector<CDataType*>* OfEnum(const CEnumInfo* descriptor) const;
 
  private:
   void Index(CDataType* type) const;
+  void IndexText(CDataType* type) const;
+  void Drop();
 
   std::vector<CDataType*> types_;
-  // Made at the first look-up; dropped by any change but an append.
+  // Each made at its first look-up; dropped by any change but an append.
   mutable std::unordered_map<std::string, std::vector<CDataType*>> by_name_;
   mutable bool named_ = false;
+  mutable std::unordered_map<std::string, std::vector<CDataType*>> by_text_;
+  mutable std::unordered_map<const CEnumInfo*, std::vector<CDataType*>> by_enum_;
+  mutable bool texted_ = false;
 };
 
 class EnumList {

@@ -42,14 +42,12 @@ std::string NormalizeTypeName(const std::string& name) {
 CDataType* CScope::AddDataType(CDataType* type) {
   if (!type) return nullptr;
   if (type->GetKind() == kKindEnum) {
-    const CEnumInfo* descriptor = type->GetEnumInfo();
-    for (CDataType* existing : types)
-      if (existing->base_type && existing->base_type->IsSameEnum(descriptor)) return nullptr;
+    if (types.OfEnum(type->GetEnumInfo())) return nullptr;
   } else {
     std::string text = type->GetText(0);
-    if (!text.empty()) {
-      for (CDataType* existing : types) {
-        if (existing->GetText(0) != text) continue;
+    const std::vector<CDataType*>* same = text.empty() ? nullptr : types.WithText(text);
+    if (same) {
+      for (CDataType* existing : *same) {
         bool distinct_instances = type->IsStructType() && existing->IsStructType() &&
                                   type->HasTemplateArgs() && existing->HasTemplateArgs() &&
                                   !TemplateArgListsEqual(type->template_info.args,
@@ -65,8 +63,7 @@ CDataType* CScope::AddDataType(CDataType* type) {
 
 CDataType* CScope::AddTypedef(const std::string& name, CDataType* source, uint16_t level) {
   if (name.empty() || !source) return nullptr;
-  for (CDataType* existing : types)
-    if (existing->GetText(0) == name) return nullptr;
+  if (types.WithText(name)) return nullptr;
   CDataType* type = CDataType::CopyForTypedef(AllocObjectId(), source, name);
   type->base_type->pointer_level = level;
   type->declaring_scope = id;
@@ -132,10 +129,9 @@ CDataType* CScope::FindIntegerType(uint16_t bit_size, bool is_signed, bool progr
 
 CDataType* CScope::FindEnumType(const CEnumInfo* descriptor) {
   for (CScope* scope = this; scope; scope = ParentScope(scope))
-    for (CDataType* type : scope->types)
-      if (type->lookup_flag && type->GetKind() == kKindEnum &&
-          type->base_type->IsSameEnum(descriptor))
-        return type;
+    if (const std::vector<CDataType*>* listed = scope->types.OfEnum(descriptor))
+      for (CDataType* type : *listed)
+        if (type->lookup_flag) return type;
   return nullptr;
 }
 

@@ -8,6 +8,7 @@
 
 #include "asm_common/compile_asm_line.h"
 #include "codegen/operation.h"
+#include "codegen/selection_frame.h"
 #include "driver/diagnostics.h"
 #include "grammar_cpp/node_ids.h"
 #include "model/data_type.h"
@@ -363,10 +364,12 @@ void TrimLiteral(const std::string& text, size_t* first, size_t* last) {
 // unsigned long; a 'u' suffix leaves only the unsigned ones, an 'l' only
 // the long ones. A sign written with the literal negates it in that type.
 // Null for a character or boolean literal (an int by its value) and for a
-// value beyond 32 bits.
+// value beyond 32 bits. `value` is the node's: the reader negates the
+// digits before a suffix cuts them to 32 bits, so "-5U" holds 0xFFFFFFFB.
 CDataType* LiteralType(const std::string& text, int64_t value) {
   size_t first = 0, last = 0;
   TrimLiteral(text, &first, &last);
+  const bool negated = first < last && text[first] == '-';
   if (first < last && (text[first] == '-' || text[first] == '+')) ++first;
   if (first == last || !std::isxdigit(static_cast<unsigned char>(text[first]))) return nullptr;
   bool is_unsigned = false, is_long = false;
@@ -377,6 +380,7 @@ CDataType* LiteralType(const std::string& text, int64_t value) {
   }
   if (first == last) return nullptr;
   uint64_t magnitude = value < 0 ? uint64_t(0) - uint64_t(value) : uint64_t(value);
+  if (negated && (is_unsigned || is_long)) magnitude = uint32_t(uint64_t(0) - uint64_t(value));
   if (magnitude > 0xFFFFFFFFull) return nullptr;
   // The node keeps the digits without a "0x" or "0b" prefix: a literal is
   // decimal when its digits read in base 10 give its value (a hex 0x10
@@ -421,6 +425,22 @@ int64_t UnsignedLongLiteralValue(const std::string& text, int64_t value) {
   return static_cast<int64_t>(static_cast<uint32_t>(value));
 }
 
+// A minus written with the literal ("-5U", read as one token) negates it at
+// its own type, as the unary minus of the literal without it: -5U is the
+// unsigned int 65531 and -0x8000 the unsigned int 0x8000, where the reader's
+// value is -5 (0xFFFFFFFB after the suffix) and -32768. A literal of a
+// signed type keeps the reader's value, and so does every literal of BASIC,
+// which has no unsigned int of C's to negate in.
+int64_t NegatedLiteralValue(const std::string& text, int64_t value, const CDataType* type) {
+  if (!type || type->IsSigned() || BasicGlobalScope()) return value;
+  size_t first = 0, last = 0;
+  TrimLiteral(text, &first, &last);
+  if (first == last || text[first] != '-') return value;
+  const int bits = type->GetBitSize();
+  if (bits != 16 && bits != 32) return value;
+  return AtWidth(value, bits, false);
+}
+
 Step TranslateDefault(Walk* walk) {
   const ParseNode& node = *walk->node;
   double float_value = 0;
@@ -439,8 +459,10 @@ Step TranslateDefault(Walk* walk) {
   if (IsIntConstNode(node, &value)) {
     if (walk->operand) return Step::kFail;
     value = UnsignedLongLiteralValue(node.text, value);
+    CDataType* written = LiteralType(node.text, value);
+    value = NegatedLiteralValue(node.text, value, written);
     walk->operand = NewConstOperand(int32_t(value), GetConstantType(value), 0);
-    if (walk->operand) walk->operand->written_type = LiteralType(node.text, value);
+    if (walk->operand) walk->operand->written_type = written;
     AppendConstantJump(walk->operand, value, walk->result, node);
     return Step::kNext;
   }

@@ -141,11 +141,16 @@ COperand* CCompOptimOperation::generate(int32_t file_id, uint16_t line) {
   if (condition) return Decided(this, AtWidth(~v, promoted, false) != 0, file_id, line);
   if (result->kind != kResultTyped) return nullptr;
   // The complement keeps the result's signedness, so that it widens as C
-  // has it: ~2 is the int -3, 0xFFFFFFFD as a long.
+  // has it: ~2 is the int -3, 0xFFFFFFFD as a long. A literal written an
+  // unsigned int complements within its 16 bits before it widens: ~5U is
+  // 0x0000FFFA as a long (in C; BASIC's literals keep the long's width).
   int bits = result->GetBitSize();
   if (bits != 8 && bits != 16 && bits != 32) return nullptr;
   bool is_signed = result->data_type && result->data_type->IsSigned();
-  int64_t folded = AtWidth(~v, bits, is_signed);
+  int64_t complement = ~v;
+  if (operand->written_type && c.bits == 16 && !c.is_signed && !BasicGlobalScope())
+    complement = AtWidth(complement, 16, false);
+  int64_t folded = AtWidth(complement, bits, is_signed);
   COperand* constant = NewConstOperand(int32_t(uint32_t(folded)), GetConstantType(folded), 0);
   if (constant && result->data_type && result->pointer_level == 0)
     constant->written_type = result->data_type;

@@ -6,6 +6,7 @@
 #include "codegen/instr_codes.h"
 #include "codegen/optimizer/optimizer_records.h"
 #include "codegen/optimizer/state_liveness.h"
+#include "model/data_type.h"
 #include "model/function.h"
 #include "model/global_scope.h"
 #include "model/var.h"
@@ -70,10 +71,53 @@ void SplitByteUsesAtCalls(ByteUseTable* table, const InstrList& list,
 
 }  // namespace
 
+// The walk of CScope::FindVarById and CFunction::FindVarById up from
+// `scope`: each scope's variables, each followed by the members of its
+// struct type, then a function's parameters and the members of a method's
+// class; the first variable of an id is the one kept. The global scope
+// answers from its own index.
+void ScopeVarLookup::ReadScopes(CScope* scope) {
+  read_ = scope;
+  global_ = nullptr;
+  walked_.clear();
+  auto note = [this](CVar* var) { walked_.emplace(var->id, var); };
+  while (scope) {
+    if (dynamic_cast<CGlobalScope*>(scope)) {
+      global_ = scope;
+      return;
+    }
+    for (CVar* var : scope->variables) {
+      note(var);
+      CDataType* type = var->GetDataType();
+      if (type && type->IsStructType())
+        for (CVar* member : type->GetMemberContainer()->variables) note(member);
+    }
+    if (auto* function = dynamic_cast<CFunction*>(scope)) {
+      for (CVar* param : function->prototype->params) note(param);
+      if (CVarContainer* members =
+              function->owner_class ? function->owner_class->GetMemberContainer() : nullptr)
+        for (CVar* member : members->variables) note(member);
+    }
+    scope = dynamic_cast<CScope*>(scope->parent);
+  }
+}
+
 CVar* ScopeVarLookup::Find(uint32_t id) {
   auto it = known_.find(id);
   if (it != known_.end()) return it->second;
-  CVar* var = FindScopeVar(id);
+  CVar* var = nullptr;
+  CScope* scope = CurrentScope();
+  // A short stretch of work costs less walked than read into the table.
+  if (!IsVariableOperand(id) || !scope || ++walks_ <= 8) {
+    var = FindScopeVar(id);
+  } else {
+    if (scope != read_) ReadScopes(scope);
+    auto found = walked_.find(id);
+    if (found != walked_.end())
+      var = found->second;
+    else if (global_)
+      var = global_->FindVarById(id, true);
+  }
   known_.emplace(id, var);
   return var;
 }

@@ -14,6 +14,7 @@ namespace tarvix {
 namespace ardix {
 
 class CFunction;
+class CScope;
 class CVar;
 
 struct ByteUse {
@@ -27,13 +28,22 @@ using ByteUseTable = std::vector<ByteUse>;
 
 // FindScopeVar's answers, remembered over a stretch of work in which no
 // variable enters or leaves the scopes: a look-up walks every variable of
-// the scopes, and the passes ask for the same ones again and again.
+// the scopes, and the passes ask for the same ones again and again. After a
+// few walks the scopes below the global one are read once into a table of
+// the first variable of each id in the walk's order, so that a function of
+// many variables is not walked once per id.
 class ScopeVarLookup {
  public:
   CVar* Find(uint32_t id);
 
  private:
+  void ReadScopes(CScope* scope);
+
   std::unordered_map<uint32_t, CVar*> known_;
+  int walks_ = 0;
+  CScope* read_ = nullptr;  // the scope whose chain `walked_` holds
+  CScope* global_ = nullptr;
+  std::unordered_map<uint32_t, CVar*> walked_;
 };
 
 // One entry per variable byte in order of first use; the entries of

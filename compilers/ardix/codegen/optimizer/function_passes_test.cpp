@@ -1,6 +1,8 @@
 // The function-level passes: jumps, the pattern pass, loads and stores, the
 // clean-ups, two-use bytes and coalescing, each rule with the rows where it
 // must not fire; the passes per level.
+#include <memory>
+
 #include "codegen/optimizer/byte_use_table.h"
 #include "codegen/optimizer/copy_cleanup.h"
 #include "codegen/optimizer/function_optimizer.h"
@@ -581,6 +583,36 @@ TEST_F(FunctionPassTest, ByteUsesSplitAtCalls) {
   table = BuildByteUseTable(off);
   ASSERT_EQ(table.size(), 1u);
   EXPECT_FALSE(table[0].optimisable);
+}
+
+// Past the walks it answers by, the look-up reads the scopes into a table:
+// its answers stay those of the walk, for a block's own variable, a view
+// that shares an id with the variable it views (the first met wins), a
+// struct member, a parameter, a method's member, a global and no variable.
+TEST_F(FunctionPassTest, ScopeVarLookupAnswersAsTheWalk) {
+  CDataType* pair = Compound(kComplexStruct, "struct pair");
+  CVar* first_member = Member(pair, "lo", "char");
+  CDataType* owner = Compound(kComplexClass, "class owner");
+  CVar* class_member = Member(owner, "m", "char");
+  f->owner_class = owner;
+  CVar* param = new CVar(AllocObjectId(), "p", Int(8, false), 0);
+  f->AddParam(param);
+  CVar* local = f->AddVar("l", Int(8, false), 0, nullptr, nullptr);
+  CVar* pair_local = f->AddVar("q", pair, 0, nullptr, nullptr);
+  std::unique_ptr<CScope> block(new CScope(AllocObjectId(), f));
+  CVar* inner = block->AddVar("i", Int(16, false), 0, nullptr, nullptr);
+  block->AddTempVarFor(local, Int(16, false), 0);
+  std::vector<uint32_t> ids = {inner->id,        local->id,        pair_local->id,
+                               first_member->id, param->id,        class_member->id,
+                               x,                0x7FFFFF00u,      kRegSTATUS};
+  for (int k = 0; k < 12; ++k) ids.push_back(Temp());
+  SetCurrentScope(block.get());
+  ScopeVarLookup lookup;
+  for (int round = 0; round < 2; ++round)
+    for (uint32_t id : ids) EXPECT_EQ(lookup.Find(id), FindScopeVar(id)) << id;
+  EXPECT_NE(lookup.Find(local->id), local);  // the block's view comes first
+  SetCurrentScope(global.get());
+  f->owner_class = nullptr;
 }
 
 TEST_F(FunctionPassTest, CoalescingCandidates) {
