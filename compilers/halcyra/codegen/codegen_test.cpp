@@ -310,23 +310,24 @@ TEST_F(Optimiser, PatternsRemoveTransfersThroughTemporaries) {
       {"a pseudo-jump is no barrier", {Rec(99, t), Rec(96, t), Rec(9, 0, 0)}, 1, {160, 0, 9}, 1, 0},
       {"level 0 changes nothing", {Rec(64, 5, 1), Rec(102, t), Rec(96, t)}, 0, {64, 102, 96}, 0, 0},
       // The copy is followed by a load of W, which replaces W and the flags
-      // that the removed movf set.
+      // that the removed movf set. At level 2 a load between whose W nothing
+      // reads goes as well.
       {"forwarding through a temporary at level 2",
        {Rec(64, 5, 1), Rec(102, t), Rec(64, 7, 1), Rec(96, t), Rec(102, x), Rec(96, y)}, 2,
-       {64, 102, 64, 0, 0, 96}, 2, 0},
+       {64, 102, 0, 0, 0, 96}, 3, 0},
       {"forwarding stays at level 1",
        {Rec(64, 5, 1), Rec(102, t), Rec(64, 7, 1), Rec(96, t), Rec(102, x), Rec(96, y)}, 1,
        {64, 102, 64, 96, 102, 96}, 0, 0},
       {"forwarding a value computed into W",
        {Rec(160, y), Rec(102, t), Rec(64, 7, 1), Rec(96, t), Rec(102, x), Rec(96, y)}, 2,
-       {160, 102, 64, 0, 0, 96}, 2, 0},
+       {160, 102, 0, 0, 0, 96}, 3, 0},
       // y is written between, so the read cannot take the movff's source.
       {"forwarding a movff", {Movff(y, t), Rec(64, 7, 1), Rec(102, y), Rec(96, t), Rec(102, x),
                               Rec(96, y)}, 2, {142, 64, 102, 0, 0, 96}, 2, 0},
       // Storing into x early would break the read of its old value.
       {"forwarding past a read of the target",
        {Rec(64, 5, 1), Rec(102, t), Rec(96, x), Rec(96, t), Rec(102, x), Rec(96, y)}, 2,
-       {64, 102, 96, 96, 102, 96}, 0, 0},
+       {64, 102, 0, 96, 102, 96}, 1, 0},
       {"forwarding past a pseudo-jump",
        {Rec(64, 5, 1), Rec(102, t), Rec(9, 0, 0), Rec(96, t), Rec(102, x), Rec(96, y)}, 2,
        {64, 102, 9, 96, 102, 96}, 0, 0},
@@ -335,19 +336,21 @@ TEST_F(Optimiser, PatternsRemoveTransfersThroughTemporaries) {
         Rec(96, y)}, 2, {64, 102, 102, 96, 102, 96}, 0, 0},
       {"forwarding when W is read after the copy",
        {Rec(64, 5, 1), Rec(102, t), Rec(64, 7, 1), Rec(96, t), Rec(102, x), Rec(102, y)}, 2,
-       {64, 102, 64, 96, 102, 102}, 0, 0},
+       {64, 102, 0, 96, 102, 102}, 1, 0},
       {"forwarding when the flags are tested after the copy",
        {Rec(64, 5, 1), Rec(102, t), Rec(64, 7, 1), Rec(96, t), Rec(102, x), Rec(213, 1, 0)}, 2,
-       {64, 102, 64, 96, 102, 213}, 0, 0},
+       {64, 102, 0, 96, 102, 213}, 1, 0},
       {"forwarding at the end of the list",
        {Rec(64, 5, 1), Rec(102, t), Rec(64, 7, 1), Rec(96, t), Rec(102, x)}, 2,
-       {64, 102, 64, 96, 102}, 0, 0},
-      // In a loop the read before the store sees the previous round's value.
+       {64, 102, 0, 96, 102}, 1, 0},
+      // In a loop the read before the store sees the previous round's value
+      // (stored on into y, so that the read is no dead one).
       {"forwarding a temporary read before its store",
-       {Rec(96, t), Rec(64, 5, 1), Rec(102, t), Rec(64, 7, 1), Rec(96, t), Rec(102, x),
-        Rec(96, y)}, 2, {96, 64, 102, 64, 96, 102, 96}, 0, 0},
+       {Rec(96, t), Rec(102, y), Rec(64, 5, 1), Rec(102, t), Rec(64, 7, 1), Rec(96, t),
+        Rec(102, x), Rec(96, y)}, 2, {96, 102, 64, 102, 0, 96, 102, 96}, 1, 0},
+      // The read into W that fed it goes after it.
       {"a store into a temporary nothing reads", {Rec(96, x), Rec(102, t), Rec(96, y)}, 2,
-       {96, 0, 96}, 1, 0},
+       {0, 0, 96}, 2, 0},
       {"a store nothing reads stays at level 1", {Rec(96, x), Rec(102, t), Rec(96, y)}, 1,
        {96, 102, 96}, 0, 0},
       {"a clrf nothing reads, the flags replaced", {Rec(104, t), Rec(96, y)}, 2, {0, 96}, 1, 0},
@@ -436,7 +439,7 @@ TEST_F(Optimiser, ForwardingRetargetsTheStoreButNotIntoAFixedAddress) {
   EXPECT_EQ(out[1].operand, x->get_id());
   code[4].operand = port->get_id();
   out = Run(code, 2);
-  EXPECT_EQ(Codes(out), (std::vector<uint32_t>{64, 102, 64, 96, 102, 96}));
+  EXPECT_EQ(Codes(out), (std::vector<uint32_t>{64, 102, 0, 96, 102, 96}));
   EXPECT_EQ(out[1].operand, t);
 }
 

@@ -5,8 +5,10 @@
 #include <unordered_map>
 
 #include "driver/job.h"
+#include "driver/settings.h"
 #include "ir/id_fields.h"
 #include "symbols/expansion_locals.h"
+#include "symbols/function.h"
 #include "symbols/variable.h"
 
 namespace tarvix {
@@ -59,7 +61,7 @@ namespace {
 constexpr uint32_t kMovlw = 64, kAddrLo = 174, kAddrHi = 182, kMovwf = 102, kMovfW = 96,
                    kAddwfF = 99, kAddwfcF = 98, kAddwfW = 160, kAddwfcW = 97, kMark = 284,
                    kMovff = 142, kClrf = 104, kSetf = 130, kLabel = 272, kSkipIfSet = 119,
-                   kSkipIfClear = 120, kGoto = 199, kGotoLabel = 17, kCall = 198;
+                   kSkipIfClear = 120, kGoto = 199, kGotoLabel = 17, kCall = 198, kLfsr = 219;
 
 bool In(uint32_t code, uint32_t first, uint32_t last) { return code >= first && code <= last; }
 
@@ -278,8 +280,13 @@ class COptimiser {
       SInstr& read = *list_[j];
       if (!IsVar(read) || At(read) != temp || !ReadsFileOnly(read.code)) continue;
       if (read.code == kMovff && SLocation{read.operand2, read.byte_index2} == temp) continue;
-      if (UsedBetween(source, i + 1, j) || !PlainSource(source.id) ||
-          !DirectOnly(copy_at + 1, j))
+      if (UsedBetween(source, i + 1, j) || !DirectOnly(copy_at + 1, j)) continue;
+      // A register that can change by itself (a port, an indirect one) is
+      // still read once, where only literal forms come between (none
+      // before PLUSWn, which reads at W's offset).
+      if (!PlainSource(source.id) &&
+          (removed != 1 || !LiteralsOnly(copy_at + 1, j) ||
+           (ReadsAtW(FixedAddress(first)) && NextInstruction(list_, copy_at + 1) != j)))
         continue;
       for (size_t p = i; p <= copy_at; ++p) Change(p, [&] { list_[p]->code = 0; });
       Change(j, [&] {
@@ -381,8 +388,15 @@ class COptimiser {
       auto uses = uses_.find(Key(temp));
       if (uses == uses_.end() || *uses->second.rbegin() != j) continue;
       const size_t k = *uses->second.begin();
-      if (k < s || k >= j || !OnlyWrites(*list_[k], temp)) continue;
-      if (UsedBetween(target, k, last) || PseudoJumpBetween(k, j)) continue;
+      // The block may begin at a skip of a carry chain (btfsc STATUS,C /
+      // incfsz y,W / addwf T,F) after the first write.
+      if (k >= j || (k < s && !OnlySkipsBetween(k, s)) || AfterSkip(k) ||
+          !OnlyWrites(*list_[k], temp))
+        continue;
+      // A copy of the variable itself into T (x = v; x >>= 1; v = x) goes
+      // with the rest.
+      const bool from_target = list_[k]->code == kMovff && At(*list_[k]) == target;
+      if (UsedBetween(target, from_target ? k + 1 : k, last) || PseudoJumpBetween(k, j)) continue;
       VarPtr variable = Lookup(target.id);
       if (!variable || variable->has_numeric_address() || variable->is_volatile() ||
           variable->is_ghost())
@@ -392,6 +406,10 @@ class COptimiser {
       const std::vector<uint32_t> named(uses->second.begin(), uses->second.end());
       for (uint32_t p : named) {
         if (p == j) continue;
+        if (from_target && p == k) {
+          Change(p, [&] { list_[p]->code = 0; });
+          continue;
+        }
         Change(p, [&] {
           ForEachIdField(*list_[p], [&](const SIdField& field) {
             if (field.kind == EIdKind::kVariable && field.byte_index && *field.id == temp.id &&
@@ -403,7 +421,296 @@ class COptimiser {
         });
       }
       for (size_t p = j; p <= last; ++p) Change(p, [&] { list_[p]->code = 0; });
-      Count(uint32_t(last - j + 1), 1);
+      Count(uint32_t(last - j + 1 + (from_target ? 1 : 0)), 1);
+      changed = true;
+    }
+    return changed;
+  }
+
+  // A value read back from where it was just stored, or passed through an
+  // identity (xorlw 0, iorlw 0, andlw 0xFF), right behind an instruction
+  // that left it in W and set Z and N from it: W and the flags hold it
+  // already, so the read goes; a private location that nothing else names
+  // loses its store as well.
+  bool PatternEcho(size_t s, size_t e) {
+    bool changed = false;
+    for (size_t p = s; p < e; ++p) {
+      const SInstr& setter = *list_[p];
+      if (!SetsZeroAndSign(setter) || AfterSkip(p)) continue;
+      size_t q = NextInstruction(list_, p + 1);
+      // Stores leave W and the flags as they are (not into STATUS or WREG).
+      auto plain_store = [&](size_t at) {
+        return at < e && list_[at]->code == kMovwf && IsVar(*list_[at]) &&
+               Plain(list_[at]->operand, false);
+      };
+      while (plain_store(q)) {
+        const size_t r = NextInstruction(list_, q + 1);
+        if (r >= e || list_[r]->code != kMovfW || !IsVar(*list_[r]) ||
+            At(*list_[r]) != At(*list_[q]))
+          break;
+        const SLocation temp = At(*list_[q]);
+        if (!PlainSource(temp.id)) break;
+        auto uses = uses_.find(Key(temp));
+        const bool only_here = Private(temp.id) && uses != uses_.end() &&
+                               uses->second.size() == 2 && *uses->second.begin() == q &&
+                               *uses->second.rbegin() == r;
+        if (only_here) {
+          Change(q, [&] { list_[q]->code = 0; });
+          Count(2, 1);
+        } else {
+          Count(1, 0);
+        }
+        Change(r, [&] { list_[r]->code = 0; });
+        changed = true;
+        q = NextInstruction(list_, r + 1);
+        if (!only_here) break;
+      }
+      while (plain_store(q)) q = NextInstruction(list_, q + 1);
+      if (q >= e) continue;
+      const SInstr& identity = *list_[q];
+      const bool same = identity.kind == kModeLiteral &&
+                        (((identity.code == 164 || identity.code == 165) && identity.operand == 0) ||
+                         (identity.code == 166 && identity.operand == 0xFF));
+      if (!same) continue;
+      Change(q, [&] { list_[q]->code = 0; });
+      Count(1, 0);
+      changed = true;
+    }
+    return changed;
+  }
+
+  // A variable's address loaded into a PIC18 FSR byte by byte (movlw
+  // LOW(v) / movwf FSRnL / movlw HIGH(v) / movwf FSRnH) is one lfsr, where
+  // W and the flags are replaced before they are read.
+  bool PatternLfsr(size_t s, size_t e) {
+    if (variant().pic16) return false;
+    bool changed = false;
+    for (size_t i = s; i < e; ++i) {
+      SInstr& low = *list_[i];
+      if (low.code != kAddrLo || !IsVar(low)) continue;
+      const size_t b = NextInstruction(list_, i + 1), c = NextInstruction(list_, b + 1),
+                   d = NextInstruction(list_, c + 1);
+      if (d >= e) continue;
+      const SInstr &store_low = *list_[b], &high = *list_[c], &store_high = *list_[d];
+      if (store_low.code != kMovwf || store_high.code != kMovwf || !IsVar(store_low) ||
+          !IsVar(store_high) || high.code != kAddrHi || !IsVar(high) || At(high) != At(low))
+        continue;
+      const uint32_t fsr_low = FixedAddress(store_low);
+      const int fsr = fsr_low == 0xFE9 ? 0 : fsr_low == 0xFE1 ? 1 : fsr_low == 0xFD9 ? 2 : -1;
+      if (fsr < 0 || FixedAddress(store_high) != fsr_low + 1) continue;
+      if (AfterSkip(i) || !WAndFlagsDead(d + 1)) continue;
+      const uint32_t offset = low.byte_index;
+      Change(i, [&] {
+        low.code = kLfsr;
+        low.byte_index = uint16_t(fsr);
+        low.extra = offset;
+      });
+      for (size_t p : {b, c, d}) Change(p, [&] { list_[p]->code = 0; });
+      if (pointed_listed_) pointed_.insert(low.operand);
+      Count(3, 0);
+      changed = true;
+    }
+    return changed;
+  }
+
+  // The high byte of a value widened with zeros, shifted right through a
+  // cleared carry (addlw 0 / rrcf H,F / rrcf L,F): H stays zero and hands
+  // the zero carry on, so its rotate goes. H is a private location cleared
+  // in the block, named by nothing but removed records since.
+  bool PatternZeroRotate(size_t s, size_t e) {
+    bool changed = false;
+    for (size_t p = s; p < e; ++p) {
+      SInstr& rotate = *list_[p];
+      if (rotate.code != 113 || !IsVar(rotate)) continue;
+      const SLocation high = At(rotate);
+      const size_t r = NextInstruction(list_, p + 1);
+      if (r >= e || list_[r]->code != 113 || !IsVar(*list_[r]) || At(*list_[r]) == high) continue;
+      size_t q = p;
+      while (q > s && (list_[q - 1]->code == 0 || list_[q - 1]->code == kMark)) --q;
+      if (q == s) continue;
+      const SInstr& carry = *list_[--q];
+      if (carry.code != kAddwfW || carry.kind != kModeLiteral || carry.operand != 0 || AfterSkip(q))
+        continue;
+      if (!Private(high.id)) continue;
+      auto uses = uses_.find(Key(high));
+      if (uses == uses_.end()) continue;
+      size_t cleared = list_.size();
+      for (auto at = uses->second.lower_bound(uint32_t(p)); at != uses->second.begin();) {
+        --at;
+        if (list_[*at]->code == 0) continue;
+        cleared = *at;
+        break;
+      }
+      if (cleared < s || cleared >= q || list_[cleared]->code != kClrf || AfterSkip(cleared))
+        continue;
+      Change(p, [&] { rotate.code = 0; });
+      Count(1, 0);
+      changed = true;
+    }
+    return changed;
+  }
+
+  // An operation into W stored back into its own register (addwf f,W /
+  // movwf f) works on the register (addwf f,F) where W is replaced before
+  // it is read: the flags are the operation's either way. And a literal
+  // loaded into W again, with nothing between that changes W, goes.
+  bool PatternInPlace(size_t s, size_t e) {
+    static const uint32_t kToRegister[][2] = {
+        {kAddwfcW, kAddwfcF}, {kAddwfW, kAddwfF}, {161, 100}, {128, 127}, {164, 111},
+        {165, 110},           {166, 109},         {163, 101}, {167, 105}, {168, 106},
+        {169, 112},           {170, 113},         {173, 121}, {137, 136}, {139, 138},
+        {141, 140}};
+    bool changed = false;
+    for (size_t p = s; p < e; ++p) {
+      SInstr& op = *list_[p];
+      if (!IsVar(op)) continue;
+      uint32_t in_place = 0;
+      for (const auto& pair : kToRegister)
+        if (op.code == pair[0]) in_place = pair[1];
+      if (in_place == 0) continue;
+      const size_t q = NextInstruction(list_, p + 1);
+      if (q >= e || list_[q]->code != kMovwf || !IsVar(*list_[q]) || At(*list_[q]) != At(op))
+        continue;
+      if (!Plain(op.operand, false) || AfterSkip(p) || !WReplaced(q + 1)) continue;
+      Change(p, [&] { op.code = in_place; });
+      Change(q, [&] { list_[q]->code = 0; });
+      Count(1, 0);
+      changed = true;
+    }
+    for (size_t p = s; p < e; ++p) {
+      const SInstr& load = *list_[p];
+      if (load.code != kMovlw || load.kind != kModeLiteral || AfterSkip(p)) continue;
+      for (size_t q = NextInstruction(list_, p + 1); q < e; q = NextInstruction(list_, q + 1)) {
+        SInstr& record = *list_[q];
+        if (record.code == kMovlw && record.kind == kModeLiteral) {
+          if (record.operand != load.operand) break;
+          Change(q, [&] { record.code = 0; });
+          Count(1, 0);
+          changed = true;
+          continue;
+        }
+        if (!KeepsW(record)) break;
+      }
+    }
+    return changed;
+  }
+
+  // A store into a variable's byte that the block stores into again before
+  // anything can read it (uc = a + b; uc = a - b;): the first store goes.
+  // Between the two nothing names the byte, jumps out of the block, or
+  // reaches memory through an address where the variable's address is
+  // taken; the second store runs whenever the first did.
+  bool PatternOverwritten(size_t s, size_t e) {
+    const bool pic18 = !variant().pic16;
+    bool changed = false;
+    for (size_t p = s; p < e; ++p) {
+      SInstr& store = *list_[p];
+      const uint32_t c = store.code;
+      if (!IsVar(store)) continue;
+      // Work on the byte in place (a rotate, an addition into it): its
+      // flags must go unread as well; the rotates set only the carry of
+      // the arithmetic ones.
+      const bool arithmetic = c == kAddwfcF || c == kAddwfF || c == 100 || c == 127 || c == 131 ||
+                              c == 136 || (pic18 && In(c, 105, 106));
+      const bool rotate = In(c, 112, 113);
+      const bool in_place = arithmetic || rotate || c == 101 || In(c, 105, 106) ||
+                            In(c, 109, 111) || c == 121 || c == 138 || c == 140;
+      if (c != kMovwf && c != kClrf && c != kSetf && c != kMovff && !in_place) continue;
+      const SLocation written = c == kMovff ? SLocation{store.operand2, store.byte_index2}
+                                            : At(store);
+      if (c == kMovff && written == At(store)) continue;
+      // Leaving out a move leaves out its read, which must not matter.
+      if (c == kMovff && !PlainSource(store.operand) && !IsProduct(FixedAddress(store))) continue;
+      if (in_place && !FlagsDead(p + 1)) continue;
+      if ((arithmetic && !CarryReplaced(p + 1, false)) || (rotate && !CarryReplaced(p + 1, true)))
+        continue;
+      VarPtr variable = Lookup(written.id);
+      if (!variable || variable->has_numeric_address() || variable->is_volatile() ||
+          variable->is_ghost())
+        continue;
+      // A step of a PIC12/16 carry chain (btfsc STATUS,C / incfsz y,W /
+      // addwf T,F) goes whole, its W unread.
+      size_t first = p;
+      if (AfterSkip(p)) {
+        const size_t increment = PreviousInstruction(p), test = PreviousInstruction(increment);
+        if ((c != kAddwfF && c != 100) || increment >= p || test >= p ||
+            list_[increment]->code != 171 || !IsVar(*list_[increment]) ||
+            !PlainSource(list_[increment]->operand) ||
+            !In(list_[test]->code, 119, 120) || !IsVar(*list_[test]) ||
+            !IsStatus(FixedAddress(*list_[test])) || list_[test]->extra != 0 || AfterSkip(test) ||
+            !WAndFlagsDead(p + 1))
+          continue;
+        first = test;
+      }
+      auto uses = uses_.find(Key(written));
+      if (uses == uses_.end()) continue;
+      size_t q = list_.size();
+      for (auto at = uses->second.upper_bound(uint32_t(p)); at != uses->second.end(); ++at) {
+        if (list_[*at]->code == 0) continue;
+        q = *at;
+        break;
+      }
+      if (q == list_.size()) {
+        // Never named again: a private location of the function's whole
+        // list that nothing else can read.
+        if (!scope_->as_function() || (!is_temp_var_id(written.id) && !is_expansion_local(written.id)) ||
+            variable->get_param_func() != -1 || variable->is_ret_var() || variable->is_static() ||
+            !Private(written.id))
+          continue;
+      } else {
+        // Skips of a carry chain, and calls of the arithmetic routines, may
+        // stand between the two stores.
+        if ((q >= e && !OnlySkipsBetween(p + 1, q, true)) || !OnlyWrites(*list_[q], written) ||
+            AfterSkip(q) || variable->is_ret_var() || variable->get_param_func() != -1)
+          continue;
+        if (PseudoJumpBetween(p, q)) continue;
+        if ((AddressTaken(written.id) || !Private(written.id)) && !DirectOnly(p + 1, q)) continue;
+      }
+      if (first == p && AfterSkip(p)) continue;
+      if (c == kClrf && !FlagsDead(p + 1)) continue;
+      for (size_t r = first; r <= p; ++r)
+        if (list_[r]->code != 0 && list_[r]->code != kMark) Change(r, [&] { list_[r]->code = 0; });
+      Count(uint32_t(first == p ? 1 : 3), 0);
+      changed = true;
+    }
+    return changed;
+  }
+
+  // An instruction whose only results, W, the flags or the product, are
+  // all replaced before anything reads them: a computation whose store an
+  // earlier pattern removed. What it reads is plain memory, a literal or
+  // the product, so leaving the read out changes nothing else.
+  bool PatternDeadResult(size_t s, size_t e) {
+    const bool pic18 = !variant().pic16;
+    bool changed = false;
+    for (size_t p = s; p < e; ++p) {
+      SInstr& record = *list_[p];
+      const uint32_t c = record.code;
+      if (c == 0) continue;
+      const bool literal = record.kind == kModeLiteral;
+      if (!literal && !IsVar(record) && !IsLoad(c)) continue;
+      bool readable = true;
+      ForEachUse(record, [&](const SLocation& location) {
+        if (!PlainSource(location.id) && !IsProduct(FixedAddress(record))) readable = false;
+      });
+      if (!readable) continue;
+      // W and Z/N only; the arithmetic ones set the carry, digit carry and
+      // overflow too; the multiplication writes the product alone.
+      bool w_and_flags = IsLoad(c) || c == kMovfW || In(c, 163, 166) || c == 173 || c == 139 ||
+                         c == 141;
+      bool carry_too = c == kAddwfW || c == 161 || c == kAddwfcW || c == 128 || c == 137 ||
+                       ((c == 169 || c == 170) && IsVar(record));
+      if (c == 167 || c == 168) (pic18 ? carry_too : w_and_flags) = true;
+      const bool product = pic18 && c == 176;
+      if (c == kMovfW && literal) continue;
+      if (!w_and_flags && !carry_too && !product) continue;
+      if (AfterSkip(p)) continue;
+      if (product ? !ProductReplaced(p + 1)
+                  : !WAndFlagsDead(p + 1) ||
+                        (carry_too && !CarryReplaced(p + 1, c == 169 || c == 170)))
+        continue;
+      Change(p, [&] { record.code = 0; });
+      Count(1, 0);
       changed = true;
     }
     return changed;
@@ -451,6 +758,7 @@ class COptimiser {
     for (uint32_t p : found->second) {
       const SInstr& record = *list_[p];
       const uint32_t c = record.code;
+      if (c == 0) continue;  // removed: runs no more
       if (c == kMovff) {
         if (SLocation{record.operand2, record.byte_index2} != location || At(record) == location)
           return false;
@@ -461,6 +769,142 @@ class COptimiser {
       }
     }
     return true;
+  }
+
+  // Instructions that put their result in W and set Z (and N on the
+  // PIC18) from it.
+  static bool SetsZeroAndSign(const SInstr& record) {
+    const uint32_t c = record.code;
+    if (c == kMovfW || c == kAddwfcW || c == 128 || c == 137 || c == 163 || c == 167 || c == 168)
+      return IsVar(record);
+    if (c == kAddwfW || c == 161 || In(c, 164, 166))
+      return IsVar(record) || record.kind == kModeLiteral;
+    return false;
+  }
+
+  // Whether W surely holds after the record what it held before: a
+  // register form that writes the register (or a second one), named
+  // variables at no fixed address only (WREG is one, and PLUSWn reads W).
+  bool KeepsW(const SInstr& record) const {
+    const uint32_t c = record.code;
+    const bool to_register = c == kAddwfcF || c == kAddwfF || In(c, 100, 102) || In(c, 104, 106) ||
+                             In(c, 109, 115) || c == 118 || c == 121 || c == 127 || c == 130 ||
+                             c == 131 || c == 136 || c == 138 || c == 140 || c == kMovff;
+    if (!to_register || !IsVar(record)) return false;
+    bool plain = true;
+    ForEachUse(record, [&](const SLocation& location) {
+      if (!Plain(location.id, false)) plain = false;
+    });
+    return plain;
+  }
+
+  // Whether the records from p on replace W before anything reads it; as
+  // Replaced, only the forms the code generator puts there are followed.
+  bool WReplaced(size_t p) const {
+    for (; p < list_.size(); ++p) {
+      const SInstr& record = *list_[p];
+      const uint32_t c = record.code;
+      if (c == 0 || c == kLabel) continue;
+      if (ValueRoutineCall(record)) return true;
+      if (IsLoad(c) || c == 203) return true;
+      if (c == kMovfW && IsVar(record) && Plain(record.operand, false)) return true;
+      // Register forms that neither read nor write W.
+      const bool apart = c == 101 || In(c, 104, 106) || In(c, 112, 115) || c == 118 ||
+                         c == 121 || c == 130 || c == 131 || c == 138 || c == 140 || c == kMovff;
+      if (apart && KeepsW(record)) continue;
+      return false;
+    }
+    return false;
+  }
+
+  static bool IsProduct(uint32_t address) {
+    return !variant().pic16 && (address == 0xFF3 || address == 0xFF4);
+  }
+
+  // Whether the records from p on replace the carry, digit carry and
+  // overflow before anything reads them (an addition or subtraction that
+  // does not take the carry in).
+  bool CarryReplaced(size_t p, bool carry_only) const {
+    const bool pic18 = !variant().pic16;
+    for (; p < list_.size(); ++p) {
+      const SInstr& record = *list_[p];
+      const uint32_t c = record.code;
+      if (c == 0 || c == kLabel) continue;
+      if (ValueRoutineCall(record)) return true;  // takes no flags
+      // bcf/bsf STATUS,C set the carry alone.
+      if (carry_only && In(c, 114, 115) && IsVar(record) && IsStatus(FixedAddress(record)) &&
+          record.extra == 0)
+        return true;
+      if (record.kind != kModeLiteral && !IsVar(record) && !IsLoad(c)) return false;
+      if (IsVar(record)) {
+        bool plain = true;
+        ForEachUse(record, [&](const SLocation& location) {
+          if (!Plain(location.id, false) && !IsProduct(FixedAddress(record))) plain = false;
+        });
+        if (!plain) return false;  // STATUS among them
+      }
+      if (c == kAddwfW || c == kAddwfF || c == 161 || c == 100 || c == 131) return true;
+      if (In(c, 105, 106) || In(c, 167, 168)) {
+        if (pic18) return true;
+        continue;
+      }
+      // Neither reads nor writes the carry.
+      if (IsLoad(c) || c == kMovfW || c == kMovwf || c == 101 || In(c, 103, 104) ||
+          In(c, 109, 111) || In(c, 114, 115) || c == 118 || c == 121 || c == 130 ||
+          c == 138 || c == 139 || c == 140 || c == 141 || c == kMovff || In(c, 163, 166) ||
+          c == 173 || c == 176)
+        continue;
+      return false;
+    }
+    return false;
+  }
+
+  // Whether the records from p on multiply again before anything reads
+  // the product (a call might).
+  bool ProductReplaced(size_t p) const {
+    for (; p < list_.size(); ++p) {
+      const SInstr& record = *list_[p];
+      const uint32_t c = record.code;
+      if (c == 0 || c == kLabel) continue;
+      if (record.kind != kModeLiteral && !IsVar(record) && !IsLoad(c)) return false;
+      if (IsVar(record)) {
+        bool plain = true;
+        ForEachUse(record, [&](const SLocation& location) {
+          if (!Plain(location.id, false)) plain = false;
+        });
+        if (!plain) return false;  // the product itself among them
+      }
+      if (c == 176) return true;
+    }
+    return false;
+  }
+
+  // The registers that read or write memory through an FSR: INDFn,
+  // POSTINCn, POSTDECn, PREINCn and PLUSWn on the PIC18, INDF (INDF0 and
+  // INDF1 on the enhanced core) in every bank of the PIC12/16.
+  static bool IndirectRegister(uint32_t address) {
+    if (!variant().pic16)
+      return In(address, 0xFDB, 0xFDF) || In(address, 0xFE3, 0xFE7) || In(address, 0xFEB, 0xFEF);
+    return (address & 0x7F) <= 1;
+  }
+
+  static bool ReadsAtW(uint32_t address) {
+    return !variant().pic16 && (address == 0xFEB || address == 0xFE3 || address == 0xFDB);
+  }
+
+  static bool IsStatus(uint32_t address) {
+    return variant().pic16 ? (address & 0x7F) == 0x03 : address == 0xFD8;
+  }
+
+  // The data address of a record's register when its variable sits at a
+  // fixed one; 0 otherwise.
+  uint32_t FixedAddress(const SInstr& record) const {
+    VarPtr variable = Lookup(record.operand);
+    if (!variable) return 0;
+    const AddressValue first = variable->get_first_address();
+    const uint32_t* number = boost::get<uint32_t>(&first);
+    if (!number || *number == kNoAddress) return 0;
+    return *number + record.byte_index;
   }
 
   // Whether the record writes the location without reading it.
@@ -475,22 +919,28 @@ class COptimiser {
   // Whether the records from p on replace W (when w) and the Z and N flags
   // before anything reads them. Only the forms the code generator puts
   // there are followed; anything else, a barrier or the end of the list
-  // counts as a read. A call of a C function reads neither: its arguments
-  // travel in its parameters' memory.
-  bool Replaced(size_t p, bool w) const {
-    bool w_replaced = !w;
+  // counts as a read.
+  bool Replaced(size_t p, bool w, bool any_call = true) const {
+    bool w_replaced = !w, flags_replaced = false;
     for (; p < list_.size(); ++p) {
       const SInstr& record = *list_[p];
       const uint32_t c = record.code;
       if (c == 0 || c == kLabel) continue;
-      if (c == kCall && record.kind == 0) return true;
+      // A call of a C function reads neither: its arguments travel in its
+      // parameters' memory. A call in assembly may hand W over, so where
+      // any_call is false only the arithmetic routines count.
+      if (c == kCall && record.kind == 0 && (any_call || ValueRoutineCall(record))) return true;
+      // addlw 0 clears the carry: W stays, and of the flags only Z and N
+      // depend on it, which stay outstanding.
+      const bool clears_carry = c == kAddwfW && record.kind == kModeLiteral && record.operand == 0;
       if (IsVar(record)) {
         bool fixed = false;
         ForEachUse(record, [&](const SLocation& location) {
           if (!Plain(location.id, false)) fixed = true;
         });
         if (fixed) return false;  // W, STATUS or an indirect register
-      } else if (!IsLoad(c)) {
+      } else if (!IsLoad(c) && !clears_carry &&
+                 !(record.kind == kModeLiteral && SetsZeroAndSign(record))) {
         return false;
       }
       if (c == kMovfW) return IsVar(record);  // W, Z and N from the file
@@ -498,13 +948,26 @@ class COptimiser {
         w_replaced = true;
       } else if (c == kMovwf) {
         if (!w_replaced) return false;
-      } else if (c != kClrf && c != kSetf && c != kMovff) {
+      } else if ((c == 112 || c == 113) && !variant().pic16) {
+        flags_replaced = true;  // a PIC18 rotate through the carry sets Z and N
+      } else if (c == 169 || c == 170) {
+        // A rotate into W: W from the register, and Z and N on the PIC18.
+        w_replaced = true;
+        if (!variant().pic16) flags_replaced = true;
+      } else if (SetsZeroAndSign(record) && !clears_carry) {
+        if (!w_replaced) return false;  // reads W
+        flags_replaced = true;
+      } else if (c != kClrf && c != kSetf && c != kMovff && !clears_carry) {
         return false;
       }
+      if (w_replaced && flags_replaced) return true;
     }
     return false;
   }
   bool WAndFlagsReplaced(size_t p) const { return Replaced(p, true); }
+  // The same where a call of the code's own may take W or the flags.
+  bool WAndFlagsDead(size_t p) const { return Replaced(p, true, false); }
+  bool FlagsDead(size_t p) const { return Replaced(p, false, false); }
 
   // A variable by id: the scope's or an enclosing scope's, else one of an
   // inner scope the list holds.
@@ -614,7 +1077,19 @@ class COptimiser {
       const uint32_t c = record.code;
       if (c == 0 || In(c, 256, 8191) || IsPseudoJump(c)) continue;
       if (In(c, 64, 95)) continue;  // literal forms
+      if (record.kind == kModeLiteral && (c == kAddwfW || c == 161 || In(c, 164, 166))) continue;
+      if (ValueRoutineCall(record)) continue;
       if (!IsVar(record) && c != 203) return false;
+      // A register at a fixed address read into W (the product, a port)
+      // reaches no other memory, unless it reads through an FSR.
+      const bool reads_only = (ReadsFileOnly(c) && c != kMovff) || c == 103 || In(c, 119, 120) ||
+                              In(c, 124, 126) || c == 129;
+      if (reads_only && FixedAddress(record) != 0 &&
+          !IndirectRegister(FixedAddress(record)))
+        continue;
+      // So does a bit of the arithmetic flags set or cleared (the carry
+      // of a chain), below the PIC12/16 bank bits.
+      if (In(c, 114, 115) && IsStatus(FixedAddress(record)) && record.extra < 5) continue;
       bool plain = true;
       ForEachUse(record, [&](const SLocation& location) {
         VarPtr variable = Lookup(location.id);
@@ -623,6 +1098,41 @@ class COptimiser {
           plain = false;
       });
       if (!plain) return false;
+    }
+    return true;
+  }
+
+  // The last record before p that is neither removed nor a marker; the
+  // list's size where none is.
+  size_t PreviousInstruction(size_t p) const {
+    while (p-- > 0)
+      if (list_[p]->code != 0 && list_[p]->code != kMark) return p;
+    return list_.size();
+  }
+
+  // Whether every barrier in [from, to) is a skip, which the rest of its
+  // block follows.
+  bool OnlySkipsBetween(size_t from, size_t to, bool routines = false) const {
+    for (size_t p = from; p < to; ++p) {
+      const uint32_t c = list_[p]->code;
+      if (routines && ValueRoutineCall(*list_[p])) continue;
+      if (IsBarrier(c) && !IsSkip(c)) return false;
+    }
+    return true;
+  }
+
+  static bool ValueRoutineCall(const SInstr& record) {
+    return record.code == kCall && record.kind == 0 && record.reserved == kValueRoutineCall;
+  }
+
+  // The records in [from, to) work on W alone, with literals.
+  bool LiteralsOnly(size_t from, size_t to) const {
+    for (size_t p = from; p < to; ++p) {
+      const SInstr& record = *list_[p];
+      const uint32_t c = record.code;
+      if (c == 0) continue;
+      if (record.kind != kModeLiteral || (c != kMovlw && c != kAddwfW && c != 161 && !In(c, 164, 166)))
+        return false;
     }
     return true;
   }
@@ -641,7 +1151,7 @@ class COptimiser {
   std::unordered_map<uint64_t, std::set<uint32_t>> uses_;
   std::vector<uint32_t> pseudo_jumps_;
   uint64_t changes_ = 0;
-  SClean clean_[7];
+  SClean clean_[13];
   bool addresses_listed_ = false;
   bool pointed_listed_ = false;
   std::set<uint32_t> pointed_;
@@ -743,6 +1253,14 @@ bool optimise_blocks(const std::shared_ptr<CScope>& scope, const InstrPtrList& l
     changed |= optimiser.Run(1, s, e, [&](size_t a, size_t b) { return optimiser.PatternB(a, b); });
     changed |= optimiser.Run(2, s, e, [&](size_t a, size_t b) { return optimiser.PatternC(a, b); });
     changed |= optimiser.Run(4, s, e, [&](size_t a, size_t b) { return optimiser.PatternE(a, b); });
+    changed |=
+        optimiser.Run(7, s, e, [&](size_t a, size_t b) { return optimiser.PatternEcho(a, b); });
+    changed |=
+        optimiser.Run(8, s, e, [&](size_t a, size_t b) { return optimiser.PatternLfsr(a, b); });
+    changed |= optimiser.Run(
+        9, s, e, [&](size_t a, size_t b) { return optimiser.PatternZeroRotate(a, b); });
+    changed |= optimiser.Run(
+        10, s, e, [&](size_t a, size_t b) { return optimiser.PatternInPlace(a, b); });
     if (level >= 2) {
       changed |=
           optimiser.Run(3, s, e, [&](size_t a, size_t b) { return optimiser.PatternD(a, b); });
@@ -750,6 +1268,10 @@ bool optimise_blocks(const std::shared_ptr<CScope>& scope, const InstrPtrList& l
           5, s, e, [&](size_t a, size_t b) { return optimiser.PatternDeadStore(a, b); });
       changed |=
           optimiser.Run(6, s, e, [&](size_t a, size_t b) { return optimiser.PatternRename(a, b); });
+      changed |= optimiser.Run(
+          11, s, e, [&](size_t a, size_t b) { return optimiser.PatternOverwritten(a, b); });
+      changed |= optimiser.Run(
+          12, s, e, [&](size_t a, size_t b) { return optimiser.PatternDeadResult(a, b); });
     }
   }
   return changed;
@@ -943,6 +1465,106 @@ bool fold_decided_bits(const InstrPtrList& list) {
     changed = true;
   }
   return changed;
+}
+
+namespace {
+
+// The most program words a record can take in the linked PIC18 code: its
+// own words and a bank selection the linker may put before it; -1 for a
+// record whose size the compiler cannot bound (data, computed jumps,
+// expansions it does not know).
+int MostWords(const SInstr& record) {
+  const uint32_t c = record.code;
+  if (c == 0 || c == kLabel || Within(c, 280, 286)) return 0;
+  if (c == kMovff || c == kLfsr || c == kCall || c == kGoto || c == kGotoLabel) return 3;
+  // Tests of a register with a jump: a skip, a goto and a bank selection.
+  if (Within(c, 107, 108) || Within(c, 116, 117) || Within(c, 193, 196)) return 5;
+  if (Within(c, 39, 47) || c == 64 || c == 65 || Within(c, 96, 141) || Within(c, 160, 176) ||
+      c == 182 || Within(c, 192, 218) || Within(c, 220, 231))
+    return 2;
+  return -1;
+}
+
+// Whether a branch at `from` surely reaches the label at `to` in the
+// linked code: -128 to +127 words from the word behind the branch.
+bool BranchReaches(const InstrPtrList& list, size_t from, size_t to) {
+  const size_t first = std::min(from, to), last = std::max(from, to);
+  int words = 0;
+  for (size_t p = first; p < last; ++p) {
+    const int most = MostWords(*list[p]);
+    if (most < 0) return false;
+    words += most;
+  }
+  // Forward: the words from the branch's end to the label; backward: the
+  // label's words up to and including the branch.
+  return to > from ? words - MostWords(*list[from]) + 1 <= 127
+                   : words + MostWords(*list[from]) <= 128;
+}
+
+}  // namespace
+
+bool fold_branches_over_jumps(const InstrPtrList& list) {
+  const size_t n = list.size();
+  auto real = [&](size_t p) { return NextInstruction(list, p); };
+  auto is_branch = [](uint32_t c) {
+    return Within(c, 205, 211) || c == 213 || Within(c, 39, 45) || c == 47;
+  };
+  // A jump to a label of the function, not through a variable nor to an
+  // address.
+  auto label_jump = [&](size_t p) {
+    if (p >= n) return false;
+    const SInstr& record = *list[p];
+    const uint32_t c = record.code;
+    return (c == 212 || c == 46 || c == kGoto || c == kGotoLabel) && record.kind == 0 &&
+           record.extra == 0;
+  };
+  std::unordered_map<uint32_t, size_t> label_at;
+  std::set<uint32_t> repeated;
+  for (size_t p = 0; p < n; ++p) {
+    if (list[p]->code != kLabel) continue;
+    if (!label_at.emplace(list[p]->operand, p).second) repeated.insert(list[p]->operand);
+  }
+  bool changed = false;
+  for (size_t i = 0; i < n; ++i) {
+    SInstr& branch = *list[i];
+    if (!is_branch(branch.code) || branch.kind != 0 || branch.extra != 0) continue;
+    if (PrecededBySkip(list, i)) continue;
+    const size_t j = real(i + 1);
+    if (!label_jump(j)) continue;
+    // The branch's label behind the jump, past other labels only.
+    bool over = false;
+    for (size_t p = real(j + 1); p < n && list[p]->code == kLabel; p = real(p + 1)) {
+      if (list[p]->operand == branch.operand) {
+        over = true;
+        break;
+      }
+    }
+    if (!over) continue;
+    const uint32_t target = list[j]->operand;
+    auto found = label_at.find(target);
+    if (found == label_at.end() || repeated.count(target)) continue;
+    if (!BranchReaches(list, i, found->second)) continue;
+    const uint32_t opposite = OppositeBranch(Within(branch.code, 39, 47) ? branch.code + 166
+                                                                         : branch.code);
+    if (opposite == 0) continue;
+    branch.code = opposite;
+    branch.operand = target;
+    list[j]->code = 0;
+    optimised_instructions.fetch_add(1);
+    changed = true;
+  }
+  return changed;
+}
+
+bool is_value_routine(const std::shared_ptr<CFunction>& callee) {
+  if (!callee) return false;
+  const std::string name = callee->get_name();
+  if (name != "sys_divmod" && name != "sys_mul") return false;
+  for (size_t i = 0; i < callee->get_params().size(); ++i) {
+    const DatatypePtr type = callee->get_param_type(uint32_t(i));
+    if (!type || type->is_pointer() || type->is_reference() || type->is_container()) return false;
+  }
+  return true;
 }
 
 bool optimise_instruction_list(const InstrPtrList& pointers, const std::shared_ptr<CScope>& scope,

@@ -16,6 +16,8 @@
 namespace tarvix {
 namespace halcyra {
 
+class CFunction;
+
 using InstrPtrList = std::vector<SInstr*>;
 
 // Instructions and registers the optimiser removed in this run.
@@ -58,6 +60,17 @@ bool fold_skips_over_jumps(const InstrPtrList& list);
 // jump itself taking the goto's way (turned round where a set bit takes
 // it). True when anything changed.
 bool fold_decided_bits(const InstrPtrList& list);
+// Over the same PIC18 listing: a conditional branch over the jump right
+// behind it (bnc L1 / bra L2 / L1:) branches the other way to the jump's
+// label and the jump goes (bc L2 / L1:), where L2 lies surely within the
+// conditional branch's reach. True when anything changed.
+bool fold_branches_over_jumps(const InstrPtrList& list);
+// The run-time library's arithmetic routines (sys_divmod, sys_mul) take
+// their operands by value and work on their own variables alone: a call of
+// one reads and writes none of the caller's. The call's generator marks its
+// record so (in the field the object file does not carry).
+constexpr uint32_t kValueRoutineCall = 1;
+bool is_value_routine(const std::shared_ptr<CFunction>& callee);
 // Repeats the patterns until nothing changes; true when anything did.
 bool optimise_instruction_list(const InstrPtrList& pointers, const std::shared_ptr<CScope>& scope,
                                int level);

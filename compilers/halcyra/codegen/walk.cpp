@@ -153,6 +153,7 @@ void finish_scope_unit(const std::shared_ptr<CScope>& scope) {
     instr_ptr_list_maker::list_scope(pointers, scope);
     fold_skips_over_jumps(pointers);
     fold_decided_bits(pointers);
+    if (!variant().pic16) fold_branches_over_jumps(pointers);
   }
 }
 

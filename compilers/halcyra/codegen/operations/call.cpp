@@ -1,6 +1,7 @@
 #include "codegen/operations/call.h"
 
 #include "codegen/lowering/operator_expansion.h"
+#include "codegen/optimiser.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
 #include "ir/operands/resolved_operand.h"
@@ -457,6 +458,7 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
   InstrList code = result->get_code();
   if (callee) {
     emit_call(&code, 0, target, file, line);
+    if (is_value_routine(callee)) code.back().reserved = kValueRoutineCall;
   } else {
     // The pointer's value travels in a temporary of its own mark.
     std::shared_ptr<CScope> global = scope->get_global_scope();
