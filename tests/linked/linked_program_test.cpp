@@ -449,10 +449,11 @@ TEST_F(LinkedProgram, InterruptInAnotherObjectGetsItsOwnRoutine) {
 }
 
 // Overloads whose parameters the objects' parameter records do not tell
-// apart (the const of a pointer's target, short beside int), defined in
-// other.c and called from main.c through prototypes: each call reaches its
-// own overload, where the link refused the second of each pair as a
-// redefinition. single, not overloaded, keeps its plain name.
+// apart (the const of a pointer's target, short beside int, the volatile
+// of a pointer's target, an unnamed struct's pointer beside its const
+// one), defined in other.c and called from main.c through prototypes: each
+// call reaches its own overload, where the link refused the second of each
+// pair as a redefinition. single, not overloaded, keeps its plain name.
 TEST_F(LinkedProgram, OverloadsAlikeInTheirRecordsLinkAcrossObjects) {
   const std::string device = "PIC18F452";
   ASSERT_TRUE(platform::WriteFileAtomically(
@@ -460,15 +461,21 @@ TEST_F(LinkedProgram, OverloadsAlikeInTheirRecordsLinkAcrossObjects) {
       "#include <system.h>\ntypedef unsigned char u8;\n"
       "u8 pick(u8 *p) { return *p + 1; }\nu8 pick(const u8 *p) { return *p + 0x20; }\n"
       "u8 wide(short s) { return (u8)(s + 0x40); }\nu8 wide(int i) { return (u8)(i + 0x50); }\n"
-      "u8 single(u8 a) { return a + 9; }\n"));
+      "u8 single(u8 a) { return a + 9; }\n"
+      "u8 vol(u8 *p) { return *p + 2; }\nu8 vol(volatile u8 *p) { return *p + 0x60; }\n"
+      "typedef struct { u8 a; u8 b; } pair_t;\n"
+      "u8 get(pair_t *p) { return p->a; }\nu8 get(const pair_t *p) { return p->b + 0x70; }\n"));
   ASSERT_TRUE(platform::WriteFileAtomically(
       folder_ + "/main.c",
       "#include <system.h>\ntypedef unsigned char u8;\n"
       "u8 pick(u8 *p);\nu8 pick(const u8 *p);\nu8 wide(short s);\nu8 wide(int i);\n"
-      "u8 single(u8 a);\n"
-      "u8 x = 4;\nconst u8 k = 6;\nu8 r0, r1, r2, r3, r4;\n"
+      "u8 single(u8 a);\nu8 vol(u8 *p);\nu8 vol(volatile u8 *p);\n"
+      "typedef struct { u8 a; u8 b; } pair_t;\nu8 get(pair_t *p);\nu8 get(const pair_t *p);\n"
+      "u8 x = 4;\nconst u8 k = 6;\nvolatile u8 v = 5;\npair_t s = {1, 2};\n"
+      "const pair_t t = {3, 4};\nu8 r0, r1, r2, r3, r4, r5, r6, r7, r8;\n"
       "void main(void)\n{\n    r0 = pick(&x);\n    r1 = pick(&k);\n    r2 = wide((short)1);\n"
-      "    r3 = wide((int)2);\n    r4 = single(1);\n    while (1)\n        ;\n}\n"));
+      "    r3 = wide((int)2);\n    r4 = single(1);\n    r5 = vol(&x);\n    r6 = vol(&v);\n"
+      "    r7 = get(&s);\n    r8 = get(&t);\n    while (1)\n        ;\n}\n"));
   for (const char* source : {"main.c", "other.c"}) {
     ToolRun compiled = RunIn(folder_, {std::string(TARVIX_BIN_DIR) + "/halcyra_pic18", "-t", device, source});
     ASSERT_EQ(0, compiled.code) << compiled.output;
@@ -481,7 +488,8 @@ TEST_F(LinkedProgram, OverloadsAlikeInTheirRecordsLinkAcrossObjects) {
   EXPECT_NE(std::string::npos, casm.find("; { single ; function begin")) << casm;
   const std::map<std::string, unsigned> equs = EquAddresses(casm);
   const std::pair<const char*, unsigned> expected[] = {
-      {"gbl_r0", 5}, {"gbl_r1", 0x26}, {"gbl_r2", 0x41}, {"gbl_r3", 0x52}, {"gbl_r4", 10}};
+      {"gbl_r0", 5},    {"gbl_r1", 0x26}, {"gbl_r2", 0x41}, {"gbl_r3", 0x52}, {"gbl_r4", 10},
+      {"gbl_r5", 6},    {"gbl_r6", 0x65}, {"gbl_r7", 1},    {"gbl_r8", 0x74}};
   std::vector<unsigned> addresses;
   for (const auto& e : expected) {
     ASSERT_TRUE(equs.count(e.first)) << e.first << casm;

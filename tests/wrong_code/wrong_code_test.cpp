@@ -122,6 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("template_volatile_typedef"),
                                          std::string("template_volatile_address"),
                                          std::string("overload_same_parameters"),
+                                         std::string("template_pointer_parameter"),
+                                         std::string("overload_qualifiers"),
                                          std::string("template_struct_return"),
                                          std::string("template_explicit_conversion"),
                                          std::string("cast_unary_through_pointer"),

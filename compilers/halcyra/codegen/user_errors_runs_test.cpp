@@ -69,6 +69,23 @@ const SErrorCase kCases[] = {
       "t.c(9):  error: failed to generate code for:   call ",
       "t.c(10):  error: failed to resolve function 'f(const  structP)', possible candidates:",
       "t.c(10):  error: failed to generate code for:   call "}},
+    // Overloads apart by the volatile of a pointer's target are each
+    // defined once; "T *p" deduces from a pointer alone; a u8 reaches
+    // g(u16) and g(int) by conversions alike.
+    {"overloads_and_deduction_refused",
+     "typedef unsigned char u8;\ntypedef unsigned int u16;\n"
+     "template <class T> T first(T *p) { return *p; }\n"
+     "u8 g(u16 w) { return 1; }\nu8 g(int i) { return 2; }\n"
+     "u8 f(u8 *p) { return *p; }\nu8 f(volatile u8 *p) { return *p; }\n"
+     "u8 f(u8 *q) { return 0; }\nu8 f(volatile u8 *q) { return 0; }\nu8 x, r;\n"
+     "void main(void) {\n  r = first(x);\n  r = g(x);\n}\n",
+     {"t.c(8):  error: function f already defined on t.c:6",
+      "t.c(9):  error: function f already defined on t.c:7",
+      "t.c(12):  error: failed to resolve function 'first(u8)'",
+      "t.c(12):  error: failed to generate code for: r =   call ",
+      "t.c(13):  error: multiple call candidates found (3):",
+      "t.c(13):  error: failed to resolve function 'g(u8)', possible candidates:",
+      "t.c(13):  error: failed to generate code for: r =   call "}},
     // A constant on the left of a compound assignment names no object.
     {"constant_compound_target",
      "unsigned char x;\nenum { E1 = 2 };\nvoid main(void) {\n  x = 1;\n  5 += x;\n"

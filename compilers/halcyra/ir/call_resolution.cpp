@@ -77,13 +77,28 @@ std::shared_ptr<IParam> Descriptor(const std::shared_ptr<CScope>& scope, const C
   return std::make_shared<IParam>(nullptr, variable, boost::none);
 }
 
-// The argument is the address of a volatile variable ("&v").
-bool AddressesVolatile(const COperand& argument) {
+// The argument is the address of a volatile variable, parameter or member
+// ("&v", "&s.vm"), or a pointer declared to point at volatile ("volatile
+// u8 *p"): what it points at is volatile, though its type is the plain
+// pointer.
+bool AddressesVolatile(const COperand& argument, const OperandPtr& value) {
   std::shared_ptr<IOperation> operation = argument.get_operation();
   auto* address = dynamic_cast<CAddressOperation*>(operation.get());
-  if (!address) return false;
-  auto named = std::dynamic_pointer_cast<CVarOperand>(Resolved(address->GetOperand()));
-  std::shared_ptr<CVar> variable = named ? named->GetVar() : nullptr;
+  if (!address) {
+    auto named = std::dynamic_pointer_cast<CVarOperand>(value);
+    std::shared_ptr<CVar> variable = named && !named->is_indirect() ? named->GetVar() : nullptr;
+    DatatypePtr type = variable ? variable->get_type() : nullptr;
+    return type && type->is_pointer() && named->get_offset() == 0 &&
+           variable->is_written_volatile();
+  }
+  OperandPtr target = address->GetOperand();
+  std::shared_ptr<IOperation> access = target ? target->get_operation() : nullptr;
+  std::shared_ptr<CVar> variable;
+  if (auto* member = dynamic_cast<CMemberOperation*>(access.get())) {
+    variable = member->FindMember();
+  } else if (auto named = std::dynamic_pointer_cast<CVarOperand>(Resolved(target))) {
+    variable = named->GetVar();
+  }
   return variable && (variable->is_volatile() || variable->is_written_volatile());
 }
 
@@ -138,7 +153,7 @@ std::shared_ptr<CFunction> ResolveCallTarget(const CFunctionSignature& signature
     }
     if (value->is_indirect() && type->get_pointee_type()) type = type->get_pointee_type();
     descriptors.push_back(Descriptor(scope, *argument, type));
-    if (AddressesVolatile(*argument)) descriptors.back()->set_addresses_volatile(true);
+    if (AddressesVolatile(*argument, value)) descriptors.back()->set_addresses_volatile(true);
   }
   boost::optional<std::vector<TemplateArgumentValue>> template_arguments;
   if (!values.empty()) template_arguments = values;

@@ -35,8 +35,19 @@ std::string LinkerParameterKey(const CVar& variable) {
   if (base->is_fptr()) {
     key = "(*)";
   } else if (std::shared_ptr<CScope> aggregate = base->as_scope()) {
-    key = base->get_name().empty() ? "#" + std::to_string(base->get_id())
-                                   : base->get_name() + aggregate->get_decorated_name();
+    // The linker takes unnamed aggregates of one kind whose members have
+    // the same names and sizes for one (a const one's record too).
+    if (base->get_name().empty()) {
+      key = "#" + std::to_string(aggregate->get_container_kind());
+      for (const VarPtr& member : aggregate->get_members()) {
+        DatatypePtr type = member ? member->get_type() : nullptr;
+        key += ":" + (member ? member->get_name() : std::string()) + "=" +
+               std::to_string(type ? type->get_size() : 0) + "x" +
+               std::to_string(member ? member->GetDimensions().size() : 0);
+      }
+    } else {
+      key = base->get_name() + aggregate->get_decorated_name();
+    }
   } else {
     key = LinkerTypeName(base->get_name());
   }
@@ -78,6 +89,10 @@ std::string OverloadDecoration(const CFunction& function) {
     DatatypePtr type = variable ? variable->get_storage_type() : nullptr;
     if (!first) text += ",";
     first = false;
+    // The plain pointer type of "volatile u8 *p" (or "vu8 *p") points at
+    // volatile all the same.
+    if (type && !carries_volatile(*type) && param->points_at_volatile())
+      text += volatile_prefix_text(true);
     if (type) text += ResolvedTypeText(*type);
     for (uint16_t dimension : variable ? variable->GetDimensions() : std::vector<uint16_t>())
       text += "[" + std::to_string(dimension) + "]";

@@ -5,6 +5,8 @@
 #include "driver/print_manager.h"
 #include "ir/label.h"
 #include "symbols/symbol_locks.h"
+#include "symbols/type_text.h"
+#include "symbols/variable.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -65,6 +67,15 @@ bool IParam::has_same_type(const IParam& other) const {
     if (!theirs) return false;
   }
   return theirs->is_equal(*mine);
+}
+
+bool IParam::points_at_volatile() const {
+  if (addresses_volatile()) return true;
+  DatatypePtr type = get_type();
+  if (!type || !type->is_pointer()) return false;
+  if (carries_volatile(*type) || names_volatile_typedef(*type)) return true;
+  VarPtr variable = get_var();
+  return variable && variable->is_written_volatile();
 }
 
 bool CFunction::is_interrupt_name(const std::string& name) {

@@ -47,6 +47,12 @@ class IParam : public CObject {
   // volatile. Set before the argument is looked at.
   bool addresses_volatile() const { return addresses_volatile_; }
   void set_addresses_volatile(bool value) { addresses_volatile_ = value; }
+  // A pointer whose target is volatile: its type says so, or, though its
+  // type is the plain pointer, it is an argument that addresses a volatile
+  // object, a pointer parameter declared "volatile u8 *p" or a pointer type
+  // written with a volatile typedef's name ("vu8 *"). Overloads and
+  // deduction read it.
+  bool points_at_volatile() const;
 
  private:
   const boost::optional<const_value> default_value_;
@@ -121,6 +127,14 @@ class CFunction : public CScope {
   bool has_same_signature(const CFunction& earlier) const;
   // 0 every argument exact, 1 some only convertible, 2 not callable.
   int match_arguments(const ParamList& arguments) const;
+  // How well a call's arguments fit, as overloads are ranked: kCallExact
+  // every argument exact; kCallQualified some differ only by qualifiers
+  // the parameter may take or drop (a by-value parameter copies a const
+  // argument; the address of a volatile object passed as a plain pointer),
+  // the rest exact; kCallConverted some only convertible; kCallRefused not
+  // callable.
+  enum ECallRank { kCallExact, kCallQualified, kCallConverted, kCallRefused };
+  ECallRank rank_call(const ParamList& arguments) const;
   bool is_defined() const { return has_body(); }
   // Runs the passes unless the function is prepared, then marks it
   // prepared; one thread at a time. The thread already preparing it (a

@@ -324,7 +324,14 @@ bool CFunction::has_same_signature(const CFunction& earlier) const {
   TemplatePtr mine = get_template(), theirs = earlier.get_template();
   if (static_cast<bool>(mine) != static_cast<bool>(theirs)) return false;
   if (mine && !mine->is_equal(*theirs)) return false;
-  if (match_arguments(earlier.get_params()) != 0) return false;
+  const std::vector<ParamPtr> their_params = earlier.get_params();
+  if (match_arguments(their_params) != 0) return false;
+  // f(volatile u8 *) is an overload apart from f(u8 *).
+  const std::vector<ParamPtr> my_params = get_params();
+  for (size_t i = 0; i < my_params.size() && i < their_params.size(); ++i)
+    if (my_params[i] && their_params[i] &&
+        my_params[i]->points_at_volatile() != their_params[i]->points_at_volatile())
+      return false;
   DatatypePtr my_return = get_return_type(), their_return = earlier.get_return_type();
   if (my_return == their_return) return true;
   return my_return && their_return && my_return->is_equal(*their_return);
@@ -343,6 +350,49 @@ int CFunction::match_arguments(const ParamList& arguments) const {
     if (cost > score) score = cost;
   }
   return score;
+}
+
+namespace {
+
+// The argument is the parameter's type but for qualifiers a by-value
+// parameter never sees: the copy it takes of a "const u8" is a u8.
+bool copies_same_type(const IParam& param, const IParam& argument) {
+  DatatypePtr mine = param.get_type();
+  DatatypePtr theirs = argument.get_type();
+  if (theirs && theirs->is_reference()) theirs = theirs->get_pointee_type();
+  if (!mine || !theirs || mine->is_pointer() || mine->is_reference() || theirs->is_pointer())
+    return false;
+  return theirs->is_equal(*mine, true);
+}
+
+}  // namespace
+
+CFunction::ECallRank CFunction::rank_call(const ParamList& arguments) const {
+  const std::vector<ParamPtr> params = get_params();
+  if (arguments.size() != params.size()) return kCallRefused;
+  ECallRank rank = kCallExact;
+  for (size_t i = 0; i < params.size() && rank != kCallRefused; ++i) {
+    if (!params[i] || !arguments[i]) return kCallRefused;
+    ECallRank own = kCallRefused;
+    if (params[i]->has_same_type(*arguments[i])) {
+      own = kCallExact;
+    } else {
+      OperandPtr source = MakeParamOperand(arguments[i], 0, 0);
+      OperandPtr target = MakeParamOperand(params[i], 0, 0);
+      const int cost = match_operand_types(*source, *target, 0, is_system());
+      own = cost == 0 ? kCallExact : cost == 1 ? kCallConverted : kCallRefused;
+      if (own == kCallConverted && copies_same_type(*params[i], *arguments[i]))
+        own = kCallQualified;
+    }
+    // A pointer to volatile passed as a plain one, or the other way round,
+    // is exact but for the target's qualifier.
+    const DatatypePtr type = params[i]->get_type();
+    if (own == kCallExact && type && type->is_pointer() &&
+        params[i]->points_at_volatile() != arguments[i]->points_at_volatile())
+      own = kCallQualified;
+    if (own > rank) rank = own;
+  }
+  return rank;
 }
 
 namespace {
@@ -612,26 +662,38 @@ FunctionPtr IFunctionContainer::choose_candidate(const my_position_iterator& pos
   // Inside an instantiation that binds values, a template of the name here
   // is the one meant.
   const bool drop_named_templates = context && context->innermost_flag();
-  std::vector<std::pair<FunctionPtr, int>> scored;
+  std::vector<std::pair<FunctionPtr, CFunction::ECallRank>> scored;
   for (const FunctionPtr& function : candidates) {
     if (function && drop_named_templates &&
         scope()->has_template_name(function->get_name(), false))
       continue;
-    int score = 2;
+    CFunction::ECallRank rank = CFunction::kCallRefused;
     if (function)
-      score = function->match_arguments(arguments);
+      rank = function->rank_call(arguments);
     else
       report_internal_error_at(position, "NULL function pointer for range");
-    scored.emplace_back(function, score);
+    scored.emplace_back(function, rank);
   }
   std::vector<FunctionPtr> exact;
   for (const auto& entry : scored)
-    if (entry.second == 0) exact.push_back(entry.first);
+    if (entry.second == CFunction::kCallExact) exact.push_back(entry.first);
   if (exact.size() > 1) {
     report_candidates(position, "multiple call candidates found (2):", exact);
     return nullptr;
   }
   if (exact.size() == 1) return exact.front();
+  // An exact match but for the qualifiers a parameter takes or drops wins
+  // over a conversion, and stands for an exact one in a call written with
+  // template arguments.
+  std::vector<FunctionPtr> qualified;
+  for (const auto& entry : scored)
+    if (entry.first && entry.second == CFunction::kCallQualified)
+      qualified.push_back(entry.first);
+  if (qualified.size() > 1) {
+    report_candidates(position, "multiple call candidates found (2):", qualified);
+    return nullptr;
+  }
+  if (qualified.size() == 1) return qualified.front();
   if (template_flag) return nullptr;
   std::vector<FunctionPtr> remaining;
   FunctionPtr choice;
@@ -639,7 +701,7 @@ FunctionPtr IFunctionContainer::choose_candidate(const my_position_iterator& pos
   for (const auto& entry : scored) {
     if (!entry.first || entry.first->is_system()) continue;
     remaining.push_back(entry.first);
-    if (entry.second != 1) continue;
+    if (entry.second != CFunction::kCallConverted) continue;
     if (choice) ambiguous = true;
     else choice = entry.first;
   }

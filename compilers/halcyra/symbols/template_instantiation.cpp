@@ -343,16 +343,36 @@ void adopt_argument_instances(const ScopePtr& scope, const FunctionPtr& function
   }
 }
 
+// The argument's type under the pointer levels of a declared "T *" or
+// "T **": u8 from the "u8 *" of "&x" for "T *p"; empty when the argument
+// has fewer pointer levels, which the header's match then refuses.
+DatatypePtr under_declared_pointers(DatatypePtr declared, DatatypePtr given) {
+  while (declared && declared->is_pointer()) {
+    if (!given || !given->is_pointer() || given->is_reference()) return nullptr;
+    declared = declared->get_pointee_type();
+    given = given->get_pointee_type();
+  }
+  return declared ? given : nullptr;
+}
+
 // The type a type parameter takes from a call: that of the first argument
 // whose declared parameter is the type parameter itself ("T x"), under no
-// pointer or reference; empty when no such parameter has an argument.
+// pointer or reference; else, `through_pointers`, that of the first whose
+// parameter is a pointer to it ("T *p") under as many levels. Empty when
+// no such parameter has an argument.
 DatatypePtr deduced_by_name(const std::vector<ParamPtr>& declared, const ParamList& arguments,
-                            const std::string& name) {
+                            const std::string& name, bool through_pointers) {
   for (size_t i = 0; i < declared.size() && i < arguments.size(); ++i) {
     const DatatypePtr type = declared[i] ? declared[i]->get_type() : nullptr;
     if (!is_dummy(type) || type->is_pointer() || type->is_reference()) continue;
     if (type->get_name() != name || !arguments[i]) continue;
     return arguments[i]->get_type();
+  }
+  for (size_t i = 0; through_pointers && i < declared.size() && i < arguments.size(); ++i) {
+    const DatatypePtr type = declared[i] ? declared[i]->get_type() : nullptr;
+    if (!is_dummy(type) || !type->is_pointer() || type->is_reference()) continue;
+    if (type->get_name() != name || !arguments[i]) continue;
+    if (DatatypePtr under = under_declared_pointers(type, arguments[i]->get_type())) return under;
   }
   return nullptr;
 }
@@ -361,7 +381,9 @@ DatatypePtr deduced_by_name(const std::vector<ParamPtr>& declared, const ParamLi
 // the first parameters, then each type parameter deduced by name as above
 // while one is; the parameters left over take their defaults. False when
 // there is no parameter beyond the explicit arguments or none of them is
-// deduced.
+// deduced. The operator templates of the run-time header keep the choice
+// they were written for, where a parameter's type comes from the argument
+// in its place; any other template takes T under the levels of a "T *p".
 bool complete_by_names(const ScopePtr& candidate, const ParamList& arguments,
                        const TemplateArgs& explicit_args, TemplateArgs* out) {
   FunctionPtr function = candidate ? candidate->as_function() : nullptr;
@@ -370,10 +392,13 @@ bool complete_by_names(const ScopePtr& candidate, const ParamList& arguments,
   const TemplateParams params = templ->get_params();
   if (explicit_args.size() >= params.size()) return false;
   const std::vector<ParamPtr> declared = function->get_params();
+  const bool through_pointers =
+      !function->is_system() && function->get_name().compare(0, 8, "operator") != 0;
   *out = explicit_args;
   for (size_t j = explicit_args.size(); j < params.size(); ++j) {
     if (params[j].which() != kTypeParam) break;
-    DatatypePtr type = deduced_by_name(declared, arguments, template_param_name(params[j]));
+    DatatypePtr type =
+        deduced_by_name(declared, arguments, template_param_name(params[j]), through_pointers);
     if (!type) break;
     out->push_back(type);
   }
@@ -923,9 +948,9 @@ FunctionPtr made_instance(const ScopePtr& scope, const my_position_iterator& pos
                       : scope->resolve_overload(position, context, same, arguments, true, false);
 }
 
-// The argument points at a volatile object: it is the address of a
-// volatile variable, or its pointer type was written with a volatile
-// typedef's name ("vu8 *").
+// The argument points at a volatile object though its type is the plain
+// pointer: it addresses a volatile object, or its pointer type was written
+// with a volatile typedef's name ("vu8 *").
 bool points_at_volatile(const IParam& argument) {
   if (argument.addresses_volatile()) return true;
   DatatypePtr type = argument.get_type();

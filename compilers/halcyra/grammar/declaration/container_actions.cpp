@@ -239,8 +239,11 @@ void mark_body_impl(const scope_arg& container) {
 }
 
 void add_member_impl(const position_range& at, const scope_arg& container,
-                     const std::shared_ptr<CVar>& member) {
+                     const std::shared_ptr<CVar>& member, bool written_volatile) {
   if (!container || !member) return;
+  // As a variable's: the member's code is what it is without, yet a
+  // template parameter deduced from its address is volatile.
+  if (written_volatile) member->set_written_volatile(true);
   if (member->get_type() == std::static_pointer_cast<IDatatype>(container)) {
     report_error_at(at.begin(), "can't add member of the same type as parent container");
     return;
@@ -277,7 +280,7 @@ void add_fptr_member_impl(const lookup_list& lookup, const position_range& at,
   element.pos = at;
   element.name = name;
   element.vtype = type;
-  add_member_impl(at, container, make_element_var_impl(lookup, container, element));
+  add_member_impl(at, container, make_element_var_impl(lookup, container, element), false);
 }
 
 bool discard_type_impl(const scope_arg& scope, const DatatypePtr& type) {

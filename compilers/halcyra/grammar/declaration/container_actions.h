@@ -54,8 +54,9 @@ void add_targ_const_impl(const position_range& at, const scope_arg& scope,
                          const scope_arg& container, const constant_value& value);
 bool check_body_impl(const position_range& at, const scope_arg& container);
 void mark_body_impl(const scope_arg& container);
+// `written_volatile`: volatile stood among the member's leading words.
 void add_member_impl(const position_range& at, const scope_arg& container,
-                     const std::shared_ptr<CVar>& member);
+                     const std::shared_ptr<CVar>& member, bool written_volatile);
 // A member that is a function pointer of that return and parameter types,
 // or with dimensions an array of them, added as add_member_impl adds one.
 void add_fptr_member_impl(const lookup_list& lookup, const position_range& at,

@@ -134,14 +134,15 @@ grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enu
       (lit('}')[phx::bind(&mark_body_impl, _r1)] |
        eps[phx::bind(&datatype_error_impl, _a, _r1, "missing closing curly bracket")]);
 
-  // _a a declarator's position, _b the member type; a type refused with a
-  // report (an unknown enum, a second, different body of an enum) skips its
-  // declarators, whose names are kept.
-  member = datatype(_r1)[_b = _1] >>
+  // _a a declarator's position, _b the member type, _c volatile among its
+  // leading words; a type refused with a report (an unknown enum, a second,
+  // different body of an enum) skips its declarators, whose names are kept.
+  member = eps[_c = false] >> -(&(-kw_const >> memory[_c = phx::bind(&says_volatile, _1)])) >>
+           datatype(_r1)[_b = _1] >>
            ((eps(_b == none) >>
              qi::raw[*(qi::char_ - lit(';') - lit('}'))][phx::bind(&refuse_members, _r1, _1)] >>
              *lit(';')) |
-            (((here[_a = _1] >> element(_r1, _b)[phx::bind(&add_member_impl, _a, _r1, _1)]) %
+            (((here[_a = _1] >> element(_r1, _b)[phx::bind(&add_member_impl, _a, _r1, _1, _c)]) %
               ',') >>
              (+lit(';') |
               // A structure, union or class holds data members alone.

@@ -49,8 +49,9 @@ struct grammar_datatype
   qi::rule<my_position_iterator, void(scope_arg), grammar_skipper,
            qi::locals<position_range, DatatypePtr>>
       container_body;
+  // a declarator's position, the member type, volatile among its leading words
   qi::rule<my_position_iterator, void(scope_arg), grammar_skipper,
-           qi::locals<position_range, DatatypePtr>>
+           qi::locals<position_range, DatatypePtr, bool>>
       member;
   // container, the member's return type; the name position, the name,
   // the parameter types, a parameter type, the return type with its marks,

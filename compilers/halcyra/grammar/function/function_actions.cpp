@@ -61,18 +61,25 @@ FunctionPtr create_function(const position_range& at, const scope_arg& scope,
   return function;
 }
 
-bool declare_param(const scope_arg& scope, const VarPtr& variable, bool indirect) {
+bool declare_param(const scope_arg& scope, const VarPtr& variable, bool indirect,
+                   bool written_volatile) {
+  // As for a variable, the parameter's code is what it is without, and
+  // what it points at ("volatile u8 *p") or its own address is volatile to
+  // overloads and deduction.
+  if (variable && written_volatile) variable->set_written_volatile(true);
   return add_param_var(scope, variable, indirect);
 }
 
 bool declare_unnamed_param(const position_range& at, const scope_arg& scope,
-                           const DatatypePtr& type, bool indirect) {
+                           const DatatypePtr& type, bool indirect, bool written_volatile) {
   if (!type) return false;
   if (!scope || !scope->as_function()) {
     report_error_at(at.begin(), "internal error, scope is not a function");
     return false;
   }
-  return add_param_var(scope, std::make_shared<CVar>(range_of(at), "", type), indirect);
+  auto variable = std::make_shared<CVar>(range_of(at), "", type);
+  if (written_volatile) variable->set_written_volatile(true);
+  return add_param_var(scope, variable, indirect);
 }
 
 bool declare_fptr_param(const position_range& at, const scope_arg& scope,

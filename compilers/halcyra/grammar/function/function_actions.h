@@ -19,9 +19,11 @@ FunctionPtr create_function(const position_range& at, const scope_arg& scope,
                             const std::vector<std::string>& storage_words,
                             const DatatypePtr& return_type, const std::string& name,
                             bool is_inline, bool is_system);
-bool declare_param(const scope_arg& scope, const VarPtr& variable, bool indirect);
+// `written_volatile`: volatile stood among the parameter's leading words.
+bool declare_param(const scope_arg& scope, const VarPtr& variable, bool indirect,
+                   bool written_volatile);
 bool declare_unnamed_param(const position_range& at, const scope_arg& scope,
-                           const DatatypePtr& type, bool indirect);
+                           const DatatypePtr& type, bool indirect, bool written_volatile);
 bool declare_fptr_param(const position_range& at, const scope_arg& scope,
                         const std::vector<DatatypePtr>& param_types, const std::string& name,
                         const DatatypePtr& return_type);

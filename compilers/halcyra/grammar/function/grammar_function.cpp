@@ -2,6 +2,7 @@
 
 #include <boost/phoenix.hpp>
 
+#include "grammar/declaration/type_actions.h"
 #include "grammar/function/function_actions.h"
 #include "grammar/function/function_template_actions.h"
 #include "grammar/refused_text.h"
@@ -66,16 +67,19 @@ grammar_function::grammar_function(const lookup_list& lookup_)
   qualified_name = (identifier[_val = _1] >> -(lit("::")[_val += "::"] >> function_name[_val += _1])) |
                    (lit("::")[_val = "::"] >> function_name[_val += _1]) | function_name[_val = _1];
 
-  // _a pos, _b ptype, _c indirect. A type refused with its report takes
-  // the rest of the parameter along and refuses the whole function.
+  // _a pos, _b ptype, _c indirect, _d volatile among the leading words. A
+  // type refused with its report takes the rest of the parameter along and
+  // refuses the whole function.
   param = (kw_indirect[_c = true] | kw_direct[_c = false] | eps[_c = false]) >> raw[eps][_a = _1] >>
+          eps[_d = false] >>
+          -(&(-datatypes.kw_const >> datatypes.memory[_d = phx::bind(&says_volatile, _1)])) >>
           ((datatypes(_r1)[_b = _1] >>
             ((eps(_b == no_datatype) >>
               raw[refused_text_parser(RefusedText::kParameter)][_val = true,
                                                                 phx::ref(refused_header) = true]) |
              (datatypes.transform(_r1, _b)[_b = _1] >>
-              (elements(_r1, _b)[_val = phx::bind(&declare_param, _r1, _1, _c)] |
-               raw[eps][_val = phx::bind(&declare_unnamed_param, _1, _r1, _b, _c)])))) |
+              (elements(_r1, _b)[_val = phx::bind(&declare_param, _r1, _1, _c, _d)] |
+               raw[eps][_val = phx::bind(&declare_unnamed_param, _1, _r1, _b, _c, _d)])))) |
            identifier[_pass = phx::bind(&param_identifier_error, _a, _1)] |
            literal[_pass = phx::bind(&param_constant_error, _a, _1)]);
 

@@ -49,9 +49,9 @@ struct grammar_function
   grammar_expression_num num;
 
   qi::rule<my_position_iterator, std::string(), grammar_skipper> function_name, qualified_name;
-  // pos, ptype, indirect
+  // pos, ptype, indirect, volatile among the leading words
   qi::rule<my_position_iterator, bool(scope_arg), grammar_skipper,
-           qi::locals<position_range, DatatypePtr, bool>>
+           qi::locals<position_range, DatatypePtr, bool, bool>>
       param;
   // pos, name, rtype, ptype, ptypes
   qi::rule<my_position_iterator, bool(scope_arg), grammar_skipper,
