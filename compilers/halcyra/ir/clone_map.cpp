@@ -9,11 +9,6 @@ namespace halcyra {
 
 namespace {
 
-std::shared_mutex& CloneMapLock() {
-  static std::shared_mutex lock;
-  return lock;
-}
-
 thread_local ScopedWholeClone* t_whole_clone = nullptr;
 
 using Pairs = std::vector<std::pair<uint32_t, uint32_t>>;
@@ -28,7 +23,7 @@ Pairs::const_iterator LowerBound(const Pairs& pairs, uint32_t source) {
 }  // namespace
 
 void SCloneMap::Set(uint32_t source, uint32_t clone) {
-  std::unique_lock<std::shared_mutex> hold(CloneMapLock());
+  std::unique_lock<ObjectLock> hold(lock);
   auto it = pairs.begin() + (LowerBound(pairs, source) - pairs.cbegin());
   if (it != pairs.end() && it->first == source)
     it->second = clone;
@@ -37,7 +32,7 @@ void SCloneMap::Set(uint32_t source, uint32_t clone) {
 }
 
 bool SCloneMap::Find(uint32_t source, uint32_t* clone) const {
-  std::shared_lock<std::shared_mutex> hold(CloneMapLock());
+  std::shared_lock<ObjectLock> hold(lock);
   auto it = LowerBound(pairs, source);
   if (it == pairs.end() || it->first != source) return false;
   *clone = it->second;
@@ -45,14 +40,14 @@ bool SCloneMap::Find(uint32_t source, uint32_t* clone) const {
 }
 
 bool SCloneMap::FindSource(uint32_t clone, uint32_t* source) const {
-  std::shared_lock<std::shared_mutex> hold(CloneMapLock());
+  std::shared_lock<ObjectLock> hold(lock);
   for (const auto& p : pairs)
     if (p.second == clone) return *source = p.first, true;
   return false;
 }
 
 uint32_t SCloneMap::Map(uint32_t id) const {
-  std::shared_lock<std::shared_mutex> hold(CloneMapLock());
+  std::shared_lock<ObjectLock> hold(lock);
   auto it = LowerBound(pairs, id);
   return it != pairs.end() && it->first == id ? it->second : id;
 }

@@ -8,11 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "symbols/symbol_locks.h"
+
 namespace tarvix {
 namespace halcyra {
 
-// Pairs (source id, clone id) sorted by source id. One process-wide lock
-// guards every map; no other lock is taken while it is held.
+// Pairs (source id, clone id) sorted by source id. Each map's lock guards
+// it; no other lock is taken while it is held.
 struct SCloneMap {
   // Records the clone of a source id, replacing an earlier one.
   void Set(uint32_t source, uint32_t clone);
@@ -24,6 +26,7 @@ struct SCloneMap {
   uint32_t Map(uint32_t id) const;
 
   std::vector<std::pair<uint32_t, uint32_t>> pairs;
+  mutable ObjectLock lock;
 };
 
 // While one lives, a clone on this thread copies what a parse made whole,

@@ -6,24 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include <boost/thread/locks.hpp>
-#include <boost/thread/shared_mutex.hpp>
-
 namespace tarvix {
 namespace halcyra {
 
 namespace {
-
-std::shared_mutex& LabelFieldLock() {
-  static std::shared_mutex lock;
-  return lock;
-}
-// One lock for every label group of the process; the setters take it
-// exclusively, the getters shared, and nothing else is taken under it.
-boost::shared_mutex& LabelGroupLock() {
-  static boost::shared_mutex lock;
-  return lock;
-}
 
 struct Registry {
   std::shared_mutex lock;
@@ -37,15 +23,17 @@ Registry& LabelRegistry() {
 using Shared = std::shared_lock<std::shared_mutex>;
 using Unique = std::unique_lock<std::shared_mutex>;
 
-using GroupShared = boost::shared_lock<boost::shared_mutex>;
-using GroupUnique = boost::unique_lock<boost::shared_mutex>;
+using FieldShared = std::shared_lock<ObjectLock>;
+using FieldUnique = std::unique_lock<ObjectLock>;
 
-void Store(std::shared_ptr<CLabel>* field, std::shared_ptr<CLabel> label) {
-  GroupUnique hold(LabelGroupLock());
+// The setters of a label group take its lock exclusively, the getters
+// shared, and nothing else is taken under it.
+void Store(ObjectLock& lock, std::shared_ptr<CLabel>* field, std::shared_ptr<CLabel> label) {
+  FieldUnique hold(lock);
   *field = std::move(label);
 }
-std::shared_ptr<CLabel> Load(const std::shared_ptr<CLabel>& field) {
-  GroupShared hold(LabelGroupLock());
+std::shared_ptr<CLabel> Load(ObjectLock& lock, const std::shared_ptr<CLabel>& field) {
+  FieldShared hold(lock);
   return field;
 }
 
@@ -65,31 +53,31 @@ std::shared_ptr<CLabel> CLabel::CopyConstruct(const CLabel& source) {
 }
 
 bool CLabel::GetAddress(uint32_t* file, uint16_t* line) const {
-  Shared hold(LabelFieldLock());
+  FieldShared hold(lock_);
   if (file) *file = definition_file_;
   if (line) *line = definition_line_;
   return definition_file_ != kLabelNotDefined;
 }
 
 void CLabel::SetAddress(uint32_t file, uint16_t line) {
-  Unique hold(LabelFieldLock());
+  FieldUnique hold(lock_);
   definition_file_ = file;
   definition_line_ = line;
 }
 
 void CLabel::SetReference(uint32_t file, uint16_t line) {
-  Unique hold(LabelFieldLock());
+  FieldUnique hold(lock_);
   reference_file_ = file;
   reference_line_ = line;
 }
 
 uint32_t CLabel::GetReferenceFile() const {
-  Shared hold(LabelFieldLock());
+  FieldShared hold(lock_);
   return reference_file_;
 }
 
 uint16_t CLabel::GetReferenceLine() const {
-  Shared hold(LabelFieldLock());
+  FieldShared hold(lock_);
   return reference_line_;
 }
 
@@ -98,17 +86,25 @@ uint32_t CLabel::Reference() {
   return get_id();
 }
 
-void CLabelGroup::SetStart(std::shared_ptr<CLabel> label) { Store(&start_, std::move(label)); }
-std::shared_ptr<CLabel> CLabelGroup::GetStart() const { return Load(start_); }
-void CLabelGroup::SetTrue(std::shared_ptr<CLabel> label) { Store(&true_, std::move(label)); }
-std::shared_ptr<CLabel> CLabelGroup::GetTrue() const { return Load(true_); }
-void CLabelGroup::SetFalse(std::shared_ptr<CLabel> label) { Store(&false_, std::move(label)); }
-std::shared_ptr<CLabel> CLabelGroup::GetFalse() const { return Load(false_); }
-void CLabelGroup::SetEnd(std::shared_ptr<CLabel> label) { Store(&end_, std::move(label)); }
-std::shared_ptr<CLabel> CLabelGroup::GetEnd() const { return Load(end_); }
+void CLabelGroup::SetStart(std::shared_ptr<CLabel> label) {
+  Store(lock_, &start_, std::move(label));
+}
+std::shared_ptr<CLabel> CLabelGroup::GetStart() const { return Load(lock_, start_); }
+void CLabelGroup::SetTrue(std::shared_ptr<CLabel> label) {
+  Store(lock_, &true_, std::move(label));
+}
+std::shared_ptr<CLabel> CLabelGroup::GetTrue() const { return Load(lock_, true_); }
+void CLabelGroup::SetFalse(std::shared_ptr<CLabel> label) {
+  Store(lock_, &false_, std::move(label));
+}
+std::shared_ptr<CLabel> CLabelGroup::GetFalse() const { return Load(lock_, false_); }
+void CLabelGroup::SetEnd(std::shared_ptr<CLabel> label) {
+  Store(lock_, &end_, std::move(label));
+}
+std::shared_ptr<CLabel> CLabelGroup::GetEnd() const { return Load(lock_, end_); }
 
 void CLabelGroup::Clear() {
-  GroupUnique hold(LabelGroupLock());
+  FieldUnique hold(lock_);
   start_.reset();
   true_.reset();
   false_.reset();
@@ -116,7 +112,7 @@ void CLabelGroup::Clear() {
 }
 
 bool CLabelGroup::IsEmpty() const {
-  GroupShared hold(LabelGroupLock());
+  FieldShared hold(lock_);
   return !start_ && !true_ && !false_ && !end_;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "symbols/object_root.h"
+#include "symbols/symbol_locks.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -48,6 +49,7 @@ class CLabel : public CNamedObject {
   uint16_t definition_line_ = 0;
   uint32_t reference_file_ = kLabelNotDefined;
   uint16_t reference_line_ = 0;
+  mutable ObjectLock lock_;  // the positions
 };
 
 // Start (continue target), true body, false body and end (break target).
@@ -66,6 +68,7 @@ class CLabelGroup {
 
  private:
   std::shared_ptr<CLabel> start_, true_, false_, end_;
+  mutable ObjectLock lock_;
 };
 
 // The registry is filled only while a dump or listing is asked for; it keeps

@@ -10,8 +10,8 @@
 namespace tarvix {
 namespace halcyra {
 
-using ReadLock = std::shared_lock<SymbolLock>;
-using WriteLock = std::unique_lock<SymbolLock>;
+using ReadLock = std::shared_lock<ObjectLock>;
+using WriteLock = std::unique_lock<ObjectLock>;
 
 IDatatype::IDatatype(const SourceRange& range, const std::shared_ptr<CScope>& owner,
                      const char* name, bool is_const, bool is_volatile, bool rom)
@@ -39,17 +39,17 @@ std::shared_ptr<CEnumType> IDatatype::as_enum() { return nullptr; }
 std::shared_ptr<CScope> IDatatype::as_scope() { return nullptr; }
 
 bool IDatatype::is_const_pointer() const {
-  ReadLock read(TypeLock(this));
+  ReadLock read(type_lock_);
   return !pointer_levels_.empty() && pointer_levels_.back();
 }
 
 bool IDatatype::is_const_reference() const {
-  ReadLock read(TypeLock(this));
+  ReadLock read(type_lock_);
   return reference_ && *reference_;
 }
 
 std::string IDatatype::get_type_name() const {
-  ReadLock read(TypeLock(this));
+  ReadLock read(type_lock_);
   return type_name_;
 }
 
@@ -60,29 +60,29 @@ PointerLevels IDatatype::get_pointer_levels(bool ignore_const) const {
 Reference IDatatype::get_reference(bool ignore_const) const { return own_reference(ignore_const); }
 
 PointerLevels IDatatype::own_pointer_levels(bool ignore_const) const {
-  ReadLock read(TypeLock(this));
+  ReadLock read(type_lock_);
   if (ignore_const) return PointerLevels(pointer_levels_.size(), false);
   return pointer_levels_;
 }
 
 Reference IDatatype::own_reference(bool ignore_const) const {
-  ReadLock read(TypeLock(this));
+  ReadLock read(type_lock_);
   if (ignore_const && reference_) return Reference(false);
   return reference_;
 }
 
 bool IDatatype::has_own_pointer_levels() const {
-  ReadLock read(TypeLock(this));
+  ReadLock read(type_lock_);
   return !pointer_levels_.empty();
 }
 
 bool IDatatype::has_own_reference() const {
-  ReadLock read(TypeLock(this));
+  ReadLock read(type_lock_);
   return static_cast<bool>(reference_);
 }
 
 std::shared_ptr<CScope> IDatatype::get_parent() const {
-  ReadLock read(TypeLock(this));
+  ReadLock read(type_lock_);
   return owner_.lock();
 }
 
@@ -97,41 +97,41 @@ std::vector<std::shared_ptr<CScope>> IDatatype::get_ancestors() const {
 }
 
 bool IDatatype::is_rom() const {
-  ReadLock read(TypeLock(this));
+  ReadLock read(type_lock_);
   return rom_;
 }
 
 void IDatatype::set_rom(bool rom) {
-  WriteLock change(TypeLock(this));
+  WriteLock change(type_lock_);
   rom_ = rom;
 }
 
 bool IDatatype::pop_pointer_level() {
-  WriteLock change(TypeLock(this));
+  WriteLock change(type_lock_);
   if (pointer_levels_.empty()) return false;
   pointer_levels_.pop_back();
   return true;
 }
 
 bool IDatatype::clear_reference() {
-  WriteLock change(TypeLock(this));
+  WriteLock change(type_lock_);
   if (!reference_) return false;
   reference_ = boost::none;
   return true;
 }
 
 void IDatatype::push_pointer_level(bool is_const) {
-  WriteLock change(TypeLock(this));
+  WriteLock change(type_lock_);
   pointer_levels_.push_back(is_const);
 }
 
 void IDatatype::set_reference(bool is_const) {
-  WriteLock change(TypeLock(this));
+  WriteLock change(type_lock_);
   reference_ = is_const;
 }
 
 void IDatatype::set_type_name(const std::string& text) {
-  WriteLock change(TypeLock(this));
+  WriteLock change(type_lock_);
   type_name_ = text;
 }
 
@@ -139,7 +139,7 @@ void IDatatype::set_parent(const std::shared_ptr<CScope>& owner) {
   // The former owner is released after the lock.
   std::shared_ptr<CScope> former;
   {
-    WriteLock change(TypeLock(this));
+    WriteLock change(type_lock_);
     former = owner_.lock();
     owner_ = owner;
   }

@@ -12,6 +12,7 @@
 
 #include <boost/optional.hpp>
 
+#include "symbols/symbol_locks.h"
 #include "symbols/const_value.h"
 #include "symbols/object_root.h"
 #include "symbols/source_range.h"
@@ -140,6 +141,8 @@ class IDatatype : public std::enable_shared_from_this<IDatatype>,
   std::string type_name_;
   std::weak_ptr<CScope> owner_;
   bool rom_ = false;
+  // Pointer levels, reference, name text, owner, rom flag.
+  mutable ObjectLock type_lock_;
 };
 
 // Makes a type of class T in a shared pointer, so it can hand itself out.

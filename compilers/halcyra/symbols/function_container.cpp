@@ -21,7 +21,7 @@ namespace tarvix {
 namespace halcyra {
 namespace {
 
-using ListRead = std::shared_lock<SymbolUpgradeLock>;
+using ListRead = std::shared_lock<ObjectLock>;
 
 bool names_template(const SpecialisationPtr& record) { return record && record->templ; }
 
@@ -542,7 +542,7 @@ FunctionPtr IFunctionContainer::match_declaration(const FunctionPtr& function,
 FunctionPtr IFunctionContainer::add_function(const FunctionPtr& function) {
   // Upgrade mode keeps other adders out between the match and the insert,
   // so two threads never both store one function.
-  boost::upgrade_lock<SymbolUpgradeLock> look(FunctionListLock());
+  boost::upgrade_lock<ObjectLock> look(list_lock_);
   if (FunctionPtr earlier = match_declaration(function, function->get_specialisation())) {
     if (settings().developer) {
       const std::string text = "--- function '" + function->get_name() +
@@ -554,7 +554,7 @@ FunctionPtr IFunctionContainer::add_function(const FunctionPtr& function) {
   }
   function->set_parent(scope()->as_scope());
   scope()->note_symbols(kFunctionSymbols);
-  boost::upgrade_to_unique_lock<SymbolUpgradeLock> change(look);
+  boost::upgrade_to_unique_lock<ObjectLock> change(look);
   auto range = functions_.equal_range(function->get_name());
   FunctionPtr added = functions_.emplace_hint(range.second, function->get_name(), function)->second;
   std::lock_guard<std::mutex> hold(index_lock_);
@@ -569,7 +569,7 @@ FunctionPtr IFunctionContainer::find_declaration(const FunctionPtr& function,
                                                  const SpecialisationPtr& record,
                                                  bool search_parents) const {
   {
-    ListRead read(FunctionListLock());
+    ListRead read(list_lock_);
     if (FunctionPtr found = match_declaration(function, record)) return found;
   }
   if (!search_parents) return nullptr;
@@ -578,13 +578,13 @@ FunctionPtr IFunctionContainer::find_declaration(const FunctionPtr& function,
 }
 
 std::vector<std::pair<std::string, FunctionPtr>> IFunctionContainer::get_functions() const {
-  ListRead read(FunctionListLock());
+  ListRead read(list_lock_);
   return {functions_.begin(), functions_.end()};
 }
 
 FunctionPtr IFunctionContainer::replace_function(const FunctionPtr& replacement,
                                                  const FunctionPtr& old) {
-  std::unique_lock<SymbolUpgradeLock> change(FunctionListLock());
+  std::unique_lock<ObjectLock> change(list_lock_);
   for (auto& entry : functions_) {
     if (entry.second != old) continue;
     entry.second = replacement;
@@ -611,7 +611,7 @@ std::vector<FunctionPtr> IFunctionContainer::find_functions_here(
   std::vector<FunctionPtr> named;
   {
     // The index's list holds the functions the test below may keep.
-    ListRead read(FunctionListLock());
+    ListRead read(list_lock_);
     const bool indexed =
         explicit_args ? indexed_explicit_functions(&index_lock_, &index_, functions_, name,
                                                    *explicit_args, &named)

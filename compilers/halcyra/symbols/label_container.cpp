@@ -1,6 +1,7 @@
 #include <map>
 #include <mutex>
 #include <shared_mutex>
+#include <vector>
 
 #include "driver/print_manager.h"
 #include "driver/settings.h"
@@ -12,8 +13,8 @@ namespace tarvix {
 namespace halcyra {
 namespace {
 
-using LabelRead = std::shared_lock<SymbolLock>;
-using LabelWrite = std::unique_lock<SymbolLock>;
+using LabelRead = std::shared_lock<ObjectLock>;
+using LabelWrite = std::unique_lock<ObjectLock>;
 
 // Jumps that still name a label. halcyra_pic16 knows only goto and bra.
 bool IsLabelForm(uint32_t code) {
@@ -26,7 +27,7 @@ bool IsLabelForm(uint32_t code) {
 std::shared_ptr<CLabel> ILabelContainer::add_label(const std::shared_ptr<CLabel>& label,
                                                    bool by_name) {
   if (settings().dump || settings().listing) RegisterLabel(label);
-  LabelWrite change(LabelListLock());
+  LabelWrite change(lock_);
   if (by_name && !label->is_unnamed()) by_name_[label->get_name()] = label;
   return by_id_[label->get_id()] = label;
 }
@@ -34,7 +35,7 @@ std::shared_ptr<CLabel> ILabelContainer::add_label(const std::shared_ptr<CLabel>
 std::shared_ptr<CLabel> ILabelContainer::find_label(const std::string& name, bool search_parents,
                                                     uint32_t excluded_id) const {
   {
-    LabelRead read(LabelListLock());
+    LabelRead read(lock_);
     for (const auto& entry : by_name_)
       if (entry.second->has_name(name.c_str()) && entry.second->get_id() != excluded_id)
         return entry.second;
@@ -46,7 +47,7 @@ std::shared_ptr<CLabel> ILabelContainer::find_label(const std::string& name, boo
 
 std::shared_ptr<CLabel> ILabelContainer::find_label_by_id(uint32_t id) const {
   {
-    LabelRead read(LabelListLock());
+    LabelRead read(lock_);
     auto found = by_id_.find(id);
     if (found != by_id_.end()) return found->second;
   }
@@ -55,24 +56,24 @@ std::shared_ptr<CLabel> ILabelContainer::find_label_by_id(uint32_t id) const {
 }
 
 std::vector<std::pair<uint32_t, std::shared_ptr<CLabel>>> ILabelContainer::get_labels() const {
-  LabelRead read(LabelListLock());
+  LabelRead read(lock_);
   return {by_id_.begin(), by_id_.end()};
 }
 
 void ILabelContainer::set_jump_labels(std::shared_ptr<CLabel> first,
                                       std::shared_ptr<CLabel> second) {
-  LabelWrite change(LabelListLock());
+  LabelWrite change(lock_);
   first_jump_ = std::move(first);
   second_jump_ = std::move(second);
 }
 
 std::shared_ptr<CLabel> ILabelContainer::get_first_jump_label() const {
-  LabelRead read(LabelListLock());
+  LabelRead read(lock_);
   return first_jump_;
 }
 
 std::shared_ptr<CLabel> ILabelContainer::get_second_jump_label() const {
-  LabelRead read(LabelListLock());
+  LabelRead read(lock_);
   return second_jump_;
 }
 
@@ -108,23 +109,41 @@ bool IUnitContainer::resolve_label_jump(SInstr& record) const {
 
 void ILabelContainer::copy_labels(const ILabelContainer& source) {
   const bool registered = settings().dump || settings().listing;
-  LabelRead read(LabelListLock());
+  // Taken from the source under its lock, copied under this one's: a
+  // section holds the lock of one container at a time.
+  std::map<uint32_t, std::shared_ptr<CLabel>> source_by_id;
+  std::map<std::string, std::shared_ptr<CLabel>> source_by_name;
+  std::shared_ptr<CLabel> source_first, source_second;
+  {
+    LabelRead read(source.lock_);
+    source_by_id = source.by_id_;
+    source_by_name = source.by_name_;
+    source_first = source.first_jump_;
+    source_second = source.second_jump_;
+  }
   std::map<uint32_t, std::shared_ptr<CLabel>> clones;
-  for (const auto& entry : source.by_id_) {
+  std::vector<std::shared_ptr<CLabel>> copies;
+  for (const auto& entry : source_by_id) {
     auto copy = CLabel::CopyConstruct(*entry.second);
     if (registered) RegisterLabel(copy);
-    by_id_[copy->get_id()] = copy;
+    copies.push_back(copy);
     clones[entry.first] = copy;
   }
-  for (const auto& entry : source.by_name_) by_name_[entry.first] = clones[entry.second->get_id()];
+  std::map<std::string, std::shared_ptr<CLabel>> names;
+  for (const auto& entry : source_by_name) names[entry.first] = clones[entry.second->get_id()];
   // A jump label kept out of the maps still gets a copy of its own.
   auto clone_of = [&clones](const std::shared_ptr<CLabel>& label) {
     auto& copy = clones[label->get_id()];
     if (!copy) copy = CLabel::CopyConstruct(*label);
     return copy;
   };
-  if (source.first_jump_) first_jump_ = clone_of(source.first_jump_);
-  if (source.second_jump_) second_jump_ = clone_of(source.second_jump_);
+  std::shared_ptr<CLabel> first = source_first ? clone_of(source_first) : nullptr;
+  std::shared_ptr<CLabel> second = source_second ? clone_of(source_second) : nullptr;
+  LabelWrite change(lock_);
+  for (const auto& entry : copies) by_id_[entry->get_id()] = entry;
+  for (auto& entry : names) by_name_[entry.first] = std::move(entry.second);
+  if (first) first_jump_ = std::move(first);
+  if (second) second_jump_ = std::move(second);
 }
 
 }  // namespace halcyra

@@ -888,12 +888,12 @@ void IMemeberContainer::copy_members(const IMemeberContainer& source) {
 void IUnitContainer::add_unit(const SUnit& unit) {
   if ((unit.kind == kScopeUnit || unit.kind == kFunctionUnit) && unit.scope)
     unit.scope->set_parent(scope()->as_scope());
-  std::unique_lock<SymbolLock> change(UnitListLock(this));
+  std::unique_lock<ObjectLock> change(lock_);
   units_.push_back(unit);
 }
 
 std::vector<SUnit> IUnitContainer::get_units() const {
-  std::shared_lock<SymbolLock> read(UnitListLock(this));
+  std::shared_lock<ObjectLock> read(lock_);
   return units_;
 }
 

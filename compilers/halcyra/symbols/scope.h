@@ -1,8 +1,8 @@
 // Scopes: the global scope of a unit, functions, structs, unions, classes
 // and blocks. Every scope is a data type and holds its symbols in
-// containers, each kind guarded by one process-wide lock; a look-up copies
-// what it needs under that lock and releases it before asking the
-// enclosing scope.
+// containers, each kind guarded by one process-wide lock or a container's
+// own; a look-up copies what it needs under that lock and releases it
+// before asking the enclosing scope.
 #pragma once
 
 #include <atomic>
@@ -215,6 +215,7 @@ class ILabelContainer : public IContainer<ILabelContainer> {
   std::map<uint32_t, std::shared_ptr<CLabel>> by_id_;
   std::map<std::string, std::shared_ptr<CLabel>> by_name_;
   std::shared_ptr<CLabel> first_jump_, second_jump_;
+  mutable ObjectLock lock_;
 };
 
 // Kinds of the units of a scope, in this order.
@@ -242,6 +243,7 @@ class IUnitContainer : public IContainer<IUnitContainer> {
 
  private:
   std::vector<SUnit> units_;
+  mutable ObjectLock lock_;
 };
 
 using ParamList = std::vector<std::shared_ptr<IParam>>;
@@ -300,6 +302,7 @@ class IFunctionContainer : public IContainer<IFunctionContainer> {
   bool indexed_declaration_candidates(const FunctionPtr& function, std::vector<FunctionPtr>* out) const;
   bool indexed_plain_functions(const std::string& name, std::vector<FunctionPtr>* out) const;
   FunctionMap functions_;
+  mutable ObjectLock list_lock_;  // functions_
   // Kept beside functions_ for the names with many functions (a unit's
   // instances of one operator); its own lock guards it.
   mutable std::mutex index_lock_;
@@ -494,6 +497,7 @@ class CScope : public IDatatype,
   std::shared_ptr<SOptControl> opt_control_;
   std::shared_ptr<SClockControl> clock_control_;
   std::vector<std::shared_ptr<SDataControl>> data_controls_;
+  mutable ObjectLock template_lock_;  // template, arguments, body
 
   // The nearest enclosing scope that holds symbols of a kind, valid while
   // the kind's generation is the one it was found in.

@@ -16,8 +16,8 @@ namespace tarvix {
 namespace halcyra {
 namespace {
 
-using Read = std::shared_lock<SymbolLock>;
-using Write = std::unique_lock<SymbolLock>;
+using Read = std::shared_lock<ObjectLock>;
+using Write = std::unique_lock<ObjectLock>;
 
 // The pointer and reference shape from the type inwards ("c*" for a const
 // pointer level) and the type inside it.
@@ -132,7 +132,7 @@ bool CScope::is_template() const { return static_cast<bool>(get_template()); }
 TemplatePtr CScope::get_template() const {
   // A template scope answers for itself, and most askers are one.
   {
-    Read read(ScopeTemplateLock(this));
+    Read read(template_lock_);
     if (template_) return template_;
   }
   // Outwards one holder at a time, each link read with no lock held: the
@@ -141,23 +141,23 @@ TemplatePtr CScope::get_template() const {
   for (ScopePtr at = get_ancestor_holding(kOwnTemplate); at;
        at = at->get_ancestor_holding(kOwnTemplate)) {
     {
-      Read read(ScopeTemplateLock(this));
+      Read read(template_lock_);
       if (template_) return template_;
     }
-    Read read(ScopeTemplateLock(at.get()));
+    Read read(at->template_lock_);
     if (at->template_) return at->template_;
   }
-  Read read(ScopeTemplateLock(this));
+  Read read(template_lock_);
   return template_;
 }
 
 boost::optional<SourceRange> CScope::get_body_range() const {
-  Read read(ScopeTemplateLock(this));
+  Read read(template_lock_);
   return body_range_;
 }
 
 void CScope::set_body_range(const SourceRange& range) {
-  Write change(ScopeTemplateLock(this));
+  Write change(template_lock_);
   body_range_ = range;
 }
 
@@ -165,19 +165,19 @@ bool CScope::has_template() const { return static_cast<bool>(get_template()); }
 
 void CScope::set_template(const TemplatePtr& templ) {
   note_symbols(kOwnTemplate);
-  Write change(ScopeTemplateLock(this));
+  Write change(template_lock_);
   template_ = templ;
 }
 
 TemplateParams CScope::get_template_params() const {
-  Read read(ScopeTemplateLock(this));
+  Read read(template_lock_);
   return template_params_;
 }
 
 bool CScope::set_template_params(const TemplateParams& params) {
   if (!has_template()) return false;
   {
-    Write change(ScopeTemplateLock(this));
+    Write change(template_lock_);
     template_params_ = params;
   }
   for (const template_param& param : params) declare_template_param(param);
@@ -186,7 +186,7 @@ bool CScope::set_template_params(const TemplateParams& params) {
 
 void CScope::declare_template_param(const template_param& param) {
   {
-    Write change(ScopeTemplateLock(this));
+    Write change(template_lock_);
     if (!template_) throw std::string("NULL template");
     template_->add_param(param);
   }
@@ -219,22 +219,22 @@ bool CScope::is_template_param(const std::string& name, int* kind) const {
 }
 
 TemplateArgs CScope::get_template_args() const {
-  Read read(ScopeTemplateLock(this));
+  Read read(template_lock_);
   return template_args_;
 }
 
 void CScope::set_template_args(const TemplateArgs& arguments) {
-  Write change(ScopeTemplateLock(this));
+  Write change(template_lock_);
   template_args_ = arguments;
 }
 
 CScope::TypeMap CScope::get_type_map() const {
-  Read read(ScopeTemplateLock(this));
+  Read read(template_lock_);
   return type_map_;
 }
 
 void CScope::set_type_map(const TypeMap& map) {
-  Write change(ScopeTemplateLock(this));
+  Write change(template_lock_);
   type_map_ = map;
 }
 
@@ -254,19 +254,19 @@ void CScope::mangle(const IDatatype& origin, const TemplateArgs& arguments) {
         else if (auto value = constant->get_value())
           text += const_value_text(*value);
       } else {
-        Write change(ScopeTemplateLock(this));
+        Write change(template_lock_);
         decorated_name_ = text;
         throw std::string("Unexpected type in CScope::mangle");
       }
     }
     text += ">";
   }
-  Write change(ScopeTemplateLock(this));
+  Write change(template_lock_);
   decorated_name_ = text;
 }
 
 std::string CScope::get_decorated_name() const {
-  Read read(ScopeTemplateLock(this));
+  Read read(template_lock_);
   return decorated_name_;
 }
 
@@ -277,7 +277,7 @@ FunctionPtr CScope::create_template_function(const char* name, const DatatypePtr
   function->set_template(get_template());
   const TemplateParams params = get_template_params();
   CScope& as_scope = *function;
-  Write change(ScopeTemplateLock(&as_scope));
+  Write change(as_scope.template_lock_);
   as_scope.template_params_ = params;
   return function;
 }

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace tarvix {
@@ -60,8 +61,6 @@ TARVIX_SYMBOL_LOCK(SymbolLock, ElementListLock, "element-list lock")
 TARVIX_SYMBOL_LOCK(SymbolLock, InitialiserLock, "initialiser lock")
 TARVIX_SYMBOL_LOCK(SymbolLock, ConstantListLock, "constant-list lock")
 TARVIX_SYMBOL_LOCK(SymbolLock, FileNameListLock, "file-name-list lock")
-TARVIX_SYMBOL_LOCK(SymbolUpgradeLock, FunctionListLock, "function-list lock")
-TARVIX_SYMBOL_LOCK(SymbolLock, LabelListLock, "label-list lock")
 TARVIX_SYMBOL_LOCK(SymbolLock, MemberListLock, "member-list lock")
 TARVIX_SYMBOL_LOCK(SymbolLock, TemplateListLock, "template-list lock")
 TARVIX_SYMBOL_LOCK(SymbolUpgradeLock, TypeListLock, "type-list lock")
@@ -69,7 +68,6 @@ TARVIX_SYMBOL_LOCK(SymbolLock, VariableListLock, "variable-list lock")
 TARVIX_SYMBOL_LOCK(SymbolLock, FunctionLock, "function lock")
 TARVIX_SYMBOL_LOCK(SymbolLock, ParameterLock, "parameter lock")
 TARVIX_SYMBOL_LOCK(SymbolLock, TemplateObjectLock, "template-object lock")
-TARVIX_SYMBOL_LOCK(SymbolLock, ContextLock, "context lock")
 TARVIX_SYMBOL_LOCK(SymbolLock, BindingLock, "binding lock")
 TARVIX_SYMBOL_LOCK(SymbolLock, FunctionTextLock, "function-text lock")
 TARVIX_SYMBOL_LOCK(SymbolLock, VariableLock, "variable lock")
@@ -82,21 +80,68 @@ TARVIX_SYMBOL_LOCK(SymbolLock, GlobalTableLock, "global-table lock")
 
 #undef TARVIX_SYMBOL_LOCK
 
-SymbolLockStripes::SymbolLockStripes(const char* name) {
-  for (size_t i = 0; i < kLockStripes; ++i) stripes_.emplace_back(name);
+namespace {
+
+// One more round of a wait for an object lock: a pause while the holder is
+// likely to let go within a microsecond, then the core to others, at last a
+// nap, as a holder put off its core does not let go soon.
+void WaitRound(int* round) {
+  ++*round;
+  if (*round < 64) {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+  } else if (*round < 128) {
+    std::this_thread::yield();
+  } else {
+    const timespec nap{0, 50000};
+    nanosleep(&nap, nullptr);
+  }
 }
 
-#define TARVIX_STRIPED_LOCK(Function, text)          \
-  SymbolLock& Function(const void* object) {        \
-    static SymbolLockStripes stripes(text);          \
-    return stripes.of(object);                       \
+}  // namespace
+
+void SpinSharedWord::LockSlow() {
+  // First the right to wait for the readers, as one writer or upgrader at a
+  // time may hold it.
+  for (int round = 0;; WaitRound(&round)) {
+    uint32_t state = state_.load(std::memory_order_relaxed);
+    if ((state & (kWriter | kUpgrader | kWriterWaits)) == 0 &&
+        state_.compare_exchange_weak(state, state | kWriterWaits, std::memory_order_acquire))
+      break;
   }
+  WaitForReaders();
+}
 
-TARVIX_STRIPED_LOCK(TypeLock, "type lock")
-TARVIX_STRIPED_LOCK(UnitListLock, "unit-list lock")
-TARVIX_STRIPED_LOCK(ScopeTemplateLock, "scope-template lock")
+void SpinSharedWord::LockSharedSlow() {
+  for (int round = 0;; WaitRound(&round)) {
+    uint32_t state = state_.load(std::memory_order_relaxed);
+    if ((state & (kWriter | kWriterWaits)) == 0 &&
+        state_.compare_exchange_weak(state, state + 1, std::memory_order_acquire))
+      return;
+  }
+}
 
-#undef TARVIX_STRIPED_LOCK
+void SpinSharedWord::lock_upgrade() {
+  for (int round = 0;; WaitRound(&round)) {
+    uint32_t state = state_.load(std::memory_order_relaxed);
+    if ((state & (kWriter | kUpgrader | kWriterWaits)) == 0 &&
+        state_.compare_exchange_weak(state, state | kUpgrader, std::memory_order_acquire))
+      return;
+  }
+}
+
+void SpinSharedWord::unlock_upgrade_and_lock() {
+  // Only the upgrader may set the flag while it holds the lock.
+  state_.fetch_or(kWriterWaits, std::memory_order_relaxed);
+  WaitForReaders();
+}
+
+void SpinSharedWord::WaitForReaders() {
+  for (int round = 0; (state_.load(std::memory_order_acquire) & kReaders) != 0; WaitRound(&round)) {
+  }
+  state_.store(kWriter, std::memory_order_relaxed);
+}
 
 }  // namespace halcyra
 }  // namespace tarvix

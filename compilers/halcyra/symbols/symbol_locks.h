@@ -1,22 +1,20 @@
-// The process-wide reader/writer locks of the symbol objects: one per kind
-// of field, shared by all objects of the class, or for the kinds every
-// worker takes all the time a set of them split by object (each object's
-// fields always under the same one). An operation takes its lock
-// for one read or one change and releases it before calling out, so no
-// thread ever takes a lock it already holds. With the held-lock check on
-// (test programs turn it on), every lock remembers per thread that it is
-// held and stops the program at once when the holder takes it again.
+// The process-wide reader/writer locks of the symbol objects, one per kind
+// of field and shared by all objects of the class, and the lock each object
+// of the kinds every worker takes all the time keeps of its own
+// (ObjectLock). An operation takes its lock for one read or one change and
+// releases it before calling out, so no thread ever takes a lock it already
+// holds. With the held-lock check on (test programs turn it on), every lock
+// remembers per thread that it is held and stops the program at once when
+// the holder takes it again.
 #pragma once
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <shared_mutex>
 #include <thread>
 
 #include <boost/thread/locks.hpp>
-#include <boost/thread/shared_mutex.hpp>
 
 namespace tarvix {
 namespace halcyra {
@@ -83,6 +81,90 @@ class SpinLock {
   std::atomic<bool> held_{false};
 };
 
+// A reader/writer lock with an upgrade mode in one word, without the
+// held-lock check. Its sections are a few loads and stores long, so a
+// waiter spins, yields after a while and at last naps, rather than sleep on
+// the kernel and cost two context switches where the holder would have let
+// go within a microsecond. A writer, or the upgrader turning writer, keeps
+// new readers out while it waits for the ones inside.
+class SpinSharedWord {
+ public:
+  void lock() {
+    uint32_t free = 0;
+    if (!state_.compare_exchange_weak(free, kWriter, std::memory_order_acquire)) LockSlow();
+  }
+  void unlock() { state_.store(0, std::memory_order_release); }
+  void lock_shared() {
+    uint32_t state = state_.load(std::memory_order_relaxed);
+    if ((state & (kWriter | kWriterWaits)) != 0 ||
+        !state_.compare_exchange_weak(state, state + 1, std::memory_order_acquire))
+      LockSharedSlow();
+  }
+  void unlock_shared() { state_.fetch_sub(1, std::memory_order_release); }
+  // Readers may share the lock with the one upgrader, no writer may.
+  void lock_upgrade();
+  void unlock_upgrade() { state_.fetch_and(~kUpgrader, std::memory_order_release); }
+  void unlock_upgrade_and_lock();
+  void unlock_and_lock_upgrade() { state_.store(kUpgrader, std::memory_order_release); }
+
+ private:
+  static constexpr uint32_t kWriter = 1u << 31;
+  static constexpr uint32_t kUpgrader = 1u << 30;
+  static constexpr uint32_t kWriterWaits = 1u << 29;
+  static constexpr uint32_t kReaders = kWriterWaits - 1;
+
+  void LockSlow();
+  void LockSharedSlow();
+  void WaitForReaders();
+
+  std::atomic<uint32_t> state_{0};
+};
+
+// The lock of one object's own fields, kept in the object itself. The
+// objects of a file are only ever reached by the worker compiling it, so
+// with a lock per object a worker never waits for another worker, not even
+// for one put off its core while it holds a lock, as it did with the locks
+// shared by all objects of a kind (or by a share of them). A copy of an
+// object gets a lock of its own, free.
+class ObjectLock {
+ public:
+  ObjectLock() = default;
+  ObjectLock(const ObjectLock&) {}
+  ObjectLock& operator=(const ObjectLock&) { return *this; }
+
+  void lock() {
+    lock_check::Taking(this, kName);
+    word_.lock();
+  }
+  void unlock() {
+    word_.unlock();
+    lock_check::Released(this);
+  }
+  void lock_shared() {
+    lock_check::Taking(this, kName);
+    word_.lock_shared();
+  }
+  void unlock_shared() {
+    word_.unlock_shared();
+    lock_check::Released(this);
+  }
+  void lock_upgrade() {
+    lock_check::Taking(this, kName);
+    word_.lock_upgrade();
+  }
+  void unlock_upgrade() {
+    word_.unlock_upgrade();
+    lock_check::Released(this);
+  }
+  // Mode changes of a held lock: the thread keeps holding it.
+  void unlock_upgrade_and_lock() { word_.unlock_upgrade_and_lock(); }
+  void unlock_and_lock_upgrade() { word_.unlock_and_lock_upgrade(); }
+
+ private:
+  static constexpr const char* kName = "lock of an object's fields";
+  SpinSharedWord word_;
+};
+
 // A reader/writer lock for std::unique_lock and std::shared_lock.
 class SymbolLock {
  public:
@@ -115,7 +197,8 @@ class SymbolLock {
 
 // A reader/writer lock with an upgrade mode, for boost::upgrade_lock and
 // boost::upgrade_to_unique_lock: a look-up that may turn into an add keeps
-// other writers out between the look and the add.
+// other writers out between the look and the add. On one word, so that its
+// readers, every look-up of its kind, do not queue on an inner mutex.
 class SymbolUpgradeLock {
  public:
   explicit SymbolUpgradeLock(const char* name) : name_(name) {}
@@ -124,7 +207,7 @@ class SymbolUpgradeLock {
 
   void lock() {
     lock_check::Taking(this, name_);
-    if (!TryBriefly([this] { return mutex_.try_lock(); })) mutex_.lock();
+    mutex_.lock();
   }
   void unlock() {
     mutex_.unlock();
@@ -132,7 +215,7 @@ class SymbolUpgradeLock {
   }
   void lock_shared() {
     lock_check::Taking(this, name_);
-    if (!TryBriefly([this] { return mutex_.try_lock_shared(); })) mutex_.lock_shared();
+    mutex_.lock_shared();
   }
   void unlock_shared() {
     mutex_.unlock_shared();
@@ -140,7 +223,7 @@ class SymbolUpgradeLock {
   }
   void lock_upgrade() {
     lock_check::Taking(this, name_);
-    if (!TryBriefly([this] { return mutex_.try_lock_upgrade(); })) mutex_.lock_upgrade();
+    mutex_.lock_upgrade();
   }
   void unlock_upgrade() {
     mutex_.unlock_upgrade();
@@ -152,76 +235,24 @@ class SymbolUpgradeLock {
   const char* name() const { return name_; }
 
  private:
-  boost::upgrade_mutex mutex_;
+  SpinSharedWord mutex_;
   const char* const name_;
 };
 
-// A lock of the symbol model split by object: the fields of one object are
-// always guarded by the same one of its locks, and objects of different
-// units (other workers' files) nearly always fall to different ones, so
-// that those workers neither wait for each other nor share the cache line.
-// A section holds the lock of one object at a time, as it held the one
-// lock of the kind before.
-// The share of a set of locks split by object that an object's fields
-// always take.
-constexpr size_t kLockStripes = 64;
-inline size_t LockStripeOf(const void* object) {
-  // The lowest bits are the same for every object: allocations are aligned.
-  const auto address = reinterpret_cast<uintptr_t>(object);
-  return ((address >> 4) ^ (address >> 12)) % kLockStripes;
-}
-
-class SymbolLockStripes {
- public:
-  explicit SymbolLockStripes(const char* name);
-  SymbolLockStripes(const SymbolLockStripes&) = delete;
-  SymbolLockStripes& operator=(const SymbolLockStripes&) = delete;
-
-  SymbolLock& of(const void* object) { return stripes_[LockStripeOf(object)].lock; }
-
- private:
-  struct alignas(64) SStripe {
-    explicit SStripe(const char* name) : lock(name) {}
-    SymbolLock lock;
-  };
-  std::deque<SStripe> stripes_;  // made in place: a lock cannot move
-};
-
-// Plain reader/writer locks split by object the same way, for the fields of
-// the operands and operations of a file: the objects of one file keep to
-// their own share of the locks, and the workers compiling other files
-// seldom meet them.
-class SharedMutexStripes {
- public:
-  std::shared_mutex& of(const void* object) { return stripes_[LockStripeOf(object)].lock; }
-
- private:
-  struct alignas(64) SStripe {
-    std::shared_mutex lock;
-  };
-  SStripe stripes_[kLockStripes];
-};
-
 // The locks of the symbol model.
-SymbolLock& TypeLock(const void* type);  // pointer levels, reference, name text, owner, rom flag
 SymbolLock& AliasLock();         // the target of every alias type
 SymbolLock& EnumTypeLock();      // taken before the element-list lock
 SymbolLock& ElementListLock();   // taken before the initialiser lock
 SymbolLock& InitialiserLock();
 SymbolLock& ConstantListLock();
 SymbolLock& FileNameListLock();
-SymbolUpgradeLock& FunctionListLock();
-SymbolLock& LabelListLock();
 SymbolLock& MemberListLock();
 SymbolLock& TemplateListLock();
 SymbolUpgradeLock& TypeListLock();
-SymbolLock& UnitListLock(const void* container);  // the units of each container
 SymbolLock& VariableListLock();
 SymbolLock& FunctionLock();      // parameters, fixed address, signature text of functions
 SymbolLock& ParameterLock();     // the variable of every function parameter
-SymbolLock& ScopeTemplateLock(const void* scope);  // template, arguments, body of each scope
 SymbolLock& TemplateObjectLock();  // the fields of every template object
-SymbolLock& ContextLock();       // the stack and call range of every template context
 SymbolLock& BindingLock();       // the bindings of every template call
 SymbolLock& FunctionTextLock();
 SymbolLock& VariableLock();      // the non-atomic fields of every variable

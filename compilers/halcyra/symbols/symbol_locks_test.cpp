@@ -4,6 +4,7 @@
 
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace tarvix {
@@ -13,35 +14,77 @@ namespace {
 TEST(SymbolLocks, TheCheckIsOnInTests) { EXPECT_TRUE(LockCheckEnabled()); }
 
 TEST(SymbolLocks, AHeldLockIsKnownUntilReleased) {
-  int type = 0;
+  ObjectLock lock;
   {
-    std::shared_lock<SymbolLock> read(TypeLock(&type));
-    EXPECT_TRUE(HeldByThisThread(&TypeLock(&type)));
+    std::shared_lock<ObjectLock> read(lock);
+    EXPECT_TRUE(HeldByThisThread(&lock));
     EXPECT_FALSE(HeldByThisThread(&AliasLock()));
-    std::thread other([&type] { EXPECT_FALSE(HeldByThisThread(&TypeLock(&type))); });
+    std::thread other([&lock] { EXPECT_FALSE(HeldByThisThread(&lock)); });
     other.join();
   }
-  EXPECT_FALSE(HeldByThisThread(&TypeLock(&type)));
+  EXPECT_FALSE(HeldByThisThread(&lock));
 }
 
 TEST(SymbolLocks, UpgradeKeepsTheLockHeldOnce) {
-  boost::upgrade_lock<SymbolUpgradeLock> look(TypeListLock());
-  {
-    boost::upgrade_to_unique_lock<SymbolUpgradeLock> change(look);
-    EXPECT_TRUE(HeldByThisThread(&TypeListLock()));
-  }
-  EXPECT_TRUE(HeldByThisThread(&TypeListLock()));
-  look.unlock();
-  EXPECT_FALSE(HeldByThisThread(&TypeListLock()));
+  ObjectLock own;
+  auto upgrade_and_back = [](auto& lock) {
+    using Lock = std::remove_reference_t<decltype(lock)>;
+    boost::upgrade_lock<Lock> look(lock);
+    {
+      boost::upgrade_to_unique_lock<Lock> change(look);
+      EXPECT_TRUE(HeldByThisThread(&lock));
+    }
+    EXPECT_TRUE(HeldByThisThread(&lock));
+    look.unlock();
+    EXPECT_FALSE(HeldByThisThread(&lock));
+  };
+  upgrade_and_back(TypeListLock());
+  upgrade_and_back(own);
 }
 
-TEST(SymbolLocks, AStripedLockIsTheSameForOneObjectAndCheckedOnItsOwn) {
-  int first = 0, second = 0;
-  EXPECT_EQ(&UnitListLock(&first), &UnitListLock(&first));
-  std::unique_lock<SymbolLock> change(UnitListLock(&first));
-  EXPECT_TRUE(HeldByThisThread(&UnitListLock(&first)));
-  if (&UnitListLock(&second) != &UnitListLock(&first))
-    EXPECT_FALSE(HeldByThisThread(&UnitListLock(&second)));
+TEST(SymbolLocks, AnObjectsLockIsCheckedOnItsOwn) {
+  ObjectLock first, second;
+  std::unique_lock<ObjectLock> change(first);
+  EXPECT_TRUE(HeldByThisThread(&first));
+  EXPECT_FALSE(HeldByThisThread(&second));
+  // A copied object's lock is its own, and free.
+  ObjectLock copy(first);
+  std::unique_lock<ObjectLock> other(copy);
+  EXPECT_TRUE(HeldByThisThread(&copy));
+}
+
+// Writers, upgraders turned writers and readers on one object lock: every
+// change is whole when a reader or the next writer sees it.
+TEST(SymbolLocks, AnObjectLockKeepsWritersApartAndReadersOut) {
+  ObjectLock lock;
+  long first = 0, second = 0;
+  bool torn = false;
+  enum Mode { kWrite, kUpgrade, kRead };
+  std::vector<std::thread> threads;
+  for (Mode mode : {kWrite, kUpgrade, kRead, kWrite, kUpgrade, kRead})
+    threads.emplace_back([&, mode] {
+      for (int k = 0; k < 20000; ++k) {
+        if (mode == kWrite) {
+          std::unique_lock<ObjectLock> change(lock);
+          first = first + 1;
+          second = second + 1;
+        } else if (mode == kUpgrade) {
+          boost::upgrade_lock<ObjectLock> look(lock);
+          const long seen = first;
+          boost::upgrade_to_unique_lock<ObjectLock> change(look);
+          if (first != seen) torn = true;
+          first = first + 1;
+          second = second + 1;
+        } else {
+          std::shared_lock<ObjectLock> read(lock);
+          if (first != second) torn = true;
+        }
+      }
+    });
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_FALSE(torn);
+  EXPECT_EQ(first, 4 * 20000);
+  EXPECT_EQ(second, 4 * 20000);
 }
 
 TEST(SymbolLocks, ASpinLockLetsOneThreadInAtATime) {
@@ -75,14 +118,14 @@ TEST_F(SymbolLocksDeathTest, TakingAHeldLockAgainStopsAtOnce) {
         },
         "variable-list lock is taken again");
   }
-  int object = 0;
   EXPECT_DEATH(
       {
         EnableLockCheck(true);
-        std::shared_lock<SymbolLock> read(ScopeTemplateLock(&object));
-        std::unique_lock<SymbolLock> again(ScopeTemplateLock(&object));
+        ObjectLock lock;
+        std::shared_lock<ObjectLock> read(lock);
+        std::unique_lock<ObjectLock> again(lock);
       },
-      "scope-template lock is taken again");
+      "lock of an object's fields is taken again");
   EXPECT_DEATH(
       {
         EnableLockCheck(true);

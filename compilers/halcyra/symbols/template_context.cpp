@@ -14,6 +14,8 @@ namespace {
 
 using Read = std::shared_lock<SymbolLock>;
 using Write = std::unique_lock<SymbolLock>;
+using ContextRead = std::shared_lock<ObjectLock>;
+using ContextWrite = std::unique_lock<ObjectLock>;
 
 bool holds_constant(const TemplateArgs& bindings) {
   for (const template_arg& binding : bindings)
@@ -130,7 +132,7 @@ bool IContext::begin_call(const std::shared_ptr<CScope>& scope, const SourceRang
   if (is_empty()) set_call_position(call);
   const bool flag = innermost_flag() || holds_constant(bindings);
   auto entry = std::make_shared<_TemplCallArgs>(std::move(bindings), flag);
-  Write change(ContextLock());
+  ContextWrite change(lock_);
   stack_.push_back(*entry);
   return true;
 }
@@ -145,32 +147,32 @@ void IContext::end_call() {
 }
 
 void IContext::set_call_position(const SourceRange& call) {
-  Write change(ContextLock());
+  ContextWrite change(lock_);
   call_ = call;
 }
 
 void IContext::clear_call_position() {
-  Write change(ContextLock());
+  ContextWrite change(lock_);
   call_ = boost::none;
 }
 
 boost::optional<SourceRange> IContext::get_call_range() const {
-  Read read(ContextLock());
+  ContextRead read(lock_);
   return call_;
 }
 
 void IContext::pop_call() {
-  Write change(ContextLock());
+  ContextWrite change(lock_);
   if (!stack_.empty()) stack_.pop_back();
 }
 
 std::vector<IContext::_TemplCallArgs> IContext::copy_stack() const {
-  Read read(ContextLock());
+  ContextRead read(lock_);
   return stack_;
 }
 
 DatatypePtr IContext::find_innermost_type(const std::string& name, size_t* entries) const {
-  Read read(ContextLock());
+  ContextRead read(lock_);
   *entries = stack_.size();
   return stack_.empty() ? nullptr : stack_.back().find_type(name);
 }
@@ -179,18 +181,18 @@ void IContext::assign_from(const IContext& other) {
   if (this == &other) return;
   std::vector<_TemplCallArgs> stack = other.copy_stack();
   boost::optional<SourceRange> call = other.get_call_range();
-  Write change(ContextLock());
+  ContextWrite change(lock_);
   stack_.swap(stack);
   call_ = call;
 }
 
 bool IContext::is_empty() const {
-  Read read(ContextLock());
+  ContextRead read(lock_);
   return stack_.empty();
 }
 
 bool IContext::innermost_flag() const {
-  Read read(ContextLock());
+  ContextRead read(lock_);
   return !stack_.empty() && stack_.back().get_flag();
 }
 

@@ -11,6 +11,7 @@
 
 #include <boost/optional.hpp>
 
+#include "symbols/symbol_locks.h"
 #include "symbols/template.h"
 
 namespace tarvix {
@@ -62,6 +63,7 @@ class IContext {
  private:
   std::vector<_TemplCallArgs> stack_;
   boost::optional<SourceRange> call_;
+  mutable ObjectLock lock_;  // the stack and the call range
 };
 
 using ContextPtr = std::shared_ptr<IContext>;

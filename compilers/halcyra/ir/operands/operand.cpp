@@ -16,18 +16,8 @@ namespace halcyra {
 
 namespace {
 
-// The type, code and dimensions of operands, split by operand.
-std::shared_mutex& OperandFieldLock(const COperand* operand) {
-  static SharedMutexStripes stripes;
-  return stripes.of(operand);
-}
-std::shared_mutex& WrittenFlagLock() {
-  static std::shared_mutex lock;
-  return lock;
-}
-
-using Shared = std::shared_lock<std::shared_mutex>;
-using Unique = std::unique_lock<std::shared_mutex>;
+using Shared = std::shared_lock<ObjectLock>;
+using Unique = std::unique_lock<ObjectLock>;
 
 std::string Hex(uint32_t value) {
   std::ostringstream out;
@@ -58,7 +48,7 @@ COperand::COperand(const COperand& source, const SCloneMap& clones)
       indirect_(source.is_indirect() ? 1 : 0) {
   InstrList code;
   {
-    Shared hold(OperandFieldLock(&source));
+    Shared hold(source.lock_);
     type_ = source.type_;
     code = source.code_;
     dimensions_ = source.dimensions_;
@@ -72,7 +62,7 @@ COperand::~COperand() = default;
 bool COperand::set_written(bool) { return false; }
 
 void COperand::visit_code(const std::function<void(InstrList&)>& visit) {
-  Unique hold(OperandFieldLock(this));
+  Unique hold(lock_);
   visit(code_);
 }
 
@@ -97,36 +87,36 @@ const_value COperand::get_const_value(bool* is_constant) const {
 }
 
 DatatypePtr COperand::get_type() const {
-  Shared hold(OperandFieldLock(this));
+  Shared hold(lock_);
   return type_;
 }
 
 void COperand::set_type(DatatypePtr type) {
-  Unique hold(OperandFieldLock(this));
+  Unique hold(lock_);
   type_ = std::move(type);
 }
 
 InstrList COperand::get_code() const {
-  Shared hold(OperandFieldLock(this));
+  Shared hold(lock_);
   return code_;
 }
 
 void COperand::set_code(InstrList code) {
-  Unique hold(OperandFieldLock(this));
+  Unique hold(lock_);
   code_ = std::move(code);
 }
 
 Dimensions COperand::get_dimensions() const {
-  Shared hold(OperandFieldLock(this));
+  Shared hold(lock_);
   return dimensions_;
 }
 
 void COperand::set_dimensions(Dimensions dimensions) {
-  Unique hold(OperandFieldLock(this));
+  Unique hold(lock_);
   dimensions_ = std::move(dimensions);
 }
 
-bool SOperandGeneration::WaitGenerated(std::shared_mutex& class_lock, const COperand& operand,
+bool SOperandGeneration::WaitGenerated(ObjectLock& class_lock, const COperand& operand,
                                        bool* success) {
   const std::thread::id self = std::this_thread::get_id();
   {
@@ -156,7 +146,7 @@ bool SOperandGeneration::WaitGenerated(std::shared_mutex& class_lock, const COpe
   }
 }
 
-void SOperandGeneration::Publish(std::shared_mutex& class_lock, bool success) {
+void SOperandGeneration::Publish(ObjectLock& class_lock, bool success) {
   {
     Unique hold(class_lock);
     success_ = success ? 1 : 0;
@@ -165,7 +155,7 @@ void SOperandGeneration::Publish(std::shared_mutex& class_lock, bool success) {
   }
 }
 
-bool SOperandGeneration::Run(std::shared_mutex& class_lock, const COperand& operand,
+bool SOperandGeneration::Run(ObjectLock& class_lock, const COperand& operand,
                              const std::function<bool()>& generation) {
   bool recorded = false;
   if (!WaitGenerated(class_lock, operand, &recorded)) return recorded;
@@ -178,16 +168,6 @@ bool SOperandGeneration::Run(std::shared_mutex& class_lock, const COperand& oper
   }
   Publish(class_lock, success);
   return success;
-}
-
-bool CLValuePolicy::get_written() const {
-  Shared hold(WrittenFlagLock());
-  return written_ != 0;
-}
-
-void CLValuePolicy::store_written(bool written) {
-  Unique hold(WrittenFlagLock());
-  written_ = written ? 1 : 0;
 }
 
 void AppendOperandCode(const COperand& source, COperand* target) {

@@ -15,6 +15,7 @@
 #include "symbols/const_value.h"
 #include "ir/instr_list.h"
 #include "symbols/object_root.h"
+#include "symbols/symbol_locks.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -40,8 +41,8 @@ enum EOperandKind {
   kBitAccessOperand = 9,
 };
 
-// Operand fields are guarded by process-wide locks, one per kind of field,
-// so an operand carries no lock of its own; getters return copies.
+// Operand fields are guarded by the operand's own locks, one for these and
+// one for its class's; getters return copies.
 class COperand : public CNamedObject, public std::enable_shared_from_this<COperand> {
  public:
   COperand(uint32_t file, uint16_t line);
@@ -113,6 +114,7 @@ class COperand : public CNamedObject, public std::enable_shared_from_this<COpera
   std::atomic<uint8_t> indirect_{0};
   Dimensions dimensions_;
   uint32_t nesting_depth_ = 0;  // set once, by the parsing thread
+  mutable ObjectLock lock_;  // type, code and dimensions
 };
 
 using OperandPtr = std::shared_ptr<COperand>;
@@ -124,14 +126,14 @@ using OperandPtr = std::shared_ptr<COperand>;
 // so no waiter is left behind.
 class SOperandGeneration {
  public:
-  bool Run(std::shared_mutex& class_lock, const COperand& operand,
+  bool Run(ObjectLock& class_lock, const COperand& operand,
            const std::function<bool()>& generation);
   bool started() const { return started_.load() != 0; }
 
  private:
   // True when the caller is to generate; else the recorded flag in *success.
-  bool WaitGenerated(std::shared_mutex& class_lock, const COperand& operand, bool* success);
-  void Publish(std::shared_mutex& class_lock, bool success);
+  bool WaitGenerated(ObjectLock& class_lock, const COperand& operand, bool* success);
+  void Publish(ObjectLock& class_lock, bool success);
 
   std::atomic<uint8_t> started_{0};
   uint8_t done_ = 0;  // done and success: under the class lock
@@ -142,11 +144,11 @@ class SOperandGeneration {
 // The written flag of the operands that can be assigned to.
 class CLValuePolicy {
  public:
-  bool get_written() const;
-  void store_written(bool written);
+  bool get_written() const { return written_.load() != 0; }
+  void store_written(bool written) { written_.store(written ? 1 : 0); }
 
  private:
-  uint8_t written_ = 0;
+  std::atomic<uint8_t> written_{0};
 };
 
 // The copy of an operand for an inline expansion, recording its new id in

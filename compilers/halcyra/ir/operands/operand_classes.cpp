@@ -11,16 +11,6 @@ namespace halcyra {
 
 namespace {
 
-std::shared_mutex& PostFixOperandLock() {
-  static std::shared_mutex lock;
-  return lock;
-}
-
-std::shared_mutex& CodeOperandLock() {
-  static std::shared_mutex lock;
-  return lock;
-}
-
 }  // namespace
 
 CCodeOperand::CCodeOperand(OperationPtr operation, DatatypePtr type, uint32_t file, uint16_t line)
@@ -64,7 +54,7 @@ bool CCodeOperand::generate(const std::shared_ptr<IContext>& context,
                             const std::shared_ptr<CScope>& scope, bool write,
                             const DatatypePtr& expected) {
   auto self = std::static_pointer_cast<CCodeOperand>(shared_from_this());
-  return generation_.Run(CodeOperandLock(), *this, [&] {
+  return generation_.Run(class_lock_, *this, [&] {
     return GenerateCodeOperand(self, context, scope, write, expected);
   });
 }
@@ -76,12 +66,12 @@ OperandPtr CCodeOperand::get_value_operand() {
 }
 
 std::shared_ptr<IOperation> CCodeOperand::get_operation() const {
-  std::shared_lock<std::shared_mutex> hold(CodeOperandLock());
+  std::shared_lock<ObjectLock> hold(class_lock_);
   return operation_;
 }
 
 void CCodeOperand::release_operation() {
-  std::unique_lock<std::shared_mutex> hold(CodeOperandLock());
+  std::unique_lock<ObjectLock> hold(class_lock_);
   operation_.reset();
 }
 
@@ -107,12 +97,12 @@ CPostFixOperand::CPostFixOperand(OperandPtr inner, int32_t direction, uint32_t f
     : COperand(file, line), direction_(direction), inner_(std::move(inner)) {}
 
 OperandPtr CPostFixOperand::get_operand() const {
-  std::shared_lock<std::shared_mutex> hold(PostFixOperandLock());
+  std::shared_lock<ObjectLock> hold(class_lock_);
   return inner_;
 }
 
 void CPostFixOperand::SetResult(OperandPtr result) {
-  std::unique_lock<std::shared_mutex> hold(PostFixOperandLock());
+  std::unique_lock<ObjectLock> hold(class_lock_);
   result_ = std::move(result);
 }
 
@@ -129,13 +119,13 @@ bool CPostFixOperand::generate(const std::shared_ptr<IContext>& context,
                                const std::shared_ptr<CScope>& scope, bool write,
                                const DatatypePtr& expected) {
   auto self = std::static_pointer_cast<CPostFixOperand>(shared_from_this());
-  return generation_.Run(PostFixOperandLock(), *this, [&] {
+  return generation_.Run(class_lock_, *this, [&] {
     return GeneratePostFix(self, context, scope, write, expected);
   });
 }
 
 OperandPtr CPostFixOperand::get_value_operand() {
-  std::shared_lock<std::shared_mutex> hold(PostFixOperandLock());
+  std::shared_lock<ObjectLock> hold(class_lock_);
   return result_;
 }
 

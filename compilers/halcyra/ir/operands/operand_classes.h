@@ -42,6 +42,7 @@ class CCodeOperand final : public COperand, public CLValuePolicy, private SCount
  private:
   OperationPtr operation_;
   SOperandGeneration generation_;
+  mutable ObjectLock class_lock_;  // the fields of this class
 };
 
 // The code generation of a code operand: its operation's code and value.
@@ -127,6 +128,7 @@ class CPostFixOperand final : public COperand {
   OperandPtr inner_;
   OperandPtr result_;
   SOperandGeneration generation_;
+  mutable ObjectLock class_lock_;  // the fields of this class
 };
 
 // The generation of a post-fix operand: the old value and the step.

@@ -22,22 +22,8 @@ namespace tarvix {
 namespace halcyra {
 namespace {
 
-// One lock per class for the class's own fields, split by operand.
-#define TARVIX_OPERAND_LOCK(Function)                \
-  std::shared_mutex& Function(const void* operand) { \
-    static SharedMutexStripes stripes;               \
-    return stripes.of(operand);                      \
-  }
-TARVIX_OPERAND_LOCK(IdOperandLock)
-TARVIX_OPERAND_LOCK(AsmOperandLock)
-TARVIX_OPERAND_LOCK(NumOperandLock)
-TARVIX_OPERAND_LOCK(VarOperandLock)
-TARVIX_OPERAND_LOCK(StringOperandLock)
-TARVIX_OPERAND_LOCK(BitAccessOperandLock)
-#undef TARVIX_OPERAND_LOCK
-
-using Shared = std::shared_lock<std::shared_mutex>;
-using Unique = std::unique_lock<std::shared_mutex>;
+using Shared = std::shared_lock<ObjectLock>;
+using Unique = std::unique_lock<ObjectLock>;
 
 }  // namespace
 
@@ -95,7 +81,7 @@ CIdOperand::CIdOperand(const std::string& name, uint32_t file, uint16_t line)
 CIdOperand::CIdOperand(const CIdOperand& source, SCloneMap& clones) : COperand(source, clones) {}
 
 OperandPtr CIdOperand::get_resolved() const {
-  Shared hold(IdOperandLock(this));
+  Shared hold(class_lock_);
   return resolved_;
 }
 
@@ -114,7 +100,7 @@ bool CIdOperand::generate(const std::shared_ptr<IContext>& context,
     OperandPtr value =
         MakeTypedValueOperand(constant, constant_type, get_source_file(), get_source_line());
     {
-      Unique hold(IdOperandLock(this));
+      Unique hold(class_lock_);
       resolved_ = value;
     }
     set_type(value->get_type());
@@ -128,7 +114,7 @@ bool CIdOperand::generate(const std::shared_ptr<IContext>& context,
   set_type(type);
   OperandPtr value = MakeNumOperand(function->get_id(), type, get_source_file(),
                                     get_source_line());
-  Unique hold(IdOperandLock(this));
+  Unique hold(class_lock_);
   resolved_ = value;
   return true;
 }
@@ -145,7 +131,7 @@ CAsmOperand::CAsmOperand(const CAsmOperand& source, SCloneMap& clones)
 bool CAsmOperand::generate(const std::shared_ptr<IContext>& context,
                            const std::shared_ptr<CScope>& scope, bool, const DatatypePtr&) {
   auto self = std::static_pointer_cast<CAsmOperand>(shared_from_this());
-  return generation_.Run(AsmOperandLock(this), *this,
+  return generation_.Run(class_lock_, *this,
                          [&] { return GenerateAsmOperand(self, context, scope); });
 }
 
@@ -161,24 +147,24 @@ CNumOperand::CNumOperand(const CNumOperand& source, SCloneMap& clones)
       marked_type_(source.marked_type_) {}
 
 const_value CNumOperand::get_value() const {
-  Shared hold(NumOperandLock(this));
+  Shared hold(class_lock_);
   return value_;
 }
 
 void CNumOperand::set_value(const const_value& value) {
-  Unique hold(NumOperandLock(this));
+  Unique hold(class_lock_);
   value_ = value;
 }
 
 DatatypePtr CNumOperand::get_source_type() const {
   DatatypePtr type = get_type();
-  Shared hold(NumOperandLock(this));
+  Shared hold(class_lock_);
   return type == marked_type_ ? source_type_ : nullptr;
 }
 
 void CNumOperand::set_source_type(DatatypePtr type) {
   DatatypePtr now = get_type();
-  Unique hold(NumOperandLock(this));
+  Unique hold(class_lock_);
   source_type_ = std::move(type);
   marked_type_ = std::move(now);
 }
@@ -279,7 +265,7 @@ CVarOperand::CVarOperand(const CVarOperand& source, SCloneMap& clones,
       variable_(CloneVarReference(source, clones, scope)) {
   store_written(source.get_written());
   {
-    Shared hold(VarOperandLock(&source));
+    Shared hold(source.class_lock_);
     addr_of_ = source.addr_of_;
   }
   access_.store(source.get_access());
@@ -310,35 +296,35 @@ bool CVarOperand::generate(const std::shared_ptr<IContext>& context,
                            const std::shared_ptr<CScope>& scope, bool write,
                            const DatatypePtr& expected) {
   auto self = std::static_pointer_cast<CVarOperand>(shared_from_this());
-  return generation_.Run(VarOperandLock(this), *this, [&] {
+  return generation_.Run(class_lock_, *this, [&] {
     return GenerateVarOperand(self, context, scope, write, expected);
   });
 }
 
 std::shared_ptr<CVar> CVarOperand::GetVar() const {
-  Shared hold(VarOperandLock(this));
+  Shared hold(class_lock_);
   return variable_;
 }
 
 void CVarOperand::SetVar(std::shared_ptr<CVar> variable) {
-  Unique hold(VarOperandLock(this));
+  Unique hold(class_lock_);
   variable_ = std::move(variable);
 }
 
 bool CVarOperand::get_addr_of_applied() const {
-  Shared hold(VarOperandLock(this));
+  Shared hold(class_lock_);
   if (!addr_of_)
     throw std::string("unexpected access of uninitialised member in CVarOperand::get_addr_of_applied");
   return *addr_of_;
 }
 
 bool CVarOperand::addr_of_applied_known() const {
-  Shared hold(VarOperandLock(this));
+  Shared hold(class_lock_);
   return static_cast<bool>(addr_of_);
 }
 
 void CVarOperand::set_addr_of_applied(bool applied) {
-  Unique hold(VarOperandLock(this));
+  Unique hold(class_lock_);
   addr_of_ = applied;
 }
 
@@ -351,12 +337,12 @@ CStringOperand::CStringOperand(const CStringOperand& source, SCloneMap& clones)
     : COperand(source, clones) {}
 
 OperandPtr CStringOperand::get_value_operand() {
-  Shared hold(StringOperandLock(this));
+  Shared hold(class_lock_);
   return resolved_;
 }
 
 void CStringOperand::set_resolved(OperandPtr resolved) {
-  Unique hold(StringOperandLock(this));
+  Unique hold(class_lock_);
   if (!resolved_) resolved_ = std::move(resolved);
 }
 
@@ -402,7 +388,7 @@ std::string CBitAccessOperand::print(uint16_t) const {
 }
 
 std::shared_ptr<CVar> CBitAccessOperand::GetVar() const {
-  Shared hold(BitAccessOperandLock(this));
+  Shared hold(class_lock_);
   return variable_;
 }
 
@@ -415,7 +401,7 @@ bool CBitAccessOperand::generate(const std::shared_ptr<IContext>&,
   std::shared_ptr<CVar> found = scope ? scope->find_var(get_name(), true) : nullptr;
   if (!found) return false;
   {
-    Unique hold(BitAccessOperandLock(this));
+    Unique hold(class_lock_);
     variable_ = found;
   }
   auto global = scope->get_global_scope();

@@ -33,6 +33,7 @@ class CIdOperand final : public COperand {
 
  private:
   OperandPtr resolved_;
+  mutable ObjectLock class_lock_;  // the fields of this class
 };
 
 // Inline assembly between two parse positions.
@@ -53,6 +54,7 @@ class CAsmOperand final : public COperand, private SCountedOperand {
   const my_position_iterator begin_;
   const my_position_iterator end_;
   SOperandGeneration generation_;
+  mutable ObjectLock class_lock_;  // the fields of this class
 };
 
 // A constant number; its type converts it (get_const_value).
@@ -82,6 +84,7 @@ class CNumOperand final : public COperand {
   const_value value_;
   DatatypePtr source_type_;
   DatatypePtr marked_type_;  // the constant's type when it was marked
+  mutable ObjectLock class_lock_;  // the fields of this class
 };
 
 // A variable, or a part of it at a bit offset (its access value).
@@ -121,6 +124,7 @@ class CVarOperand final : public COperand, public CLValuePolicy, private SCounte
   std::atomic<uint32_t> access_{0};
   std::atomic<uint8_t> array_element_{0};
   SOperandGeneration generation_;
+  mutable ObjectLock class_lock_;  // the fields of this class
 };
 
 // A string literal. In rom it stands for the rom string's object id (the
@@ -139,6 +143,7 @@ class CStringOperand final : public COperand {
 
  private:
   OperandPtr resolved_;
+  mutable ObjectLock class_lock_;  // the fields of this class
 };
 
 // One bit of a variable named by the operand's name.
@@ -160,6 +165,7 @@ class CBitAccessOperand final : public COperand, public CLValuePolicy {
  private:
   const uint16_t bit_;
   std::shared_ptr<CVar> variable_;
+  mutable ObjectLock class_lock_;  // the fields of this class
 };
 
 // A named constant or an enum element seen from the scope outwards: its

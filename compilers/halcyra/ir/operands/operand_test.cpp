@@ -114,8 +114,6 @@ namespace tarvix {
 namespace halcyra {
 namespace {
 
-std::shared_mutex g_fake_class_lock;
-
 // An operand that generates once, counting its generations.
 class OnceOperand : public COperand {
  public:
@@ -124,7 +122,7 @@ class OnceOperand : public COperand {
   int get_kind() const override { return kCodeOperand; }
   bool generate(const std::shared_ptr<IContext>&, const std::shared_ptr<CScope>&, bool,
                 const DatatypePtr&) override {
-    return guard_.Run(g_fake_class_lock, *this, [this] {
+    return guard_.Run(class_lock_, *this, [this] {
       runs.fetch_add(1);
       return body_(this);
     });
@@ -133,6 +131,7 @@ class OnceOperand : public COperand {
 
  private:
   std::function<bool(OnceOperand*)> body_;
+  ObjectLock class_lock_;
   SOperandGeneration guard_;
 };
 

@@ -17,14 +17,8 @@ namespace halcyra {
 
 namespace {
 
-// The operands and result of operations, split by operation.
-std::shared_mutex& OperationLock(const IOperation* operation) {
-  static SharedMutexStripes stripes;
-  return stripes.of(operation);
-}
-
-using Shared = std::shared_lock<std::shared_mutex>;
-using Unique = std::unique_lock<std::shared_mutex>;
+using Shared = std::shared_lock<ObjectLock>;
+using Unique = std::unique_lock<ObjectLock>;
 
 }  // namespace
 
@@ -39,7 +33,7 @@ IOperation::IOperation(const IOperation& source, SCloneMap& clones, const ScopeP
   OperandPtr result;
   {
     // One take of the lock; the clones below take locks of their own.
-    Shared hold(OperationLock(&source));
+    Shared hold(source.lock_);
     operands = source.op_list_;
     result = source.result_;
   }
@@ -56,7 +50,7 @@ IOperation::~IOperation() = default;
 std::string IOperation::dump(uint16_t) const { return std::string(); }
 
 void IOperation::SetOp(OperandPtr operand, int index) {
-  Unique hold(OperationLock(this));
+  Unique hold(lock_);
   if (op_list_.empty() || index < 0 || size_t(index) >= op_list_.size())
     throw "'IOperation::SetOp' index " + std::to_string(index) +
         " out of bounds, _opList.size = " + std::to_string(op_list_.size());
@@ -66,47 +60,45 @@ void IOperation::SetOp(OperandPtr operand, int index) {
 OperandPtr IOperation::generate(const ContextPtr& context, const ScopePtr& scope, bool flag,
                                 const OperandPtr& operand) {
   OperationGenerator generator;
-  std::shared_mutex* generation_lock = nullptr;
-  if (!FindOperationGenerator(std::type_index(typeid(*this)), &generator, &generation_lock))
+  if (!FindOperationGenerator(std::type_index(typeid(*this)), &generator))
     throw std::string("unexpected call to IOperation::generate");
-  return GenerateOnce(*generation_lock,
-                      [&] { return generator(*this, context, scope, flag, operand); });
+  return GenerateOnce([&] { return generator(*this, context, scope, flag, operand); });
 }
 
 DatatypePtr IOperation::get_result_type(const ScopePtr&) const { return nullptr; }
 
 void IOperation::AddOperand(OperandPtr operand) {
   if (!operand) throw std::string("'IOperation::AddOperand' operates on NULL operand");
-  Unique hold(OperationLock(this));
+  Unique hold(lock_);
   op_list_.push_back(std::move(operand));
 }
 
 bool IOperation::HasNoOperands() const {
-  Shared hold(OperationLock(this));
+  Shared hold(lock_);
   return op_list_.empty();
 }
 
 void IOperation::DropFirstOperands(uint32_t count) {
-  Unique hold(OperationLock(this));
+  Unique hold(lock_);
   op_list_.erase(op_list_.begin(), op_list_.begin() + std::min<size_t>(count, op_list_.size()));
 }
 
 OperandList IOperation::get_operands() const {
-  Shared hold(OperationLock(this));
+  Shared hold(lock_);
   return op_list_;
 }
 
 OperandPtr IOperation::GetResult() const {
-  Shared hold(OperationLock(this));
+  Shared hold(lock_);
   return result_;
 }
 
 OperandPtr IOperation::SetResult(OperandPtr operand) {
   {
-    Shared hold(OperationLock(this));
+    Shared hold(lock_);
     if (result_ == operand) return result_;
   }
-  Unique hold(OperationLock(this));
+  Unique hold(lock_);
   result_ = operand;
   return operand;
 }
@@ -121,12 +113,12 @@ std::string IOperation::Describe() const {
   return out.str();
 }
 
-bool IOperation::BeginGenerate(std::shared_mutex& generation_lock, OperandPtr* result) {
+bool IOperation::BeginGenerate(OperandPtr* result) {
   const std::thread::id self = std::this_thread::get_id();
   SGenerationWait wait;
   for (;;) {
     {
-      Unique hold(generation_lock);
+      Unique hold(generation_lock_);
       if (!started_.load() || (done_.load() && !has_result_.load())) {
         // The first generation, or a new one after an empty result: this
         // thread alone runs the body until it finishes.
@@ -146,7 +138,7 @@ bool IOperation::BeginGenerate(std::shared_mutex& generation_lock, OperandPtr* r
   }
   *result = GetResult();
   // Emptied again by a generation that began after this wait: start over.
-  if (!*result) return BeginGenerate(generation_lock, result);
+  if (!*result) return BeginGenerate(result);
   return false;
 }
 
@@ -158,10 +150,9 @@ void IOperation::FinishGenerate(const OperandPtr& result) {
   done_.store(1);
 }
 
-OperandPtr IOperation::GenerateOnce(std::shared_mutex& generation_lock,
-                                    const std::function<OperandPtr()>& body) {
+OperandPtr IOperation::GenerateOnce(const std::function<OperandPtr()>& body) {
   OperandPtr published;
-  if (!BeginGenerate(generation_lock, &published)) return DropVoidCallResult(published);
+  if (!BeginGenerate(&published)) return DropVoidCallResult(published);
   OperandPtr result;
   try {
     result = body();

@@ -70,19 +70,18 @@ class IOperation : public CNamedObject, public std::enable_shared_from_this<IOpe
   // source's result becoming the result.
   IOperation(const IOperation& source, SCloneMap& clones, const ScopePtr& scope);
 
-  // The generate-once guard every generate slot runs its body in, with the
-  // generation lock of that body. The first caller runs the body and
+  // The generate-once guard every generate slot runs its body in, under
+  // the operation's own generation lock. The first caller runs the body and
   // publishes its result; a caller that finds the operation in generation
   // waits for that result. A published empty result is generated again by
   // the next caller, one thread at a time. Every way out of the body, a
   // thrown text included, publishes a result and releases the waiters.
-  OperandPtr GenerateOnce(std::shared_mutex& generation_lock,
-                          const std::function<OperandPtr()>& body);
+  OperandPtr GenerateOnce(const std::function<OperandPtr()>& body);
 
  private:
   // Answers true when the caller is to run the body; else the published
   // result is in *result.
-  bool BeginGenerate(std::shared_mutex& generation_lock, OperandPtr* result);
+  bool BeginGenerate(OperandPtr* result);
   void FinishGenerate(const OperandPtr& result);
   std::string Describe() const;
 
@@ -92,6 +91,8 @@ class IOperation : public CNamedObject, public std::enable_shared_from_this<IOpe
   std::atomic<uint8_t> done_{0};
   std::atomic<uint8_t> has_result_{0};
   std::atomic<std::thread::id> generating_thread_{};
+  mutable ObjectLock lock_;  // operands and result
+  ObjectLock generation_lock_;  // the start of a generation
 };
 
 using OperationPtr = std::shared_ptr<IOperation>;

@@ -9,18 +9,12 @@ namespace halcyra {
 
 namespace {
 
-struct SEntry {
-  OperationGenerator generator;
-  std::shared_mutex generation_lock;
-};
-
 std::shared_mutex& RegistryLock() {
   static std::shared_mutex lock;
   return lock;
 }
-// Entries are never erased, so a generation lock outlives every user.
-std::map<std::type_index, SEntry>& Registry() {
-  static std::map<std::type_index, SEntry> registry;
+std::map<std::type_index, OperationGenerator>& Registry() {
+  static std::map<std::type_index, OperationGenerator> registry;
   return registry;
 }
 
@@ -28,16 +22,14 @@ std::map<std::type_index, SEntry>& Registry() {
 
 void SetOperationGenerator(std::type_index operation_class, OperationGenerator generator) {
   std::unique_lock<std::shared_mutex> hold(RegistryLock());
-  Registry()[operation_class].generator = std::move(generator);
+  Registry()[operation_class] = std::move(generator);
 }
 
-bool FindOperationGenerator(std::type_index operation_class, OperationGenerator* generator,
-                            std::shared_mutex** generation_lock) {
+bool FindOperationGenerator(std::type_index operation_class, OperationGenerator* generator) {
   std::shared_lock<std::shared_mutex> hold(RegistryLock());
   auto found = Registry().find(operation_class);
-  if (found == Registry().end() || !found->second.generator) return false;
-  *generator = found->second.generator;
-  *generation_lock = &found->second.generation_lock;
+  if (found == Registry().end() || !found->second) return false;
+  *generator = found->second;
   return true;
 }
 

@@ -18,12 +18,10 @@ using OperationGenerator = std::function<OperandPtr(
     const IOperation::ScopePtr& scope, bool written, const OperandPtr& expected)>;
 
 // Installs (or, with an empty function, removes) the generator of a class.
-// The generator runs inside the operation's generate-once guard, with one
-// generation lock per class.
+// The generator runs inside the operation's generate-once guard.
 void SetOperationGenerator(std::type_index operation_class, OperationGenerator generator);
-// The installed generator of a class and its generation lock; false for none.
-bool FindOperationGenerator(std::type_index operation_class, OperationGenerator* generator,
-                            std::shared_mutex** generation_lock);
+// The installed generator of a class; false for none.
+bool FindOperationGenerator(std::type_index operation_class, OperationGenerator* generator);
 template <class Operation>
 void SetOperationGenerator(OperationGenerator generator) {
   SetOperationGenerator(std::type_index(typeid(Operation)), std::move(generator));

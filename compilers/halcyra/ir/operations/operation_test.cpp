@@ -40,15 +40,13 @@ class BareOperation : public IOperation {
   std::shared_ptr<IOperation> clone(SCloneMap&, const ScopePtr&) override { return nullptr; }
 };
 
-std::shared_mutex g_counting_lock;
-
 // Its body counts its runs and does what the test asks.
 class CountingOperation : public BareOperation {
  public:
   explicit CountingOperation(std::function<OperandPtr(CountingOperation*)> body)
       : BareOperation("counting"), body_(std::move(body)) {}
   OperandPtr generate(const ContextPtr&, const ScopePtr&, bool, const OperandPtr&) override {
-    return GenerateOnce(g_counting_lock, [this] {
+    return GenerateOnce([this] {
       runs.fetch_add(1);
       return body_(this);
     });

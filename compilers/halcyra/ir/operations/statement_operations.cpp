@@ -156,8 +156,7 @@ void IMsgOperation::SetText(std::string text) {
 
 OperandPtr IMsgOperation::generate(const ContextPtr& context, const ScopePtr& scope, bool,
                                    const OperandPtr&) {
-  static std::shared_mutex generation_lock;
-  return GenerateOnce(generation_lock, [this, &scope, &context]() -> OperandPtr {
+  return GenerateOnce([this, &scope, &context]() -> OperandPtr {
     std::string text = render_msg_arguments(arguments_, scope, context);
     SetText(text);
     const char* file = scope ? scope->get_file_name(file_) : nullptr;
