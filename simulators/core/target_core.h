@@ -660,11 +660,7 @@ class CTargetCore : public CXArchive {
     int result = end_done ? quiet() : EndCycle(finish, quiet, calm);
     while (result == 3) result = RunCycleWith<true>(fetch, execute, finish, quiet, calm);
     completed_calm_ = calm;
-    // Work of the family's own left for the next cycle's end is found
-    // there by the loop (its end asks for any work), and a cycle with
-    // nothing else to do runs the same in the loop as the usual way.
-    return (clock_ & 3) == 0 && NoWorkButFamily() && prefetched_ != -1 && shown_pcl_ == nullptr &&
-           clock_at_cycle_end_ == clock_ && steady();
+    return CalmAgain(steady);
   }
   // CompleteApart for the calm loop's state `s`, taken again after it
   // when the loop goes on (false: it cannot, and the core has the state).
@@ -672,13 +668,30 @@ class CTargetCore : public CXArchive {
   template <class S, class Fetch, class Execute, class Finish, class Quiet, class Steady>
   SIM_ALWAYS_INLINE bool CompleteHeld(S& s, bool end_done, Fetch fetch, Execute execute, Finish finish, Quiet quiet,
                                       Steady steady) {
+    return HeldApart(s, end_done,
+                     [&] { return CompleteApart(end_done, fetch, execute, finish, quiet, steady); });
+  }
+  // The held state `s` goes to the core around `apart` (one of the
+  // *Apart runs), and is taken again when the loop may go on.
+  template <class S, class Apart>
+  SIM_ALWAYS_INLINE bool HeldApart(S& s, bool end_done, Apart apart) {
     s.OutAll(end_done);
-    if (!CompleteApart(end_done, fetch, execute, finish, quiet, steady)) return false;
+    if (!apart()) return false;
     s.reset = false;
     s.completion = completion_;
     s.instr = instr_;
     s.In();
     return true;
+  }
+  // Whether the calm loop may take the run up again at the instruction's
+  // end, the state being one it could be entered in (RunWholeInstructions).
+  // Work of the family's own left for the next cycle's end is found there
+  // by the loop (its end asks for any work), and a cycle with nothing else
+  // to do runs the same in the loop as the usual way.
+  template <class Steady>
+  SIM_ALWAYS_INLINE bool CalmAgain(Steady steady) {
+    return (clock_ & 3) == 0 && NoWorkButFamily() && prefetched_ != -1 && shown_pcl_ == nullptr &&
+           clock_at_cycle_end_ == clock_ && steady();
   }
   // The end of a cycle whose settle found an interrupt request
   // (kSettledEnters): `enter` is the rest of the family's finish, the
@@ -713,20 +726,13 @@ class CTargetCore : public CXArchive {
     }
     while (result == 3) result = RunCycleWith<true>(fetch, execute, finish, quiet, calm);
     completed_calm_ = calm;
-    return (clock_ & 3) == 0 && NoWorkButFamily() && prefetched_ != -1 && shown_pcl_ == nullptr &&
-           clock_at_cycle_end_ == clock_ && steady();
+    return CalmAgain(steady);
   }
   // EnterApart for the calm loop's state `s`, as CompleteHeld.
   template <class S, class Enter, class Fetch, class Execute, class Finish, class Quiet, class Steady>
   SIM_ALWAYS_INLINE bool EnterHeld(S& s, Enter enter, Fetch fetch, Execute execute, Finish finish, Quiet quiet,
                                    Steady steady) {
-    s.OutAll(true);
-    if (!EnterApart(enter, fetch, execute, finish, quiet, steady)) return false;
-    s.reset = false;
-    s.completion = completion_;
-    s.instr = instr_;
-    s.In();
-    return true;
+    return HeldApart(s, true, [&] { return EnterApart(enter, fetch, execute, finish, quiet, steady); });
   }
   // The calm loop, a function of its own: the host registers are then all
   // the loop's. It adds the instructions it completes to `n`.
