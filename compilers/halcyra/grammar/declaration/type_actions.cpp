@@ -38,6 +38,15 @@ std::string refused_type_key(const std::string& name) { return "typedef " + name
 DatatypePtr handle_type_impl(const scope_arg& scope, const DatatypePtr& type, bool is_const) {
   if (!is_const || !type || !scope) return type;
   if (auto alias = std::dynamic_pointer_cast<CAliasType>(type)) {
+    // A name for another name (typedef int I, where int names signed int)
+    // is const on the type the inner name stands for, as on a plain one.
+    if (std::dynamic_pointer_cast<CAliasType>(alias->get_target())) {
+      auto copy = CAliasType::make_copy(*alias, nullptr,
+                                        handle_type_impl(scope, alias->get_target(), true));
+      copy->set_const(false);
+      copy->set_type_name("const " + alias->get_type_name());
+      return registered_in(owner_of(scope, alias), copy);
+    }
     auto target = alias->get_target()->clone(nullptr);
     if (target->is_reference()) {
       target->clear_reference();
