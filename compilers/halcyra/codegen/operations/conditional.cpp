@@ -29,6 +29,13 @@ bool CInteger(const DatatypePtr& type) {
   return bits == 8 || bits == 16 || bits == 32;
 }
 
+// C's type of a value of an integer type once promoted: chars become int.
+bool Promoted(const DatatypePtr& type, SIntegerType* promoted) {
+  if (!CInteger(type)) return false;
+  *promoted = {std::max<unsigned>(type->get_size(), 16), type->get_size() < 16 || type->is_signed()};
+  return true;
+}
+
 // The type a branch's value has: a constant the type the source gave it
 // (0UL an unsigned long, 4U an unsigned int, a char cast an int, as C
 // promotes it), else int, or long when it needs more than 16 bits, as C
@@ -66,11 +73,7 @@ DatatypePtr BranchType(const OperandPtr& operand, const IOperation::ScopePtr& sc
 bool UngeneratedType(const OperandPtr& operand, const IOperation::ScopePtr& scope,
                      SIntegerType* type, int depth = 0) {
   if (!operand || depth > 16) return false;
-  auto promoted = [type](const DatatypePtr& own) {
-    if (!CInteger(own)) return false;
-    *type = {std::max<unsigned>(own->get_size(), 16), own->get_size() < 16 || own->is_signed()};
-    return true;
-  };
+  auto promoted = [type](const DatatypePtr& own) { return Promoted(own, type); };
   if (operand->get_kind() == kPostFixOperand) {
     auto postfix = std::dynamic_pointer_cast<CPostFixOperand>(operand);
     return postfix && UngeneratedType(postfix->get_operand(), scope, type, depth + 1);
@@ -126,6 +129,8 @@ bool UngeneratedType(const OperandPtr& operand, const IOperation::ScopePtr& scop
 DatatypePtr UngeneratedBranchType(const OperandPtr& operand, const IOperation::ScopePtr& scope) {
   SIntegerType type;
   if (!UngeneratedType(operand, scope, &type)) return BranchType(operand, scope);
+  // By the names C spells: the plain types find_integer_type gives would
+  // name other instances of the operator functions.
   const char* name = type.bits == 32 ? (type.is_signed ? "long" : "unsigned long")
                                      : (type.is_signed ? "int" : "unsigned int");
   return scope->find_type(name, true);
@@ -155,10 +160,9 @@ DatatypePtr CommonType(const DatatypePtr& first, const DatatypePtr& second,
 // unsigned int would stay 16 bits where the conditional is an unsigned
 // long.
 bool NeedsConversion(const DatatypePtr& own, const DatatypePtr& common) {
-  if (!CInteger(own) || !CInteger(common) || common->get_size() < 16) return false;
-  const unsigned bits = std::max<unsigned>(own->get_size(), 16);
-  const bool is_signed = own->get_size() < 16 || own->is_signed();
-  return bits != common->get_size() || is_signed != common->is_signed();
+  SIntegerType promoted;
+  if (!Promoted(own, &promoted) || !CInteger(common) || common->get_size() < 16) return false;
+  return promoted.bits != common->get_size() || promoted.is_signed != common->is_signed();
 }
 
 bool Place(IOperation& ternary, const OperationPtr& operation,
