@@ -185,6 +185,64 @@ TEST_F(DeadCodeTest, UnreferencedFunctionsGoWithTheirBlocks) {
   CurrentProgram() = nullptr;
 }
 
+// Kept code that still names a variable of a removed function (what stays
+// of an assembly body whose call went) loses those elements, whichever of
+// several removed functions owned the variable; its other elements stay.
+TEST_F(DeadCodeTest, KeptCodeLosesWhatNamesVariablesOfRemovedFunctions) {
+  CObjProgram program;
+  CurrentProgram() = &program;
+  program.source_files.emplace_back(new CObjSrcFile{5, "demo.c"});
+  auto add = [&](const std::string& name, uint32_t id, uint32_t thread) {
+    CObjFunction* f = new CObjFunction;
+    f->id = id;
+    f->name = f->assembler_name = name;
+    f->source_file_id = 5;
+    f->thread_number = thread;
+    program.functions.push_back(f);
+    FunctionTable().RegisterFunction(f);
+    return f;
+  };
+  CObjFunction* main = add("main", 0x10000030, 0);
+  CObjFunction* first = add("first", 0x10000031, 9999);
+  CObjFunction* second = add("second", 0x10000032, 9999);
+  auto* a = new CObjVar(0x10000200, "a", 0xF0000001, 1, first->id, 0);
+  auto* b = new CObjVar(0x10000201, "b", 0xF0000001, 1, second->id, 0);
+  first->body.variables().AddVar(a);
+  second->body.variables().AddVar(b);
+  CObjVar* global = AddVar("g", 0x20);
+  CodeBlocks blocks;
+  for (CObjFunction* f : {main, first, second}) {
+    CCodeBlock& block = blocks.AddBlock();
+    block.BeginFunction(f);
+    auto* scope = new SCOPE_BEGIN(kPos, nullptr);
+    scope->variables = {a, b};
+    block.opcodes.PushBack(scope);
+    if (f == main)
+      Fill(block.opcodes, {new MOVWF(kPos, U32Operand(b->id), I32Operand(0)), Nop(),
+                           new MOVWF(kPos, U32Operand(global->id), I32Operand(0)),
+                           new MOVF(kPos, U32Operand(a->id), I32Operand(0), U8Operand(0))});
+    else
+      block.opcodes.PushBack(new MOVF(kPos, U32Operand((f == first ? b : a)->id), I32Operand(0), U8Operand(0)));
+    block.EndFunction();
+  }
+  testing::internal::CaptureStdout();
+  blocks.RemoveUnreferencedFunctions();
+  EXPECT_EQ("Warning unreferenced functions removed:\n\t first\t in: demo.c\n\t second\t in: demo.c\n\n",
+            testing::internal::GetCapturedStdout());
+  ASSERT_EQ(1u, blocks.size());
+  EXPECT_EQ(nullptr, FindVar(0x10000200));
+  EXPECT_EQ(nullptr, FindVar(0x10000201));
+  auto scope = blocks[0].opcodes.begin();
+  while ((*scope)->kind() != kSCOPE_BEGIN) ++scope;
+  EXPECT_TRUE(static_cast<SCOPE_BEGIN*>(*scope)->variables.empty());
+  const std::string shape = Shape(blocks[0].opcodes);
+  EXPECT_EQ(std::string::npos, shape.find("MOVF")) << shape;
+  EXPECT_NE(std::string::npos, shape.find("SCOPE_BEGIN NOP MOVWF")) << shape;
+  blocks.DeleteAll();
+  program.RemoveFunction(main);
+  CurrentProgram() = nullptr;
+}
+
 TEST_F(DeadCodeTest, CodeOfUnusedVariablesGoesUnlessFixedOrOpen) {
   CObjVar* unused = AddVar("unused", 0xFFFFFFFF);
   CObjVar* fixed = AddVar("fixed", 0x20);

@@ -144,6 +144,21 @@ void CodeBlocks::RemoveAllUnreferencedLocalVars() {
 }
 
 void CodeBlocks::RemoveUnreferencedFunctions() {
+  std::set<uint32_t> going;
+  for (auto& block : blocks_)
+    if (block->function && block->function->thread_number == 9999) going.insert(block->function->id);
+  if (going.empty()) return;
+  // The scopes of every other function forget the variables of those that
+  // go, while those variables still exist; the scope lists do not own them.
+  for (auto& other : blocks_) {
+    if (!other->function) continue;
+    const uint32_t own = other->function->id;
+    DropScopeVars(*other, [&going, own](const CObjVar* var) {
+      return var->function_id != own && going.count(var->function_id) != 0;
+    });
+  }
+  // What the kept blocks name, read once: removals only take names away.
+  std::set<uint32_t> named = KnownVarsNamed(blocks_);
   bool reported = false;
   for (size_t i = 0; i < blocks_.size();) {
     CObjFunction* function = blocks_[i]->function;
@@ -160,12 +175,6 @@ void CodeBlocks::RemoveUnreferencedFunctions() {
       if (templated) std::cout << "  Template function:";
       std::cout << "\t " << function->name << "\t in: " << function->GetSourceFileName() << '\n';
     }
-    const uint32_t id = function->id;
-    const std::set<uint32_t> named = KnownVarsNamed(blocks_);
-    for (auto& other : blocks_) {
-      if (!other->function || other->function->id == id) continue;
-      DropScopeVars(*other, [id](const CObjVar* var) { return var->function_id == id; });
-    }
     EraseBlock(i);
     if (CObjProgram* program = CurrentProgram())
       program->RemoveFunction(function);
@@ -174,8 +183,14 @@ void CodeBlocks::RemoveUnreferencedFunctions() {
     // Only what the removal took out of the variable table: a caller that
     // goes too needs no mending.
     std::set<uint32_t> gone;
-    for (uint32_t var : named)
-      if (!FindVar(var)) gone.insert(var);
+    for (auto it = named.begin(); it != named.end();) {
+      if (FindVar(*it)) {
+        ++it;
+        continue;
+      }
+      gone.insert(*it);
+      it = named.erase(it);
+    }
     if (!gone.empty())
       for (auto& block : blocks_)
         if (!(block->function && block->function->thread_number == 9999))
