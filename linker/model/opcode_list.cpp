@@ -149,6 +149,8 @@ bool COpcodeList::ChainGotos() {
   bool result = false;
   bool optimise = true;
   bool changed = true;
+  // Jumps are retargeted or replaced in place: no label comes or goes.
+  const auto labels = LabelPositions();
   while (changed) {
     changed = false;
     for (auto it = items_.begin(); it != items_.end(); ++it) {
@@ -158,9 +160,9 @@ bool COpcodeList::ChainGotos() {
       if (!optimise || op->kind() != kGOTO) continue;
       GOTO* jump = static_cast<GOTO*>(op);
       if (jump->IsFixed()) continue;
-      auto label = FindLabel(jump->GetLabelId());
-      if (label == items_.end()) continue;
-      auto next = std::next(label);
+      const auto found = labels.find(jump->GetLabelId());
+      if (found == labels.end()) continue;
+      auto next = std::next(found->second);
       while (next != items_.end() && (*next)->size() == 0) ++next;
       if (next == items_.end()) continue;
       COPCODE* target = *next;
@@ -200,6 +202,13 @@ COpcodeList::iterator COpcodeList::FindLabel(uint32_t id) {
   for (auto it = items_.begin(); it != items_.end(); ++it)
     if ((*it)->kind() == kLABEL && static_cast<LABEL*>(*it)->GetLabelId() == id) return it;
   return items_.end();
+}
+
+std::unordered_map<uint32_t, COpcodeList::iterator> COpcodeList::LabelPositions() {
+  std::unordered_map<uint32_t, iterator> positions;
+  for (auto it = items_.begin(); it != items_.end(); ++it)
+    if ((*it)->kind() == kLABEL) positions.emplace(static_cast<LABEL*>(*it)->GetLabelId(), it);
+  return positions;
 }
 
 COpcodeList::iterator COpcodeList::FindBranchTarget(iterator at, COpcodeList& other) {

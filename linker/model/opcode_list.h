@@ -6,6 +6,7 @@
 #include <list>
 #include <map>
 #include <ostream>
+#include <unordered_map>
 
 #include "linker/opcodes/opcode.h"
 
@@ -61,6 +62,9 @@ class COpcodeList {
 
   // Searches.
   iterator FindLabel(uint32_t id);
+  // Where each label id stands first, as FindLabel finds it, for passes
+  // that look up many labels while leaving the labels themselves alone.
+  std::unordered_map<uint32_t, iterator> LabelPositions();
   iterator FindBranchTarget(iterator at, COpcodeList& other);
   int GetCodeSizeBetween(iterator a, iterator b);
   iterator NextCodeElement(iterator at);

@@ -582,6 +582,11 @@ std::vector<std::pair<std::string, FunctionPtr>> IFunctionContainer::get_functio
   return {functions_.begin(), functions_.end()};
 }
 
+size_t IFunctionContainer::function_count() const {
+  ListRead read(list_lock_);
+  return functions_.size();
+}
+
 FunctionPtr IFunctionContainer::replace_function(const FunctionPtr& replacement,
                                                  const FunctionPtr& old) {
   std::unique_lock<ObjectLock> change(list_lock_);

@@ -60,6 +60,11 @@ std::vector<std::pair<uint32_t, std::shared_ptr<CLabel>>> ILabelContainer::get_l
   return {by_id_.begin(), by_id_.end()};
 }
 
+size_t ILabelContainer::label_count() const {
+  LabelRead read(lock_);
+  return by_id_.size();
+}
+
 void ILabelContainer::set_jump_labels(std::shared_ptr<CLabel> first,
                                       std::shared_ptr<CLabel> second) {
   LabelWrite change(lock_);

@@ -238,6 +238,11 @@ std::vector<std::pair<uint32_t, DatatypePtr>> ITypeContainer::get_types() const 
   return types_;
 }
 
+size_t ITypeContainer::type_count() const {
+  TypeRead read(TypeListLock());
+  return types_.size();
+}
+
 DatatypePtr ITypeContainer::find_equal_in_list(const IDatatype& type) const {
   for (const auto& entry : types_)
     if (entry.second->is_equal(type)) return entry.second;
@@ -562,6 +567,11 @@ std::vector<std::pair<uint32_t, std::string>> IFileNameContainer::get_file_names
   return {names_.begin(), names_.end()};
 }
 
+size_t IFileNameContainer::file_name_count() const {
+  std::shared_lock<SymbolLock> read(FileNameListLock());
+  return names_.size();
+}
+
 // The scope's own list first, then those of the enclosing scopes that hold
 // file names, as FindOutwards asks them; the thread's last answer is given
 // again while nothing it depended on has changed.
@@ -636,6 +646,11 @@ std::vector<std::pair<uint32_t, VarPtr>> IVarContainer::get_vars() const {
   return {by_id_.begin(), by_id_.end()};
 }
 
+size_t IVarContainer::var_count() const {
+  std::shared_lock<SymbolLock> read(VariableListLock());
+  return by_id_.size();
+}
+
 VarPtr IVarContainer::add_temp_var(const SourceRange& position, const DatatypePtr& type) {
   VarPtr stored = add_var(std::make_shared<CVar>(position, nullptr, type));
   mark_temp_var(stored->get_id());
@@ -679,6 +694,11 @@ ScopePtr ITemplateContainer::add_template(const ScopePtr& template_scope) {
 std::vector<std::pair<std::string, ScopePtr>> ITemplateContainer::get_templates() const {
   std::shared_lock<SymbolLock> read(TemplateListLock());
   return {templates_.begin(), templates_.end()};
+}
+
+size_t ITemplateContainer::template_count() const {
+  std::shared_lock<SymbolLock> read(TemplateListLock());
+  return templates_.size();
 }
 
 std::vector<std::pair<ScopePtr, uint16_t>> ITemplateContainer::find_templates(
@@ -895,6 +915,11 @@ void IUnitContainer::add_unit(const SUnit& unit) {
 std::vector<SUnit> IUnitContainer::get_units() const {
   std::shared_lock<ObjectLock> read(lock_);
   return units_;
+}
+
+size_t IUnitContainer::unit_count() const {
+  std::shared_lock<ObjectLock> read(lock_);
+  return units_.size();
 }
 
 // Scopes.

@@ -85,6 +85,7 @@ class IVarContainer : public IContainer<IVarContainer> {
   // earlier one.
   std::shared_ptr<CVar> add_var(const std::shared_ptr<CVar>& variable, bool by_name = true);
   std::vector<std::pair<uint32_t, std::shared_ptr<CVar>>> get_vars() const;
+  size_t var_count() const;  // as many as get_vars() lists, without the copy
   std::shared_ptr<CVar> add_temp_var(const SourceRange& position, const DatatypePtr& type);
   std::shared_ptr<CVar> find_var(const std::string& name, bool search_parents) const;
   std::shared_ptr<CVar> find_var_by_id(uint32_t id, bool search_parents) const;
@@ -102,6 +103,7 @@ class ITypeContainer : public IContainer<ITypeContainer> {
  public:
   using IContainer::IContainer;
   std::vector<std::pair<uint32_t, DatatypePtr>> get_types() const;
+  size_t type_count() const;
   // The registered equal named type, the new type once registered, or empty
   // when a type of that name but another kind or enum is there.
   DatatypePtr add_type(const DatatypePtr& type);
@@ -177,6 +179,7 @@ class IFileNameContainer : public IContainer<IFileNameContainer> {
   using IContainer::IContainer;
   void add_file_name(const std::string& name);
   std::vector<std::pair<uint32_t, std::string>> get_file_names() const;
+  size_t file_name_count() const;
   uint32_t find_file_id(const char* name) const;  // 0 when unknown
   const char* get_file_name(uint32_t number) const;  // null when unknown
 
@@ -199,6 +202,7 @@ class ILabelContainer : public IContainer<ILabelContainer> {
   // Always searches the enclosing scopes.
   std::shared_ptr<CLabel> find_label_by_id(uint32_t id) const;
   std::vector<std::pair<uint32_t, std::shared_ptr<CLabel>>> get_labels() const;
+  size_t label_count() const;
   // The destinations of continue (first) and break (second) in the scope.
   virtual void set_jump_labels(std::shared_ptr<CLabel> first, std::shared_ptr<CLabel> second);
   virtual std::shared_ptr<CLabel> get_first_jump_label() const;
@@ -237,6 +241,7 @@ class IUnitContainer : public IContainer<IUnitContainer> {
   // A nested scope becomes this scope's.
   void add_unit(const SUnit& unit);
   std::vector<SUnit> get_units() const;
+  size_t unit_count() const;
   // Turns a jump to a placed label into its resolved form; false after an
   // error, the record unchanged.
   bool resolve_label_jump(SInstr& record) const;
@@ -266,6 +271,7 @@ class IFunctionContainer : public IContainer<IFunctionContainer> {
   FunctionPtr find_declaration(const FunctionPtr& function, const SpecialisationPtr& record,
                                bool search_parents) const;
   std::vector<std::pair<std::string, FunctionPtr>> get_functions() const;
+  size_t function_count() const;
   // A definition takes its prototype's place; empty when the old function
   // is not here.
   FunctionPtr replace_function(const FunctionPtr& replacement, const FunctionPtr& old);
@@ -318,6 +324,7 @@ class ITemplateContainer : public IContainer<ITemplateContainer> {
   using IContainer::IContainer;
   ScopePtr add_template(const ScopePtr& template_scope);
   std::vector<std::pair<std::string, ScopePtr>> get_templates() const;
+  size_t template_count() const;
   // The scope's own templates at depth, then those of each enclosing scope
   // one deeper.
   std::vector<std::pair<ScopePtr, uint16_t>> find_templates(const std::string& name,

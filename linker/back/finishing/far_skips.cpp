@@ -44,14 +44,16 @@ int DistanceToLabel(COpcodeList& list, COpcodeList::iterator skip, const COPCODE
 
 bool FixFarSkips(COpcodeList& list) {
   bool changed = false;
+  // The labels the skips land on; the labels this pass adds join them.
+  auto labels = list.LabelPositions();
   for (auto it = list.end(); it != list.begin();) {
     --it;
     if (!IsSkipInstruction(*it)) continue;
     if (std::next(it) == list.end()) throw CGeneralException("Error: Conditional Skip with no following code");
     LABEL_USER* skip = AsLabelUser(*it);
-    auto label = list.FindLabel(skip->GetLabelId());
-    if (label == list.end()) throw CGeneralException("Linker Internal Error: Can't find label");
-    if (SkipIsNear(list, it, DistanceToLabel(list, it, *label))) continue;
+    const auto label = labels.find(skip->GetLabelId());
+    if (label == labels.end()) throw CGeneralException("Linker Internal Error: Can't find label");
+    if (SkipIsNear(list, it, DistanceToLabel(list, it, *label->second))) continue;
 
     changed = true;
     const PosOperand pos = skip->position.Snapshot();
@@ -66,14 +68,14 @@ bool FixFarSkips(COpcodeList& list) {
       list.Erase(it);
       it = InsertBefore(list, after, opposite);
       InsertBefore(list, after, new GOTO(pos, U32Operand(landing), 0));
-      InsertBefore(list, after, new LABEL(pos, U32Operand(near_id), 0));
+      labels.emplace(near_id, InsertBefore(list, after, new LABEL(pos, U32Operand(near_id), 0)));
     } else {
       const uint32_t fall_id = IdMap().NewInternalId();
       skip->SetLabelId(near_id);
       InsertBefore(list, after, new GOTO(pos, U32Operand(fall_id), 0));
-      InsertBefore(list, after, new LABEL(pos, U32Operand(near_id), 0));
+      labels.emplace(near_id, InsertBefore(list, after, new LABEL(pos, U32Operand(near_id), 0)));
       InsertBefore(list, after, new GOTO(pos, U32Operand(landing), 0));
-      InsertBefore(list, after, new LABEL(pos, U32Operand(fall_id), 0));
+      labels.emplace(fall_id, InsertBefore(list, after, new LABEL(pos, U32Operand(fall_id), 0)));
     }
   }
   return changed;

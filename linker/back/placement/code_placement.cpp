@@ -1,6 +1,7 @@
 #include "linker/back/placement/code_placement.h"
 
 #include <iterator>
+#include <unordered_set>
 
 #include "linker/model/label_registry.h"
 #include "linker/model/linker_exceptions.h"
@@ -126,6 +127,10 @@ bool AvoidBoundariesFit(COpcodeList& list) {
 bool ShortenBranches(COpcodeList& list) {
   bool changed = false;
   bool optimise = true;
+  // The list's own labels, read when first asked for: this pass turns
+  // branches into others and never moves a label.
+  std::unordered_set<const COPCODE*> labels;
+  bool labels_read = false;
   for (auto at = list.begin(); at != list.end(); ++at) {
     COPCODE* x = *at;
     if (x->kind() == kOPTIMISE_OFF) optimise = false;
@@ -161,7 +166,12 @@ bool ShortenBranches(COpcodeList& list) {
     }
     // Only a LABEL of this very list: a function's start may move apart.
     if (!target || target->kind() != kLABEL || !target->placed()) continue;
-    if (list.FindElement(target) == list.end()) continue;
+    if (!labels_read) {
+      for (COPCODE* op : list)
+        if (op->kind() == kLABEL) labels.insert(op);
+      labels_read = true;
+    }
+    if (labels.count(target) == 0) continue;
     const int32_t distance = static_cast<int32_t>(target->address() - jump->address());
     if (distance < kBraReachBack || distance > kBraReachAhead) continue;
     BRA* bra = new BRA(jump->position, jump->GetLabelName());

@@ -319,13 +319,13 @@ ScopePtr copy_block(const ScopePtr& block, const FunctionPtr& function, uint32_t
 // only when it left none of it.
 struct SScopeShape {
   explicit SScopeShape(const CScope& scope)
-      : vars(scope.get_vars().size()),
-        labels(scope.get_labels().size()),
-        types(scope.get_types().size()),
-        functions(scope.get_functions().size()),
-        templates(scope.get_templates().size()),
-        files(scope.get_file_names().size()),
-        units(scope.get_units().size()) {}
+      : vars(scope.var_count()),
+        labels(scope.label_count()),
+        types(scope.type_count()),
+        functions(scope.function_count()),
+        templates(scope.template_count()),
+        files(scope.file_name_count()),
+        units(scope.unit_count()) {}
   bool operator==(const SScopeShape& other) const {
     return vars == other.vars && labels == other.labels && types == other.types &&
            functions == other.functions && templates == other.templates &&
