@@ -28,45 +28,70 @@ bool IsUnnamed(const CVar* var) { return var->GetOriginalName().empty(); }
 // part after, both appended at the end, and the part after is looked at
 // again in its turn: the order a restart from the first entry after every
 // split gives, since the entries before the split one stay as they were.
+// All the cuts of an entry are found in one walk over its uses and the
+// segments laid out in that order afterwards: what follows a cut, looked at
+// again, is cut in the next round of appends, so segment j of a byte cut m
+// times comes in round j + 1, and the last one beside segment m - 1. One
+// cut at a time would copy the rest of a long-lived byte once per call.
 void SplitByteUsesAtCalls(ByteUseTable* table, const InstrList& list,
                           const std::vector<size_t>& calls, ScopeVarLookup* vars) {
   ByteUseTable& t = *table;
+  std::vector<std::vector<ByteUse>> cut;  // the segments of each cut entry, by entry
   std::vector<bool> gone;
-  bool any = false;
   for (size_t e = 0; e < t.size(); ++e) {
-    if (t[e].uses.size() < 2) continue;
+    const std::vector<size_t>& uses = t[e].uses;
+    if (uses.size() < 2) continue;
     CVar* var = vars->Find(t[e].var_id);
     if (!var) continue;
     bool argument = IsArgumentTemporary(var);
     if (!argument && !IsGlobalVar(var) && !IsUnnamed(var)) continue;
     bool own_calls_only = argument && !IsGlobalVar(var) && !IsUnnamed(var);
-    size_t front = t[e].uses.front(), back = t[e].uses.back();
-    auto it = std::upper_bound(calls.begin(), calls.end(), front);
-    for (; it != calls.end() && *it < back; ++it)
-      if (!own_calls_only || list[*it].operand == var->function_id) break;
-    if (it == calls.end() || *it >= back) continue;
-    size_t call = *it;
-    ByteUse before, after;
-    before.var_id = after.var_id = t[e].var_id;
-    before.byte_index = after.byte_index = t[e].byte_index;
-    before.optimisable = after.optimisable = t[e].optimisable;
-    for (size_t use : t[e].uses) (use < call ? before : after).uses.push_back(use);
-    if (!any) gone.assign(t.size(), false);
-    any = true;
-    gone[e] = true;
-    t.push_back(std::move(before));
-    t.push_back(std::move(after));
-    gone.push_back(false);
-    gone.push_back(false);
-  }
-  if (!any) return;
-  size_t kept = 0;
-  for (size_t e = 0; e < t.size(); ++e)
-    if (!gone[e]) {
-      if (kept != e) t[kept] = std::move(t[e]);
-      ++kept;
+    std::vector<ByteUse> segments;
+    auto segment = [&](size_t from, size_t to) {
+      ByteUse s;
+      s.var_id = t[e].var_id;
+      s.byte_index = t[e].byte_index;
+      s.optimisable = t[e].optimisable;
+      s.uses.assign(uses.begin() + from, uses.begin() + to);
+      segments.push_back(std::move(s));
+    };
+    size_t start = 0, back = uses.back();
+    auto it = calls.begin();
+    while (uses.size() - start >= 2) {
+      it = std::upper_bound(it, calls.end(), uses[start]);
+      for (; it != calls.end() && *it < back; ++it)
+        if (!own_calls_only || list[*it].operand == var->function_id) break;
+      if (it == calls.end() || *it >= back) break;
+      size_t end = size_t(std::lower_bound(uses.begin() + start, uses.end(), *it) - uses.begin());
+      segment(start, end);
+      start = end;
     }
-  t.resize(kept);
+    if (segments.empty()) continue;
+    segment(start, uses.size());
+    if (gone.empty()) gone.assign(t.size(), false);
+    gone[e] = true;
+    cut.push_back(std::move(segments));
+  }
+  if (cut.empty()) return;
+  ByteUseTable out;
+  for (size_t e = 0; e < t.size(); ++e)
+    if (!gone[e]) out.push_back(std::move(t[e]));
+  // Round r holds segment r - 1 of every entry cut at least r times.
+  std::vector<size_t> active(cut.size());
+  for (size_t k = 0; k < cut.size(); ++k) active[k] = k;
+  for (size_t round = 1; !active.empty(); ++round) {
+    size_t still = 0;
+    for (size_t k : active) {
+      std::vector<ByteUse>& segments = cut[k];
+      out.push_back(std::move(segments[round - 1]));
+      if (round + 1 == segments.size())
+        out.push_back(std::move(segments[round]));
+      else
+        active[still++] = k;
+    }
+    active.resize(still);
+  }
+  t.swap(out);
 }
 
 }  // namespace

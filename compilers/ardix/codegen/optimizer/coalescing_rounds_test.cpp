@@ -43,6 +43,17 @@ TEST_F(CoalescingRoundsTest, OneByteTakesATemporaryPerRound) {
            Coalesce());
 }
 
+TEST_F(CoalescingRoundsTest, ARecordDeletedInTheRoundHoldsOffAByteUntilTheNext) {
+  // The straight merge of t into q deletes two records between the uses of
+  // s, which stand as boundaries until the round is over: s goes into w in
+  // the round after.
+  uint32_t w = Temp(), s = Temp(), t = Temp(), q = Temp();
+  CheckAll({{"a nested byte around a straight merge",
+             {R(96, w), R(102, s), R(102, t), R(96, t), R(102, q), R(96, s), R(102, w), K(64, 0)},
+             {R(96, w), R(102, w), R(102, q), K(64, 0)}}},
+           Coalesce());
+}
+
 TEST_F(CoalescingRoundsTest, PiecesOfATemporarySplitAtCalls) {
   // t lives across two calls: three pieces, each between two uses of y (a
   // global, split at the calls too). The last piece of y takes q first, the

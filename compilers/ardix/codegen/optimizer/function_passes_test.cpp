@@ -2,6 +2,8 @@
 // clean-ups, two-use bytes and coalescing, each rule with the rows where it
 // must not fire; the passes per level.
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "codegen/optimizer/byte_use_table.h"
 #include "codegen/optimizer/copy_cleanup.h"
@@ -579,6 +581,16 @@ TEST_F(FunctionPassTest, ByteUsesSplitAtCalls) {
   }
   EXPECT_EQ(entries_of_t, 2);  // an unnamed temporary
   EXPECT_EQ(entries_of_x, 2);  // a global
+  // x lives across two calls, z across one: each segment comes in the round
+  // of appends that cut it off, the byte cut once before the byte cut twice.
+  uint32_t u = Temp();
+  InstrList calls = {R(102, x), R(102, z), M(198, 5), R(96, x), R(96, z),
+                     M(198, 6), R(96, x),  R(102, u), R(96, u)};
+  table = BuildByteUseTable(calls);
+  std::vector<std::pair<uint32_t, std::vector<size_t>>> got, want = {
+      {u, {7, 8}}, {x, {0}}, {z, {1}}, {z, {4}}, {x, {3}}, {x, {6}}};
+  for (const ByteUse& e : table) got.emplace_back(e.var_id, e.uses);
+  EXPECT_EQ(got, want);
   InstrList off = {M(284, 0), R(102, t), M(284, 1), R(96, t)};
   table = BuildByteUseTable(off);
   ASSERT_EQ(table.size(), 1u);
