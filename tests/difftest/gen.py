@@ -45,7 +45,19 @@ with an initial value that each call updates and the function's value
 carries; main calls those functions twice more at its end), enum (an enum
 of explicit and implicit values whose enumerators, alone or plus or minus a
 small number, spell case labels, array sizes and int constants in
-expressions). The last two draw from streams of their own too.
+expressions). The last two draw from streams of their own too, as do
+these: bare-ternary (a ?: whose arms stand uncast: a call, a bitwise or
+shift operation, a step, an assignment, a nested ?:, an object or an int
+constant, of different types, C giving the whole their common type, the
+condition sometimes constant), const (typedefs of the types in play and
+typedefs of those, const globals and const locals of base and typedef
+types read in expressions and passed to functions), postqual (the const
+of some of those written after the type: u8 const k = 3;),
+array-init-expr (a function's local array initialised from expressions
+of its parameters, globals and const objects), member-compound (a
+pointer at the struct variable and compound assignments to members
+through it: p->m, p->v[i], (*p).m), do-continue (a continue under a
+condition in most do/while loops).
 """
 
 import argparse
@@ -98,7 +110,8 @@ FEATURES = ["long", "signed", "div", "shift", "ternary", "logical", "compound", 
             "cast", "call", "pointer", "array", "struct", "rom", "string", "loop", "switch",
             "goto", "hex", "octal", "binary", "char-const", "suffix", "bool-const",
             "init", "neg-const", "unary-plus", "cmp-value", "member-copy", "two-calls",
-            "neg-index", "c-types", "static", "enum"]
+            "neg-index", "c-types", "static", "enum", "bare-ternary", "const", "postqual",
+            "array-init-expr", "member-compound", "do-continue"]
 
 # ---------------------------------------------------------------- expressions
 
@@ -294,6 +307,33 @@ class Ternary(Expr):
         return self.c.vars() | self.a.vars() | self.b.vars()
 
 
+class BareTernary(Ternary):
+    """c ? a : b with its arms as they are: C converts both to their common
+    type (after the promotions), the type the host text casts them to."""
+
+    def pic(self, fam):
+        return "((%s) ? (%s) : (%s))" % (self.c.pic(fam), self.a.pic(fam), self.b.pic(fam))
+
+
+def promoted(t):
+    return SI if t.bits == 8 else t
+
+
+def arm_type(e):
+    return SI if e.boolean else e.type
+
+
+def common_type(a, b):
+    """C's type of an operation on promoted operands of types a and b at the
+    PIC widths: a long holds every unsigned int."""
+    a, b = promoted(a), promoted(b)
+    if a is b:
+        return a
+    if a.rank != b.rank:
+        return a if a.rank > b.rank else b
+    return a.unsigned()
+
+
 class Step(Expr):
     """++x, --x, x++, x-- on a local scalar."""
 
@@ -311,6 +351,24 @@ class Step(Expr):
 
     def vars(self):
         return {self.v.root}
+
+
+class Assign(Step):
+    """(x = e) on a local scalar inside an expression: like a step, the only
+    use of its variable there but for an index in e."""
+
+    def __init__(self, var, e):
+        self.v, self.e, self.type = var, e, var.type
+        self.side = True
+
+    def pic(self, fam):
+        return "(%s = %s)" % (self.v.pic(fam), self.e.pic(fam))
+
+    def host(self):
+        return "(%s = %s)" % (self.v.host(), self.e.host())
+
+    def vars(self):
+        return {self.v.root} | self.e.vars()
 
 
 class Call(Expr):
@@ -486,6 +544,12 @@ class Gen:
         self.rc = random.Random(seed * 7919 + 1)  # the c-types re-spellings
         self.rs = random.Random(seed * 7919 + 43)  # static objects
         self.re = random.Random(seed * 7919 + 61)  # enumerators for constants
+        self.rt = random.Random(seed * 7919 + 83)  # ?: with bare arms
+        self.rk = random.Random(seed * 7919 + 97)  # const objects and typedefs
+        self.rx = random.Random(seed * 7919 + 101)  # arrays and struct pointer
+        self.typedefs = []       # (name, CType, the type it names in the text)
+        self.consts = []         # (name, CType, typedef or None, init, owner fn or None, post)
+        self.struct_pointer = None
         self.f = features
         self.pic16 = pic16
         self.target_lines = lines
@@ -508,6 +572,7 @@ class Gen:
         self.size_text = {}      # array (or "S.member") -> its size as enumerators
         self.counting = False    # line_count's rendering leaves the enum out
         self.enum = self.make_enum() if self.f["enum"] else []
+        self.make_consts(None)
 
     # ---- small helpers
 
@@ -716,6 +781,8 @@ class Gen:
             b = self.expr(fn, self.pick([t, self.operand_type()]), depth - 1, avoid)
             if a.type.signed != b.type.signed:
                 b = Cast(t, b)
+            if self.f["bare-ternary"] and self.rt.random() < 0.6:
+                return self.bare_ternary(fn, t, depth, avoid)
             return Ternary(c, a, b, t)
         if r < 0.80:
             op = self.pick(["-", "~", "-", "+"])
@@ -754,6 +821,9 @@ class Gen:
         return self.leaf(fn, t, avoid)
 
     def leaf(self, fn, t, avoid):
+        return self.const_read(fn, t, self.plain_leaf(fn, t, avoid))
+
+    def plain_leaf(self, fn, t, avoid):
         if self.chance(0.3):
             return self.const(t)
         if self.f["rom"] and self.roms and t.bits == 8 and not t.signed and self.chance(0.15):
@@ -909,7 +979,8 @@ class Gen:
         if not callees:
             return None
         g = self.pick(callees)
-        args = [self.expr(fn, ty, depth - 2, avoid) for _, ty in g.params]
+        args = [self.const_read(fn, ty, self.expr(fn, ty, depth - 2, avoid), 0.15)
+                for _, ty in g.params]
         c = Call(g, args)
         return c if g.ret is t else Cast(t, c)
 
@@ -1004,6 +1075,8 @@ class Gen:
             e = self.condition(fn, depth, avoid)
         else:
             e = self.expr(fn, src_t, depth, avoid)
+        if self.f["bare-ternary"] and self.rt.random() < 0.25:
+            e = self.bare_ternary(fn, src_t, depth, avoid)
         if not self.steps_ok(e, None) or not self.step_clear_of(e, target):
             e = self.leaf(fn, src_t, avoid)
         return Simple("{0} = {1};", [target, e])
@@ -1186,7 +1259,7 @@ class Gen:
                 e = self.expr(fn, ty, 1)
                 if not self.steps_ok(e, None):
                     e = self.leaf(fn, ty, frozenset())
-                args.append(e)
+                args.append(self.const_read(fn, ty, e, 0.15))
         c = Call(g, self.sequenced_args(fn, g, args))
         if g.ret is not None and self.chance(0.6):
             locs = [(n, ty) for n, ty, _ in fn.locals if n not in fn.frozen]
@@ -1258,6 +1331,7 @@ class Gen:
                 self.functions.append(self.function("f%d" % fcount, level))
         self.main = Function("main", None, [], 0, False)
         self.main.frozen, self.main.live_counters = set(), []
+        self.make_consts(self.main)
         self.fill_locals(self.main, self.r.randint(2, 4))
         if f["array"] and self.chance(0.5):
             t = self.pick(self.types)
@@ -1280,6 +1354,9 @@ class Gen:
         self.add_extras()
         self.add_statics()
         self.add_enum_sizes()
+        self.add_expr_arrays()
+        self.add_struct_pointer()
+        self.add_do_continues()
         return self
 
     def add_statics(self):
@@ -1459,7 +1536,7 @@ class Gen:
                 e = self.expr(fn, ty, 1)
                 if not self.steps_ok(e, None):
                     e = self.leaf(fn, ty, frozenset())
-                args.append(e)
+                args.append(self.const_read(fn, ty, e, 0.15))
         c = Call(g, self.sequenced_args(fn, g, args))
         locs = [(n, ty) for n, ty, init in fn.locals if n not in fn.frozen and init != "counter"]
         if locs:
@@ -1506,6 +1583,7 @@ class Gen:
         ret = self.pick(self.types)
         fn = Function(name, ret, params, level, pure)
         fn.frozen, fn.live_counters = set(), []
+        self.make_consts(fn)
         self.fill_locals(fn, self.r.randint(1, 2))
         fn.body = self.stmts(fn, self.r.randint(1, 2), 1)
         if self.chance(0.4):
@@ -1519,6 +1597,243 @@ class Gen:
             ret_e = self.leaf(fn, ret, frozenset())
         fn.ret_expr = ret_e
         return fn
+
+    # ---- const objects, ?: with bare arms, arrays and a struct pointer
+
+    TYPEDEF_NAMES = {"unsigned char": "u8", "signed char": "s8", "unsigned int": "u16",
+                     "int": "s16", "unsigned long": "ul_t", "long": "sl_t"}
+
+    def make_consts(self, owner):
+        """Const objects from a stream of their own: at file scope (owner
+        None) some of the types in play named by a typedef, some by a
+        typedef of that, and a few const globals of base and typedef types;
+        in a function maybe one const local."""
+        if not self.f["const"]:
+            return
+        r = self.rk
+        if owner is None:
+            for t in r.sample(self.types, r.randint(1, 2)):
+                name = self.TYPEDEF_NAMES[t.pic]
+                self.typedefs.append((name, t, None))
+                if r.random() < 0.5:
+                    self.typedefs.append(("k" + name, t, name))
+            count = r.randint(1, 3)
+        else:
+            count = 1 if r.random() < 0.4 else 0
+        for _ in range(count):
+            if self.typedefs and r.random() < 0.6:
+                tname, t, _ = r.choice(self.typedefs)
+            else:
+                tname, t = None, r.choice(self.types)
+            if r.random() < 0.4:
+                v = r.randint(-9 if t.signed else 0, 12)
+            else:
+                v = t.wrap(r.randint(t.lo, t.hi))
+                if t.bits == 32 and v == t.lo:
+                    v += 1
+            form = "hex" if v >= 0 and r.random() < 0.3 else "dec"
+            init = Const(v, t, form, "u" if v > 0x7FFFFFFF else "")
+            name = "%sk%d" % ("" if owner is None else owner.name, len(self.consts))
+            self.consts.append((name, t, tname, init, owner, r.random() < 0.5))
+
+    def const_read(self, fn, t, e, p=0.12):
+        """e, or with chance p a const object visible in fn read at t."""
+        if not self.consts or self.rk.random() >= p:
+            return e
+        seen = [c for c in self.consts if c[4] is None or c[4] is fn]
+        if not seen:
+            return e
+        name, ty, _, _, owner, _ = self.rk.choice(seen)
+        v = Var(name, ty, name, local=owner is not None)
+        keeps = ty.rank < t.rank and (ty.signed == t.signed or t.signed)
+        if ty is t or (keeps and self.rk.random() < 0.5):
+            return v
+        return Cast(t, v)
+
+    def const_decl(self, fam, c):
+        name, t, tname, init, _, post = c
+        ty = tname or self.decl_type(fam, t)
+        qualified = "%s const" % ty if post and self.f["postqual"] else "const %s" % ty
+        return "%s %s = %s;" % (qualified, name, self.const_text(fam, init))
+
+    def bare_ternary(self, fn, t, depth, avoid):
+        """A ?: whose arms stand uncast, from a stream of its own, at t."""
+        main_r, self.r = self.r, self.rt
+        try:
+            e = self.bare_node(fn, depth, avoid, 0)
+        finally:
+            self.r = main_r
+        return e if e.type is t else Cast(t, e)
+
+    def bare_node(self, fn, depth, avoid, nest):
+        if self.chance(0.3):
+            # a constant condition: the arm left out still sets the type
+            if self.chance(0.5):
+                c = Const(self.pick([0, 1]), SI)
+            else:
+                c = Binary(self.pick(["<", "==", "!=", ">="]), Const(self.r.randint(0, 9), SI),
+                           Const(self.r.randint(0, 9), SI), SI)
+        else:
+            c = self.condition(fn, max(0, depth - 1), avoid)
+        a = self.bare_arm(fn, depth - 1, avoid, nest)
+        b = self.bare_arm(fn, depth - 1, avoid, nest)
+        return BareTernary(c, a, b, common_type(arm_type(a), arm_type(b)))
+
+    def bare_arm(self, fn, depth, avoid, nest):
+        """An arm whose C type is its model type: a call, a bitwise or
+        shift operation, a step, an assignment, a nested ?:, an object,
+        an int constant or a typed expression."""
+        kinds = ["call", "bitwise", "shift", "step", "assign", "nested", "var", "const", "expr"]
+        for _ in range(4):
+            kind = self.pick(kinds)
+            e = None
+            if kind == "call":
+                callees = [g for g in self.functions if g.level == fn.level + 1 and g.pure]
+                if callees:
+                    g = self.pick(callees)
+                    e = Call(g, [self.expr(fn, ty, depth - 2, avoid) for _, ty in g.params])
+            elif kind == "bitwise":
+                x = self.pick(self.types)
+                e = Binary(self.pick(["&", "|", "^"]),
+                           exact(self.expr(fn, x, depth - 1, avoid), x),
+                           exact(self.expr(fn, x, depth - 1, avoid), x), promoted(x))
+                e.bare = True
+            elif kind == "shift":
+                e = self.bare_shift(fn, depth, avoid)
+            elif kind in ("step", "assign"):
+                cands = [(n, ty) for n, ty, _ in fn.locals if n not in avoid and
+                         n not in fn.frozen]
+                if cands:
+                    n, ty = self.pick(cands)
+                    v = Var(n, ty, n, local=True)
+                    if kind == "step":
+                        e = Step(self.pick(["++", "--"]), v, self.chance(0.5))
+                    else:
+                        e = Assign(v, self.leaf(fn, self.pick([ty, self.operand_type()]),
+                                                avoid | {n}))
+            elif kind == "nested" and nest < 2:
+                e = self.bare_node(fn, depth, avoid, nest + 1)
+            elif kind == "var":
+                e = self.lvalue(fn)
+                if e is not None and e.root in avoid:
+                    e = None
+            elif kind == "const":
+                e = Const(self.r.randint(0, 20), SI)
+            elif kind == "expr":
+                e = self.expr(fn, self.operand_type(), max(0, depth), avoid)
+                if isinstance(e, Const):
+                    e = Cast(e.type, e)  # a constant's C type is the spelling's
+            if e is not None:
+                return e
+        return Const(1, SI)
+
+    def bare_shift(self, fn, depth, avoid):
+        """x << n of an unsigned int or long, or of an unsigned char by at
+        most 7 (it fits the int it is promoted to); x >> n of any type."""
+        x = self.pick(self.types)
+        if self.chance(0.5):
+            if x.bits == 8:
+                x, count = UC, guard(Const(self.r.randint(0, 7), UC))
+            else:
+                x = x.unsigned()
+                count = self.shift_count(fn, x, avoid)
+            op = "<<"
+        else:
+            op, count = ">>", self.shift_count(fn, x, avoid)
+        e = Binary(op, exact(self.expr(fn, x, depth - 1, avoid), x), count, promoted(x))
+        e.bare = True
+        return e
+
+    def add_expr_arrays(self):
+        """Local arrays of functions initialised from expressions of the
+        parameters, globals and const objects, from a stream of their own;
+        the function's value carries one element."""
+        if not (self.f["array-init-expr"] and self.f["array"]):
+            return
+        main_r, self.r = self.r, self.rx
+        for fn in self.functions:
+            if not self.chance(0.5):
+                continue
+            t = self.pick(self.types)
+            name = "%sa" % fn.name
+            params = [Var(n, ty, n, local=True) for n, ty in fn.params
+                      if not isinstance(ty, tuple)]
+            sources = params + [Var(n, ty, n) for n, ty, _ in self.globals]
+            sources += [Var(c[0], c[1], c[0], local=c[4] is not None) for c in self.consts
+                        if c[4] is None or c[4] is fn]
+            init = []
+            for _ in range(4):
+                if not sources or self.chance(0.2):
+                    init.append(Const(self.rand_value(t), t))
+                    continue
+                v = exact(self.pick(sources), t)
+                if self.chance(0.5):
+                    op = self.pick(["+", "-", "^"])
+                    through = t.unsigned() if t.signed and op != "^" else None
+                    v = Binary(op, v, Const(self.rand_value(t, small=True), t), t, through)
+                init.append(v)
+            self.arrays.append((name, t, 4, init, True, fn))
+            at = "%s & 3" % self.pick(params).text if params and self.chance(0.7) else str(
+                self.r.randrange(4))
+            r = fn.ret
+            fn.ret_expr = Binary("^", exact(fn.ret_expr, r),
+                                 exact(Var("%s[%s]" % (name, at), t, name, local=True), r), r)
+        self.r = main_r
+
+    def add_struct_pointer(self):
+        """A global pointer at the struct variable, set at main's start, and
+        compound assignments in main to members through it (p->m, p->v[i],
+        (*p).m), from a stream of their own."""
+        if not (self.f["member-compound"] and self.struct and self.struct_vars):
+            return
+        main_r, self.r = self.r, self.rx
+        sv = self.struct_vars[0]
+        self.struct_pointer = "sp"
+        uses = []
+        for _ in range(self.r.randint(1, 3)):
+            m, ty, size = self.pick(self.struct)
+            if size:
+                i = self.index(self.main, size)
+                target = Var("sp->%s[%s]" % (m, i.pic(None)), ty, sv,
+                             host_text="sp->%s[%s]" % (m, i.host()))
+            else:
+                target = Var(self.pick(["sp->%s", "(*sp).%s"]) % m, ty, sv)
+            uses.append(self.compound_stmt(self.main, target, 2))
+        body = self.main.body
+        # after the pointers' set-up: the values may read through them
+        first = 0
+        while first < len(body) and isinstance(body[first], Simple) and body[first].keep:
+            first += 1
+        body.insert(first, self.simple("sp = &%s;" % sv, keep=True))
+        for s in uses:
+            body.insert(self.r.randint(first + 1, len(body)), s)
+        self.r = main_r
+
+    def add_do_continues(self):
+        """A continue under a condition in do/while loops that have none,
+        from a stream of its own: it jumps to the test, which steps the
+        counter."""
+        if not (self.f["do-continue"] and self.f["loop"]):
+            return
+        main_r, self.r = self.r, self.rx
+        for fn in [self.main] + self.functions:
+            lists = [fn.body]
+            for body in lists:
+                for st in body:
+                    if isinstance(st, Block):
+                        lists.append(st.body)
+                        if st.else_body is not None:
+                            lists.append(st.else_body)
+                    elif isinstance(st, Switch):
+                        lists += [arm[1] for arm in st.arms]
+                    if not (isinstance(st, Block) and st.loop and st.template == "do") or \
+                            not self.chance(0.7) or any(
+                                "continue" in line for line in st.lines("ardix", "")):
+                        continue
+                    jump = Block("if ({0})", [self.comparison(fn, 0, frozenset())],
+                                 [self.simple("continue;")])
+                    st.body.insert(self.r.randint(0, len(st.body)), jump)
+        self.r = main_r
 
     # ---- text
 
@@ -1563,6 +1878,10 @@ class Gen:
             if self.enum and not self.counting:
                 out.append("enum en0 { %s };" % ", ".join(
                     n if x is None else "%s = %d" % (n, x) for n, x, _ in self.enum))
+        if not self.counting:
+            for name, t, named in self.typedefs:
+                out.append("typedef %s %s;" % (named or self.decl_type(fam, t), name))
+            out += [self.const_decl(fam, c) for c in self.consts if c[4] is None]
         for n, t, init in self.globals:
             out.append("%s%s %s%s;" % (self.storage(n), self.decl_type(fam, t), n,
                                        "" if init is None else " = " + self.const_text(fam, init)))
@@ -1604,6 +1923,8 @@ class Gen:
                         else self.const_text(fam, c) for c in inits)))
                 else:
                     out.append("struct S %s;" % sv)
+            if self.struct_pointer:
+                out.append("struct S *%s;" % self.struct_pointer)
         for pn, pt, _ in self.pointers:
             out.append("%s *%s;" % (self.decl_type(fam, pt), pn))
         for pn, pt in getattr(self, "array_pointers", []):
@@ -1618,7 +1939,8 @@ class Gen:
         return "\n".join(out) + "\n"
 
     def render_locals(self, fam, fn):
-        out = []
+        out = [] if self.counting else [
+            "    " + self.const_decl(fam, c) for c in self.consts if c[4] is fn]
         for n, t, init in fn.locals:
             if init == "counter":
                 out.append("    %s %s = 0;" % (self.decl_type(fam, t), n))
@@ -1660,7 +1982,9 @@ class Gen:
         objs = []
         for n, t, _ in self.globals:
             objs.append(n)
-        for name, t, size, _, local, _ in self.arrays:
+        for name, t, size, _, local, owner in self.arrays:
+            if local and owner is not self.main:
+                continue  # a function's own array
             objs += ["%s[%d]" % (name, k) for k in range(size)]
         if self.struct:
             for sv in self.struct_vars:

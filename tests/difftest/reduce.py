@@ -182,8 +182,13 @@ def actions(g):
         acts.append(lambda s=s: g.strings.remove(s))
     for p in list(g.pointers):
         acts.append(lambda p=p: drop_pointer(g, p))
+    for c in list(g.consts):
+        acts.append(lambda c=c: g.consts.remove(c))
+    for t in list(g.typedefs):
+        acts.append(lambda t=t: g.typedefs.remove(t))
     if g.struct:
         acts.append(lambda: drop_struct(g))
+        acts.append(lambda: drop_struct_pointer(g))
         for m in list(g.struct):
             acts.append(lambda m=m: g.struct.remove(m))
     for fn in [g.main] + g.functions:
@@ -253,6 +258,15 @@ def drop_pointer(g, p):
 def drop_struct(g):
     g.struct = None
     g.struct_vars = []
+    drop_struct_pointer(g)
+
+
+def drop_struct_pointer(g):
+    """The pointer at the struct variable and its set-up line."""
+    if g.struct_pointer:
+        g.main.body[:] = [s for s in g.main.body if not (
+            isinstance(s, gen.Simple) and s.template.startswith(g.struct_pointer + " = "))]
+    g.struct_pointer = None
 
 
 # ---------------------------------------------------------------- one failure

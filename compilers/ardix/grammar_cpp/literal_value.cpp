@@ -16,8 +16,8 @@ int DigitValue(char c) {
 
 int64_t SignExtendByte(char c) { return static_cast<int64_t>(static_cast<signed char>(c)); }
 
-// Decimal, octal and hexadecimal: sign, digits, and the suffix letter that
-// ended the digits cuts the value to 32 bits.
+// Decimal, octal and hexadecimal: sign, digits, and a suffix cuts the value
+// to 32 bits, unsigned when it has a 'u'.
 int64_t EvaluateInteger(const std::string& text, int base) {
   size_t i = 0;
   uint64_t sign = 1;
@@ -39,11 +39,15 @@ int64_t EvaluateInteger(const std::string& text, int base) {
   uint64_t v = 0;
   for (; i < text.size() && DigitValue(text[i]) < base; ++i)
     v = v * static_cast<uint64_t>(base) + static_cast<uint64_t>(DigitValue(text[i]));
-  char end = i < text.size() ? text[i] : '\0';
+  // a 'u' anywhere in the suffix makes it unsigned: "LU" reads as "UL"
+  bool is_unsigned = false, is_long = false;
+  for (; i < text.size(); ++i) {
+    if (text[i] == 'u' || text[i] == 'U') is_unsigned = true;
+    if (text[i] == 'l' || text[i] == 'L') is_long = true;
+  }
   uint64_t signed_v = v * sign;
-  if (end == 'l' || end == 'L')
-    return static_cast<int64_t>(static_cast<int32_t>(static_cast<uint32_t>(signed_v)));
-  if (end == 'u' || end == 'U') return static_cast<int64_t>(static_cast<uint32_t>(signed_v));
+  if (is_unsigned) return static_cast<int64_t>(static_cast<uint32_t>(signed_v));
+  if (is_long) return static_cast<int64_t>(static_cast<int32_t>(static_cast<uint32_t>(signed_v)));
   return static_cast<int64_t>(signed_v);
 }
 

@@ -59,6 +59,11 @@ struct storage_specifier_grammar : public sc::grammar<storage_specifier_grammar>
 inline auto integer_suffix() {
   return sc::as_lower_d[sc::str_p("ul") | sc::ch_p('l') | sc::ch_p('u')];
 }
+// C's suffixes: "u" and "l" in either order ("ul", "lu") or alone, in any
+// letter case.
+inline auto c_integer_suffix() {
+  return sc::as_lower_d[sc::str_p("ul") | sc::str_p("lu") | sc::ch_p('l') | sc::ch_p('u')];
+}
 inline auto sign_p() { return sc::ch_p('+') | sc::ch_p('-'); }
 
 struct fixaddr_constant_grammar : public sc::grammar<fixaddr_constant_grammar> {
@@ -110,9 +115,10 @@ struct int_constant_grammar : public sc::grammar<int_constant_grammar> {
           lexeme_d[leaf_d[no_node_d[ch_p('0') >> sc::chset_p("bB")] >> +binary_digit]];
       binary_suffix_literal = lexeme_d[leaf_d[+binary_digit >> sc::chset_p("bB")]];
       hex_literal = lexeme_d[leaf_d[!sign_p() >> no_node_d[ch_p('0') >> sc::chset_p("xX")] >>
-                                    +sc::xdigit_p >> !integer_suffix()]];
-      octal_literal = lexeme_d[leaf_d[!sign_p() >> ch_p('0') >> +octal_digit >> !integer_suffix()]];
-      decimal_literal = lexeme_d[leaf_d[!sign_p() >> +sc::digit_p >> !integer_suffix()]];
+                                    +sc::xdigit_p >> !c_integer_suffix()]];
+      octal_literal =
+          lexeme_d[leaf_d[!sign_p() >> ch_p('0') >> +octal_digit >> !c_integer_suffix()]];
+      decimal_literal = lexeme_d[leaf_d[!sign_p() >> +sc::digit_p >> !c_integer_suffix()]];
       char_literal = lexeme_d
           [leaf_d[no_node_d[!ch_p('L') >> ch_p('\'')] >>
                   sc::longest_d[(sc::anychar_p - ch_p('\\')) |

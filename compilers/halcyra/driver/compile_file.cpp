@@ -123,12 +123,16 @@ bool index_input_file(const In& job, PosMap* map, my_position_iterator* range_be
     report_error("", "could not open input file ", job.input_path.c_str());
     return false;
   }
-  // Text mode: line ends become single line feeds.
-  size_t kept = 0;
-  for (size_t i = 0; i < text->size(); ++i)
-    if (!((*text)[i] == '\r' && i + 1 < text->size() && (*text)[i + 1] == '\n'))
-      (*text)[kept++] = (*text)[i];
-  text->resize(kept);
+  // Text mode: line ends become single line feeds. The text before the
+  // first carriage return stays where it is, and most texts have none.
+  const size_t first_return = text->find('\r');
+  if (first_return != std::string::npos) {
+    size_t kept = first_return;
+    for (size_t i = first_return; i < text->size(); ++i)
+      if (!((*text)[i] == '\r' && i + 1 < text->size() && (*text)[i + 1] == '\n'))
+        (*text)[kept++] = (*text)[i];
+    text->resize(kept);
+  }
   my_position_iterator begin;
   begin.position = text->data();
   begin.file_name = job.input_path.c_str();

@@ -123,9 +123,24 @@ void CScope::note_symbols(ESymbolKind kind) {
   if (passed_over_[kind].load()) link_generations[kind].fetch_add(1);
 }
 
-CScope::SAncestorLink CScope::link_of(ESymbolKind kind) const {
-  std::lock_guard<SpinLock> hold(links_lock_);
-  return links_[kind];
+CScope::ELinkAnswer CScope::current_link(ESymbolKind kind, uint64_t generation, ScopePtr* holder,
+                                         uint16_t* distance) const {
+  // Locked into a local: the former value of *holder is let go of after
+  // the lock.
+  ScopePtr locked;
+  uint16_t out = 0;
+  {
+    std::lock_guard<SpinLock> hold(links_lock_);
+    const SAncestorLink& link = links_[kind];
+    if (link.generation != generation) return ELinkAnswer::kStale;
+    if (link.none) return ELinkAnswer::kNone;
+    locked = link.scope.lock();
+    out = link.distance;
+  }
+  if (!locked) return ELinkAnswer::kStale;
+  *holder = std::move(locked);
+  *distance = out;
+  return ELinkAnswer::kHolder;
 }
 
 void CScope::keep_link(ESymbolKind kind, SAncestorLink link) const {
@@ -138,15 +153,10 @@ void CScope::keep_link(ESymbolKind kind, SAncestorLink link) const {
 
 bool CScope::find_link(ESymbolKind kind, ScopePtr* found, uint16_t* distance) const {
   const uint64_t generation = link_generations[kind].load();
-  {
-    const SAncestorLink mine = link_of(kind);
-    if (mine.generation == generation) {
-      if (mine.none) return false;
-      if ((*found = mine.scope.lock())) {
-        *distance = mine.distance;
-        return true;
-      }
-    }
+  switch (current_link(kind, generation, found, distance)) {
+    case ELinkAnswer::kNone: return false;
+    case ELinkAnswer::kHolder: return true;
+    case ELinkAnswer::kStale: break;
   }
   // Walk out to the first holder or to a scope whose link is current.
   std::vector<ScopePtr> passed;
@@ -160,14 +170,13 @@ bool CScope::find_link(ESymbolKind kind, ScopePtr* found, uint16_t* distance) co
       none = false;
       break;
     }
-    const SAncestorLink theirs = at->link_of(kind);
-    if (theirs.generation == generation) {
-      if (theirs.none) break;
-      if ((answer = theirs.scope.lock())) {
-        steps = static_cast<uint16_t>(steps + theirs.distance);
-        none = false;
-        break;
-      }
+    uint16_t theirs = 0;
+    const ELinkAnswer answered = at->current_link(kind, generation, &answer, &theirs);
+    if (answered == ELinkAnswer::kNone) break;
+    if (answered == ELinkAnswer::kHolder) {
+      steps = static_cast<uint16_t>(steps + theirs);
+      none = false;
+      break;
     }
     passed.push_back(at);
   }

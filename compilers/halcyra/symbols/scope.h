@@ -515,8 +515,13 @@ class CScope : public IDatatype,
     uint64_t generation = 0;
   };
   bool find_link(ESymbolKind kind, ScopePtr* found, uint16_t* distance) const;
-  // The link of the kind read, and one stored, under the scope's own lock.
-  SAncestorLink link_of(ESymbolKind kind) const;
+  // What the link of the kind says while it is of the generation: no holder
+  // out there, or the holder (taken under the scope's own lock, the link
+  // itself left in place); stale otherwise, and when its holder is gone.
+  enum class ELinkAnswer { kStale, kNone, kHolder };
+  ELinkAnswer current_link(ESymbolKind kind, uint64_t generation, ScopePtr* holder,
+                           uint16_t* distance) const;
+  // A link stored under the scope's own lock.
   void keep_link(ESymbolKind kind, SAncestorLink link) const;
   std::atomic<bool> holds_[kSymbolKinds];
   // A link of a scope inside passed over this one: holding a first symbol

@@ -316,13 +316,17 @@ bool match_specialisation_argument(const TemplateParams& params, const template_
   return !carries_const(*pattern_inner) || carries_const(*at);
 }
 
+// Asked for every name a declaration or an expression might take as a
+// template's: the answer copies none of the overloads find_templates would.
 bool ITemplateContainer::has_template_name(const std::string& name, bool search_parents) const {
   const AncestorChain outer =
       search_parents ? scope()->get_ancestors_holding(kTemplateSymbols) : AncestorChain();
   std::shared_lock<SymbolLock> read(TemplateListLock());
-  if (templates_.count(name)) return true;
-  for (const auto& parent : outer)
-    if (static_cast<const ITemplateContainer&>(*parent.first).templates_.count(name)) return true;
+  if (templates_.find(name) != templates_.end()) return true;
+  for (const auto& parent : outer) {
+    const auto& listed = static_cast<const ITemplateContainer&>(*parent.first).templates_;
+    if (listed.find(name) != listed.end()) return true;
+  }
   return false;
 }
 

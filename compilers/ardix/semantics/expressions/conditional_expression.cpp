@@ -157,11 +157,17 @@ COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand,
   if (always_false) ReportWarning(condition_node, "expression is always false", 2);
 
   // An arm may settle the type of a result asked of the operands (a
-  // bitwise operation types it); a condition known now reads what was
-  // asked.
+  // shift or a bitwise operation types it), so each arm is asked on a copy
+  // of its own: on the one result the first arm's type would type the
+  // other arm and the ?: too, and (long)(c ? i >> n : ul) kept 16 bits of
+  // the unsigned long.
   const bool from_operands = result && result->kind == kResultFromOperands;
+  COpResult true_asked, false_asked;
+  if (from_operands) true_asked = false_asked = *result;
+  COpResult* true_result = from_operands ? &true_asked : result;
+  COpResult* false_result = from_operands ? &false_asked : result;
   ParseNodeIterator true_node = it;
-  COperand* on_true_branch = TranslateBranch(it, result);
+  COperand* on_true_branch = TranslateBranch(it, true_result);
   if (!on_true_branch) {
     ReportInternalError(*it, "failed to generate conditional expression");
     delete condition;
@@ -175,7 +181,7 @@ COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand,
     return Fail(operand);
   }
   ParseNodeIterator false_node = it;
-  COperand* on_false_branch = TranslateBranch(it, result);
+  COperand* on_false_branch = TranslateBranch(it, false_result);
   if (!on_false_branch) {
     ReportInternalError(*it, "failed to generate conditional expression");
     delete condition;

@@ -86,7 +86,7 @@ bool names_own_instance(const scope_arg& scope, const scope_arg& container) {
 }
 
 bool is_template_name(const scope_arg& scope, const std::string& name) {
-  return scope && !name.empty() && !scope->find_templates(name, true, 0).empty();
+  return scope && !name.empty() && scope->has_template_name(name, true);
 }
 
 // A use of a template: its arguments are read with it as their scope, so

@@ -573,7 +573,7 @@ std::string not_callable_text(const scope_arg& scope, const OperandPtr& callee) 
       // A name the parse left as a name: a function's, or a constant's.
       const std::string name = callee->get_name();
       if (!scope || !scope->find_functions(name, true).empty() ||
-          !scope->find_templates(name, true, 0).empty())
+          scope->has_template_name(name, true))
         return std::string();
       const_value value;
       for (const ScopePtr& current : NameScopes(scope))
@@ -676,7 +676,7 @@ bool has_template_name(const scope_arg& scope, const OperandPtr& callee) {
   if (!scope || !callee) return false;
   int kind = callee->get_kind();
   if (kind != kIdOperand && kind != kVarOperand) return false;
-  return !scope->find_templates(callee->get_name(), true, 0).empty();
+  return scope->has_template_name(callee->get_name(), true);
 }
 
 }  // namespace halcyra

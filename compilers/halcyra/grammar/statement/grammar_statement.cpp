@@ -2,6 +2,7 @@
 // goto, break, continue and return.
 #include "grammar/statement/grammar_statement.h"
 
+#include <cstring>
 #include <iterator>
 
 #include <boost/phoenix.hpp>
@@ -46,6 +47,45 @@ struct skip_outer_body_parser : qi::primitive_parser<skip_outer_body_parser> {
   }
 
   const grammar_statement* grammar;
+};
+
+// A statement's leading keyword, read as the identifier reader reads a
+// word. A block's item that begins with one is no declaration and no
+// expression statement: the identifier reader refuses reserved words, so
+// no type, variable or function takes one for its name, and none of a
+// declaration's or an expression's own words is among them. Consumes
+// nothing.
+struct statement_keyword_parser : qi::primitive_parser<statement_keyword_parser> {
+  template <typename Context, typename Iterator>
+  struct attribute {
+    using type = qi::unused_type;
+  };
+
+  static bool is_word_byte(char c) {
+    return c == '_' || c == '$' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80;
+  }
+
+  template <typename Iterator, typename Context, typename Skipper, typename Attribute>
+  bool parse(Iterator& first, const Iterator& last, Context&, const Skipper& skipper,
+             Attribute&) const {
+    Iterator at = first;
+    qi::skip_over(at, last, skipper);
+    const char* begin = at.position;
+    const char* end = begin;
+    while (end != last.position && is_word_byte(*end)) ++end;
+    const std::size_t size = static_cast<std::size_t>(end - begin);
+    static const char* const kWords[] = {"if", "asm", "_asm", "return", "while",
+                                         "for", "switch", "break", "continue", "goto"};
+    for (const char* word : kWords)
+      if (std::strlen(word) == size && std::memcmp(word, begin, size) == 0) return true;
+    return false;
+  }
+
+  template <typename Context>
+  boost::spirit::info what(Context&) const {
+    return boost::spirit::info("statement_keyword");
+  }
 };
 
 // The outermost body passed over after its nesting went too deep: its
@@ -196,7 +236,8 @@ void grammar_statement::define_simple() {
   statement_part =
       here[_a = phx::bind(&new_scope_impl, _1, no_name, _r1)] >>
       (msg_error(_r1) | msg_warning(_r1) | msg_display(_r1) | msg_internal_error(_r1) |
-       expression(_a)[_b = phx::bind(&rewrite_postfix_statement, _1)]) >>
+       (!raw[statement_keyword_parser()] >>
+        expression(_a)[_b = phx::bind(&rewrite_postfix_statement, _1)])) >>
       &(lit(';') | lit(',')) >>
       eps[phx::bind(&add_scope_unit_impl, _r1, _a), phx::bind(&add_operand_unit_impl, _a, _b)];
 
@@ -218,7 +259,7 @@ void grammar_statement::define_simple() {
                         phx::bind(&add_scope_unit_impl, _r1, _b),
                         _d = phx::bind(&grammar_statement::enter_block, this, _1)] >>
           *(!eps(phx::bind(&grammar_statement::too_deep, this)) >>
-            (declaration(_b) | start(_b))) >>
+            ((!raw[statement_keyword_parser()] >> declaration(_b)) | start(_b))) >>
           here[_a = _1] >>
           -(!eps(phx::bind(&grammar_statement::too_deep, this)) >>
             (identifier[phx::bind(&report_unexpected_identifier, _a, _1)] |

@@ -240,6 +240,24 @@ TEST(StatementExpressions, KeywordsAreWholeWords) {
             "''{(operator=)} ''{(operator=)} ''{(operator=)}");
 }
 
+// An item is no declaration and no expression only when its first word is
+// a statement's word itself: a longer name that begins with one (or goes on
+// with '$') is declared, typed and assigned as any other.
+TEST(StatementExpressions, NamesBeginningWithAStatementWordAreNamesStill) {
+  BodyRun run = Fixture().Run(
+      "{ typedef int fortune; fortune f;\n"
+      " int ifx, asm1, _asmv, returned, while$, switches, breaker, continued, gotoX;\n"
+      " f = 0; ifx = 1; asm1 = 1; _asmv = 1; returned = 1; while$ = 1; switches = 1;\n"
+      " breaker = 1; continued = 1; gotoX = 1; }");
+  EXPECT_EQ(run.err, "");
+  std::string expected;
+  for (int i = 0; i < 10; ++i) expected += i ? " ''{(operator=)}" : "''{(operator=)}";
+  EXPECT_EQ(Shape(run.block), expected);
+  ASSERT_TRUE(run.block);
+  EXPECT_TRUE(run.block->find_var("f", false));
+  EXPECT_TRUE(run.block->find_var("while$", false));
+}
+
 TEST(StatementHeads, DeclarationsInHeadsBelongToTheStatementScope) {
   BodyRun run = Fixture().Run("{ for (int j = 0; j < 3; j++) x = j; }");
   EXPECT_EQ(run.err, "");
