@@ -221,6 +221,10 @@ void instance_type_visitor::visit_function(const std::shared_ptr<CScope>& functi
 }
 
 void instance_type_visitor::visit_units(const std::shared_ptr<CScope>& scope) {
+  // Units not made yet are those of a copy whose types are all plain: no
+  // instance is made for them, and making them here would only cost the
+  // copy.
+  if (scope->has_deferred_units()) return;
   for (const SUnit& unit : scope->get_units()) apply(unit);
 }
 

@@ -62,7 +62,26 @@ ScopedWholeClone::ScopedWholeClone(const std::vector<const void*>* shared)
   t_whole_clone = this;
 }
 
+ScopedWholeClone::ScopedWholeClone(const SDeferredCopy& deferred)
+    : ScopedWholeClone(deferred.shared.get()) {
+  deferred_ = &deferred;
+}
+
 ScopedWholeClone::~ScopedWholeClone() { t_whole_clone = saved_; }
+
+ScopedCloneUnits::ScopedCloneUnits(const void* scope) : whole_(t_whole_clone) {
+  if (!whole_) return;
+  saved_ = whole_->scope_;
+  whole_->scope_ = scope;
+}
+
+ScopedCloneUnits::~ScopedCloneUnits() {
+  if (whole_) whole_->scope_ = saved_;
+}
+
+const SDeferredCopy* WholeCloneDeferral() {
+  return t_whole_clone ? t_whole_clone->deferred_ : nullptr;
+}
 
 std::vector<const void*> ScopedWholeClone::reached_again() const {
   std::vector<const void*> again = again_;
@@ -95,7 +114,8 @@ std::shared_ptr<void> WholeCloneCopy(const void* source) {
   auto found = whole->copies_.find(source);
   if (found == whole->copies_.end()) return nullptr;
   whole->again_.push_back(source);
-  return found->second;
+  if (found->second.scope != whole->scope_) whole->across_ = true;
+  return found->second.copy;
 }
 
 void RecordWholeClone(const void* source, std::shared_ptr<void> copy) {
@@ -107,7 +127,7 @@ void RecordWholeClone(const void* source, std::shared_ptr<void> copy) {
       *slot = std::move(copy);
     return;
   }
-  whole->copies_[source] = std::move(copy);
+  whole->copies_[source] = ScopedWholeClone::SCopy{std::move(copy), whole->scope_};
 }
 
 }  // namespace halcyra

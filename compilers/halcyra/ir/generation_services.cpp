@@ -7,6 +7,7 @@
 #include "driver/print_manager.h"
 #include "ir/clone_map.h"
 #include "ir/generated_code.h"
+#include "ir/object_id.h"
 #include "ir/operand_checks.h"
 #include "ir/operands/operand_classes.h"
 #include "ir/operands/operand_factory.h"
@@ -188,6 +189,56 @@ bool GenerateStringOperand(const std::shared_ptr<CStringOperand>& operand,
   return true;
 }
 
+namespace {
+
+// The copy of one unit of a branch into its copy; false for a unit the
+// copy leaves out (an inactive scope).
+bool CopyUnit(SUnit& unit, SCloneMap& clones, const IOperation::ScopePtr& copy) {
+  switch (unit.kind) {
+    case kOperandUnit:
+      unit.operand = CloneOperand(unit.operand, clones, copy);
+      break;
+    case kOperationUnit:
+      if (unit.operation) unit.operation = unit.operation->clone(clones, copy);
+      break;
+    case kScopeUnit:
+      unit.scope = copy_branch_scope(unit.scope, clones, copy);
+      if (!unit.scope) return false;
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+// The units of a branch's copy, made as the whole clone that copied the
+// branch would have made them, from the clone map as it was then.
+class CDeferredBranchUnits final : public IDeferredUnits {
+ public:
+  CDeferredBranchUnits(IOperation::ScopePtr source, const SCloneMap& clones,
+                       const SDeferredCopy& deferred)
+      : source_(std::move(source)), clones_(clones), deferred_(deferred) {}
+
+  std::vector<SUnit> make_units(const std::shared_ptr<CScope>& copy) override {
+    const ScopedCopiedIds ids(deferred_.shift);
+    const ScopedWholeClone whole(deferred_);
+    std::vector<SUnit> units;
+    for (SUnit unit : source_->get_units())
+      if (CopyUnit(unit, clones_, copy)) units.push_back(std::move(unit));
+    // The first copy of the source, made whole, took no new id: neither
+    // may this part of a later one.
+    if (ids.new_ids() != 0) report_internal_error("", "a branch copied later took new ids");
+    return units;
+  }
+
+ private:
+  const IOperation::ScopePtr source_;
+  SCloneMap clones_;
+  const SDeferredCopy deferred_;
+};
+
+}  // namespace
+
 IOperation::ScopePtr copy_branch_scope(const IOperation::ScopePtr& branch, SCloneMap& clones,
                                        const IOperation::ScopePtr& scope) {
   if (!branch || !branch->is_active()) return nullptr;
@@ -203,23 +254,13 @@ IOperation::ScopePtr copy_branch_scope(const IOperation::ScopePtr& branch, SClon
   };
   record(branch->get_vars(), copy->get_vars());
   record(branch->get_labels(), copy->get_labels());
-  for (SUnit unit : branch->get_units()) {
-    switch (unit.kind) {
-      case kOperandUnit:
-        unit.operand = CloneOperand(unit.operand, clones, copy);
-        break;
-      case kOperationUnit:
-        if (unit.operation) unit.operation = unit.operation->clone(clones, copy);
-        break;
-      case kScopeUnit:
-        unit.scope = copy_branch_scope(unit.scope, clones, copy);
-        if (!unit.scope) continue;
-        break;
-      default:
-        break;
-    }
-    copy->add_unit(unit);
+  if (const SDeferredCopy* deferred = WholeCloneDeferral()) {
+    copy->defer_units(std::make_shared<CDeferredBranchUnits>(branch, clones, *deferred));
+    return copy;
   }
+  const ScopedCloneUnits units(branch.get());
+  for (SUnit unit : branch->get_units())
+    if (CopyUnit(unit, clones, copy)) copy->add_unit(unit);
   return copy;
 }
 

@@ -15,7 +15,9 @@ class Substitution {
   explicit Substitution(const CScope::TypeMap& map) : map_(map) {}
 
   void Scope(const std::shared_ptr<CScope>& scope) {
-    if (!scope) return;
+    // Units not made yet are those of a copy whose types are all plain
+    // (no map holds one): making them here would only cost the copy.
+    if (!scope || scope->has_deferred_units()) return;
     for (const SUnit& unit : scope->get_units()) {
       switch (unit.kind) {
         case kOperandUnit:

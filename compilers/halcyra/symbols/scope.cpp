@@ -915,6 +915,7 @@ void IMemeberContainer::copy_members(const IMemeberContainer& source) {
 // Units.
 
 void IUnitContainer::add_unit(const SUnit& unit) {
+  if (has_deferred_units()) make_deferred_units();
   if ((unit.kind == kScopeUnit || unit.kind == kFunctionUnit) && unit.scope)
     unit.scope->set_parent(scope()->as_scope());
   std::unique_lock<ObjectLock> change(lock_);
@@ -922,13 +923,49 @@ void IUnitContainer::add_unit(const SUnit& unit) {
 }
 
 std::vector<SUnit> IUnitContainer::get_units() const {
+  if (has_deferred_units()) make_deferred_units();
   std::shared_lock<ObjectLock> read(lock_);
   return units_;
 }
 
 size_t IUnitContainer::unit_count() const {
+  // Counted as get_units() lists them: units still to be made are made.
+  if (has_deferred_units()) make_deferred_units();
   std::shared_lock<ObjectLock> read(lock_);
   return units_.size();
+}
+
+void IUnitContainer::defer_units(std::shared_ptr<IDeferredUnits> maker) {
+  if (!maker) return;
+  std::unique_lock<ObjectLock> change(lock_);
+  maker_ = std::move(maker);
+  deferred_.store(true, std::memory_order_release);
+}
+
+void IUnitContainer::make_deferred_units() const {
+  std::shared_ptr<IDeferredUnits> maker;
+  {
+    std::shared_lock<ObjectLock> read(lock_);
+    maker = maker_;
+  }
+  if (!maker) return;
+  // The making calls out (it copies a whole tree), so it holds no lock of
+  // the scope; a second reader waits on the maker until it is done.
+  std::lock_guard<std::mutex> making(maker->making);
+  {
+    std::shared_lock<ObjectLock> read(lock_);
+    if (maker_ != maker) return;
+  }
+  const ScopePtr self = scope()->as_scope();
+  std::vector<SUnit> made = maker->make_units(self);
+  for (const SUnit& unit : made)
+    if ((unit.kind == kScopeUnit || unit.kind == kFunctionUnit) && unit.scope)
+      unit.scope->set_parent(self);
+  std::unique_lock<ObjectLock> change(lock_);
+  made.insert(made.end(), units_.begin(), units_.end());
+  units_ = std::move(made);
+  maker_.reset();
+  deferred_.store(false, std::memory_order_release);
 }
 
 // Scopes.

@@ -235,6 +235,17 @@ struct SUnit {
   std::shared_ptr<IControl> control;  // a #pragma line's record
 };
 
+// The units of a copied scope, made when they are first asked for: most
+// scopes of a template instance's body are branches its constant
+// conditions leave out, and nothing ever asks for their units.
+class IDeferredUnits {
+ public:
+  virtual ~IDeferredUnits() = default;
+  // The units of `copy`, in order; called once, with `making` held.
+  virtual std::vector<SUnit> make_units(const std::shared_ptr<CScope>& copy) = 0;
+  std::mutex making;
+};
+
 class IUnitContainer : public IContainer<IUnitContainer> {
  public:
   using IContainer::IContainer;
@@ -245,9 +256,18 @@ class IUnitContainer : public IContainer<IUnitContainer> {
   // Turns a jump to a placed label into its resolved form; false after an
   // error, the record unchanged.
   bool resolve_label_jump(SInstr& record) const;
+  // The scope has no units yet: the maker gives them on the first call of
+  // get_units or add_unit.
+  void defer_units(std::shared_ptr<IDeferredUnits> maker);
+  // Units still to be made: a walk that finds nothing to change in a copy
+  // of that source may pass over them.
+  bool has_deferred_units() const { return deferred_.load(std::memory_order_acquire); }
 
  private:
-  std::vector<SUnit> units_;
+  void make_deferred_units() const;
+  mutable std::vector<SUnit> units_;
+  mutable std::shared_ptr<IDeferredUnits> maker_;
+  mutable std::atomic<bool> deferred_{false};
   mutable ObjectLock lock_;
 };
 

@@ -281,6 +281,46 @@ TEST(TypeContainer, ConcurrentAddsRegisterEachNamedTypeOnce) {
   for (const auto& scope : own) EXPECT_EQ(scope->get_types().size(), 24u + 100u);
 }
 
+// Deferred units are made on the first call that reads or adds units, by
+// one call of the maker, before any unit added afterwards; nested scopes
+// among them become the scope's own.
+TEST(UnitContainer, DeferredUnitsAreMadeOnceWhenFirstReadOrAdded) {
+  class Maker : public IDeferredUnits {
+   public:
+    explicit Maker(int* calls) : calls_(calls) {}
+    std::vector<SUnit> make_units(const std::shared_ptr<CScope>& copy) override {
+      ++*calls_;
+      auto nested = make_type<CScope>(kNowhere, "nested", nullptr, kNoContainer);
+      made = copy;
+      return {SUnit{kScopeUnit, nullptr, nullptr, nested, nullptr}};
+    }
+    std::shared_ptr<CScope> made;
+
+   private:
+    int* calls_;
+  };
+  for (bool read_first : {true, false}) {
+    SCOPED_TRACE(read_first ? "read first" : "added to first");
+    auto scope = make_type<CScope>(kNowhere, "block", nullptr, kNoContainer);
+    int calls = 0;
+    auto maker = std::make_shared<Maker>(&calls);
+    scope->defer_units(maker);
+    EXPECT_TRUE(scope->has_deferred_units());
+    EXPECT_EQ(calls, 0);
+    auto later = make_type<CScope>(kNowhere, "later", nullptr, kNoContainer);
+    if (read_first) EXPECT_EQ(scope->get_units().size(), 1u);
+    scope->add_unit(SUnit{kScopeUnit, nullptr, nullptr, later, nullptr});
+    const std::vector<SUnit> units = scope->get_units();
+    EXPECT_FALSE(scope->has_deferred_units());
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(maker->made, scope);
+    ASSERT_EQ(units.size(), 2u);
+    EXPECT_EQ(units[0].scope->get_name(), "nested");
+    EXPECT_EQ(units[0].scope->get_parent(), scope);
+    EXPECT_EQ(units[1].scope, later);
+  }
+}
+
 }  // namespace
 }  // namespace halcyra
 }  // namespace tarvix

@@ -104,7 +104,10 @@ class grammar_lease {
 // began, and the thread's ids go on where a read would have left them, so
 // that the objects written are the same. Only the forms whose copy is known
 // to stand for a read are kept; the records live on the thread, for the
-// file it compiles.
+// file it compiles. Most scopes of such a body are branches the constant
+// conditions of an instance leave out: once a first copy showed that every
+// object reached twice is reached from one scope's units, a later copy
+// makes a scope's units only when they are asked for.
 struct SBodyRecord {
   // Not kept alive by the record: the file's symbols go with the file.
   std::weak_ptr<ITemplate> templ;
@@ -117,8 +120,12 @@ struct SBodyRecord {
   std::vector<uint32_t> kept_vars;  // the function's variables it saw
   // The objects of the kept copy that a copy of it reaches more than once,
   // once a first copy found them.
-  std::vector<const void*> kept_shared;
-  bool shared_known = false;
+  std::shared_ptr<const std::vector<const void*>> kept_shared;
+  // No type of the kept copy is one an instance's walks give another type,
+  // so they may pass over the scopes whose units are not made yet.
+  bool plain_types = false;
+  // A copy may make a scope's units when they are asked for.
+  bool deferrable = false;
   my_position_iterator start;       // where the read began in the text
   my_position_iterator stop;        // and where it ended
 };
@@ -199,6 +206,7 @@ class CCopyableBlock {
     for (const auto& entry : scope.get_vars()) {
       if (!entry.second || entry.second->is_static() || entry.second->get_initialiser_text())
         return false;
+      note_type(entry.second->get_type());
       visible_.push_back(entry.first);
     }
     bool whole = true;
@@ -223,9 +231,26 @@ class CCopyableBlock {
     return whole;
   }
 
+  // Every type the block's variables and operands have is a plain one:
+  // neither a struct, union or class (nor a template's use of one) nor a
+  // typedef of one, the only types an instance's walks retarget.
+  bool plain_types() const { return plain_; }
+
  private:
+  void note_type(DatatypePtr type) {
+    while (type && plain_) {
+      if (std::dynamic_pointer_cast<CScope>(type)) {
+        plain_ = false;
+        return;
+      }
+      auto alias = std::dynamic_pointer_cast<CAliasType>(type);
+      type = alias ? alias->get_target() : nullptr;
+    }
+  }
+
   bool operand(const OperandPtr& operand) {
     if (!operand) return false;
+    note_type(operand->get_type());
     switch (operand->get_kind()) {
       case kIdOperand:
       case kNumOperand:
@@ -267,6 +292,7 @@ class CCopyableBlock {
   }
 
   std::vector<uint32_t> visible_;
+  bool plain_ = true;
 };
 
 // The function's variables and parameters, which the block reaches.
@@ -289,18 +315,24 @@ constexpr uint32_t kKeptIdShift = 0x80000000u;
 // new id or the copy found something missing (the copy then does not
 // stand for a read). Most objects of a block are reached once: with
 // `shared`, only the objects it names are remembered for the copy to reach
-// again, else every object is, and `again` (if given) gets those that were
-// reached again. A block of `objects` ids is reserved for.
+// again, and with `defer` too a scope's units are made when first asked
+// for; else every object is, `again` (if given) gets those that were
+// reached again and `apart` whether each of them was reached from one
+// scope's units alone. A block of `objects` ids is reserved for.
 ScopePtr copy_block(const ScopePtr& block, const FunctionPtr& function, uint32_t shift,
                     const std::vector<uint32_t>& seen_vars, size_t objects,
-                    const std::vector<const void*>* shared, std::vector<const void*>* again) {
+                    const std::shared_ptr<const std::vector<const void*>>& shared, bool defer,
+                    std::vector<const void*>* again, bool* apart) {
   SCloneMap clones;
   const std::vector<uint32_t> own_vars = var_ids(*function);
   if (own_vars.size() != seen_vars.size()) return nullptr;
   for (size_t i = 0; i < own_vars.size(); ++i) clones.Set(seen_vars[i], own_vars[i]);
+  const SDeferredCopy deferred{shift, shared};
   std::optional<ScopedWholeClone> whole;
-  if (shared)
-    whole.emplace(shared);
+  if (shared && defer)
+    whole.emplace(deferred);
+  else if (shared)
+    whole.emplace(shared.get());
   else
     whole.emplace(objects);
   const ScopedCopiedIds ids(shift);
@@ -312,6 +344,7 @@ ScopePtr copy_block(const ScopePtr& block, const FunctionPtr& function, uint32_t
   }
   if (!copy || ids.new_ids() != 0) return nullptr;
   if (again) *again = whole->reached_again();
+  if (apart) *apart = !whole->reached_across_scopes();
   return copy;
 }
 
@@ -388,13 +421,18 @@ class FunctionParser : public ISymbolParser {
       SBodyRecord* entry = body_record(context, owner, record);
       ScopePtr block;
       if (entry && entry->kept && entry->start == begin) {
-        const bool known = entry->shared_known;
+        const bool known = entry->kept_shared != nullptr;
+        std::vector<const void*> again;
+        bool apart = false;
         block = copy_block(entry->kept, template_function, first_id - entry->kept_first,
-                           entry->kept_vars, entry->last_count,
-                           known ? &entry->kept_shared : nullptr,
-                           known ? nullptr : &entry->kept_shared);
+                           entry->kept_vars, entry->last_count, entry->kept_shared,
+                           entry->deferrable, known ? nullptr : &again, &apart);
         if (block) {
-          entry->shared_known = true;
+          if (!known) {
+            entry->kept_shared =
+                std::make_shared<const std::vector<const void*>>(std::move(again));
+            entry->deferrable = entry->plain_types && apart;
+          }
           template_function->add_unit(SUnit{kScopeUnit, nullptr, nullptr, block, nullptr});
           SetThreadObjectId(first_id + entry->last_count);
           first = entry->stop;
@@ -405,8 +443,8 @@ class FunctionParser : public ISymbolParser {
           SetThreadObjectId(first_id);
           entry->refused = true;
           entry->kept.reset();
-          entry->kept_shared.clear();
-          entry->shared_known = false;
+          entry->kept_shared.reset();
+          entry->deferrable = false;
           entry = nullptr;
         }
       }
@@ -428,12 +466,14 @@ class FunctionParser : public ISymbolParser {
                               at_end(first, end);
           if (!steady) {
             entry->refused = true;
-          } else if (count == entry->last_count && CCopyableBlock(*template_function).scope(*block)) {
+          } else if (CCopyableBlock copyable(*template_function);
+                     count == entry->last_count && copyable.scope(*block)) {
             const std::vector<uint32_t> seen = var_ids(*template_function);
             entry->kept = copy_block(block, template_function, kKeptIdShift, seen, count, nullptr,
-                                     nullptr);
-            entry->kept_shared.clear();
-            entry->shared_known = false;
+                                     false, nullptr, nullptr);
+            entry->kept_shared.reset();
+            entry->plain_types = copyable.plain_types();
+            entry->deferrable = false;
             SetThreadObjectId(first_id + count);
             entry->kept_first = first_id + kKeptIdShift;
             entry->kept_vars = seen;

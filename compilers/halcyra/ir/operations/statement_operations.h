@@ -43,7 +43,8 @@ class CConditionalOperation final : public CUnaryOperation {
 
 // The scope to put into a copied conditional for one of its branch scopes,
 // owned by the target scope: none for an inactive scope. Its variables and
-// labels are new, recorded in the clone map, and its units are copies.
+// labels are new, recorded in the clone map, and its units are copies,
+// made when first asked for under a whole clone that defers them.
 IOperation::ScopePtr copy_branch_scope(const IOperation::ScopePtr& branch, SCloneMap& clones,
                                        const IOperation::ScopePtr& scope);
 

@@ -153,7 +153,8 @@ TEST(StatementOperations, CopiedBranchHasItsOwnVariablesAndJumpsLandOnThePlacedL
 // A whole copy copies a branch that is also a unit of its scope once. A
 // copy that remembers only what a first copy of the same block reached
 // again keeps that sharing, and still gives every other object a copy of
-// its own.
+// its own; so does one that makes a scope's units when they are asked for,
+// and a branch never asked for keeps its units unmade.
 TEST(StatementOperations, WholeCopyRemembersWhatItReachesAgain) {
   const SourceRange nowhere;
   auto global = make_global_scope(nowhere);
@@ -179,20 +180,30 @@ TEST(StatementOperations, WholeCopyRemembersWhatItReachesAgain) {
     return std::make_pair(copied, units.size() == 2 ? units[1].scope : nullptr);
   };
 
-  std::vector<const void*> again;
-  for (bool remembering_all : {true, false}) {
-    SCOPED_TRACE(remembering_all ? "every object remembered" : "the objects reached again");
+  enum EMode { kEveryObject, kReachedAgain, kWhenAskedFor };
+  auto again = std::make_shared<std::vector<const void*>>();
+  for (EMode mode : {kEveryObject, kReachedAgain, kWhenAskedFor}) {
+    SCOPED_TRACE(mode == kEveryObject    ? "every object remembered"
+                 : mode == kReachedAgain ? "the objects reached again"
+                                         : "units made when asked for");
     auto target = make_type<CScope>(nowhere, "f", global, kNoContainer);
     SCloneMap clones;
     ScopePtr copy;
-    if (remembering_all) {
+    if (mode == kEveryObject) {
       const ScopedWholeClone whole(8);
       copy = copy_branch_scope(block, clones, target);
-      again = whole.reached_again();
-      EXPECT_EQ(again, std::vector<const void*>{branch.get()});
-    } else {
-      const ScopedWholeClone whole(&again);
+      *again = whole.reached_again();
+      EXPECT_EQ(*again, std::vector<const void*>{branch.get()});
+      EXPECT_FALSE(whole.reached_across_scopes());
+    } else if (mode == kReachedAgain) {
+      const ScopedWholeClone whole(again.get());
       copy = copy_branch_scope(block, clones, target);
+    } else {
+      const SDeferredCopy deferred{0, again};
+      const ScopedWholeClone whole(deferred);
+      copy = copy_branch_scope(block, clones, target);
+      ASSERT_TRUE(copy);
+      EXPECT_TRUE(copy->has_deferred_units());
     }
     ASSERT_TRUE(copy);
     auto [copied, unit] = parts(copy);
@@ -200,9 +211,33 @@ TEST(StatementOperations, WholeCopyRemembersWhatItReachesAgain) {
     EXPECT_NE(unit, branch);
     EXPECT_EQ(copied->GetTrueBranch(), unit);
     EXPECT_NE(copied->GetOperand(), condition);
+    EXPECT_EQ(unit->has_deferred_units(), mode == kWhenAskedFor);
     const std::vector<SUnit> inside = unit->get_units();
     ASSERT_EQ(inside.size(), 1u);
     EXPECT_NE(inside[0].operand, seven);
+  }
+}
+
+// An object that the units of two scopes both reach cannot be copied with
+// one scope's units apart from the other's.
+TEST(StatementOperations, WholeCopyTellsAnObjectReachedFromTwoScopes) {
+  const SourceRange nowhere;
+  auto global = make_global_scope(nowhere);
+  const OperandPtr seven = MakeIntOperand(7, global, 1, 2);
+  for (bool shared : {false, true}) {
+    SCOPED_TRACE(shared ? "one operand in both scopes" : "an operand each");
+    auto block = make_type<CScope>(nowhere, "block", global, kNoContainer);
+    for (const char* name : {"first", "second"}) {
+      auto inner = make_type<CScope>(nowhere, name, block, kNoContainer);
+      inner->add_unit(SUnit{kOperandUnit, shared ? seven : MakeIntOperand(7, global, 1, 2),
+                            nullptr, nullptr, nullptr});
+      block->add_unit(SUnit{kScopeUnit, nullptr, nullptr, inner, nullptr});
+    }
+    auto target = make_type<CScope>(nowhere, "f", global, kNoContainer);
+    SCloneMap clones;
+    const ScopedWholeClone whole(8);
+    ASSERT_TRUE(copy_branch_scope(block, clones, target));
+    EXPECT_EQ(whole.reached_across_scopes(), shared);
   }
 }
 
