@@ -45,7 +45,7 @@ int CTargetCore::RunClockPhase() {
   ++clock_;
   if (phase == 0) instr_ = FetchWord();
   TickPeripheralsClock();
-  if (clock_ >= next_due_) CatchUpDue();
+  if (clock_ >= dues_.next) CatchUpDue();
   if (phase != 3) {
     pins_.SolveQueuedPins();
     CallClockCallbacks();
@@ -144,7 +144,7 @@ void CTargetCore::BindPeripherals() {
       continue;
     }
     p->set_ticks_changed_flag(&work_.ticks_changed);
-    p->set_next_due(&next_due_);
+    p->set_due_clocks(&dues_);
     p->set_due_list(&due_list_, i);
     if (p->WantsClockTicks() && clock_set_.size() < kMaxTickedPeripherals) clock_set_.push_back(p);
     if (p->WantsInstructionTicks() && instruction_set_.size() < kMaxTickedPeripherals)
@@ -155,6 +155,15 @@ void CTargetCore::BindPeripherals() {
 }
 
 void CTargetCore::CatchUpDue() {
+  CPicPeripheral* first = dues_.first;
+  if (first && dues_.rest > clock_) {
+    // Only the peripheral that set the earliest due clock can be due.
+    if (first->due_clock() <= clock_) first->CatchUp();
+    if (!work_.ticks_changed && dues_.rest > clock_) {
+      dues_.next = std::min(first->due_clock(), dues_.rest);
+      return;
+    }
+  }
   // A catch-up may give another peripheral its first due clock: the list is
   // read again after each.
   for (size_t i = 0; i < due_list_.size(); ++i) {
@@ -162,14 +171,27 @@ void CTargetCore::CatchUpDue() {
     if (p->due_clock() <= clock_) p->CatchUp();
   }
   // A peripheral that switched its ticks on or off asks for the sets to be
-  // rebuilt; otherwise only the next due clock moves.
+  // rebuilt; otherwise only the due clocks move.
   if (work_.ticks_changed) {
     RebuildActiveSets();
     return;
   }
-  int32_t next = CPicPeripheral::kNeverDue;
-  for (CPicPeripheral* p : due_list_) next = std::min(next, p->due_clock());
-  next_due_ = next;
+  FindDueClocks();
+}
+
+void CTargetCore::FindDueClocks() {
+  DueClocks dues;
+  for (CPicPeripheral* p : due_list_) {
+    const int32_t due = p->due_clock();
+    if (due < dues.next) {
+      dues.rest = dues.next;
+      dues.next = due;
+      dues.first = p;
+    } else if (due < dues.rest) {
+      dues.rest = due;
+    }
+  }
+  dues_ = dues;
 }
 
 void CTargetCore::SyncShownRegisters() {
@@ -193,8 +215,7 @@ void CTargetCore::CatchUpPeripherals() {
 
 void CTargetCore::RebuildActiveSets() {
   work_.ticks_changed = false;
-  next_due_ = CPicPeripheral::kNeverDue;
-  for (auto& p : peripherals_) next_due_ = std::min(next_due_, p->due_clock());
+  FindDueClocks();
   active_clock_set_.clear();
   active_instruction_set_.clear();
   for (auto& phase : active_clock_by_phase_) phase.clear();

@@ -202,6 +202,19 @@ class CTargetPcStack : public CXArchive {
   uint8_t* note_ = nullptr;
 };
 
+class CPicPeripheral;
+
+// The due clocks of the peripherals as the core keeps them: `next` is at
+// or below the earliest of them, `first` the peripheral that lowered it
+// last (or null) and `rest` at or below the due clocks of all the others.
+// While `rest` is later than the clock, only `first` can be due, and a
+// catch-up asks it alone, without a look at the others.
+struct DueClocks {
+  int32_t next = 0x7FFFFFFF;
+  int32_t rest = 0x7FFFFFFF;
+  CPicPeripheral* first = nullptr;
+};
+
 // Base of the simulated on-chip peripherals. A peripheral never runs by
 // itself: it hooks registers, pins and buses when it binds, and the core
 // calls it at the points below. Every operation that touches registers does
@@ -235,10 +248,10 @@ class CPicPeripheral : public CXArchive {
   bool instruction_ticks_active() const { return instruction_active_ != 0; }
   // The core's flag that its lists of ticking peripherals need rebuilding.
   void set_ticks_changed_flag(bool* flag) { ticks_changed_ = flag; }
-  // The core's earliest due clock of its peripherals, which a due clock set
-  // earlier than it lowers at once. One set later leaves it early: the core
+  // The core's due clocks of its peripherals, which a due clock set earlier
+  // than them lowers at once. One set later leaves them early: the core
   // then finds nothing due at that clock and looks again.
-  void set_next_due(int32_t* next_due) { next_due_ = next_due; }
+  void set_due_clocks(DueClocks* due) { due_clocks_ = due; }
   // The core's list of the peripherals that have had a due clock, in the
   // order of its peripherals (`order` is this one's place there): only
   // they can be due, so catching up at a due clock asks only them. A
@@ -268,12 +281,13 @@ class CPicPeripheral : public CXArchive {
  protected:
   void set_clock_ticks_active(bool on) { SetActive(&clock_active_, on); }
   void set_instruction_ticks_active(bool on) { SetActive(&instruction_active_, on); }
-  void set_due_clock(int32_t clock) {
+  SIM_ALWAYS_INLINE void set_due_clock(int32_t clock) {
     if (due_ == clock) return;
     due_ = clock;
     if (!in_due_list_ && due_list_) JoinDueList();
-    if (next_due_) {
-      if (clock < *next_due_) *next_due_ = clock;
+    if (due_clocks_) {
+      if (this != due_clocks_->first && clock < due_clocks_->rest) due_clocks_->rest = clock;
+      if (clock < due_clocks_->next) due_clocks_->next = clock;
     } else if (ticks_changed_) {
       *ticks_changed_ = true;
     }
@@ -298,7 +312,7 @@ class CPicPeripheral : public CXArchive {
   uint8_t instruction_active_ = 1;
   bool in_due_list_ = false;
   bool* ticks_changed_ = nullptr;
-  int32_t* next_due_ = nullptr;
+  DueClocks* due_clocks_ = nullptr;
   std::vector<CPicPeripheral*>* due_list_ = nullptr;
   size_t order_ = 0;
   int32_t due_ = kNeverDue;
@@ -557,7 +571,7 @@ class CTargetCore : public CXArchive {
       prefetched = core->prefetched_;
       prefetched_op = core->prefetched_op_;
       clock = core->clock_;
-      SetLimit(std::min(core->next_due_, core->calm_cap_));
+      SetLimit(std::min(core->dues_.next, core->calm_cap_));
     }
     // The store comes before the look at the flag (both sequentially
     // consistent), and a thread that sets the flag stores kAttentionLimit
@@ -636,6 +650,13 @@ class CTargetCore : public CXArchive {
   __attribute__((noinline)) int SettleApart(Settle settle) {
     return settle(this);
   }
+  // The entry after a settle that found a request (kSettledEnters), asked
+  // as `enter(core, pc, clock)` with the loop's held PC and clock, out of
+  // the loop's way: true when the cycles it forces are left to the loop.
+  template <class Enter>
+  __attribute__((noinline)) bool EnterAtApart(Enter enter, uint32_t pc, int32_t clock) {
+    return enter(this, pc, clock);
+  }
   // A peripheral due at the execution of a calm cycle, brought up to date
   // there as the usual cycle does (after the fetch, before the execution);
   // out of the loop's way. The held state goes to the core around it (Out,
@@ -709,7 +730,7 @@ class CTargetCore : public CXArchive {
       // What RunCycleWith and FlushedCycle do for a cycle that executes
       // nothing, ends calm and has no peripheral due.
       calm = true;
-      while (prefetched_ == -1 && clock_ + 4 < next_due_) {
+      while (prefetched_ == -1 && clock_ + 4 < dues_.next) {
         instr_ = fetch().word;
         clock_ += 4;
         clock_at_cycle_end_ = clock_;
@@ -745,7 +766,8 @@ class CTargetCore : public CXArchive {
   // and the loop goes on after it when it is calm again, or leaves.
   // With a family's `enter` (not NoEnter), its settle may find an
   // interrupt request (kSettledEnters), which the loop enters through it
-  // (EnterHeld).
+  // (EnterHeld), or, where the entry leaves it nothing else to do, by
+  // running the forced cycles on its held state.
   template <uint32_t kMarkOp, bool kPlainCore, class Advance, class FetchAt, class ExecuteHeld, class Settle,
             class Fetch, class Execute, class Finish, class Quiet, class Steady, class Enter>
   __attribute__((noinline)) CalmExit RunCalmInstructions(int count, int& n, int32_t mark,
@@ -760,7 +782,7 @@ class CTargetCore : public CXArchive {
     calm_cap_ = static_cast<int32_t>(
         std::min<int64_t>(static_cast<int64_t>(clock_) + 4 * static_cast<int64_t>(count - n), 0x7FFFFFFF));
     HeldStateAs<kPlainCore> s{{this, pc_, prefetched_, prefetched_op_, completion_, clock_, instr_, limit, attention}};
-    s.SetLimit(std::min(next_due_, calm_cap_));
+    s.SetLimit(std::min(dues_.next, calm_cap_));
     int done = 0;
     CalmExit exit;
     // The limit met is the attention flag's, the cap's or a peripheral's
@@ -807,13 +829,7 @@ class CTargetCore : public CXArchive {
           // has the work left for it, or the end of this one had to be.
           const int settled = SettleApart(settle);
           if constexpr (kEnters) {
-            if (settled == kSettledEnters) {
-              if (!EnterHeld(s, enter, fetch, execute, finish, quiet, steady)) {
-                exit = CalmExit::kCompleted;
-                break;
-              }
-              goto completed;
-            }
+            if (settled == kSettledEnters) goto entering;
           }
           if (settled != kSettled) {
             if (!CompleteHeld(s, settled == kSettledWithWork, fetch, execute, finish, quiet, steady)) {
@@ -843,13 +859,7 @@ class CTargetCore : public CXArchive {
           if (AnyCycleWork()) {
             const int settled = SettleApart(settle);
             if constexpr (kEnters) {
-              if (settled == kSettledEnters) {
-                if (!EnterHeld(s, enter, fetch, execute, finish, quiet, steady)) {
-                  exit = CalmExit::kCompleted;
-                  break;
-                }
-                goto completed;
-              }
+              if (settled == kSettledEnters) goto entering;
             }
             if (settled != kSettled) {
               if (!CompleteHeld(s, settled == kSettledWithWork, fetch, execute, finish, quiet, steady)) {
@@ -867,13 +877,7 @@ class CTargetCore : public CXArchive {
         // there: the cycle after it is calm but for that work.
         const int settled = SettleApart(settle);
         if constexpr (kEnters) {
-          if (settled == kSettledEnters) {
-            if (!EnterHeld(s, enter, fetch, execute, finish, quiet, steady)) {
-              exit = CalmExit::kCompleted;
-              break;
-            }
-            goto completed;
-          }
+          if (settled == kSettledEnters) goto entering;
         }
         if (settled == kNotSettled && !CompleteHeld(s, false, fetch, execute, finish, quiet, steady)) {
           exit = CalmExit::kCompleted;
@@ -886,6 +890,23 @@ class CTargetCore : public CXArchive {
       if (s.prefetched_op == kMarkOp && s.prefetched == mark) {
         exit = CalmExit::kStop;
         break;
+      }
+      if constexpr (kEnters) {
+        continue;
+      }
+    entering:
+      __attribute__((unused));  // by a family without `enter`
+      // The three ways a settle finds a request end here.
+      if constexpr (kEnters) {
+        if (EnterAtApart(enter, s.pc, s.clock)) {
+          enter(this, s);
+          goto completed;
+        }
+        if (!EnterHeld(s, enter, fetch, execute, finish, quiet, steady)) {
+          exit = CalmExit::kCompleted;
+          break;
+        }
+        goto completed;
       }
     }
     if (exit != CalmExit::kCompleted) s.OutAll(true);
@@ -917,7 +938,13 @@ class CTargetCore : public CXArchive {
   // of the family's own (nothing else) for the next cycle's end, and
   // kSettledEnters when its tick found an interrupt request that the rest
   // of its end enters: `enter(core)` does that rest (the family's finish
-  // after the tick), for a family that passes one.
+  // after the tick), for a family that passes one. The calm loop first
+  // asks `enter(core, pc, clock)`, with its held PC and clock at the
+  // cycle's end, for the entry's own work: true when the cycles the entry
+  // forces have nothing to do but fetch and count the clock (no work left,
+  // none due in them), which `enter(core, state)` then runs on the held
+  // state; false when the loop is to hand the run over, `enter(core)`
+  // then doing the rest.
   // `kMarkWord` is the family's breakpoint mark and `kMarkOp` its
   // operation (RunCalmInstructions); with any other mark than that word or
   // -1 the calm loop is not entered. `plain()`, asked as the calm loop is
@@ -1021,7 +1048,7 @@ class CTargetCore : public CXArchive {
     instr_ = fetched.word;
     const int32_t at_execution = start + 4;
     clock_ = at_execution;
-    if (at_execution >= next_due_) CatchUpDue();
+    if (at_execution >= dues_.next) CatchUpDue();
     execute(fetched);
     const int result = EndCycle(finish, quiet, calm);
     // A jump or skip leaves the pipeline empty. When its cycle ended calm,
@@ -1039,7 +1066,7 @@ class CTargetCore : public CXArchive {
     instr_ = fetch().word;
     const int32_t at_execution = clock_ + 4;
     clock_ = at_execution;
-    if (at_execution >= next_due_) {
+    if (at_execution >= dues_.next) {
       CatchUpDue();
       return EndCycle(finish, quiet, calm);
     }
@@ -1054,12 +1081,12 @@ class CTargetCore : public CXArchive {
     instr_ = fetched.word;
     for (int phase = 0; phase < 3; ++phase) {
       TickPeripheralsClock();
-      if (clock_ >= next_due_) CatchUpDue();
+      if (clock_ >= dues_.next) CatchUpDue();
       if (pins_.has_queued()) pins_.SolveQueuedPins();
       ++clock_;
     }
     TickPeripheralsClock();
-    if (clock_ >= next_due_) CatchUpDue();
+    if (clock_ >= dues_.next) CatchUpDue();
     execute(fetched);
     return EndCycle(finish, quiet, ticked_cycle_calm_);
   }
@@ -1098,6 +1125,9 @@ class CTargetCore : public CXArchive {
   int EndInstructionCycle();
   void RebuildActiveSets();
   void CatchUpDue();
+  // dues_ from the due list: the earliest due clock, its peripheral and the
+  // next one after it.
+  void FindDueClocks();
 
  public:
   CPin* FindPin(const std::string& name) const;
@@ -1197,7 +1227,7 @@ class CTargetCore : public CXArchive {
   std::vector<CPicPeripheral*> active_clock_set_;
   std::vector<CPicPeripheral*> active_clock_by_phase_[4];  // by clock_ % 4 at the tick
   std::vector<CPicPeripheral*> active_instruction_set_;
-  int32_t next_due_ = CPicPeripheral::kNeverDue;  // the earliest due clock of the peripherals
+  DueClocks dues_;  // the peripherals' due clocks
   // The calm loop's cap (HeldState): a clock by which it has run fewer
   // instructions than it may (every instruction takes a cycle at least), so
   // that it need not count them against its length.

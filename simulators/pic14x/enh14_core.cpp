@@ -484,7 +484,7 @@ inline int CEnh14Core::SettleInterruptInputs() {
   if (!OnlyFamilyWork(kInterruptInputs) || !interrupts_ || !interrupts_->plain()) return kNotSettled;
   interrupts_->TickPlain();  // its byte is set
   if (interrupts_->request()) {
-    // The entry is the rest of this end (EnterSettled), which is not to
+    // The entry is the rest of this end (EnterFromSettle), which is not to
     // tick again: ClearGie's store asks for the next tick. The usual end
     // of cycle, where the loop hands the cycle over, enters on the
     // request's byte.
@@ -527,21 +527,34 @@ inline void CEnh14Core::ShadowSave() {
 // tick after are those of the moment, so the next cycle's tick would give
 // the same unless an input changed first (whose store asks for one
 // again). That cycle then ends quiet.
-inline void CEnh14Core::EnterInline() {
-  ++stall_;
+inline void CEnh14Core::EnterSaving(uint32_t pc) {
   ShadowSave();
   interrupts_->ClearGie();
   interrupts_->Tick();
-  PushInline(static_cast<int32_t>(pc_));
-  SetProgramCounter(0x0004);
+  PushInline(static_cast<int32_t>(pc));
+}
+
+inline void CEnh14Core::EnterInline() {
+  EnterSaving(pc_);
+  EnterVector();
+}
+
+inline void CEnh14Core::EnterVector() {
+  ++stall_;
+  SetProgramCounter(kInterruptVector);
 }
 
 void CEnh14Core::EnterInterrupt() { EnterInline(); }
 
 // FinishInline after its tick: the INDFs are settled, as the settle found.
-inline void CEnh14Core::EnterSettled() {
-  EnterInline();
+// The two cycles the entry forces after it, a stalled fetch and the
+// vector's, fetch and count the clock only while the entry left no work
+// and none is due in them: the calm loop runs them on its held state.
+// Otherwise it hands the run over, and the usual cycles run them.
+inline bool CEnh14Core::EnterFromSettle(uint32_t pc, int32_t clock) {
+  EnterSaving(pc);
   work_.family[kRequest] = interrupts_->request() ? 1 : 0;
+  return !AnyCycleWork() && clock + 8 < dues_.next;
 }
 
 // ---- execution --------------------------------------------------------------------
@@ -947,7 +960,27 @@ int CEnh14Core::RunInstructions(int count, const RunLimits& limits) {
   // W and BSR, which nearly every instruction reads or writes (STATUS has
   // the core's own write hook).
   auto plain = [this]() SIM_ALWAYS_INLINE { return w_ && bsr_ && CRegister::AllPlain(w_, bsr_); };
-  auto enter = [](CTargetCore* core) SIM_ALWAYS_INLINE { static_cast<CEnh14Core*>(core)->EnterSettled(); };
+  // After a settle that found a request: given the loop's PC and clock,
+  // the entry's saves and push (EnterFromSettle); on the loop's held
+  // state, the forced cycles (the stalled fetch and the vector's); where
+  // the loop hands the run over, the move to the vector.
+  auto enter = [](CTargetCore* core, auto&... held) SIM_ALWAYS_INLINE {
+    if constexpr (sizeof...(held) == 0) {
+      static_cast<CEnh14Core*>(core)->EnterVector();
+    } else if constexpr (sizeof...(held) == 2) {
+      return static_cast<CEnh14Core*>(core)->EnterFromSettle(held...);
+    } else {
+      auto at = [&](auto& s) SIM_ALWAYS_INLINE {
+        s.pc = kInterruptVector;
+        const uint32_t entry = static_cast<CEnh14Core*>(core)->program_.FetchInsideOf<kProgramWords>(kInterruptVector);
+        s.prefetched = ProgramMemory::WordOf(entry);
+        s.prefetched_op = ProgramMemory::OperationOf(entry);
+        s.clock += 8;
+        s.instr = -1;
+      };
+      at(held...);
+    }
+  };
   return RunWholeInstructions<kBreakpointMark, kMark>(count, limits, advance, fetch_at, steady, fetch, execute, execute_held, finish, quiet,
                               settle, plain, enter);
 }

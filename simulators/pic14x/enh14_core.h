@@ -114,9 +114,18 @@ class CEnh14Core final : public CTargetCore {
   inline SIM_ALWAYS_INLINE int SettleInterruptInputs();
   void EnterInterrupt();
   inline SIM_ALWAYS_INLINE void EnterInline();
-  // The rest of the end of a cycle whose settle found a request; inline
-  // where the calm loop enters (EnterApart).
-  inline SIM_ALWAYS_INLINE void EnterSettled();
+  // The entry's saves, the controller's tick and the push of `pc`; the
+  // entry's own part of them, without the move to the vector.
+  inline SIM_ALWAYS_INLINE void EnterSaving(uint32_t pc);
+  // The entry after the calm loop's settle found a request, the PC and
+  // clock the loop's: true when the forced cycles after it are left to
+  // the loop.
+  inline SIM_ALWAYS_INLINE bool EnterFromSettle(uint32_t pc, int32_t clock);
+  // The rest of the end of a cycle whose settle entered (kSettledEnters),
+  // where the calm loop hands the run over (EnterApart): the move to the
+  // vector, with its stalled fetch.
+  inline SIM_ALWAYS_INLINE void EnterVector();
+  static constexpr uint32_t kInterruptVector = 0x0004;
   void SetProgramCounter(uint32_t value) {
     pc_ = value & pc_mask_;
     ShowPcl();

@@ -845,3 +845,39 @@ TEST(Enh14Interrupts, CalmRunEntersWithObservedRegistersAsSteppedInstructionsDo)
     }
   }
 }
+
+// Timer0, Timer1 and Timer2 fall due every 256 cycles, at clocks that come
+// together, cross and part as the main loop writes TMR0 with a count that
+// moves on by 3 each time: the core then catches up one peripheral due
+// alone, several due at the same clock, and one whose due clock another's
+// catch-up or a write has put before the rest. Deferring in a calm run,
+// the three agree at every batch's end with the same program stepped while
+// watches on TMR0, TMR1L and TMR2 keep them ticking: the handler counts
+// each flag and sums the counts it finds, so that a flag raised a cycle
+// early or late shows.
+TEST(Enh14Interrupts, TimersDueTogetherAgreeWithTickingOnes) {
+  tgx::TargetDescription d;
+  ASSERT_TRUE(Describe("PIC16F1823", &d));
+  const char kBody[] =
+      "  org 0\n  goto start\n"
+      "  org 4\n  movf TMR0, W\n  addwf 0x70, f\n  movf TMR2, W\n  addwf 0x71, f\n"
+      "  btfss INTCON, TMR0IF\n  bra no0\n  bcf INTCON, TMR0IF\n  incf 0x72, f\n"
+      "no0:\n  banksel PIR1\n  btfss PIR1, TMR2IF\n  bra no2\n  bcf PIR1, TMR2IF\n  incf 0x73, f\n"
+      "no2:\n  btfss PIR1, TMR1IF\n  retfie\n  bcf PIR1, TMR1IF\n  movlw 0xFF\n  movwf TMR1H\n  incf 0x74, f\n"
+      "  retfie\n"
+      "start:\n  banksel OPTION_REG\n  movlw 0x08\n  movwf OPTION_REG\n"  // Timer0 on the instruction clock, 1:1
+      "  bsf PIE1, TMR1IE\n  bsf PIE1, TMR2IE\n"
+      "  banksel PR2\n  movlw 0xFF\n  movwf PR2\n  movlw 0x04\n  movwf T2CON\n"
+      "  movlw 0xFF\n  movwf TMR1H\n  movlw 0x01\n  movwf T1CON\n"
+      "  bsf INTCON, TMR0IE\n  bsf INTCON, PEIE\n  bsf INTCON, GIE\n"
+      "loop:\n  incf 0x75, f\n  btfss STATUS, Z\n  goto loop\n"
+      "  movlw 3\n  addwf 0x76, f\n  movf 0x76, W\n  movwf TMR0\n  goto loop\n";
+  Enh14 calm(d), ticking(d);
+  ASSERT_TRUE(calm.Load("p16f1823", kBody));
+  ASSERT_TRUE(ticking.Load("p16f1823", kBody));
+  ticking.core().BeforeObserversChange();
+  for (uint32_t a : {0x15u, 0x16u, 0x1Au}) ticking.core().map().at(a)->watch_observers().push_back({nullptr, &NoWatch, 0});
+  ticking.core().AfterObserversChange();
+  ExpectCalmRunAsStepped(calm, ticking, {0x0B, 0x11, 0x15, 0x16, 0x17, 0x1A, 0x70, 0x71, 0x72, 0x73, 0x74, 0x76}, 0x73,
+                         0x72);
+}
