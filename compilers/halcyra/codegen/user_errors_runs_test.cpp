@@ -86,6 +86,27 @@ const SErrorCase kCases[] = {
       "t.c(13):  error: multiple call candidates found (3):",
       "t.c(13):  error: failed to resolve function 'g(u8)', possible candidates:",
       "t.c(13):  error: failed to generate code for: r =   call "}},
+    // A qualifier written after the type is the one written before it:
+    // "u8 volatile *" and "struct pt const *" redefine the overloads of
+    // their leading forms, and const objects, parameters and pointers are
+    // written by their initialisers alone.
+    {"qualifiers_after_the_type",
+     "typedef unsigned char u8;\nstruct pt { u8 a; };\nu8 const k = 5;\n"
+     "unsigned char const uk = 6;\nu8 f(u8 *p) { return *p; }\n"
+     "u8 f(u8 volatile *p) { return *p; }\nu8 f(volatile u8 *q) { return 0; }\n"
+     "int sum(struct pt *s) { return 1; }\nint sum(struct pt const *s) { return 2; }\n"
+     "int sum(const struct pt *t) { return 3; }\nvoid w(u8 const c) {\n  c = 1;\n}\n"
+     "void main(void) {\n  u8 const lk = 2;\n  char b;\n  char * const q = &b;\n"
+     "  char const * const r = &b;\n  k = 1;\n  uk++;\n  lk += 1;\n  q = 0;\n  r = 0;\n"
+     "  w(2);\n}\n",
+     {"t.c(7):  error: function f already defined on t.c:6",
+      "t.c(10):  error: function sum already defined on t.c:9",
+      "t.c(12):  error: const operand 'c' can't be used as l-value",
+      "t.c(19):  error: const operand 'k' can't be used as l-value",
+      "t.c(20):  error: const operand 'uk' can't be used as l-value",
+      "t.c(21):  error: const operand 'lk' can't be used as l-value",
+      "t.c(22):  error: const operand 'q' can't be used as l-value",
+      "t.c(23):  error: const operand 'r' can't be used as l-value"}},
     // A constant on the left of a compound assignment names no object.
     {"constant_compound_target",
      "unsigned char x;\nenum { E1 = 2 };\nvoid main(void) {\n  x = 1;\n  5 += x;\n"

@@ -10,6 +10,7 @@
 #include "ir/operations/operation_family.h"
 #include "symbols/function.h"
 #include "symbols/scope.h"
+#include "symbols/type_text.h"
 #include "symbols/variable.h"
 
 namespace tarvix {
@@ -77,29 +78,58 @@ std::shared_ptr<IParam> Descriptor(const std::shared_ptr<CScope>& scope, const C
   return std::make_shared<IParam>(nullptr, variable, boost::none);
 }
 
-// The argument is the address of a volatile variable, parameter or member
-// ("&v", "&s.vm"), or a pointer declared to point at volatile ("volatile
-// u8 *p"): what it points at is volatile, though its type is the plain
-// pointer.
-bool AddressesVolatile(const COperand& argument, const OperandPtr& value) {
-  std::shared_ptr<IOperation> operation = argument.get_operation();
-  auto* address = dynamic_cast<CAddressOperation*>(operation.get());
-  if (!address) {
-    auto named = std::dynamic_pointer_cast<CVarOperand>(value);
-    std::shared_ptr<CVar> variable = named && !named->is_indirect() ? named->GetVar() : nullptr;
-    DatatypePtr type = variable ? variable->get_type() : nullptr;
-    return type && type->is_pointer() && named->get_offset() == 0 &&
-           variable->is_written_volatile();
-  }
-  OperandPtr target = address->GetOperand();
-  std::shared_ptr<IOperation> access = target ? target->get_operation() : nullptr;
-  std::shared_ptr<CVar> variable;
-  if (auto* member = dynamic_cast<CMemberOperation*>(access.get())) {
-    variable = member->FindMember();
-  } else if (auto named = std::dynamic_pointer_cast<CVarOperand>(Resolved(target))) {
-    variable = named->GetVar();
-  }
+bool IsVolatileVariable(const std::shared_ptr<CVar>& variable) {
   return variable && (variable->is_volatile() || variable->is_written_volatile());
+}
+
+bool PointsAtVolatile(const OperandPtr& pointer);
+
+// The operand names a volatile object: a variable, parameter or member
+// declared volatile, or a member or element of one ("vs.a", "va[i]",
+// "vsa[1].a"), or what a pointer to volatile points at ("p->a", "p[1]").
+bool NamesVolatile(const OperandPtr& operand) {
+  if (!operand) return false;
+  std::shared_ptr<IOperation> access = operand->get_operation();
+  if (auto* member = dynamic_cast<CMemberOperation*>(access.get())) {
+    if (IsVolatileVariable(member->FindMember())) return true;
+    return member->access_kind() == 1 ? PointsAtVolatile(member->GetObject())
+                                      : NamesVolatile(member->GetObject());
+  }
+  if (auto* index = dynamic_cast<CIndexOperation*>(access.get())) {
+    // An element of an array is volatile as the array is; one a pointer
+    // reaches as what the pointer points at.
+    OperandPtr indexed = index->GetOperand();
+    auto named = std::dynamic_pointer_cast<CVarOperand>(Resolved(indexed));
+    std::shared_ptr<CVar> variable = named ? named->GetVar() : nullptr;
+    if (indexed && !indexed->get_operation() && variable && variable->is_not_array())
+      return PointsAtVolatile(indexed);
+    return NamesVolatile(indexed);
+  }
+  if (auto* deref = dynamic_cast<CDerefOperation*>(access.get()))
+    return PointsAtVolatile(deref->GetOperand());
+  auto named = std::dynamic_pointer_cast<CVarOperand>(Resolved(operand));
+  return named && IsVolatileVariable(named->GetVar());
+}
+
+// The pointer's value points at volatile, though its type is the plain
+// pointer: it is the address of a volatile object, or a pointer declared
+// to point at volatile ("volatile u8 *p", "vu8 *p"). The chains followed
+// are as deep as the expression, which the parse bounds.
+bool PointsAtVolatile(const OperandPtr& pointer) {
+  if (!pointer) return false;
+  std::shared_ptr<IOperation> operation = pointer->get_operation();
+  if (auto* address = dynamic_cast<CAddressOperation*>(operation.get()))
+    return NamesVolatile(address->GetOperand());
+  // An element further on or back ("va + 1", "p - 2") lies in the same object.
+  if (auto* sum = dynamic_cast<CAddOperation*>(operation.get()))
+    return PointsAtVolatile(sum->GetLeft()) || PointsAtVolatile(sum->GetRight());
+  if (auto* difference = dynamic_cast<CSubOperation*>(operation.get()))
+    return PointsAtVolatile(difference->GetLeft());
+  auto named = std::dynamic_pointer_cast<CVarOperand>(Resolved(pointer));
+  std::shared_ptr<CVar> variable = named && !named->is_indirect() ? named->GetVar() : nullptr;
+  DatatypePtr type = variable ? variable->get_type() : nullptr;
+  return type && type->is_pointer() && named->get_offset() == 0 &&
+         (variable->is_written_volatile() || names_volatile_typedef(*type));
 }
 
 bool EvaluateTemplateArguments(const std::vector<TemplateArgument>& arguments,
@@ -153,7 +183,7 @@ std::shared_ptr<CFunction> ResolveCallTarget(const CFunctionSignature& signature
     }
     if (value->is_indirect() && type->get_pointee_type()) type = type->get_pointee_type();
     descriptors.push_back(Descriptor(scope, *argument, type));
-    if (AddressesVolatile(*argument, value)) descriptors.back()->set_addresses_volatile(true);
+    if (PointsAtVolatile(argument)) descriptors.back()->set_addresses_volatile(true);
   }
   boost::optional<std::vector<TemplateArgumentValue>> template_arguments;
   if (!values.empty()) template_arguments = values;

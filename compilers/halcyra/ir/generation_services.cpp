@@ -81,6 +81,10 @@ bool GenerateArrayAddress(const std::shared_ptr<CVarOperand>& operand,
     operand->set_addr_of_applied(false);
     return false;
   }
+  // The temporary points at the array's first element, volatile as the
+  // array is: a call given the array takes f(volatile u8 *).
+  if (variable->is_volatile() || variable->is_written_volatile())
+    holder->GetVar()->set_written_volatile(true);
   std::vector<uint16_t> rows = variable->GetDimensions();
   operand->set_dimensions(Dimensions(rows.begin(), rows.end()));
   operand->SetVar(holder->GetVar());

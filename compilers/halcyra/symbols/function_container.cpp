@@ -365,6 +365,20 @@ bool copies_same_type(const IParam& param, const IParam& argument) {
   return theirs->is_equal(*mine, true);
 }
 
+// A pointer parameter takes a copy of the argument too: an argument whose
+// own level is const ("char * const q") is the plain pointer to the same
+// target there, so h(q) finds h(char *) before h(const char *).
+bool copies_same_pointer(const IParam& param, const IParam& argument) {
+  DatatypePtr mine = param.get_type();
+  DatatypePtr theirs = argument.get_type();
+  if (!mine || !theirs || !mine->is_pointer() || mine->is_reference() || !theirs->is_pointer() ||
+      theirs->is_reference() || theirs->is_fptr() || !theirs->is_const_pointer())
+    return false;
+  ScopePtr owner = theirs->get_parent();
+  DatatypePtr plain = owner ? owner->create_writable_type(theirs) : nullptr;
+  return plain && plain != theirs && plain->is_equal(*mine);
+}
+
 }  // namespace
 
 CFunction::ECallRank CFunction::rank_call(const ParamList& arguments) const {
@@ -383,6 +397,8 @@ CFunction::ECallRank CFunction::rank_call(const ParamList& arguments) const {
       own = cost == 0 ? kCallExact : cost == 1 ? kCallConverted : kCallRefused;
       if (own == kCallConverted && copies_same_type(*params[i], *arguments[i]))
         own = kCallQualified;
+      if (own == kCallConverted && copies_same_pointer(*params[i], *arguments[i]))
+        own = kCallExact;
     }
     // A pointer to volatile passed as a plain one, or the other way round,
     // is exact but for the target's qualifier.

@@ -997,6 +997,8 @@ bool deduce_volatile_arguments(const ScopePtr& scope, const my_position_iterator
   bool changed = false;
   for (size_t i = 0; i < declared_params.size() && i < arguments.size(); ++i) {
     if (!declared_params[i] || !arguments[i] || !points_at_volatile(*arguments[i])) continue;
+    // "volatile T *p" takes the volatile itself: T is the plain type.
+    if (declared_params[i]->points_at_volatile()) continue;
     const std::string named = named_template_parameter(declared_params[i]->get_type());
     if (named.empty()) continue;
     for (size_t j = 0; j < params.size(); ++j) {

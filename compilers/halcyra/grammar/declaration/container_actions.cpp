@@ -6,6 +6,7 @@
 #include "symbols/refused_member.h"
 #include "symbols/scope.h"
 #include "symbols/source_position.h"
+#include "symbols/type_text.h"
 #include "symbols/variable.h"
 
 namespace tarvix {
@@ -189,6 +190,10 @@ bool container_kind_impl(const lookup_list& lookup, const position_range&, const
   DatatypePtr found = find_type_by_qualified_name(scope, lookup, name);
   if (!found) found = find_declared(scope, name, true);
   if (found) {
+    // A typedef of a const struct or union ("typedef const struct pt CPT")
+    // names the const type, which the plain types keep; read as the
+    // container it names, its objects would be plain.
+    if (found->is_alias() && carries_const(*found)) return false;
     uint32_t found_kind = kind_of(found);
     if (!is_container_kind(found_kind)) return false;
     kind = found_kind;

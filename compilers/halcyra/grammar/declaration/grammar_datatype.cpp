@@ -70,6 +70,7 @@ grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enu
 
   auto tail = boost::proto::deep_copy(!(qi::alnum | qi::char_('_')));
   kw_const = qi::lexeme[lit("const") >> tail];
+  kw_volatile = qi::lexeme[lit("volatile") >> tail];
   kw_struct = qi::lexeme[lit("struct") >> tail];
   kw_union = qi::lexeme[lit("union") >> tail];
   kw_enum = qi::lexeme[lit("enum") >> tail];
@@ -77,8 +78,14 @@ grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enu
 
   start = datatype(_r1)[_val = _1];
 
+  // A qualifier written after the type qualifies it as one written before
+  // does ("u8 const k" is "const u8 k"). The flag is cleared only once the
+  // type itself is read, since a body or template argument inside it reads
+  // types of its own.
   datatype = (kw_const[_a = true] | eps[_a = false]) >> naked_datatype(_r1)[_val = _1] >>
-             -kw_const >> eps[_val = phx::bind(&handle_type_impl, _r1, _val, _a)];
+             eps[phx::ref(volatile_after_type) = false] >>
+             *(kw_const[_a = true] | kw_volatile[phx::ref(volatile_after_type) = true]) >>
+             eps[_val = phx::bind(&handle_type_impl, _r1, _val, _a)];
 
   naked_datatype =
       -memory[_a = phx::bind(&without_const, _1)] >>
@@ -138,7 +145,7 @@ grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enu
   // leading words; a type refused with a report (an unknown enum, a second,
   // different body of an enum) skips its declarators, whose names are kept.
   member = eps[_c = false] >> -(&(-kw_const >> memory[_c = phx::bind(&says_volatile, _1)])) >>
-           datatype(_r1)[_b = _1] >>
+           datatype(_r1)[_b = _1, _c = _c || phx::ref(volatile_after_type)] >>
            ((eps(_b == none) >>
              qi::raw[*(qi::char_ - lit(';') - lit('}'))][phx::bind(&refuse_members, _r1, _1)] >>
              *lit(';')) |
@@ -167,7 +174,8 @@ grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enu
   // _a volatile among the leading words
   argument_type = eps[_a = false] >>
                   -(&(-kw_const >> memory[_a = phx::bind(&says_volatile, _1)])) >>
-                  datatype(_r1)[_val = phx::bind(&volatile_type_impl, _r1, _1, _a)];
+                  datatype(_r1)[_val = phx::bind(&volatile_type_impl, _r1, _1,
+                                                 _a || phx::ref(volatile_after_type))];
   argument_type.name("grammar_datatype::argument_type");
 
   // _a the '<', _b an argument type; arguments already added stay when the

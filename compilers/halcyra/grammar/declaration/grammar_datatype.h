@@ -71,12 +71,17 @@ struct grammar_datatype
   qi::rule<my_position_iterator, void(scope_arg, scope_arg), grammar_skipper,
            qi::locals<position_range, DatatypePtr>>
       targs;
-  qi::rule<my_position_iterator, grammar_skipper> kw_const, kw_struct, kw_union, kw_enum;
+  qi::rule<my_position_iterator, grammar_skipper> kw_const, kw_volatile, kw_struct, kw_union,
+      kw_enum;
   qi::rule<my_position_iterator, position_range(), grammar_skipper> here;
 
   // Set when the container just read was refused for an argument type
   // refused with its report: the empty type it gives is no failure.
   bool refused_argument = false;
+  // Set when the type just read had volatile written after it ("u8
+  // volatile v"): the grammar that reads the declaration marks what it
+  // declares as it does for a leading volatile.
+  bool volatile_after_type = false;
 };
 
 }  // namespace halcyra

@@ -73,7 +73,7 @@ grammar_function::grammar_function(const lookup_list& lookup_)
   param = (kw_indirect[_c = true] | kw_direct[_c = false] | eps[_c = false]) >> raw[eps][_a = _1] >>
           eps[_d = false] >>
           -(&(-datatypes.kw_const >> datatypes.memory[_d = phx::bind(&says_volatile, _1)])) >>
-          ((datatypes(_r1)[_b = _1] >>
+          ((datatypes(_r1)[_b = _1, _d = _d || phx::ref(datatypes.volatile_after_type)] >>
             ((eps(_b == no_datatype) >>
               raw[refused_text_parser(RefusedText::kParameter)][_val = true,
                                                                 phx::ref(refused_header) = true]) |

@@ -35,7 +35,7 @@ grammar_typedef::grammar_typedef(const lookup_list& lookup, grammar_enum& enums)
   // _c volatile among the type's leading words.
   tdef = raw[kw_typedef][_a = _1] >> eps[_c = false] >>
          -(&(-datatypes.kw_const >> datatypes.memory[_c = phx::bind(&says_volatile, _1)])) >>
-         datatypes(_r1)[_b = _1] >>
+         datatypes(_r1)[_b = _1, _c = _c || phx::ref(datatypes.volatile_after_type)] >>
          ((eps(_b == phx::val(no_type)) >> eps[_val = _b]) |
           (datatypes.transform(_r1, _b)[_b = _1] >>
            (fptr_tdef(_r1, _b)[_val = _1] |

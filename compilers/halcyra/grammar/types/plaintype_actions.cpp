@@ -78,8 +78,12 @@ DatatypePtr make_plain_type(const lookup_list& lookup, const position_range& at,
   if (auto param = template_type_param_of(scope, full))
     return make_type<CDummyType>(param->range, scope, param->name.c_str());
   if (auto type = find_named_type(lookup, scope, full)) return type;
-  if (full != text)
+  if (full != text) {
+    // "volatile T *p": the qualifier marks the parameter, the type is T's.
+    if (auto param = template_type_param_of(scope, text))
+      return make_type<CDummyType>(param->range, scope, param->name.c_str());
     if (auto type = find_named_type(lookup, scope, text)) return type;
+  }
   report_error_at(at.begin(), "invalid data type '", full.c_str(), "'");
   return nullptr;
 }
