@@ -253,8 +253,37 @@ size_t ITypeContainer::type_count() const {
 }
 
 DatatypePtr ITypeContainer::find_equal_in_list(const IDatatype& type) const {
-  for (const auto& entry : types_)
-    if (entry.second->is_equal(type)) return entry.second;
+  // An entry that is neither an alias nor a function pointer is equal only
+  // to a type that resolves to one of its own name; the entries that can
+  // answer are tested in the list's order, as a walk of it would.
+  const std::vector<DatatypePtr>* named = nullptr;
+  if (!type.is_fptr()) {
+    DatatypePtr resolved = const_cast<IDatatype&>(type).resolve(false);
+    if (resolved) {
+      auto found = by_name_.find(resolved->get_name());
+      if (found != by_name_.end()) named = &found->second;
+    }
+  }
+  auto other = any_name_.begin();
+  size_t at = 0;
+  const size_t named_count = named ? named->size() : 0;
+  while (at < named_count || other != any_name_.end()) {
+    const DatatypePtr* next = nullptr;
+    if (other == any_name_.end()) {
+      next = &(*named)[at++];
+    } else if (at == named_count) {
+      next = &(other++)->second;
+    } else {
+      const uint32_t by_name = (*named)[at]->get_id();
+      if (by_name <= other->first) {
+        if (by_name == other->first) ++other;
+        next = &(*named)[at++];
+      } else {
+        next = &(other++)->second;
+      }
+    }
+    if ((*next)->is_equal(type)) return *next;
+  }
   return nullptr;
 }
 
@@ -290,6 +319,10 @@ DatatypePtr ITypeContainer::store_in_list(const DatatypePtr& type) {
     auto slot = std::lower_bound(enum_like_.begin(), enum_like_.end(), type->get_id(), id_before);
     enum_like_.insert(slot, {type->get_id(), type});
   }
+  if (type->is_alias() || type->is_fptr()) {
+    auto slot = std::lower_bound(any_name_.begin(), any_name_.end(), type->get_id(), id_before);
+    any_name_.insert(slot, {type->get_id(), type});
+  }
   std::vector<DatatypePtr>& named = by_name_[type->get_name()];
   auto at = std::lower_bound(named.begin(), named.end(), type->get_id(),
                              [](const DatatypePtr& entry, uint32_t id) { return entry->get_id() < id; });
@@ -302,6 +335,12 @@ void ITypeContainer::forget_entry(const IDatatype& type) {
   for (auto entry = enum_like_.begin(); entry != enum_like_.end(); ++entry) {
     if (entry->second.get() == &type) {
       enum_like_.erase(entry);
+      break;
+    }
+  }
+  for (auto entry = any_name_.begin(); entry != any_name_.end(); ++entry) {
+    if (entry->second.get() == &type) {
+      any_name_.erase(entry);
       break;
     }
   }

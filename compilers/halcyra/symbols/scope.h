@@ -150,6 +150,9 @@ class ITypeContainer : public IContainer<ITypeContainer> {
   // The enums and aliases of types_, in id order: only they can answer
   // as an enum.
   std::vector<std::pair<uint32_t, DatatypePtr>> enum_like_;
+  // The aliases and function-pointer types of types_, in id order: only
+  // they can be equal to a type whose resolved name is not their own.
+  std::vector<std::pair<uint32_t, DatatypePtr>> any_name_;
 };
 
 class IConstContainer : public IContainer<IConstContainer> {

@@ -148,6 +148,47 @@ TEST(TypeContainer, NameAndEnumLookupsFollowTheTypeList) {
   EXPECT_FALSE(scope->find_enum_element(nullptr, "RED", &value, nullptr, nullptr));
 }
 
+// The answer a scan of the type list gives: its first entry equal to the
+// type.
+DatatypePtr ScannedEqual(const CScope& scope, const IDatatype& type) {
+  for (const auto& entry : scope.get_types())
+    if (entry.second->is_equal(type)) return entry.second;
+  return nullptr;
+}
+
+// An alias or a function-pointer type may be equal to a type of another
+// name; the search keeps the list's order through removals.
+TEST(TypeContainer, EqualTypeSearchAnswersAsTheTypeList) {
+  auto global = make_global_scope(kNowhere);
+  auto scope = make_type<CScope>(kNowhere, "f", global, kNoContainer);
+  auto uchar = global->find_type("unsigned char", false);
+  const DatatypePtr byte =
+      make_type<CAliasType>(kNowhere, scope, "byte", uchar, false, false, false);
+  const DatatypePtr plain =
+      make_type<CPlainType>(kNowhere, scope, "unsigned char", false, false, false, 8, false);
+  const DatatypePtr handler = make_type<CFPtrType>(kNowhere, scope, "handler", uchar,
+                                                   std::vector<std::shared_ptr<CVar>>());
+  const DatatypePtr dummy = make_type<CDummyType>(kNowhere, scope, "T");
+  for (const auto& type : {dummy, plain, handler, byte}) scope->register_type(type);
+  const DatatypePtr asked[] = {
+      make_type<CPlainType>(kNowhere, scope, "unsigned char", false, false, false, 8, false),
+      make_type<CAliasType>(kNowhere, scope, "u8", uchar, false, false, false),
+      make_type<CFPtrType>(kNowhere, scope, "callback", uchar, std::vector<std::shared_ptr<CVar>>()),
+      make_type<CDummyType>(kNowhere, scope, "T"),
+      dummy,
+      make_type<CDummyType>(kNowhere, scope, "V"),
+  };
+  EXPECT_EQ(scope->find_equal_type(*asked[0], false), byte);
+  EXPECT_EQ(scope->find_equal_type(*asked[2], false), handler);
+  for (const auto& removed : {byte, handler, plain, dummy}) {
+    for (const auto& type : asked)
+      EXPECT_EQ(scope->find_equal_type(*type, false), ScannedEqual(*scope, *type))
+          << type->get_name() << " before " << removed->get_name() << " goes";
+    EXPECT_TRUE(scope->remove_registered_type(*removed));
+  }
+  EXPECT_FALSE(scope->find_equal_type(*asked[0], false));
+}
+
 TEST(ConstContainer, ARedeclaredConstantKeepsItsFirstValue) {
   auto global = make_global_scope(kNowhere);
   auto integer = global->find_type("int", false);
