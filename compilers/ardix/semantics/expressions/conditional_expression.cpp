@@ -226,6 +226,20 @@ COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand,
       selected = ThroughTemporary(selected, value_type, always_true ? *true_node : *false_node);
       if (!selected) return Fail(operand);
     }
+    // Asked for a value of a type, the ?: gives one: a kept arm of another
+    // width (a step, a narrower object) is converted, not read at the
+    // asked width from its own place.
+    const CDataType* asked = result && !from_operands && result->kind == kResultTyped &&
+                                     result->pointer_level == 0
+                                 ? result->data_type
+                                 : nullptr;
+    if (asked && asked->GetKind() == kKindScalar && selected->kind != kOperandConst &&
+        selected->pointer_level == 0 && selected->data_type &&
+        selected->data_type->GetKind() == kKindScalar &&
+        selected->data_type->GetBitSize() != asked->GetBitSize()) {
+      selected = ThroughTemporary(selected, result->data_type, always_true ? *true_node : *false_node);
+      if (!selected) return Fail(operand);
+    }
     if (selected->kind == kOperandConst) {
       int64_t value = int32_t(selected->GetConstValue());
       if (result && result->kind == kResultCondition) {
