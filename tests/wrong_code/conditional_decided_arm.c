@@ -1,7 +1,7 @@
 /* A condition decided while compiling keeps one arm, which still has C's
    type of the two: the arm left out is never run (its calls, steps and
    stores not made), but its type counts, read from the source: a call,
-   a cast, an operator over them, a step or a store. The kept arm once
+   a cast, an operator over them, a step, a store or a member. The kept arm once
    had its own type, so (1 ? g2 : wide()) - 3 wrapped at 16 bits. */
 #include <system.h>
 
@@ -18,6 +18,8 @@ unsigned long ul = 7;
 long sl = 3;
 unsigned char calls;
 unsigned long r;
+struct holder { unsigned long big; };
+struct holder m;
 
 u32 wide(void) { calls++; return 0; }
 s32 swide(void) { calls++; return 0; }
@@ -67,6 +69,9 @@ void main(void)
     res[59] = (unsigned char)ul;
     res[60] = (unsigned char)sl;
     res[61] = (1 ? uc : (unsigned char)wide()) - 201 < 0;
+    r = -(1 ? g2 : m.big);
+    res[62] = r >> 16;
+    res[63] = r >> 24;
     while (1) {
         asm clrwdt
     }

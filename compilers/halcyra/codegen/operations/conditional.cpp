@@ -119,6 +119,19 @@ bool UngeneratedType(const OperandPtr& operand, const IOperation::ScopePtr& scop
       return same(binary->GetLeft());
     return false;
   }
+  if (auto member = dynamic_cast<const CMemberOperation*>(op)) {
+    // A member of a named object: the type its aggregate declares.
+    if (member->access_kind() != 0) return false;
+    std::shared_ptr<CVar> found = member->FindMember();
+    const OperandPtr object = member->GetObject();
+    if (!found && object && object->get_type()) {
+      const DatatypePtr held = value_type_of(object->get_type());
+      std::shared_ptr<CScope> aggregate =
+          held && held->get_kind() == kScopeKind ? held->as_scope() : nullptr;
+      found = aggregate ? aggregate->find_member(member->GetMemberName()) : nullptr;
+    }
+    return found && promoted(found->get_type());
+  }
   if (auto assignment = dynamic_cast<const CAssignLValueOperation*>(op))
     return same(assignment->GetLeft());
   if (auto ternary = dynamic_cast<const CTernaryOperation*>(op))
