@@ -142,21 +142,27 @@ const std::vector<CFunction*>* CGlobalScope::FunctionsNamed(const std::string& n
   return it == functions_by_name_.end() ? nullptr : &it->second;
 }
 
-std::vector<CFunction*> CGlobalScope::FindFunctions(const std::string& name,
-                                                    const CDataType* cls) const {
+std::vector<CFunction*> CGlobalScope::FindMethods(const std::string& name,
+                                                  const CDataType* cls) const {
   std::vector<CFunction*> result;
   const std::vector<CFunction*>* named = FunctionsNamed(name);
-  if (!named) return result;
-  if (cls) {
+  if (!named || !cls) return result;
+  for (CFunction* function : *named)
+    if (function->owner_class == cls) result.push_back(function);
+  if (cls->GetKind() == kKindClass) {
     for (CFunction* function : *named)
-      if (function->owner_class == cls) result.push_back(function);
-    if (cls->GetKind() == kKindClass) {
-      for (CFunction* function : *named)
-        if (function->owner_class && function->owner_class != cls &&
-            cls->IsDerivedFrom(function->owner_class))
-          result.push_back(function);
-    }
+      if (function->owner_class && function->owner_class != cls &&
+          cls->IsDerivedFrom(function->owner_class))
+        result.push_back(function);
   }
+  return result;
+}
+
+std::vector<CFunction*> CGlobalScope::FindFunctions(const std::string& name,
+                                                    const CDataType* cls) const {
+  std::vector<CFunction*> result = FindMethods(name, cls);
+  const std::vector<CFunction*>* named = FunctionsNamed(name);
+  if (!named) return result;
   for (CFunction* function : *named)
     if (!function->owner_class) result.push_back(function);
   return result;

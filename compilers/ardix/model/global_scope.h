@@ -54,6 +54,9 @@ class CGlobalScope : public CScope {
   // Methods of the current scope's owner class, of its bases, then free ones.
   std::vector<CFunction*> FindFunctions(const std::string& name);
   std::vector<CFunction*> FindFunctions(const std::string& name, const CDataType* cls) const;
+  // Methods of `cls` and of its bases alone: what a name after '.' or '->'
+  // may call, where a free function of that name is no candidate.
+  std::vector<CFunction*> FindMethods(const std::string& name, const CDataType* cls) const;
   CTemplate* AddTemplate(CTemplate* templ);
   std::vector<CTemplate*> FindTemplates(const std::string& name, uint32_t kind) const;
   int64_t GetFileId(const char* name);

@@ -189,6 +189,9 @@ TEST_F(GlobalScopeTest, FindFunctionsListsClassThenBasesThenFree) {
   EXPECT_EQ(global->FindFunctions("run"), (std::vector<CFunction*>{own_fn, base_fn, free_fn}));
   SetCurrentScope(global.get());
   EXPECT_EQ(global->FindFunctions("run"), (std::vector<CFunction*>{free_fn}));
+  // A name after '.' or '->' calls no free function.
+  EXPECT_EQ(global->FindMethods("run", derived), (std::vector<CFunction*>{own_fn, base_fn}));
+  EXPECT_TRUE(global->FindMethods("run", Compound(kComplexStruct, "struct P")).empty());
 }
 
 TEST_F(GlobalScopeTest, FindFunctionsSeesFunctionsMadeAfterALookUp) {

@@ -122,6 +122,8 @@ TEST(CTranslation, MessagesStandAtTheirNode) {
        {"t.c(2:19): warning: '->' is used with a non-pointer (use '.' instead)"}},
       {"const int c = 1;\nvoid g(void) { c = 2; }\n", 1,
        {"t.c(2:18): error: l-value specifies const object"}},
+      {"struct M { int x; } m;\nint wide(void) { return 1; }\nvoid g(void) { m.wide(); }\n", 1,
+       {"t.c(3:18): error: unexpected identifier 'wide'"}},
       {"int a[3] = {1, 2 3};\n", 1, {"t.c(1:18): error: unexpected token '3'"}},
       {"int x;\nint x;\n", 1, {"t.c(2:5): error: variable 'x' already exists"}},
       {"static int y;\nextern int y;\n", 1,

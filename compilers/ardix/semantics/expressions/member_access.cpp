@@ -678,7 +678,7 @@ COperand* TranslateMemberChain(ParseNodeIterator position, ParseNodeIterator end
       ReportWarning(*at, "'.' is used with a pointer (use '->' instead)", 0);
     if (selector == kArrowSelector && own == 0)
       ReportWarning(*at, "'->' is used with a non-pointer (use '.' instead)", 0);
-    std::vector<CFunction*> methods = GlobalScope()->FindFunctions(name, type);
+    std::vector<CFunction*> methods = GlobalScope()->FindMethods(name, type);
     if (!methods.empty()) {
       // The object's address is the hidden first argument of the call.
       if (selector == kArrowSelector) {
