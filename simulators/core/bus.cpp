@@ -5,8 +5,7 @@
 namespace tarvix {
 namespace sim {
 
-void CBus::Publish(int32_t value) {
-  if (value == last_value_) return;
+void CBus::PublishChanged(int32_t value) {
   last_value_ = value;
   // A subscriber may publish on another bus; index so growth elsewhere is harmless.
   for (size_t i = 0; i < subscribers.size(); ++i) {

@@ -29,7 +29,10 @@ class CBus {
   explicit CBus(const std::string& name) : name_(name) {}
   const std::string& name() const { return name_; }
   int32_t last_value() const { return last_value_; }
-  void Publish(int32_t value);
+  // Inline: most values a publisher hands on are the last one again.
+  void Publish(int32_t value) {
+    if (value != last_value_) PublishChanged(value);
+  }
   // True when a subscriber would be called: one without a listening byte,
   // or one whose byte is set.
   bool Listened() const {
@@ -51,6 +54,8 @@ class CBus {
   std::vector<BusSubscriber> subscribers;
 
  private:
+  void PublishChanged(int32_t value);
+
   std::string name_;
   int32_t last_value_ = 0;
 };

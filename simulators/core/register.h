@@ -190,6 +190,8 @@ class CRegister : public CXArchive {
   }
   // Whether Write would only take the byte: no write hook, nobody to tell.
   SIM_ALWAYS_INLINE bool writes_plainly() const { return (observer_kinds_ & (kWriteHook | kNotify)) == 0; }
+  // Peek and Store take and store the byte: no read hook, nobody to tell.
+  SIM_ALWAYS_INLINE bool stores_plainly() const { return (observer_kinds_ & (kReadHook | kNotify)) == 0; }
   // Whether each of the registers (all there) reads its stored byte and
   // writes_plainly(): one test of their kinds bytes together.
   template <class... R>

@@ -12,6 +12,13 @@ CTargetCore::CTargetCore(uint32_t program_words, uint32_t register_slots, uint32
   stack_.set_note_flag(&work_.host);
 }
 
+CTargetCore::CTargetCore(uint32_t program_words, uint32_t register_slots, ProgramMemory::Storage program_storage)
+    : map_(register_slots), program_(program_words, 0, program_storage) {
+  pins_.set_queued_flag(&work_.cycle_work, kPinsQueued);
+  changed_.set_flag(&work_.changed);
+  stack_.set_note_flag(&work_.host);
+}
+
 CTargetCore::~CTargetCore() {
   for (auto& p : peripherals_) p->Unbind();
 }

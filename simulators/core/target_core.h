@@ -66,6 +66,20 @@ class ProgramMemory {
         code_(reinterpret_cast<uint32_t*>(block_.get() + static_cast<size_t>(slots_) * sizeof(uint64_t))),
         valid_(words, 0),
         size_(words) {
+    ClearSlots();
+  }
+  // The counts and decoded words kept by the owner instead, slots() of
+  // each, the words right after the counts as in the memory's own block: a
+  // family that holds them at a fixed place in its core fetches without
+  // first loading where they are. The owner calls ClearSlots once the
+  // storage is there.
+  struct Storage {
+    uint64_t* counts;
+    uint32_t* code;
+  };
+  ProgramMemory(uint32_t words, uint32_t reach, Storage storage)
+      : slots_(std::max(words, reach)), count_(storage.counts), code_(storage.code), valid_(words, 0), size_(words) {}
+  void ClearSlots() {
     std::fill(count_, count_ + slots_, 0);
     std::fill(code_, code_ + slots_, 0xFFFFu);
   }
@@ -368,6 +382,8 @@ class CTargetCore : public CXArchive {
  public:
   // Program memory words and register slots of the family.
   CTargetCore(uint32_t program_words, uint32_t register_slots, uint32_t program_reach = 0);
+  // With the program memory's slots kept by the family (ProgramMemory).
+  CTargetCore(uint32_t program_words, uint32_t register_slots, ProgramMemory::Storage program_storage);
   ~CTargetCore() override;
 
   // ---- family-specific behaviour ----

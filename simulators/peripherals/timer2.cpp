@@ -110,13 +110,19 @@ void CTIMER2::ClockTick(int32_t counter) {
 // the flag end as the last tick would have left them.
 void CTIMER2::CatchUp() {
   if (!clock_) return;
-  int32_t now = *clock_;
-  if (now < synced_) {  // the clock restarted (a reset or an earlier state)
-    synced_ = now;
-    return;
-  }
+  const int32_t now = *clock_;
   if (deferring_ && now > synced_ && now == due_clock() && may_defer()) {
     CatchUpAtDue(now);
+    return;
+  }
+  CatchUpTo(now);
+}
+
+// CatchUp away from the due clock, out of the way of the catch-up at it,
+// which then keeps no registers of its own.
+void CTIMER2::CatchUpTo(int32_t now) {
+  if (now < synced_) {  // the clock restarted (a reset or an earlier state)
+    synced_ = now;
     return;
   }
   if (deferring_ && now > synced_) {

@@ -48,6 +48,7 @@ class CTIMER2 : public CPicPeripheral {
   bool may_defer() const;
   void UpdateTicks();
   void CatchUpAtDue(int32_t now);
+  __attribute__((noinline)) void CatchUpTo(int32_t now);
 
   const int32_t* clock_ = nullptr;
   int32_t synced_ = 0;

@@ -123,7 +123,11 @@ void TosHook(void* ctx, int which, uint8_t* v) {
 // The PC mask keeps the fetch inside the words.
 static_assert(CEnh14Core::kProgramWords == 0x7FFF + 1, "the fetch's slots");
 
-CEnh14Core::CEnh14Core() : CTargetCore(kProgramWords, kRegisterSlots) { program_.set_decoder(&DecodeWord); }
+CEnh14Core::CEnh14Core()
+    : CTargetCore(kProgramWords, kRegisterSlots, ProgramMemory::Storage{slots_.counts, slots_.code}) {
+  program_.ClearSlots();
+  program_.set_decoder(&DecodeWord);
+}
 
 CEnh14Core::~CEnh14Core() {
   for (CRegister* r : {pcl_, stack14_.stkptr, stack14_.tosl, stack14_.tosh, indf_[0], indf_[1], fsrl_[0],
@@ -388,28 +392,36 @@ void CEnh14Core::StoreIndf() {
 
 // ---- stack ------------------------------------------------------------------------
 
+template <bool kQuiet>
 inline void CEnh14Core::PushInline(int32_t value) {
   if (!stack14_.valid) return;
-  int32_t p = stack14_.stkptr->Peek();
+  int32_t p = kQuiet ? stack14_.stkptr->value() : stack14_.stkptr->Peek();
   if (p == stack14_.overflow_value) stack_.FlagOverflow();
   int32_t i = p & stack14_.index_mask;
   stack14_.entries[static_cast<size_t>(i)] = value;
-  stack14_.ShowTop(i);
-  stack14_.stkptr->Store(static_cast<uint8_t>(i + 1));
+  stack14_.ShowTop<kQuiet>(i);
+  if (kQuiet)
+    stack14_.stkptr->WritePlain(static_cast<uint8_t>(i + 1));
+  else
+    stack14_.stkptr->Store(static_cast<uint8_t>(i + 1));
 }
 
 void CEnh14Core::Push(int32_t value) { PushInline(value); }
 
 int32_t CEnh14Core::Pop() { return PopInline(); }
 
+template <bool kQuiet>
 inline int32_t CEnh14Core::PopInline() {
   if (!stack14_.valid) return 0;
-  int32_t p = stack14_.stkptr->Peek();
+  int32_t p = kQuiet ? stack14_.stkptr->value() : stack14_.stkptr->Peek();
   if (p == 0) stack_.FlagUnderflow();
   int32_t i = (p - 1) & stack14_.index_mask;
   int32_t value = stack14_.entries[static_cast<size_t>(i)];
-  stack14_.stkptr->Store(static_cast<uint8_t>(i));
-  stack14_.ShowTop(i - 1);
+  if (kQuiet)
+    stack14_.stkptr->WritePlain(static_cast<uint8_t>(i));
+  else
+    stack14_.stkptr->Store(static_cast<uint8_t>(i));
+  stack14_.ShowTop<kQuiet>(i - 1);
   return value;
 }
 
@@ -441,7 +453,7 @@ inline FetchedWord CEnh14Core::FetchInline() {
     pc_ = pc;
     ShowPcl();
   }
-  const uint32_t entry = program_.FetchInsideOf<kProgramWords>(pc);  // the PC mask keeps it inside
+  const uint32_t entry = FetchSlot(pc);  // the PC mask keeps it inside
   prefetched_ = ProgramMemory::WordOf(entry);
   prefetched_op_ = static_cast<uint8_t>(ProgramMemory::OperationOf(entry));
   return fetched;
@@ -527,7 +539,15 @@ inline void CEnh14Core::ShadowSave() {
 // tick after are those of the moment, so the next cycle's tick would give
 // the same unless an input changed first (whose store asks for one
 // again). That cycle then ends quiet.
-inline void CEnh14Core::EnterSaving(uint32_t pc) {
+inline void CEnh14Core::EnterSaving(uint32_t pc, bool from_calm) {
+  if (from_calm && entry_quiet_) {
+#pragma GCC unroll 8
+    for (const ShadowPair* p = shadow_pair_; p != shadow_pair_ + 8; ++p) p->shadow->WritePlain(p->reg->value());
+    interrupts_->ClearGie();
+    interrupts_->Tick();
+    PushInline<true>(static_cast<int32_t>(pc));
+    return;
+  }
   ShadowSave();
   interrupts_->ClearGie();
   interrupts_->Tick();
@@ -535,7 +555,7 @@ inline void CEnh14Core::EnterSaving(uint32_t pc) {
 }
 
 inline void CEnh14Core::EnterInline() {
-  EnterSaving(pc_);
+  EnterSaving(pc_, false);
   EnterVector();
 }
 
@@ -552,7 +572,7 @@ void CEnh14Core::EnterInterrupt() { EnterInline(); }
 // and none is due in them: the calm loop runs them on its held state.
 // Otherwise it hands the run over, and the usual cycles run them.
 inline bool CEnh14Core::EnterFromSettle(uint32_t pc, int32_t clock) {
-  EnterSaving(pc);
+  EnterSaving(pc, true);
   work_.family[kRequest] = interrupts_->request() ? 1 : 0;
   return !AnyCycleWork() && clock + 8 < dues_.next;
 }
@@ -593,7 +613,7 @@ inline void CEnh14Core::ShadowRestoreQuiet() {
   }
 }
 
-void CEnh14Core::StoreFlags(uint8_t mask, uint8_t flags) {
+inline void CEnh14Core::StoreFlags(uint8_t mask, uint8_t flags) {
   if (status_) status_->Store(static_cast<uint8_t>((status_->value() & mask) | flags));
 }
 
@@ -616,17 +636,26 @@ inline void CEnh14Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
   static_assert(kRegisterSlots >= 256 * 128, "every BSR value addresses a slot");
   CRegister* file_register = nullptr;
   bool have_register = false;
+  // On the plain core, whether the file register is plain as well: its
+  // read and write then take and store the byte, asked once. Only the host
+  // changes a register's hooks and observers, never an instruction.
+  bool file_plain = false;
   auto file = [&]() SIM_ALWAYS_INLINE -> CRegister* {
     if (!have_register) {
-      if constexpr (S::kPlainCore)
+      if constexpr (S::kPlainCore) {
         file_register = map_.slot(bsr_->value() * 128u + (word & 0x7F));
-      else
+        file_plain = file_register && CRegister::AllPlain(file_register);
+      } else {
         file_register = bsr_ ? map_.slot(bsr_->Read(cs) * 128u + (word & 0x7F)) : nullptr;
+      }
       have_register = true;
     }
     return file_register;
   };
-  const bool to_file = (word & 0x80) != 0;
+  // The destination bit and the literal are taken where an instruction
+  // uses them: worked out ahead of the dispatch, they would cost every
+  // instruction that has neither.
+  auto to_file = [word]() SIM_ALWAYS_INLINE { return (word & 0x80) != 0; };
 
   auto readw = [&]() SIM_ALWAYS_INLINE -> uint32_t {
     if constexpr (S::kPlainCore) return w_->value();
@@ -645,13 +674,28 @@ inline void CEnh14Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
   };
   auto readf = [&]() SIM_ALWAYS_INLINE -> uint32_t {
     CRegister* r = file();
+    if constexpr (S::kPlainCore) {
+      if (file_plain) return r->value();
+    }
     return r ? r->Read(cs) : 0;
   };
   auto writef = [&](uint32_t v) SIM_ALWAYS_INLINE {
-    if (CRegister* r = file()) r->Write(static_cast<uint8_t>(v), cs);
+    CRegister* r = file();
+    if constexpr (S::kPlainCore) {
+      if (file_plain) {
+        r->WritePlain(static_cast<uint8_t>(v));
+        return;
+      }
+    }
+    if (r) r->Write(static_cast<uint8_t>(v), cs);
+  };
+  // PCLATH is one of the plain core's registers (RunInstructions' `plain`).
+  auto peek_pclath = [&]() SIM_ALWAYS_INLINE -> uint32_t {
+    if constexpr (S::kPlainCore) return pclath_->value();
+    return pclath_ ? pclath_->Peek(cs) : 0;
   };
   auto dest = [&](uint32_t v) SIM_ALWAYS_INLINE {
-    if (to_file)
+    if (to_file())
       writef(v);
     else
       writew(v);
@@ -659,7 +703,7 @@ inline void CEnh14Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
   auto zero = [](uint32_t r) -> uint8_t { return (r & 0xFF) == 0 ? kZ : 0; };
   auto signed6 = [](uint32_t k) -> int32_t { return (k & 0x20) ? static_cast<int32_t>(k) - 0x40 : static_cast<int32_t>(k); };
   auto bit = [word]() SIM_ALWAYS_INLINE -> uint32_t { return 1u << ((word >> 7) & 7); };
-  const uint32_t k = word & 0xFF;
+  auto literal = [word]() SIM_ALWAYS_INLINE -> uint32_t { return word & 0xFF; };
 
   switch (op) {
     case kNop:
@@ -684,13 +728,17 @@ inline void CEnh14Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
         ShadowRestore();
         cs.In();
       }
-      SetProgramCounterOn(cs, static_cast<uint32_t>(PopInline()));
+      // On the plain core, in the calm loop, which took entry_quiet_.
+      if (S::kPlainCore && entry_quiet_)
+        SetProgramCounterOn(cs, static_cast<uint32_t>(PopInline<true>()));
+      else
+        SetProgramCounterOn(cs, static_cast<uint32_t>(PopInline()));
       if (interrupts_) interrupts_->SetGie();
       cs.completion = 2;
       break;
     case kCallw: {
       Push(static_cast<int32_t>(cs.pc));
-      uint32_t lath = pclath_ ? pclath_->Peek(cs) : 0;
+      const uint32_t lath = peek_pclath();
       SetProgramCounterOn(cs, ((lath & 0x7F) << 8) | peekw());
       break;
     }
@@ -723,8 +771,10 @@ inline void CEnh14Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
       break;
     }
     case kMovlb:
-      if (bsr_) bsr_->Store(static_cast<uint8_t>(word & 0x1F));
-      cs.completion = 0;
+      if constexpr (S::kPlainCore)
+        bsr_->WritePlain(static_cast<uint8_t>(word & 0x1F));
+      else if (bsr_)
+        bsr_->Store(static_cast<uint8_t>(word & 0x1F));
       break;
     case kSleep:
       sleeping_ = 1;
@@ -797,13 +847,16 @@ inline void CEnh14Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
       Push(static_cast<int32_t>(cs.pc));
       [[fallthrough]];
     case kGoto: {
-      uint32_t lath = pclath_ ? pclath_->Peek(cs) : 0;
+      const uint32_t lath = peek_pclath();
       SetProgramCounterOn(cs, ((lath & 0x38) << 8) | (word & 0x7FF));
       break;
     }
-    case kMovlw: writew(k); break;
+    case kMovlw: writew(literal()); break;
     case kMovlp:
-      if (pclath_) pclath_->Write(static_cast<uint8_t>(word & 0x7F), cs);
+      if constexpr (S::kPlainCore)
+        pclath_->WritePlain(static_cast<uint8_t>(word & 0x7F));
+      else if (pclath_)
+        pclath_->Write(static_cast<uint8_t>(word & 0x7F), cs);
       break;
     case kAddfsr: {
       int n = (word >> 6) & 1;
@@ -816,7 +869,7 @@ inline void CEnh14Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
       break;
     }
     case kRetlw:
-      writew(k);
+      writew(literal());
       SetProgramCounterOn(cs, static_cast<uint32_t>(Pop()));
       cs.completion = 2;
       break;
@@ -844,9 +897,9 @@ inline void CEnh14Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
       flags = static_cast<uint8_t>((f & 1 ? kC : 0) | zero(r));
       break;
     }
-    case kIorlw: { uint32_t r = k | readw(); writew(r); mask = kMaskZ; flags = zero(r); break; }
-    case kAndlw: { uint32_t r = k & readw(); writew(r); mask = kMaskZ; flags = zero(r); break; }
-    case kXorlw: { uint32_t r = k ^ readw(); writew(r); mask = kMaskZ; flags = zero(r); break; }
+    case kIorlw: { uint32_t r = literal() | readw(); writew(r); mask = kMaskZ; flags = zero(r); break; }
+    case kAndlw: { uint32_t r = literal() & readw(); writew(r); mask = kMaskZ; flags = zero(r); break; }
+    case kXorlw: { uint32_t r = literal() ^ readw(); writew(r); mask = kMaskZ; flags = zero(r); break; }
     case kSubwfb: {
       uint32_t f = readf(), w = readw(), r = 0;
       flags = AddWithCarry(f, ~w & 0xFF, carry(), &r);
@@ -855,6 +908,7 @@ inline void CEnh14Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
       break;
     }
     case kSublw: {
+      const uint32_t k = literal();
       uint32_t w = readw();
       uint32_t r = (k - w) & 0xFF;
       writew(r);
@@ -870,6 +924,7 @@ inline void CEnh14Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
       break;
     }
     case kAddlw: {
+      const uint32_t k = literal();
       uint32_t w = readw();
       uint32_t r = k + w;
       writew(r & 0xFF);
@@ -943,7 +998,7 @@ void CEnh14Core::archive(CArcStream& stream) {
 int CEnh14Core::RunInstructions(int count, const RunLimits& limits) {
   auto advance = [](uint32_t pc) SIM_ALWAYS_INLINE { return (pc + 1) & pc_mask_; };
   auto fetch_at = [](CTargetCore* core, uint32_t pc) SIM_ALWAYS_INLINE {
-    return static_cast<CEnh14Core*>(core)->program_.FetchInsideOf<kProgramWords>(pc);  // the PC mask keeps it inside
+    return static_cast<CEnh14Core*>(core)->FetchSlot(pc);  // the PC mask keeps it inside
   };
   // A stalled fetch (after an interrupt entry) runs the usual way.
   auto steady = [this]() SIM_ALWAYS_INLINE { return stall_ == 0; };
@@ -957,9 +1012,19 @@ int CEnh14Core::RunInstructions(int count, const RunLimits& limits) {
   auto settle = [](CTargetCore* core) SIM_ALWAYS_INLINE {
     return static_cast<CEnh14Core*>(core)->SettleInterruptInputs();
   };
-  // W and BSR, which nearly every instruction reads or writes (STATUS has
-  // the core's own write hook).
-  auto plain = [this]() SIM_ALWAYS_INLINE { return w_ && bsr_ && CRegister::AllPlain(w_, bsr_); };
+  // W and BSR, which nearly every instruction reads or writes, and PCLATH,
+  // which every GOTO and CALL reads (STATUS has the core's own write hook).
+  // Asked as the calm loop is entered, it also takes whether the shadows
+  // and the stack registers have nobody to tell of the entry's saves and
+  // push (EnterSaving) and of RETFIE's pop (entry_quiet_): that too stays
+  // so to the loop's end.
+  auto plain = [this]() SIM_ALWAYS_INLINE {
+    entry_quiet_ = restore_quiet_ &&
+                   CRegister::AllPlain(shad_[0], shad_[1], shad_[2], shad_[3], shad_[4], shad_[5], shad_[6], shad_[7]) &&
+                   stack14_.valid && stack14_.stkptr->stores_plainly() && stack14_.tosl->stores_plainly() &&
+                   stack14_.tosh->stores_plainly();
+    return w_ && bsr_ && pclath_ && CRegister::AllPlain(w_, bsr_, pclath_);
+  };
   // After a settle that found a request: given the loop's PC and clock,
   // the entry's saves and push (EnterFromSettle); on the loop's held
   // state, the forced cycles (the stalled fetch and the vector's); where
@@ -972,7 +1037,7 @@ int CEnh14Core::RunInstructions(int count, const RunLimits& limits) {
     } else {
       auto at = [&](auto& s) SIM_ALWAYS_INLINE {
         s.pc = kInterruptVector;
-        const uint32_t entry = static_cast<CEnh14Core*>(core)->program_.FetchInsideOf<kProgramWords>(kInterruptVector);
+        const uint32_t entry = static_cast<CEnh14Core*>(core)->FetchSlot(kInterruptVector);
         s.prefetched = ProgramMemory::WordOf(entry);
         s.prefetched_op = ProgramMemory::OperationOf(entry);
         s.clock += 8;

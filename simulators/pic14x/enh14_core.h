@@ -5,6 +5,7 @@
 // one interrupt vector.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,10 +35,17 @@ struct Enh14Stack {
   CRegister* tosh = nullptr;
 
   // Inline: the interrupt entry and every call and return show the top.
+  // kQuiet: TOSL and TOSH have nobody to tell (CEnh14Core::entry_quiet_).
+  template <bool kQuiet = false>
   SIM_ALWAYS_INLINE void ShowTop(int32_t index) {
     const int32_t e = depth > 0 ? entries[static_cast<size_t>(index & index_mask)] : 0;
-    tosl->Store(static_cast<uint8_t>(e));
-    tosh->Store(static_cast<uint8_t>(e >> 8));
+    if (kQuiet) {
+      tosl->WritePlain(static_cast<uint8_t>(e));
+      tosh->WritePlain(static_cast<uint8_t>(e >> 8));
+    } else {
+      tosl->Store(static_cast<uint8_t>(e));
+      tosh->Store(static_cast<uint8_t>(e >> 8));
+    }
   }
 };
 
@@ -116,7 +124,8 @@ class CEnh14Core final : public CTargetCore {
   inline SIM_ALWAYS_INLINE void EnterInline();
   // The entry's saves, the controller's tick and the push of `pc`; the
   // entry's own part of them, without the move to the vector.
-  inline SIM_ALWAYS_INLINE void EnterSaving(uint32_t pc);
+  // `from_calm`: for the calm loop, whose entry_quiet_ holds.
+  inline SIM_ALWAYS_INLINE void EnterSaving(uint32_t pc, bool from_calm);
   // The entry after the calm loop's settle found a request, the PC and
   // clock the loop's: true when the forced cycles after it are left to
   // the loop.
@@ -146,8 +155,12 @@ class CEnh14Core final : public CTargetCore {
   void Push(int32_t value);
   int32_t Pop();
   // Pop's body, inline where RETFIE pops.
+  // kQuiet: STKPTR, TOSL and TOSH have no read hook and nobody to tell of
+  // a store (entry_quiet_).
+  template <bool kQuiet = false>
   inline SIM_ALWAYS_INLINE int32_t PopInline();
   // Push's body, inline where the interrupt entry pushes.
+  template <bool kQuiet = false>
   inline SIM_ALWAYS_INLINE void PushInline(int32_t value);
   // Inline in the interrupt entry, its only caller.
   inline SIM_ALWAYS_INLINE void ShadowSave();
@@ -174,7 +187,7 @@ class CEnh14Core final : public CTargetCore {
   // A byte of data memory as indirect access sees it: the register map
   // below 0x8000, the low byte of a program word above.
   uint8_t ReadIndirect(int32_t address, bool program_read);
-  void StoreFlags(uint8_t mask, uint8_t flags);
+  inline SIM_ALWAYS_INLINE void StoreFlags(uint8_t mask, uint8_t flags);
   void AddLinearMemory();
   void ClearCoreState();
 
@@ -207,6 +220,11 @@ class CEnh14Core final : public CTargetCore {
   // FSRs, which look at nothing the calm loop holds.
   bool restore_quiet_ = false;
   ShadowPair restore_pair_[8] = {};
+  // restore_quiet_, none of the shadows has a hook or anybody to tell of a
+  // store, and the stack is there with STKPTR, TOSL and TOSH neither read
+  // through a hook nor observed: as the calm loop was last entered
+  // (RunInstructions), which holds to its end.
+  bool entry_quiet_ = false;
   bool indirect_valid_ = false;
   int32_t fsr_index_[2] = {-1, -1};
   // Both FSRs point at an INDF and both INDFs hold 0. Only StoreIndf stores
@@ -217,6 +235,21 @@ class CEnh14Core final : public CTargetCore {
   uint8_t sleeping_ = 0;
   CEEPROM* eeprom_ = nullptr;
   enh14::CInterruptController* interrupts_ = nullptr;
+
+  // The program memory's slots (ProgramMemory::Storage), at a fixed place
+  // in the core: the fetch reaches them from the core's own address.
+  // Last, so that the members above stay near it.
+  struct ProgramSlots {
+    uint64_t counts[kProgramWords];
+    uint32_t code[kProgramWords];
+  };
+  static_assert(offsetof(ProgramSlots, code) == sizeof(uint64_t) * kProgramWords, "the words right after the counts");
+  // The fetch of program_ (counted), for a slot below kProgramWords.
+  SIM_ALWAYS_INLINE uint32_t FetchSlot(uint32_t index) {
+    ++slots_.counts[index];
+    return slots_.code[index];
+  }
+  ProgramSlots slots_;
 };
 
 }  // namespace sim

@@ -846,6 +846,60 @@ TEST(Enh14Interrupts, CalmRunEntersWithObservedRegistersAsSteppedInstructionsDo)
   }
 }
 
+// The calm run takes and stores the bytes of the file registers and PCLATH
+// while nobody observes them, and goes the long way for a register the host
+// observes: run on PIC16F1829, whose 8K words have four pages, a loop whose
+// CALLs and GOTOs reach other pages through PCLATH, set by MOVLP and by
+// MOVWF, while Timer0 and Timer2 interrupt it, agrees with the same program
+// stepped, and the host hears each change of an observed general-purpose
+// register and of PCLATH (which leaves the core registers no longer plain)
+// at the same cycles.
+TEST(Enh14Core, CalmRunKeepsFileRegistersAndPagesAsSteppedInstructionsDo) {
+  tgx::TargetDescription d;
+  ASSERT_TRUE(Describe("PIC16F1829", &d));
+  const char kBody[] =
+      "  org 0\n  goto start\n"
+      "  org 4\n  banksel PIR1\n  btfss PIR1, TMR2IF\n  bra no2\n  bcf PIR1, TMR2IF\n  incf 0x71, f\n"
+      "no2:\n  btfss INTCON, TMR0IF\n  retfie\n  bcf INTCON, TMR0IF\n  incf 0x72, f\n  retfie\n"
+      "start:\n  banksel OPTION_REG\n  clrf OPTION_REG\n"  // Timer0 on the instruction clock, 1:2
+      "  banksel PR2\n  movlw 0x1B\n  movwf PR2\n  movlw 0x04\n  movwf T2CON\n"
+      "  banksel PIE1\n  bsf PIE1, TMR2IE\n  bsf INTCON, TMR0IE\n  bsf INTCON, PEIE\n  bsf INTCON, GIE\n"
+      "  movlb 0\n"
+      "loop:\n  incf 0x20, f\n  movf 0x20, w\n  andlw 0x03\n  movwf 0x21\n"
+      "  movlp high(far)\n  call far\n  movlw high(loop)\n  movwf PCLATH\n"
+      "  btfsc 0x21, 0\n  goto loop\n  decfsz 0x22, f\n  goto loop\n  incf 0x23, f\n  goto loop\n"
+      "  org 0x0A00\nfar:\n  incf 0x24, f\n  btfss 0x21, 1\n  return\n  movlp high(farther)\n  goto farther\n"
+      "  org 0x1C00\nfarther:\n  swapf 0x24, w\n  addwf 0x25, f\n  movlw high(far)\n  movwf PCLATH\n  return\n";
+  const std::vector<uint32_t> kObserved[] = {{}, {0x20}, {0x0A}};
+  for (const std::vector<uint32_t>& observed : kObserved) {
+    SCOPED_TRACE(testing::Message() << "observing " << observed.size() << " register(s)");
+    Enh14 calm(d), stepped(d);
+    ASSERT_TRUE(calm.Load("p16f1829", kBody));
+    ASSERT_TRUE(stepped.Load("p16f1829", kBody));
+    Enh14* machines[2] = {&calm, &stepped};
+    for (int m = 0; m < 2; ++m) {
+      CEnh14Core& core = machines[m]->core();
+      g_entry_cores[m] = &core;
+      core.BeforeObserversChange();
+      for (size_t k = 0; k < observed.size(); ++k) {
+        core.map().at(observed[k])->host_callbacks().push_back(
+            HostCallback{observed[k], &CountEntryCall, m, static_cast<int>(k)});
+        g_entry_calls[m][k] = 0;
+        g_entry_clocks[m][k] = 0;
+      }
+      core.AfterObserversChange();
+    }
+    ExpectCalmRunAsStepped(calm, stepped, {0x03, 0x08, 0x0A, 0x0B, 0x11, 0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x71, 0x72},
+                           0x71, 0x72);
+    EXPECT_GT(calm.reg(0x23), 0) << "the loop's DECFSZ skipped";
+    for (size_t k = 0; k < observed.size(); ++k) {
+      EXPECT_EQ(g_entry_calls[0][k], g_entry_calls[1][k]) << "register " << k;
+      EXPECT_EQ(g_entry_clocks[0][k], g_entry_clocks[1][k]) << "register " << k;
+      EXPECT_GT(g_entry_calls[0][k], 100) << "register " << k;
+    }
+  }
+}
+
 // Timer0, Timer1 and Timer2 fall due every 256 cycles, at clocks that come
 // together, cross and part as the main loop writes TMR0 with a count that
 // moves on by 3 each time: the core then catches up one peripheral due
