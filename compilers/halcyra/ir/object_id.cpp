@@ -24,6 +24,17 @@ uint32_t NewObjectId() {
   return g_next_object_id.fetch_add(1, std::memory_order_relaxed);
 }
 
+uint32_t ThreadNewIdCount() { return t_new_ids; }
+
+void SkipObjectIds(uint32_t count) {
+  t_new_ids += count;
+  if (t_in_range) {
+    t_next_in_range += count;
+  } else {
+    g_next_object_id.fetch_add(count, std::memory_order_relaxed);
+  }
+}
+
 uint32_t PeekObjectId() { return g_next_object_id.load(std::memory_order_relaxed); }
 
 uint32_t PeekThreadObjectId() { return t_in_range ? t_next_in_range : PeekObjectId(); }

@@ -21,6 +21,13 @@ uint32_t PeekThreadObjectId();
 // moved, while the thread takes its ids from the process counter.
 bool SetThreadObjectId(uint32_t next);
 
+// How many ids this thread has taken with NewObjectId so far.
+uint32_t ThreadNewIdCount();
+
+// Takes `count` ids as that many NewObjectId calls on this thread would,
+// for work done again whose objects are not needed a second time.
+void SkipObjectIds(uint32_t count);
+
 // The id a copied object takes: a new one, or while a ScopedCopiedIds
 // lives on the thread, its source's id moved on by the shift.
 uint32_t CopiedObjectId(uint32_t source);

@@ -1,6 +1,7 @@
 #include "symbols/enum_element.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <shared_mutex>
 
@@ -67,6 +68,12 @@ bool CEnumElement::is_equal(const CEnumElement& other) const {
   return mine->has_same_name(*theirs);
 }
 
+namespace {
+std::atomic<uint64_t> element_additions{0};
+}  // namespace
+
+uint64_t enum_element_additions() { return element_additions.load(std::memory_order_acquire); }
+
 EnumElementPtr CEnumImpl::add_element(const std::string& name,
                                       std::shared_ptr<COperand> initialiser, uint32_t file,
                                       uint16_t line) {
@@ -75,6 +82,7 @@ EnumElementPtr CEnumImpl::add_element(const std::string& name,
     if (element->has_name(name.c_str())) return nullptr;
   auto element = std::make_shared<CEnumElement>(name, std::move(initialiser), file, line);
   elements_.push_back(element);
+  element_additions.fetch_add(1, std::memory_order_acq_rel);
   return element;
 }
 

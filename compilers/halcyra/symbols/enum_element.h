@@ -50,6 +50,10 @@ class CEnumElement : public CNamedObject {
 
 using EnumElementPtr = std::shared_ptr<CEnumElement>;
 
+// How many elements any enum of the process has been given so far: an
+// index of element names made when it read n is current while it reads n.
+uint64_t enum_element_additions();
+
 class CEnumImpl : public CObject {
  public:
   // Null when an element of that name is already there.

@@ -114,11 +114,11 @@ CFunction::CFunction(const CFunction& source, const ScopePtr& owner) : CScope(so
   {
     Read read(FunctionLock());
     fixed_address_ = source.fixed_address_;
-    specialisation_ = source.specialisation_;
     return_type_ = source.return_type_;
     signature_text_ = source.signature_text_;
     interrupt = source.interrupt_label_;
   }
+  specialisation_ = source.get_specialisation();
   prepared_.store(source.is_prepared());
   if (interrupt)
     report_internal_error_at(source.get_source_range().begin,
@@ -157,7 +157,7 @@ ParamPtr CFunction::add_param(const VarPtr& variable,
                               const boost::optional<const_value>& default_value) {
   auto param = std::make_shared<IParam>(nullptr, variable, default_value);
   {
-    Write change(FunctionLock());
+    std::lock_guard<SpinLock> change(params_lock_);
     params_.push_back(param);
   }
   note_signature_change(this);
@@ -177,14 +177,14 @@ bool CFunction::set_second_flag() {
 }
 
 std::vector<ParamPtr> CFunction::get_params() const {
-  Read read(FunctionLock());
+  std::lock_guard<SpinLock> read(params_lock_);
   return params_;
 }
 
 VarPtr CFunction::get_param_var(uint32_t index) const {
   ParamPtr param;
   {
-    Read read(FunctionLock());
+    std::lock_guard<SpinLock> read(params_lock_);
     if (index >= params_.size()) return nullptr;
     param = params_[index];
   }
@@ -298,13 +298,13 @@ bool CFunction::prepare_once(const std::function<void()>& passes,
 }
 
 SpecialisationPtr CFunction::get_specialisation() const {
-  Read read(FunctionLock());
+  std::lock_guard<SpinLock> read(specialisation_lock_);
   return specialisation_;
 }
 
 void CFunction::set_specialisation(const SpecialisationPtr& record) {
   {
-    Write change(FunctionLock());
+    std::lock_guard<SpinLock> change(specialisation_lock_);
     specialisation_ = record;
   }
   note_signature_change(this);

@@ -155,8 +155,13 @@ class CFunction : public CScope {
   std::atomic<uint32_t> instruction_count_{0};
   uint32_t last_instruction_ = 0;
   AddressValue fixed_address_{kNoAddress};
+  // The record and the parameters have locks of their own, not the
+  // function lock: every look-up of a name reads them of each function of
+  // the name.
+  mutable SpinLock specialisation_lock_;
   SpecialisationPtr specialisation_;
   DatatypePtr return_type_;
+  mutable SpinLock params_lock_;
   std::vector<ParamPtr> params_;
   std::atomic<uint32_t> use_count_{0};
   mutable std::string signature_text_;  // made on first request

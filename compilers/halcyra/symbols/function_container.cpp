@@ -9,6 +9,7 @@
 
 #include "driver/print_manager.h"
 #include "driver/settings.h"
+#include "ir/object_id.h"
 #include "ir/operands/operand_factory.h"
 #include "ir/operands/operand_types.h"
 #include "symbols/function.h"
@@ -81,8 +82,12 @@ bool volatile_arguments_agree(const TemplateArgs& mine, const TemplateArgs& thei
   return true;
 }
 
+// Counts the warnings of report_qualifier this thread gave.
+thread_local uint64_t qualifier_reports = 0;
+
 void report_qualifier(const CFunction& added, const CFunction& earlier, bool added_has,
                       const char* word) {
+  ++qualifier_reports;
   const std::string text = std::string(added_has ? "unexpected '" : "missing '") + word +
                            "' qualifier in function '" + added.get_name() +
                            "' declared earlier in " +
@@ -305,7 +310,31 @@ struct SFunctionIndex {
   std::unordered_map<const void*, std::set<std::pair<SName*, uint32_t>>> watchers;
 };
 
+namespace {
+
+// Counts every change of any container's function list and of any
+// function's signature.
+std::atomic<uint64_t> function_changes{0};
+
+// The last match_declaration of find_declaration on this thread that found
+// nothing, warned of nothing, and the ids it took: the same match in
+// add_function, with nothing changed and no id taken since, finds nothing
+// again after taking as many ids, so it takes them without the work.
+struct SUnmatched {
+  const void* container = nullptr;
+  std::weak_ptr<CFunction> function;
+  std::weak_ptr<SSpecialisation> record;
+  bool has_record = false;
+  uint64_t changes = 0;
+  uint32_t ids_after = 0;
+  uint32_t ids_taken = 0;
+};
+thread_local SUnmatched last_unmatched;
+
+}  // namespace
+
 void note_signature_change(const void* changed) {
+  function_changes.fetch_add(1, std::memory_order_acq_rel);
   if (live_indexes.load() == 0) return;
   SChangeLog& log = change_log();
   std::lock_guard<std::mutex> hold(log.lock);
@@ -494,10 +523,10 @@ bool indexed_explicit_functions(std::mutex* lock, std::shared_ptr<SFunctionIndex
   SFunctionIndex::SName* entry = index_name(index, functions, name);
   if (!entry) return false;
   const std::string size = "E" + std::to_string(explicit_args.size());
-  std::set<uint32_t> chosen;
+  std::vector<const std::set<uint32_t>*> keyed;
   auto add = [&](const std::string& key) {
-    auto keyed = entry->explicit_keys.find(key);
-    if (keyed != entry->explicit_keys.end()) chosen.insert(keyed->second.begin(), keyed->second.end());
+    auto found = entry->explicit_keys.find(key);
+    if (found != entry->explicit_keys.end()) keyed.push_back(&found->second);
   };
   add(size);
   for (size_t i = 0; i < explicit_args.size(); ++i) {
@@ -505,6 +534,12 @@ bool indexed_explicit_functions(std::mutex* lock, std::shared_ptr<SFunctionIndex
     const ConstantPtr& constant = boost::get<ConstantPtr>(explicit_args[i]);
     if (constant) add(size + constant_arg_key(i, constant));
   }
+  // One key's set is already in the list's order; only several are merged.
+  std::set<uint32_t> merged;
+  if (keyed.size() > 1)
+    for (const std::set<uint32_t>* places : keyed) merged.insert(places->begin(), places->end());
+  const std::set<uint32_t>& chosen = keyed.size() == 1 ? *keyed.front() : merged;
+  out->reserve(out->size() + chosen.size());
   for (uint32_t at : chosen) out->push_back(entry->slots[at].function);
   return true;
 }
@@ -559,7 +594,17 @@ FunctionPtr IFunctionContainer::add_function(const FunctionPtr& function) {
   // Upgrade mode keeps other adders out between the match and the insert,
   // so two threads never both store one function.
   boost::upgrade_lock<ObjectLock> look(list_lock_);
-  if (FunctionPtr earlier = match_declaration(function, function->get_specialisation())) {
+  const SpecialisationPtr record = function->get_specialisation();
+  SUnmatched unmatched;
+  std::swap(unmatched, last_unmatched);
+  const bool repeated = unmatched.container == this && unmatched.function.lock() == function &&
+                        unmatched.has_record == static_cast<bool>(record) &&
+                        unmatched.record.lock() == record &&
+                        unmatched.changes == function_changes.load(std::memory_order_acquire) &&
+                        unmatched.ids_after == ThreadNewIdCount();
+  if (repeated) {
+    SkipObjectIds(unmatched.ids_taken);
+  } else if (FunctionPtr earlier = match_declaration(function, record)) {
     if (settings().developer) {
       const std::string text = "--- function '" + function->get_name() +
                                "' was not added because similar function '" +
@@ -573,6 +618,7 @@ FunctionPtr IFunctionContainer::add_function(const FunctionPtr& function) {
   boost::upgrade_to_unique_lock<ObjectLock> change(look);
   auto range = functions_.equal_range(function->get_name());
   FunctionPtr added = functions_.emplace_hint(range.second, function->get_name(), function)->second;
+  function_changes.fetch_add(1, std::memory_order_acq_rel);
   std::lock_guard<std::mutex> hold(index_lock_);
   if (index_) {
     auto known = index_->names.find(function->get_name());
@@ -586,7 +632,20 @@ FunctionPtr IFunctionContainer::find_declaration(const FunctionPtr& function,
                                                  bool search_parents) const {
   {
     ListRead read(list_lock_);
+    const uint64_t changes = function_changes.load(std::memory_order_acquire);
+    const uint64_t reports = qualifier_reports;
+    const uint32_t ids_before = ThreadNewIdCount();
+    last_unmatched = SUnmatched();
     if (FunctionPtr found = match_declaration(function, record)) return found;
+    if (reports == qualifier_reports) {
+      last_unmatched.container = this;
+      last_unmatched.function = function;
+      last_unmatched.record = record;
+      last_unmatched.has_record = static_cast<bool>(record);
+      last_unmatched.changes = changes;
+      last_unmatched.ids_after = ThreadNewIdCount();
+      last_unmatched.ids_taken = last_unmatched.ids_after - ids_before;
+    }
   }
   if (!search_parents) return nullptr;
   auto parent = scope()->get_parent();
@@ -609,6 +668,7 @@ FunctionPtr IFunctionContainer::replace_function(const FunctionPtr& replacement,
   for (auto& entry : functions_) {
     if (entry.second != old) continue;
     entry.second = replacement;
+    function_changes.fetch_add(1, std::memory_order_acq_rel);
     std::lock_guard<std::mutex> hold(index_lock_);
     if (index_) {
       auto known = index_->names.find(entry.first);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "driver/settings.h"
+#include "ir/object_id.h"
 #include "symbols/symbol_test_support.h"
 #include "symbols/template.h"
 
@@ -113,6 +114,51 @@ TEST(FunctionContainer, InstancesDifferByConstantArguments) {
   auto two = global->add_function(instance(2));
   EXPECT_NE(one, two);
   EXPECT_EQ(global->add_function(instance(1)), one);
+}
+
+// add_function right after a find_declaration that found nothing passes
+// over the second match of the same functions, taking the ids that match
+// would take: the ids after it are those of the full match.
+TEST(FunctionContainer, AddAfterAnUnmatchedFindTakesTheIdsOfTheFullMatch) {
+  const std::vector<std::vector<const char*>> added_params = {
+      {"int"}, {"signed char"}, {"int", "char"}, {"long", "long"}};
+  struct SOutcome {
+    uint32_t next_id = 0;
+    uint32_t taken = 0;
+    size_t functions = 0;
+    bool stored = false;
+  };
+  // full: another container's find comes between, so the add matches again.
+  auto run = [](const std::vector<const char*>& params, bool full) {
+    SOutcome outcome;
+    ScopedObjectIdRange range(1000000);
+    auto global = make_global_scope(SourceRange());
+    auto other = make_global_scope(SourceRange());
+    for (const auto& earlier : std::vector<std::vector<const char*>>{
+             {"char"}, {"int", "int"}, {"long", "char"}, {"unsigned char"}})
+      global->add_function(Function(global, "f", "void", earlier, At("a.c", 3)));
+    auto function = Function(global, "f", "void", params, At("a.c", 7));
+    const uint32_t before = ThreadNewIdCount();
+    if (global->find_declaration(function, nullptr, false)) return outcome;
+    outcome.taken = ThreadNewIdCount() - before;
+    if (full) other->find_declaration(function, nullptr, false);
+    outcome.stored = global->add_function(function) == function;
+    outcome.next_id = PeekThreadObjectId();
+    outcome.functions = global->find_functions("f", false).size();
+    return outcome;
+  };
+  bool any_taken = false;
+  for (const auto& params : added_params) {
+    SCOPED_TRACE(params.size() == 1 ? params[0] : params[1]);
+    const SOutcome repeated = run(params, false), full = run(params, true);
+    EXPECT_TRUE(repeated.stored);
+    EXPECT_TRUE(full.stored);
+    EXPECT_EQ(repeated.next_id, full.next_id);
+    EXPECT_EQ(repeated.functions, full.functions);
+    any_taken = any_taken || full.taken > 0;
+  }
+  // The matches compared types that differ, which takes ids.
+  EXPECT_TRUE(any_taken);
 }
 
 // Eight threads add the same two declarations: each is stored once.

@@ -318,6 +318,7 @@ DatatypePtr ITypeContainer::store_in_list(const DatatypePtr& type) {
   if (may_be_enum(*type)) {
     auto slot = std::lower_bound(enum_like_.begin(), enum_like_.end(), type->get_id(), id_before);
     enum_like_.insert(slot, {type->get_id(), type});
+    enum_like_changes_.fetch_add(1, std::memory_order_acq_rel);
   }
   if (type->is_alias() || type->is_fptr()) {
     auto slot = std::lower_bound(any_name_.begin(), any_name_.end(), type->get_id(), id_before);
@@ -335,6 +336,7 @@ void ITypeContainer::forget_entry(const IDatatype& type) {
   for (auto entry = enum_like_.begin(); entry != enum_like_.end(); ++entry) {
     if (entry->second.get() == &type) {
       enum_like_.erase(entry);
+      enum_like_changes_.fetch_add(1, std::memory_order_acq_rel);
       break;
     }
   }
@@ -520,13 +522,10 @@ DatatypePtr ITypeContainer::find_enum_element(const std::shared_ptr<IContext>& c
                                               const std::string& name,
                                               boost::optional<const_value>* value,
                                               uint32_t* file, uint16_t* line) const {
-  std::vector<std::pair<uint32_t, DatatypePtr>> candidates;
-  {
-    TypeRead read(TypeListLock());
-    candidates = enum_like_;
-  }
-  for (const auto& entry : candidates) {
-    auto enumeration = entry.second->as_enum();
+  // An enum without an element of the name answers nothing and numbers
+  // nothing: only the ones with one are asked, in the walk's order.
+  for (const DatatypePtr& type : enums_with_element(name)) {
+    auto enumeration = type->as_enum();
     if (!enumeration) continue;
     boost::optional<const_value> found;
     auto element = enumeration->get_element_value(context, scope()->as_scope(), name, &found);
@@ -534,9 +533,43 @@ DatatypePtr ITypeContainer::find_enum_element(const std::shared_ptr<IContext>& c
     if (value) *value = found;
     if (file) *file = element->get_file();
     if (line) *line = element->get_line();
-    return entry.second;
+    return type;
   }
   return nullptr;
+}
+
+std::vector<DatatypePtr> ITypeContainer::enums_with_element(const std::string& name) const {
+  // Most scopes (blocks, structs) never hold an enum or an alias: each
+  // entry counts a change, so none counted means none there.
+  const uint64_t changes = enum_like_changes_.load(std::memory_order_acquire);
+  if (changes == 0) return {};
+  std::lock_guard<std::mutex> hold(enum_index_lock_);
+  // Read before the list and the elements: an element added meanwhile
+  // makes the next look-up build again.
+  const uint64_t additions = enum_element_additions();
+  if (!enum_index_ || enum_index_->list_changes != changes ||
+      enum_index_->element_additions != additions) {
+    std::vector<std::pair<uint32_t, DatatypePtr>> entries;
+    uint64_t listed = 0;
+    {
+      TypeRead read(TypeListLock());
+      entries = enum_like_;
+      listed = enum_like_changes_.load(std::memory_order_acquire);
+    }
+    auto index = std::make_unique<SEnumElementIndex>();
+    index->list_changes = listed;
+    index->element_additions = additions;
+    for (const auto& entry : entries) {
+      auto enumeration = entry.second->as_enum();
+      if (!enumeration) continue;
+      // An enum's element names are its own: each entry once per name.
+      for (const EnumElementPtr& element : enumeration->get_impl()->get_elements())
+        index->by_element[element->get_name()].push_back(entry.second);
+    }
+    enum_index_ = std::move(index);
+  }
+  auto found = enum_index_->by_element.find(name);
+  return found == enum_index_->by_element.end() ? std::vector<DatatypePtr>() : found->second;
 }
 
 // Constants.

@@ -150,6 +150,20 @@ class ITypeContainer : public IContainer<ITypeContainer> {
   // The enums and aliases of types_, in id order: only they can answer
   // as an enum.
   std::vector<std::pair<uint32_t, DatatypePtr>> enum_like_;
+  // Counts the changes of enum_like_, made under the list's write lock.
+  std::atomic<uint64_t> enum_like_changes_{0};
+  // The entries of enum_like_ that answer as an enum with an element of
+  // the name, each name's in id order: find_enum_element asks only them,
+  // where a walk of enum_like_ would pass every other over. Made again
+  // once enum_like_ or any enum's elements changed since.
+  struct SEnumElementIndex {
+    uint64_t list_changes = 0;
+    uint64_t element_additions = 0;
+    std::unordered_map<std::string, std::vector<DatatypePtr>> by_element;
+  };
+  std::vector<DatatypePtr> enums_with_element(const std::string& name) const;
+  mutable std::mutex enum_index_lock_;
+  mutable std::unique_ptr<SEnumElementIndex> enum_index_;
   // The aliases and function-pointer types of types_, in id order: only
   // they can be equal to a type whose resolved name is not their own.
   std::vector<std::pair<uint32_t, DatatypePtr>> any_name_;

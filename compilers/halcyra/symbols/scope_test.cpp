@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "driver/print_manager.h"
+#include "symbols/enum_element.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -146,6 +148,69 @@ TEST(TypeContainer, NameAndEnumLookupsFollowTheTypeList) {
   EXPECT_FALSE(scope->find_enum_element(nullptr, "GREEN", &value, nullptr, nullptr));
   EXPECT_TRUE(scope->remove_type(*colour));
   EXPECT_FALSE(scope->find_enum_element(nullptr, "RED", &value, nullptr, nullptr));
+}
+
+// The answer of a walk of the whole type list in id order: the first enum
+// (or alias of one) that gives the element a value.
+DatatypePtr WalkedEnumElement(const ScopePtr& scope, const std::string& name,
+                              boost::optional<const_value>* value) {
+  for (const auto& entry : scope->get_types()) {
+    auto enumeration = entry.second->as_enum();
+    if (!enumeration) continue;
+    boost::optional<const_value> found;
+    if (!enumeration->get_element_value(nullptr, scope, name, &found)) continue;
+    *value = found;
+    return entry.second;
+  }
+  return nullptr;
+}
+
+// The look-up asks only the enums its index names; each change of the
+// list or of an enum's elements must leave it answering as the walk does.
+TEST(TypeContainer, EnumElementLookupAnswersAsTheWalk) {
+  auto global = make_global_scope(kNowhere);
+  auto scope = make_type<CScope>(kNowhere, "f", global, kNoContainer);
+  auto uchar = global->find_type("unsigned char", false);
+  auto first = make_type<CEnumType>(kNowhere, scope, "first", uchar);
+  auto second = make_type<CEnumType>(kNowhere, scope, "second", uchar);
+  auto outer = make_type<CEnumType>(kNowhere, global, "outer", uchar);
+  auto alias = make_type<CAliasType>(kNowhere, scope, "outer_t", outer, false, false, false);
+  auto plain = make_type<CAliasType>(kNowhere, scope, "byte", uchar, false, false, false);
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"empty list", [] {}},
+      {"first registered without elements", [&] { scope->register_type(first); }},
+      {"element added after registration", [&] { first->add_element("A", 1, 1); }},
+      {"second registered", [&] {
+         second->add_element("B", 1, 2);
+         second->add_element("A", 1, 3);
+         scope->register_type(second);
+       }},
+      {"alias of an enum elsewhere", [&] {
+         scope->register_type(plain);
+         scope->register_type(alias);
+         outer->add_element("C", 1, 4);
+         outer->add_element("B", 1, 5);
+       }},
+      {"later element of an earlier enum", [&] { first->add_element("C", 1, 6); }},
+      {"first removed", [&] { scope->remove_type(*first); }},
+      {"first back", [&] { scope->register_type(first); }},
+      {"alias removed", [&] { scope->remove_type(*alias); }},
+  };
+  for (const auto& step : steps) {
+    step.second();
+    for (const std::string name : {"A", "B", "C", "D"}) {
+      boost::optional<const_value> walked, found;
+      uint32_t file = 0;
+      uint16_t line = 0;
+      const DatatypePtr expected = WalkedEnumElement(scope, name, &walked);
+      EXPECT_EQ(scope->find_enum_element(nullptr, name, &found, &file, &line), expected)
+          << step.first << ": " << name;
+      EXPECT_TRUE(found == walked) << step.first << ": " << name;
+      if (!expected) continue;
+      const auto element = expected->as_enum()->find_element(name);
+      EXPECT_EQ(line, element->get_line()) << step.first << ": " << name;
+    }
+  }
 }
 
 // The answer a scan of the type list gives: its first entry equal to the

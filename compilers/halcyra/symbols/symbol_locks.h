@@ -250,7 +250,7 @@ SymbolLock& MemberListLock();
 SymbolLock& TemplateListLock();
 SymbolUpgradeLock& TypeListLock();
 SymbolLock& VariableListLock();
-SymbolLock& FunctionLock();      // parameters, fixed address, signature text of functions
+SymbolLock& FunctionLock();      // fixed address, return type, signature text of functions
 SymbolLock& ParameterLock();     // the variable of every function parameter
 SymbolLock& TemplateObjectLock();  // the fields of every template object
 SymbolLock& BindingLock();       // the bindings of every template call

@@ -18,7 +18,9 @@ bool SameLevels(const IDatatype& a, const IDatatype& b, bool ignore_qualifiers) 
 // The flag on the type or, for an alias, on the target it names.
 bool CarriesFlag(const IDatatype& type, bool (*flag)(const IDatatype&)) {
   if (flag(type)) return true;
-  auto* alias = dynamic_cast<const CAliasType*>(&type);
+  // Only an alias says it is one: the cast needs no look-up of the type's
+  // bases, which a struct's many make slow.
+  auto* alias = type.is_alias() ? static_cast<const CAliasType*>(&type) : nullptr;
   DatatypePtr target = alias ? alias->get_target() : nullptr;
   return target && CarriesFlag(*target, flag);
 }
