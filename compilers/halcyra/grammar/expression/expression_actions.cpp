@@ -47,8 +47,12 @@ bool is_template_use(const DatatypePtr& type, int depth = 0) {
 // lowering, the copies of inline expansion and the release of the tree each
 // recurse once per level, on the worker's stack; a chain of operators
 // (x+x+...+x) grows the tree by one level per operator without any
-// recursion of the parser.
-constexpr uint32_t kMaxExpressionDepth = 2000;
+// recursion of the parser. Measured, a whole compile takes about 1.2 KB of
+// stack per level (sums, products, quotients, comparisons, ?:, inline and
+// template copies alike): one of 10,000 levels compiles on a stack of 16 to
+// 18 MB (the parser's guard keeps a quarter of it free), under a third of a
+// worker's 64 MB, and a sum of 8,000 terms compiles.
+constexpr uint32_t kMaxExpressionDepth = 10000;
 
 uint32_t depth_of(const OperandPtr& operand) { return operand ? operand->get_nesting_depth() : 0; }
 uint32_t depth_of(const operand_list& operands) {
