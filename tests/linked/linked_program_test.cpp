@@ -454,6 +454,72 @@ TEST_F(LinkedProgram, InterruptInAnotherObjectGetsItsOwnRoutine) {
 // one), defined in other.c and called from main.c through prototypes: each
 // call reaches its own overload, where the link refused the second of each
 // pair as a redefinition. single, not overloaded, keeps its plain name.
+// One expression whose code is longer than a code section of the object can
+// count (16 bits); the linker once refused the object ("Expected CODE
+// _END"). Quotients need one temporary in all, a sum two bytes each: 1,990
+// terms of nine quotients to a sum fit a device gpsim runs. A chain of 4,000
+// quotients nests deeper than the compiler accepted before, and its code
+// fits only a device of 128 KB, which gpsim does not have. A sum of 4,000
+// ints keeps a temporary for each partial sum: more RAM than any PIC18 has,
+// which the linker says.
+TEST_F(LinkedProgram, AnExpressionLongerThanACodeSectionLinksAndRuns) {
+  enum Outcome { kRun, kLink, kOutOfRam };
+  struct Case {
+    int terms;
+    int sum_every;  // a `+ a` in place of every so many `/ s`
+    const char* level;
+    const char* device;
+    Outcome outcome;
+  } cases[] = {{1990, 10, "-O2", "PIC18F4620", kRun},
+               {4000, 0, "-O2", "PIC18F8722", kLink},
+               {4000, 1, "-O0", "PIC18F8722", kOutOfRam}};
+  for (const Case& c : cases) {
+    const std::string tag = std::to_string(c.terms) + " terms, a sum every " + std::to_string(c.sum_every) +
+                            " " + c.level;
+    const uint16_t a = 0x1234, s = 2;
+    std::string chain = "a";
+    uint16_t value = 0, quotient = a;  // `/` binds before `+`
+    for (int k = 1; k < c.terms; ++k) {
+      if (c.sum_every && k % c.sum_every == 0) {
+        chain += " + a";
+        value = static_cast<uint16_t>(value + quotient);
+        quotient = a;
+      } else {
+        chain += " / s";
+        quotient = static_cast<uint16_t>(quotient / s);
+      }
+    }
+    value = static_cast<uint16_t>(value + quotient);
+    ASSERT_TRUE(platform::WriteFileAtomically(
+        folder_ + "/long.c",
+        "#include <system.h>\nunsigned int a, s, r;\nunsigned char done;\n"
+        "void main(void)\n{\n    a = 0x1234;\n    s = 2;\n    r = " + chain +
+            ";\n    done = 1;\n    while (1)\n        ;\n}\n"));
+    ::unlink(Hex().c_str());
+    ToolRun compiled = RunIn(folder_, {std::string(TARVIX_BIN_DIR) + "/halcyra_pic18", "-t", c.device, c.level,
+                                       "long.c"});
+    ASSERT_EQ(0, compiled.code) << tag << compiled.output;
+    ToolRun linked = RunIn(folder_, {std::string(TARVIX_BIN_DIR) + "/lintrel_picmicro", "-t", c.device, "-p",
+                                     "prog", "long.obj"});
+    EXPECT_EQ(std::string::npos, linked.output.find("obj file error")) << tag << linked.output;
+    if (c.outcome == kOutOfRam) {
+      EXPECT_NE(0, linked.code) << tag;
+      EXPECT_NE(std::string::npos, linked.output.find("No remaining RAM block")) << tag << linked.output;
+      EXPECT_FALSE(platform::FileExists(Hex())) << tag;
+      continue;
+    }
+    ASSERT_EQ(0, linked.code) << tag << linked.output;
+    ASSERT_TRUE(platform::FileExists(Hex())) << tag;
+    if (c.outcome != kRun) continue;
+    const std::map<std::string, unsigned> equs = EquAddresses(ReadText(folder_ + "/prog.asm"));
+    ASSERT_TRUE(equs.count("gbl_r") && equs.count("gbl_done")) << tag;
+    const unsigned r = equs.at("gbl_r");
+    std::map<unsigned, unsigned> run = RunGpsim(c.device, 8000000, {r, r + 1, equs.at("gbl_done")});
+    EXPECT_EQ(1u, run[equs.at("gbl_done")]) << tag;
+    EXPECT_EQ(value, run[r] | run[r + 1] << 8) << tag;
+  }
+}
+
 TEST_F(LinkedProgram, OverloadsAlikeInTheirRecordsLinkAcrossObjects) {
   const std::string device = "PIC18F452";
   ASSERT_TRUE(platform::WriteFileAtomically(

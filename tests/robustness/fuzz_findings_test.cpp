@@ -72,6 +72,12 @@ std::vector<Finding> Findings() {
                         "struct s {\n  unsigned char f : " + Repeat("(", 100000) + "3" +
                             Repeat(")", 100000) + ";\n};\n",
                         1, "t.c(2):  error: expression too deeply nested"});
+    // The code of a chain of && grows faster than its length: such a
+    // chain stays within 2,000 levels where other expressions nest deeper.
+    findings.push_back({"LongShortCircuitChain", compiler, "t.c",
+                        "unsigned char a, x;\nvoid main(void) {\n  x = a" + Repeat(" && a", 2000) +
+                            ";\n}\n",
+                        1, "t.c(3):  error: expression too deeply nested"});
     findings.push_back({"NestedArraySize", compiler, "t.c",
                         "unsigned char a[" + Repeat("(", 300) + "2" + Repeat(")", 300) +
                             "];\nvoid main(void) { a[1] = 3; }\n",

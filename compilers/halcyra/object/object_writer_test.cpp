@@ -140,6 +140,73 @@ TEST_F(ObjectWriterTest, MovffIsTwoRecordsAndANestedBlockCountsOne) {
   EXPECT_EQ(function->get_instruction_count(), 4u);
 }
 
+// A code section counts its entries in 16 bits: code beyond that goes on in
+// nested blocks, each in the last place of the one before. The linker reads
+// exactly `count` entries, so a count cut to 16 bits does not decode.
+TEST_F(ObjectWriterTest, CodeBeyondASectionsCountGoesOnInNestedBlocks) {
+  struct Case {
+    const char* name;
+    uint32_t lists;     // operand units of the body
+    uint32_t per_list;  // records of each
+    bool movff_last;    // the last record of the body is a movff
+    size_t blocks;      // overflow blocks expected
+  } cases[] = {
+      {"fits with its return", 1, 65533, false, 0},
+      {"return overflows", 1, 65534, false, 1},
+      {"movff stays whole", 1, 65534, true, 1},
+      {"one long list", 1, 140000, false, 2},
+      {"many short lists", 20000, 7, false, 2},
+  };
+  for (const Case& c : cases) {
+    STestUnit unit;
+    auto function = unit.Function("f", 2);
+    std::vector<std::pair<uint32_t, uint32_t>> expected;  // (code, operand) in order
+    for (uint32_t list = 0; list < c.lists; ++list) {
+      InstrList code;
+      for (uint32_t k = 0; k < c.per_list; ++k) {
+        const bool movff = c.movff_last && list + 1 == c.lists && k + 1 == c.per_list;
+        SInstr record = unit.Instr(movff ? 142 : 197, 2, k);
+        record.operand2 = k + 1;
+        code.push_back(record);
+        expected.emplace_back(record.code, k);
+        if (movff) expected.emplace_back(142, k + 1);
+      }
+      unit.Code(function, code);
+    }
+    expected.emplace_back(200, 0);
+    SDecodedImage image = unit.Decode();
+    const SDecodedFunction* written = Find(image, "f");
+    ASSERT_TRUE(written) << c.name;
+    std::vector<std::pair<uint32_t, uint32_t>> found;
+    size_t blocks = 0;
+    for (const SDecodedBlock* block = &written->body; block;) {
+      const SDecodedBlock* next = nullptr;
+      size_t movff_records = 0;
+      for (size_t n = 0; n < block->code.size(); ++n) {
+        const SDecodedEntry& entry = block->code[n];
+        if (!entry.block) {
+          found.emplace_back(entry.record.code, entry.record.operand);
+          if (entry.record.code == 142) ++movff_records;
+          continue;
+        }
+        EXPECT_EQ(n + 1, block->code.size()) << c.name << ": an overflow block comes last";
+        EXPECT_TRUE(entry.block->types.empty() && entry.block->vars.empty()) << c.name;
+        // Short lists are not cut: a block opens at a list's first record.
+        if (c.per_list < 100 && !entry.block->code.empty() && !entry.block->code[0].block)
+          EXPECT_EQ(0u, entry.block->code[0].record.operand) << c.name;
+        next = entry.block.get();
+        ++blocks;
+      }
+      EXPECT_EQ(0u, movff_records % 2) << c.name << ": a movff cut in two";
+      block = next;
+    }
+    EXPECT_EQ(blocks, c.blocks) << c.name;
+    EXPECT_TRUE(found == expected) << c.name << ": " << found.size() << " of " << expected.size()
+                                   << " records in order";
+    EXPECT_EQ(function->get_instruction_count(), expected.size() - 1) << c.name;
+  }
+}
+
 TEST_F(ObjectWriterTest, FunctionRecordFields) {
   STestUnit unit;
   auto enumeration = std::make_shared<CEnumType>(unit.At(2), unit.global, "E", unit.Type("unsigned char"));

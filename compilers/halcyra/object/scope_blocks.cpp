@@ -2,11 +2,13 @@
 // scope's units in order, nested blocks in their places, and the records a
 // function's own block closes with.
 #include <algorithm>
+#include <vector>
 
 #include "driver/print_manager.h"
 #include "driver/settings.h"
 #include "ir/instr_text.h"
 #include "ir/label.h"
+#include "ir/object_id.h"
 #include "ir/operands/operand.h"
 #include "ir/operations/operation.h"
 #include "object/object_writer.h"
@@ -23,6 +25,11 @@ constexpr uint32_t kRetfie = 201;
 constexpr uint32_t kReturn = 200;
 constexpr uint32_t kSleep = 202;
 constexpr uint32_t kOptimisationMarker = 284;
+
+// A code section counts its entries in 16 bits. A longer run of code (a sum
+// of thousands of terms) goes on in a block nested in the last place, which
+// counts one entry however much it holds.
+constexpr uint32_t kMaxSectionEntries = 0xFFFF;
 
 // Last instructions after which control never falls off the function's end.
 bool EndsInJump(uint32_t code) {
@@ -43,13 +50,23 @@ class CodeSection {
   bool WriteOperand(const OperandPtr& operand);
   bool WriteOperation(const OperationPtr& operation);
   bool WriteInstructions(InstrList code);
-  void WriteRecord(const SInstr& record);
+  uint32_t WriteRecord(const SInstr& record);
   void WriteSpecial(uint32_t code, uint32_t operand, uint32_t file, uint16_t line);
   void List(const SInstr& record) const;
+  void MakeRoom(uint32_t entries);
+  void CloseSection();
+
+  struct SOpenSection {
+    size_t count_at;
+    uint32_t entries;
+  };
 
   std::shared_ptr<CScope> scope_;
   container::ImageWriter& out_;
-  uint32_t entries_ = 0;
+  size_t count_at_ = 0;
+  uint32_t entries_ = 0;  // of the innermost open section
+  // The sections that overflowed into the innermost one, outermost first.
+  std::vector<SOpenSection> outer_;
   uint32_t written_ = 0;  // records taken from instruction lists
   uint32_t last_code_ = 0;
 };
@@ -60,7 +77,38 @@ void CodeSection::List(const SInstr& record) const {
   print_info(text.c_str());
 }
 
-void CodeSection::WriteRecord(const SInstr& record) {
+// Opens an empty block nested in the section when `entries` more would not
+// fit beside the entry the block itself takes.
+void CodeSection::MakeRoom(uint32_t entries) {
+  if (entries_ + entries < kMaxSectionEntries) return;
+  ++entries_;
+  outer_.push_back(SOpenSection{count_at_, entries_});
+  out_.Tag(container::kTagScopeStart);
+  out_.U32(NewObjectId());
+  out_.Tag(container::kTagStructSection);
+  out_.U16(0);
+  out_.Tag(container::kTagEnd);
+  out_.Tag(container::kTagVarSection);
+  out_.U16(0);
+  out_.Tag(container::kTagEnd);
+  out_.Tag(container::kTagCode);
+  count_at_ = out_.PlaceholderU16();
+  entries_ = 0;
+}
+
+// Closes the innermost section; an overflow block's scope with it.
+void CodeSection::CloseSection() {
+  out_.PatchU16(count_at_, static_cast<uint16_t>(entries_));
+  out_.Tag(container::kTagEnd);
+  if (outer_.empty()) return;
+  out_.Tag(container::kTagEnd);
+  count_at_ = outer_.back().count_at;
+  entries_ = outer_.back().entries;
+  outer_.pop_back();
+}
+
+// The number of records written: movff takes two.
+uint32_t CodeSection::WriteRecord(const SInstr& record) {
   container::OpcodeRecord opcode;
   opcode.code = static_cast<uint16_t>(record.code);
   opcode.mode = record.kind;
@@ -77,6 +125,8 @@ void CodeSection::WriteRecord(const SInstr& record) {
     opcode.byte_index = 0;
     opcode.extra = record.operand;
   }
+  // movff's two records stay in one section.
+  MakeRoom(record.code == container::kCodeMovff ? 2 : 1);
   container::WriteOpcode(out_, opcode);
   ++entries_;
   if (record.code == container::kCodeMovff) {
@@ -85,7 +135,9 @@ void CodeSection::WriteRecord(const SInstr& record) {
     opcode.extra = record.extra2;
     container::WriteOpcode(out_, opcode);
     ++entries_;
+    return 2;
   }
+  return 1;
 }
 
 void CodeSection::WriteSpecial(uint32_t code, uint32_t operand, uint32_t file, uint16_t line) {
@@ -99,15 +151,17 @@ void CodeSection::WriteSpecial(uint32_t code, uint32_t operand, uint32_t file, u
 }
 
 bool CodeSection::WriteInstructions(InstrList code) {
+  // A list that fits a section whole is not cut: an overflow block then
+  // opens between two operands' code, not inside one.
+  const uint32_t most = 2 * static_cast<uint32_t>(std::min<size_t>(code.size(), kMaxSectionEntries));
+  if (most < kMaxSectionEntries - 1) MakeRoom(most);
   for (SInstr& record : code) {
     if (record.code == 0 || record.code == 1 || record.code == 2 || record.code == 280 ||
         record.code == 281)
       continue;
     if (record.code == container::kCodeLabel) record.kind = 0;
     if (!scope_->resolve_label_jump(record)) return false;
-    uint32_t before = entries_;
-    WriteRecord(record);
-    written_ += entries_ - before;
+    written_ += WriteRecord(record);
     last_code_ = record.code;
     List(record);
   }
@@ -131,7 +185,7 @@ bool CodeSection::WriteOperation(const OperationPtr& operation) {
 
 bool CodeSection::Write() {
   out_.Tag(container::kTagCode);
-  size_t count_at = out_.PlaceholderU16();
+  count_at_ = out_.PlaceholderU16();
   std::vector<SUnit> units;
   if (auto global = scope_->as_global_scope()) units = global->get_global_units();
   for (const SUnit& unit : scope_->get_units()) units.push_back(unit);
@@ -158,6 +212,7 @@ bool CodeSection::Write() {
         break;
       case kScopeUnit:
         if (unit.scope && unit.scope->is_active()) {
+          MakeRoom(1);
           ++entries_;
           ok = write_scope_block(unit.scope, out_);
         }
@@ -189,8 +244,8 @@ bool CodeSection::Write() {
       WriteSpecial(kReturn, 0, file, line);
     }
   }
-  out_.PatchU16(count_at, static_cast<uint16_t>(entries_));
-  out_.Tag(container::kTagEnd);
+  while (!outer_.empty()) CloseSection();
+  CloseSection();
   return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
+#include <type_traits>
 
 #include "driver/print_manager.h"
 #include "grammar/declaration/declaration_actions.h"
@@ -47,28 +49,62 @@ bool is_template_use(const DatatypePtr& type, int depth = 0) {
 // lowering, the copies of inline expansion and the release of the tree each
 // recurse once per level, on the worker's stack; a chain of operators
 // (x+x+...+x) grows the tree by one level per operator without any
-// recursion of the parser.
-constexpr uint32_t kMaxExpressionDepth = 2000;
+// recursion of the parser. Measured, a whole compile takes about 1.2 KB of
+// stack per level (sums, products, quotients, comparisons, ?:, inline and
+// template copies alike): one of 10,000 levels compiles on a stack of 16 to
+// 18 MB (the parser's guard keeps a quarter of it free), under a third of a
+// worker's 64 MB, and a sum of 8,000 terms compiles.
+constexpr uint32_t kMaxExpressionDepth = 10000;
 
-uint32_t depth_of(const OperandPtr& operand) { return operand ? operand->get_nesting_depth() : 0; }
-uint32_t depth_of(const operand_list& operands) {
-  uint32_t deepest = 0;
-  for (const OperandPtr& operand : operands) deepest = std::max(deepest, depth_of(operand));
-  return deepest;
+// An && or || makes each operation above it a step of branches, and the
+// code of a chain of them takes time and memory that grow faster than its
+// length: a tree holding one stays within the 2,000 levels every tree had
+// before the limit above was raised.
+constexpr uint32_t kMaxShortCircuitDepth = 2000;
+
+// The top bit of an operand's nesting depth marks an && or || in its tree.
+constexpr uint32_t kHoldsShortCircuit = 0x80000000u;
+
+// The operands below an operation: how deep the deepest is, and whether
+// any holds an && or ||.
+struct Inner {
+  uint32_t depth = 0;
+  bool short_circuit = false;
+};
+
+void add(Inner& inner, const OperandPtr& operand) {
+  if (!operand) return;
+  const uint32_t mark = operand->get_nesting_depth();
+  inner.depth = std::max(inner.depth, mark & ~kHoldsShortCircuit);
+  inner.short_circuit = inner.short_circuit || (mark & kHoldsShortCircuit) != 0;
+}
+void add(Inner& inner, const operand_list& operands) {
+  for (const OperandPtr& operand : operands) add(inner, operand);
 }
 template <class Other>
-uint32_t depth_of(const Other&) {
-  return 0;
+void add(Inner&, const Other&) {}
+
+template <class... Inputs>
+Inner inner_of(const Inputs&... inputs) {
+  Inner inner;
+  (void)std::initializer_list<int>{(add(inner, inputs), 0)...};
+  return inner;
 }
 
-// The operand of an operation over inputs `inner` levels deep; null, with
-// the error, when that is too deep.
-OperandPtr nest(const position_range& at, uint32_t inner, OperandPtr operand) {
-  if (inner >= kMaxExpressionDepth) {
+bool too_deep(const Inner& inner) {
+  return inner.depth >= kMaxExpressionDepth ||
+         (inner.short_circuit && inner.depth >= kMaxShortCircuitDepth);
+}
+
+// The operand of an operation over `inner`; null, with the error, when
+// that is too deep.
+OperandPtr nest(const position_range& at, const Inner& inner, OperandPtr operand) {
+  if (too_deep(inner)) {
     report_error_at(at.begin(), "expression too deeply nested");
     return nullptr;
   }
-  if (operand) operand->set_nesting_depth(inner + 1);
+  if (operand)
+    operand->set_nesting_depth((inner.depth + 1) | (inner.short_circuit ? kHoldsShortCircuit : 0));
   return operand;
 }
 
@@ -77,16 +113,19 @@ OperandPtr wrap(const OperationPtr& operation, const source_location& where) {
   return MakeCodeOperand(operation, where.file, where.line);
 }
 
-OperandPtr wrap(const position_range& at, uint32_t inner, const OperationPtr& operation,
+OperandPtr wrap(const position_range& at, const Inner& inner, const OperationPtr& operation,
                 const source_location& where) {
-  if (inner >= kMaxExpressionDepth) return nest(at, inner, nullptr);
+  if (too_deep(inner)) return nest(at, inner, nullptr);
   return nest(at, inner, MakeCodeOperand(operation, where.file, where.line));
 }
 
 template <class Operation, class... Inputs>
 OperandPtr build(const position_range& at, const scope_arg& scope, Inputs... inputs) {
-  const uint32_t inner = std::max({0u, depth_of(inputs)...});
-  if (inner >= kMaxExpressionDepth) return nest(at, inner, nullptr);
+  Inner inner = inner_of(inputs...);
+  inner.short_circuit = inner.short_circuit ||
+                        std::is_same<Operation, CLogicalandOperation>::value ||
+                        std::is_same<Operation, CLogicalorOperation>::value;
+  if (too_deep(inner)) return nest(at, inner, nullptr);
   return wrap(at, inner, std::make_shared<Operation>(std::move(inputs)...),
               get_source_location(at, scope));
 }
@@ -217,7 +256,7 @@ OperandPtr increment_impl(const position_range& at, const scope_arg& scope,
   if (!operand) return nullptr;
   if (postfix) {
     auto where = get_source_location(at, scope);
-    return nest(at, depth_of(operand), MakePostFixOperand(operand, 1, where.file, where.line));
+    return nest(at, inner_of(operand), MakePostFixOperand(operand, 1, where.file, where.line));
   }
   return build<CIncOperation>(at, scope, operand);
 }
@@ -228,7 +267,7 @@ OperandPtr decrement_impl(const position_range& at, const scope_arg& scope,
   if (!operand) return nullptr;
   if (postfix) {
     auto where = get_source_location(at, scope);
-    return nest(at, depth_of(operand), MakePostFixOperand(operand, 2, where.file, where.line));
+    return nest(at, inner_of(operand), MakePostFixOperand(operand, 2, where.file, where.line));
   }
   return build<CDecOperation>(at, scope, operand);
 }
@@ -269,7 +308,7 @@ OperandPtr cast_impl(const position_range& at, const scope_arg&, const OperandPt
   if (!type && errors_on_this_thread() != 0) return nullptr;
   // No code holds a value of a refused rom type: the cast is left out.
   if (!check_written_rom_shape(at.begin(), type)) return operand;
-  return nest(at, depth_of(operand),
+  return nest(at, inner_of(operand),
               MakeCodeOperand(std::make_shared<CCastOperation>(operand, type),
                               operand->get_source_file(), operand->get_source_line()));
 }
@@ -294,10 +333,9 @@ OperandPtr index_list_impl(const position_range& at, const scope_arg& scope,
   for (const auto& subscript : subscripts)
     if (!subscript) return nullptr;
   auto where = get_source_location(at, scope);
-  const uint32_t inner = depth_of(subscripts);
   auto index = [&](const OperandPtr& indexed, const operand_list& list) -> OperandPtr {
     if (!indexed) return nullptr;
-    return wrap(at, std::max(inner, depth_of(indexed)),
+    return wrap(at, inner_of(subscripts, indexed),
                 std::make_shared<CIndexOperation>(indexed, list), where);
   };
   if (base->get_kind() == kVarOperand) {
@@ -333,7 +371,7 @@ OperandPtr member_access(const position_range& at, const scope_arg& scope,
   count();
   if (!object) return nullptr;
   auto where = get_source_location(at, scope);
-  return wrap(at, depth_of(object),
+  return wrap(at, inner_of(object),
               std::make_shared<CMemberOperation>(object, member, where.file, where.line, flag),
               where);
 }
@@ -503,7 +541,7 @@ OperandPtr query_expr_impl(const lookup_list& lookup, const position_range& at,
   DatatypePtr type = operand->get_type();
   if (!type) type = find_type_by_qualified_name(scope, lookup, operand->get_name());
   if (!type || type->get_kind() == kDummyKind)
-    return wrap(at, depth_of(operand), query_operation(query, operand), where);
+    return wrap(at, inner_of(operand), query_operation(query, operand), where);
   return MakeIntOperand(answer(query, query_kind(type)) ? 1 : 0, scope, where.file, where.line);
 }
 
@@ -534,7 +572,7 @@ OperandPtr sizeof_expr_impl(const lookup_list& lookup, const position_range& at,
   DatatypePtr type = operand->get_type();
   if (!type) type = find_type_by_qualified_name(scope, lookup, operand->get_name());
   if (!type || type->get_kind() == kDummyKind || is_template_use(type))
-    return wrap(at, depth_of(operand), std::make_shared<CSizeofOperation>(operand, unit), where);
+    return wrap(at, inner_of(operand), std::make_shared<CSizeofOperation>(operand, unit), where);
   uint32_t size = type->get_size();
   if (unit == 0) size >>= 3;
   if (operand->get_kind() == kVarOperand) {
@@ -618,7 +656,7 @@ OperandPtr function_call_impl(const position_range& at, const scope_arg& scope,
   auto where = get_source_location(at, scope);
   auto call = std::make_shared<CCallOperation>(callee, targs, where.file, where.line);
   for (const auto& argument : arguments) call->AddArgument(argument);
-  return wrap(at, std::max(depth_of(callee), depth_of(arguments)), call, where);
+  return wrap(at, inner_of(callee, arguments), call, where);
 }
 
 void type_argument_impl(template_argument_list& list, const DatatypePtr& type) {

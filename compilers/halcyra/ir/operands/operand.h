@@ -90,8 +90,8 @@ class COperand : public CNamedObject, public std::enable_shared_from_this<COpera
   Dimensions get_dimensions() const;
   void set_dimensions(Dimensions dimensions);
 
-  // The operations below this operand in the expression the parser built
-  // (0 for a leaf), which bounds how deep every later walk of it recurses.
+  // The operations below this operand in the parse (0 for a leaf), which bounds how deep every
+  // later walk recurses; the parser keeps its top bit for an && or || among them.
   uint32_t get_nesting_depth() const { return nesting_depth_; }
   void set_nesting_depth(uint32_t depth) { nesting_depth_ = depth; }
 
