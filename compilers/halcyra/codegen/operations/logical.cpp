@@ -80,6 +80,15 @@ OperandPtr Decided(IOperation& operation, const std::vector<OperandPtr>& evaluat
   return result;
 }
 
+void ReleaseChainCode(const OperandPtr& operand) {
+  if (operand->get_kind() != kCodeOperand) return;
+  const OperationPtr inner = operand->get_operation();
+  if (!inner || !inner->is_short_circuit()) return;
+  for (const OperandPtr& part : inner->get_operands())
+    if (part) part->set_code(InstrList());
+  operand->set_code(InstrList());
+}
+
 OperandPtr GenerateLogical(bool is_and, IOperation& operation,
                            const IOperation::ContextPtr& context,
                            const IOperation::ScopePtr& scope, const OperandPtr& expected) {
@@ -119,6 +128,9 @@ OperandPtr GenerateLogical(bool is_and, IOperation& operation,
   // The steps' code becomes the value's, and the labels they place move
   // to the scope whose block holds that code.
   InstrList code = flatten_into(scope, steps);
+  // The code of an && or || below this one now lives in this one's: each
+  // level of a chain keeping its own would hold the square of its length.
+  for (const OperandPtr& operand : tested) ReleaseChainCode(operand);
   // A constant left operand that leaves the value open still runs first
   // for whatever its code does.
   if (tested.front() != left) operation.AddOperand(left);
