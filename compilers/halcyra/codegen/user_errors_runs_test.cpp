@@ -107,6 +107,36 @@ const SErrorCase kCases[] = {
       "t.c(21):  error: const operand 'lk' can't be used as l-value",
       "t.c(22):  error: const operand 'q' can't be used as l-value",
       "t.c(23):  error: const operand 'r' can't be used as l-value"}},
+    // What a pointer to const points at, a member of a const struct (or
+    // of one a pointer to const reaches) and an element of a const array
+    // are read, never written, in the leading and the trailing form. A
+    // cast that drops the const, a const pointer to plain data and a plain
+    // struct a const object points at are written.
+    {"writes_through_const",
+     "typedef unsigned char u8;\nstruct pt { u8 a; u8 b; };\n"
+     "struct h { struct pt *p; u8 n; };\nstruct pt g = {1, 2};\n"
+     "const struct pt t = {1, 2};\nstruct pt const t2 = {3, 4};\n"
+     "const struct h ch = {&g, 3};\nconst struct pt ts[2] = {{1, 2}, {3, 4}};\n"
+     "unsigned char const uk = 5;\nu8 buf[2];\nvoid main(void) {\n"
+     "  const char *q = (const char *)buf;\n  char const *q2 = q;\n"
+     "  const struct pt *s = &t;\n  struct pt const *s2 = &t2;\n"
+     "  char * const cq = (char *)buf;\n  u8 r = *q + q[1] + t.a + s->b + ts[1].a + uk;\n"
+     "  *q = 1;\n  q[0] = 1;\n  *q2 += 1;\n  q2[1]++;\n  *(q + 1) = 2;\n  t.a = 2;\n"
+     "  t2.b |= 2;\n  s->a = 1;\n  --s2->b;\n  (*s).a = 1;\n  ts[1].b = 3;\n  uk = r;\n"
+     "  *(char *)q = 1;\n  ((struct pt *)s)->a = 1;\n  *cq = 1;\n  ch.p->a = r;\n"
+     "  q = q2;\n  s++;\n}\n",
+     {"t.c(18):  error: const operand 'q' can't be used as l-value",
+      "t.c(19):  error: const operand 'q' can't be used as l-value",
+      "t.c(20):  error: const operand 'q2' can't be used as l-value",
+      "t.c(21):  error: const operand 'q2' can't be used as l-value",
+      "t.c(22):  error: const operand 'q' can't be used as l-value",
+      "t.c(23):  error: const operand 't' can't be used as l-value",
+      "t.c(24):  error: const operand 't2' can't be used as l-value",
+      "t.c(25):  error: const operand 's' can't be used as l-value",
+      "t.c(26):  error: const operand 's2' can't be used as l-value",
+      "t.c(27):  error: const operand 's' can't be used as l-value",
+      "t.c(28):  error: const operand 'ts' can't be used as l-value",
+      "t.c(29):  error: const operand 'uk' can't be used as l-value"}},
     // A constant on the left of a compound assignment names no object.
     {"constant_compound_target",
      "unsigned char x;\nenum { E1 = 2 };\nvoid main(void) {\n  x = 1;\n  5 += x;\n"

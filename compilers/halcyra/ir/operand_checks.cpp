@@ -4,6 +4,7 @@
 #include "driver/settings.h"
 #include "ir/operands/operand_factory.h"
 #include "ir/operands/operand_kinds.h"
+#include "ir/operands/resolved_operand.h"
 #include "ir/operations/operation_family.h"
 #include "symbols/function.h"
 #include "symbols/scope.h"
@@ -104,11 +105,132 @@ bool IsReadOnlyOperand(const OperandPtr& operand) {
   return true;
 }
 
-void CheckWritableOperand(const OperandPtr& operand, const std::shared_ptr<CScope>& scope) {
-  if (!IsReadOnlyOperand(operand)) return;
-  std::string text =
-      "const operand '" + operand->get_value_operand()->print(0) + "' can't be used as l-value";
+namespace {
+
+// The base a pointer type's levels lead to is const ("const char" of
+// "const char *", a typedef's target through its name).
+bool BaseIsConst(const DatatypePtr& type, int depth = 0) {
+  auto* alias = dynamic_cast<const CAliasType*>(type.get());
+  if (!alias || depth > 256) return type->is_const();
+  if (alias->is_const()) return true;
+  DatatypePtr target = alias->get_target();
+  if (!target) return false;
+  return target->is_pointer() ? BaseIsConst(target, depth + 1) : IsReadOnlyType(target);
+}
+
+// What lies `down` pointer levels below a value of the type is const. Read
+// from the levels alone: asking for the pointee type would make (and count)
+// a copy of the type, and the unit's object would change with every look.
+bool LevelIsReadOnly(const DatatypePtr& type, size_t down) {
+  if (!type) return false;
+  if (down == 0) return !type->is_reference() && IsReadOnlyType(type);
+  if (type->is_reference() || type->is_fptr()) return false;
+  const PointerLevels levels = type->get_pointer_levels(false);
+  if (down < levels.size()) return levels[levels.size() - 1 - down];
+  return down == levels.size() && BaseIsConst(type);
+}
+
+// How many levels below the operand's type its value lies: one for a value
+// reached through a pointer, whose type is the pointer's.
+size_t ValueDepth(const OperandPtr& value) { return value && value->is_indirect() ? 1 : 0; }
+
+bool PointsAtConst(const OperandPtr& pointer);
+
+// The operand, as written, reaches inside a const object: a member or an
+// element of one ("t.a", "ts[1].b"), or what a pointer to const points at
+// ("*q", "q[0]", "s->a"). The walks are as deep as the expression,
+// which the parse bounds.
+bool ReachesInsideConst(const OperandPtr& operand);
+
+// The whole object the operand names is const, or lies in a const one.
+bool NamesConstObject(const OperandPtr& operand) {
+  if (ReachesInsideConst(operand)) return true;
+  OperandPtr value = Resolved(operand);
+  return value && LevelIsReadOnly(value->get_type(), ValueDepth(value));
+}
+
+bool ReachesInsideConst(const OperandPtr& operand) {
+  if (!operand) return false;
+  std::shared_ptr<IOperation> access = operand->get_operation();
+  if (auto* member = dynamic_cast<CMemberOperation*>(access.get()))
+    return member->access_kind() == 1 ? PointsAtConst(member->GetObject())
+                                      : NamesConstObject(member->GetObject());
+  if (auto* index = dynamic_cast<CIndexOperation*>(access.get())) {
+    // An element of an array is const as the array is; one a pointer
+    // reaches as what the pointer points at.
+    OperandPtr indexed = index->GetOperand();
+    std::shared_ptr<CVar> variable = VariableOf(Resolved(indexed));
+    if (indexed && !indexed->get_operation() && variable && variable->is_not_array())
+      return PointsAtConst(indexed);
+    return NamesConstObject(indexed);
+  }
+  if (auto* deref = dynamic_cast<CDerefOperation*>(access.get()))
+    return PointsAtConst(deref->GetOperand());
+  return false;
+}
+
+// What the pointer points at is const: its type points at const data
+// ("const char *q", "struct pt const *s"), or it is the address of a const
+// object, an element further on or back of one, or a const array.
+bool PointsAtConst(const OperandPtr& pointer) {
+  if (!pointer) return false;
+  std::shared_ptr<IOperation> operation = pointer->get_operation();
+  if (auto* address = dynamic_cast<CAddressOperation*>(operation.get()))
+    return NamesConstObject(address->GetOperand());
+  if (auto* sum = dynamic_cast<CAddOperation*>(operation.get()))
+    return PointsAtConst(sum->GetLeft()) || PointsAtConst(sum->GetRight());
+  if (auto* difference = dynamic_cast<CSubOperation*>(operation.get()))
+    return PointsAtConst(difference->GetLeft());
+  OperandPtr value = Resolved(pointer);
+  std::shared_ptr<CVar> variable = operation ? nullptr : VariableOf(value);
+  if (variable && !variable->is_not_array()) return IsReadOnlyType(variable->get_type());
+  return value && LevelIsReadOnly(value->get_type(), ValueDepth(value) + 1);
+}
+
+// The object the access starts from ("q" of "*(q + 1)", "s" of "s->a"):
+// what a write inside a const object is reported by, as "m" is for "m.a"
+// of a const member; the value the access leaves is a temporary on some
+// cores.
+OperandPtr AccessRoot(OperandPtr operand) {
+  while (operand) {
+    std::shared_ptr<IOperation> access = operand->get_operation();
+    if (auto* member = dynamic_cast<CMemberOperation*>(access.get())) {
+      operand = member->GetObject();
+    } else if (dynamic_cast<CIndexOperation*>(access.get()) ||
+               dynamic_cast<CDerefOperation*>(access.get()) ||
+               dynamic_cast<CAddressOperation*>(access.get())) {
+      operand = static_cast<CUnaryOperation*>(access.get())->GetOperand();
+    } else if (auto* sum = dynamic_cast<CAddOperation*>(access.get())) {
+      operand = PointsAtConst(sum->GetLeft()) ? sum->GetLeft() : sum->GetRight();
+    } else if (auto* difference = dynamic_cast<CSubOperation*>(access.get())) {
+      operand = difference->GetLeft();
+    } else {
+      return Resolved(operand);
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void CheckWritableOperand(const OperandPtr& operand, const std::shared_ptr<CScope>& scope,
+                          const OperandPtr& written) {
+  std::string name;
+  if (IsReadOnlyOperand(operand)) {
+    name = operand->get_value_operand()->print(0);
+  } else if (ReachesInsideConst(written)) {
+    OperandPtr root = AccessRoot(written);
+    if (root) name = root->print(0);
+    if (name.empty()) name = operand->get_value_operand()->print(0);
+  } else {
+    return;
+  }
+  std::string text = "const operand '" + name + "' can't be used as l-value";
   report_error_at(At(scope, *operand), text.c_str());
+}
+
+void CheckWritableOperand(const OperandPtr& operand, const std::shared_ptr<CScope>& scope) {
+  CheckWritableOperand(operand, scope, operand);
 }
 
 void WarnUninitialisedUse(const OperandPtr& operand, const std::shared_ptr<CScope>& scope) {

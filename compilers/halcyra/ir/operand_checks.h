@@ -34,7 +34,12 @@ bool RefusedTooLarge(const DatatypePtr& type);
 bool IsReadOnlyOperand(const OperandPtr& operand);
 // True for a const type, or a pointer type whose own level is const.
 bool IsReadOnlyType(const DatatypePtr& type);
-// Reports a const target; the caller goes on either way.
+// Reports a const target; the caller goes on either way. `written` is the
+// target as the source wrote it, whose accesses tell what lies inside a
+// const object ("t.a", "*q", "s->a") from a plain one; `operand` may be
+// its value.
+void CheckWritableOperand(const OperandPtr& operand, const std::shared_ptr<CScope>& scope,
+                          const OperandPtr& written);
 void CheckWritableOperand(const OperandPtr& operand, const std::shared_ptr<CScope>& scope);
 // Warns at every read of a named, plain, never initialised variable (not
 // inside a system function, unless in developer mode).

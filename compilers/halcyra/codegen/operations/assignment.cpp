@@ -337,7 +337,7 @@ OperandPtr generate_assign(IOperation& operation, const IOperation::ContextPtr& 
     if (!Generated(right, context, scope, false, type)) return nullptr;
   }
   WarnUninitialisedUse(Resolved(right), scope);
-  CheckWritableOperand(Resolved(left), scope);
+  CheckWritableOperand(Resolved(left), scope, left);
 
   if (OperandPtr bit = GenBitRValue(&operation, right, scope)) {
     operation.AddOperand(right);
