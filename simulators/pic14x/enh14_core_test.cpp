@@ -793,6 +793,34 @@ void CountEntryCall(int, int user, int extra) {
   g_entry_clocks[user][extra] += g_entry_cores[user]->clock();
 }
 
+// The host observes each register of `observed` on both machines: machine 0
+// is the calm one, 1 the stepped one.
+void ObserveEntryCalls(Enh14& calm, Enh14& stepped, const std::vector<uint32_t>& observed) {
+  Enh14* machines[2] = {&calm, &stepped};
+  for (int m = 0; m < 2; ++m) {
+    CEnh14Core& core = machines[m]->core();
+    g_entry_cores[m] = &core;
+    core.BeforeObserversChange();
+    for (size_t k = 0; k < observed.size(); ++k) {
+      core.map().at(observed[k])->host_callbacks().push_back(
+          HostCallback{observed[k], &CountEntryCall, m, static_cast<int>(k)});
+      g_entry_calls[m][k] = 0;
+      g_entry_clocks[m][k] = 0;
+    }
+    core.AfterObserversChange();
+  }
+}
+
+// Both machines told the host of each observed register as often, at the
+// same cycles, and often enough to mean something.
+void ExpectSameEntryCalls(size_t observed) {
+  for (size_t k = 0; k < observed; ++k) {
+    EXPECT_EQ(g_entry_calls[0][k], g_entry_calls[1][k]) << "register " << k;
+    EXPECT_EQ(g_entry_clocks[0][k], g_entry_clocks[1][k]) << "register " << k;
+    EXPECT_GT(g_entry_calls[0][k], 100) << "register " << k;
+  }
+}
+
 // The calm run enters an interrupt at the end of the cycle whose tick finds
 // the request, and runs the two forced cycles after it there unless the
 // entry leaves work for the end of its cycle or a peripheral falls due in
@@ -823,26 +851,10 @@ TEST(Enh14Interrupts, CalmRunEntersWithObservedRegistersAsSteppedInstructionsDo)
     Enh14 calm(d), stepped(d);
     ASSERT_TRUE(calm.Load("p16f1823", kBody));
     ASSERT_TRUE(stepped.Load("p16f1823", kBody));
-    Enh14* machines[2] = {&calm, &stepped};
-    for (int m = 0; m < 2; ++m) {
-      CEnh14Core& core = machines[m]->core();
-      g_entry_cores[m] = &core;
-      core.BeforeObserversChange();
-      for (size_t k = 0; k < observed.size(); ++k) {
-        core.map().at(observed[k])->host_callbacks().push_back(
-            HostCallback{observed[k], &CountEntryCall, m, static_cast<int>(k)});
-        g_entry_calls[m][k] = 0;
-        g_entry_clocks[m][k] = 0;
-      }
-      core.AfterObserversChange();
-    }
+    ObserveEntryCalls(calm, stepped, observed);
     ExpectCalmRunAsStepped(calm, stepped, {0x03, 0x08, 0x0A, 0x0B, 0x11, 0x70, 0x71, 0x72, 0x73, 0xFE4, 0xFE5, 0xFED},
                            0x71, 0x72);
-    for (size_t k = 0; k < observed.size(); ++k) {
-      EXPECT_EQ(g_entry_calls[0][k], g_entry_calls[1][k]) << "register " << k;
-      EXPECT_EQ(g_entry_clocks[0][k], g_entry_clocks[1][k]) << "register " << k;
-      EXPECT_GT(g_entry_calls[0][k], 100) << "register " << k;
-    }
+    ExpectSameEntryCalls(observed.size());
   }
 }
 
@@ -876,27 +888,11 @@ TEST(Enh14Core, CalmRunKeepsFileRegistersAndPagesAsSteppedInstructionsDo) {
     Enh14 calm(d), stepped(d);
     ASSERT_TRUE(calm.Load("p16f1829", kBody));
     ASSERT_TRUE(stepped.Load("p16f1829", kBody));
-    Enh14* machines[2] = {&calm, &stepped};
-    for (int m = 0; m < 2; ++m) {
-      CEnh14Core& core = machines[m]->core();
-      g_entry_cores[m] = &core;
-      core.BeforeObserversChange();
-      for (size_t k = 0; k < observed.size(); ++k) {
-        core.map().at(observed[k])->host_callbacks().push_back(
-            HostCallback{observed[k], &CountEntryCall, m, static_cast<int>(k)});
-        g_entry_calls[m][k] = 0;
-        g_entry_clocks[m][k] = 0;
-      }
-      core.AfterObserversChange();
-    }
+    ObserveEntryCalls(calm, stepped, observed);
     ExpectCalmRunAsStepped(calm, stepped, {0x03, 0x08, 0x0A, 0x0B, 0x11, 0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x71, 0x72},
                            0x71, 0x72);
     EXPECT_GT(calm.reg(0x23), 0) << "the loop's DECFSZ skipped";
-    for (size_t k = 0; k < observed.size(); ++k) {
-      EXPECT_EQ(g_entry_calls[0][k], g_entry_calls[1][k]) << "register " << k;
-      EXPECT_EQ(g_entry_clocks[0][k], g_entry_clocks[1][k]) << "register " << k;
-      EXPECT_GT(g_entry_calls[0][k], 100) << "register " << k;
-    }
+    ExpectSameEntryCalls(observed.size());
   }
 }
 
