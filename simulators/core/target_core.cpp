@@ -1,9 +1,25 @@
 #include "target_core.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <new>
 
 namespace tarvix {
 namespace sim {
+
+ProgramMemory::ZeroedBlock::Pointer ProgramMemory::ZeroedBlock::Allocate(size_t size) {
+  void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+  madvise(p, size, MADV_HUGEPAGE);  // advice only: refused, the block is as good
+#endif
+  return Pointer(static_cast<unsigned char*>(p), Release{size});
+}
+
+void ProgramMemory::ZeroedBlock::Release::operator()(unsigned char* p) const {
+  if (p) munmap(p, size);
+}
 
 CTargetCore::CTargetCore(uint32_t program_words, uint32_t register_slots, uint32_t program_reach)
     : map_(register_slots), program_(program_words, program_reach) {

@@ -59,14 +59,17 @@ class ProgramMemory {
   // The counts and the decoded words share one block, the words after
   // the counts: a fetch that knows the number of slots (FetchInsideOf)
   // reaches both from one base.
+  // The block comes zeroed from the system, so only the words are filled:
+  // a PIC18's reach is megabytes, and writing all of it would be most of
+  // the time a short run takes.
   explicit ProgramMemory(uint32_t words, uint32_t reach = 0)
       : slots_(std::max(words, reach)),
-        block_(new unsigned char[static_cast<size_t>(slots_) * (sizeof(uint64_t) + sizeof(uint32_t))]),
+        block_(ZeroedBlock::Allocate(static_cast<size_t>(slots_) * (sizeof(uint64_t) + sizeof(uint32_t)))),
         count_(reinterpret_cast<uint64_t*>(block_.get())),
         code_(reinterpret_cast<uint32_t*>(block_.get() + static_cast<size_t>(slots_) * sizeof(uint64_t))),
         valid_(words, 0),
         size_(words) {
-    ClearSlots();
+    std::fill(code_, code_ + slots_, 0xFFFFu);
   }
   // The counts and decoded words kept by the owner instead, slots() of
   // each, the words right after the counts as in the memory's own block: a
@@ -88,7 +91,16 @@ class ProgramMemory {
   uint32_t slots() const { return slots_; }
   void set_decoder(Decoder decoder) {
     decoder_ = decoder;
-    for (uint32_t* c = code_; c != code_ + slots_; ++c) *c = Encode(static_cast<uint16_t>(*c));
+    // Mostly long runs of one word (0xFFFF): each run is decoded once.
+    uint32_t last = 0, encoded = Encode(0);
+    for (uint32_t* c = code_; c != code_ + slots_; ++c) {
+      const uint32_t w = static_cast<uint16_t>(*c);
+      if (w != last) {
+        last = w;
+        encoded = Encode(static_cast<uint16_t>(w));
+      }
+      *c = encoded;
+    }
   }
   uint8_t Decode(uint16_t word) const { return decoder_ ? decoder_(word) : 0; }
   // The slots past size() never change, and their counts are never read.
@@ -144,8 +156,18 @@ class ProgramMemory {
   }
 
  private:
+  // Zero-filled memory straight from the system: untouched pages cost
+  // nothing, and large blocks are offered huge pages.
+  struct ZeroedBlock {
+    struct Release {
+      size_t size;
+      void operator()(unsigned char* p) const;
+    };
+    using Pointer = std::unique_ptr<unsigned char[], Release>;
+    static Pointer Allocate(size_t size);
+  };
   uint32_t slots_;
-  std::unique_ptr<unsigned char[]> block_;
+  ZeroedBlock::Pointer block_;
   uint64_t* count_;
   uint32_t* code_;  // word | operation << 16
   std::vector<uint8_t> valid_;

@@ -66,11 +66,11 @@ void OnStatus(int status, int) {
   g_status_cv.notify_all();
 }
 
-// Waits up to `ms` for one of the wanted statuses; false on time-out.
+// Waits up to `wait` for one of the wanted statuses; false on time-out.
 // Statuses not wanted are dropped.
-bool WaitForStatusFor(const std::vector<int>& wanted, int ms, int* got) {
+bool WaitForStatusFor(const std::vector<int>& wanted, std::chrono::microseconds wait, int* got) {
   std::unique_lock<std::mutex> g(g_status_mutex);
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  auto deadline = std::chrono::steady_clock::now() + wait;
   for (;;) {
     while (!g_statuses.empty()) {
       int s = g_statuses.front();
@@ -85,7 +85,9 @@ bool WaitForStatusFor(const std::vector<int>& wanted, int ms, int* got) {
   }
 }
 
-bool WaitForStatus(const std::vector<int>& wanted, int* got) { return WaitForStatusFor(wanted, kStatusWaitMs, got); }
+bool WaitForStatus(const std::vector<int>& wanted, int* got) {
+  return WaitForStatusFor(wanted, std::chrono::milliseconds(kStatusWaitMs), got);
+}
 
 Simulator g_sim;
 unsigned long g_cycle_limit = 0;
@@ -165,10 +167,12 @@ unsigned long ClockCycles() {
 // without the callback: then what it executes does not depend on when the
 // looks come, and one that a breakpoint ends long before its count never
 // takes the callback at all.
-const double kFirstLook = 0.002;  // seconds after the start
+const double kFirstLook = 0.001;  // seconds after the start
+// The most cycles per second any simulator could run: the speed assumed
+// until the run has been seen without the callback.
+const double kFastestRate = 1e9;
 
 bool StartsUncounted(unsigned long limit) {
-  const double kFastestRate = 1e9;  // cycles per second
   const double kFirstLookLate = 16;  // times
   return limit > kFastestRate * kFirstLook * kFirstLookLate;
 }
@@ -181,29 +185,32 @@ enum class Supervised { kEnded, kOvershot, kTimedOut };
 // it: so the callback is taken out while the run is far from its end, and
 // put back, counting on from the clock, before it gets near. simrun looks
 // (holding the simulator lock, so between two instructions) how far the
-// run has come and how fast it goes; each look costs the simulator a pause,
-// so far from the end the looks are rare: the next is planned for half the
-// time the run still needs. The callback goes back in once the end is
-// nearer than a look could come late (three times the latest lateness
-// seen, at least a few milliseconds). Should a look still come too late
-// (the run went past its end, or a breakpoint stopped it there), the run
-// is kOvershot and must be made again with the callback throughout: the
+// run has come and how fast it goes without the callback (until it has
+// seen that, as fast as any simulator could); each look costs the
+// simulator a pause, so the next is planned for half the time the run
+// still needs at twice that speed. The callback goes back in once the end
+// is nearer than a look could come late (three times the latest lateness
+// seen, at least a millisecond). Should a look still come too late (the
+// run went past its end, or a breakpoint stopped it there), the run is
+// kOvershot and must be made again with the callback throughout: the
 // result is then the same, only slower.
 Supervised Supervise(unsigned long limit, int* status) {
   using Clock = std::chrono::steady_clock;
-  const double kLongestLook = 0.2, kMinSlack = 0.005;  // seconds
+  const double kLongestLook = 0.2, kShortestLook = 0.0002, kMinSlack = 0.0005;  // seconds
   const auto give_up = Clock::now() + std::chrono::milliseconds(kStatusWaitMs);
   bool counting = !StartsUncounted(limit);  // the callback is in
-  bool near = false;     // it is back in for the end: no more looks
-  double rate = 0;       // the most cycles per second seen
-  double late = 0;       // the most a look came after its time, in seconds
+  bool near = false;        // it is back in for the end: no more looks
+  bool span_free = !counting;  // the callback was out since the last look
+  double rate = 0;          // the most cycles per second seen without the callback
+  double late = 0;          // the most a look came after its time, in seconds
   double planned = kFirstLook;
   bool looked = false;
   auto last = Clock::now();
   unsigned long last_done = 0;
   for (;;) {
-    const int wait_ms = near ? kStatusWaitMs : std::max(1, static_cast<int>(planned * 1000));
-    if (WaitForStatusFor({3, 6}, wait_ms, status)) {
+    const auto wait = near ? std::chrono::microseconds(std::chrono::milliseconds(kStatusWaitMs))
+                           : std::chrono::microseconds(static_cast<long>(planned * 1e6));
+    if (WaitForStatusFor({3, 6}, wait, status)) {
       if (counting) return Supervised::kEnded;
       g_sim.wait_for_lock();
       const unsigned long done = ClockCycles();
@@ -218,8 +225,9 @@ Supervised Supervise(unsigned long limit, int* status) {
     const auto now = Clock::now();
     const double span = std::chrono::duration<double>(now - last).count();
     // The first look only starts the measure: the run began before.
-    if (looked && span > 0 && done > last_done) rate = std::max(rate, (done - last_done) / span);
+    if (looked && span_free && span > 0 && done > last_done) rate = std::max(rate, (done - last_done) / span);
     late = std::max(late, span - planned);
+    if (getenv("SIMRUN_TRACE")) fprintf(stderr, "look %.6f planned %.6f done %lu\n", span, planned, done);
     looked = true;
     last = now;
     last_done = done;
@@ -227,22 +235,22 @@ Supervised Supervise(unsigned long limit, int* status) {
       g_sim.unlock();
       return Supervised::kOvershot;
     }
-    // The time to the end at twice the fastest rate seen (the simulator
-    // runs faster without the callback), and how late a look may come.
     const double left = done < limit ? static_cast<double>(limit - done) : 0;
-    const double to_end = rate > 0 ? left / (2 * rate) : 0;
+    const double to_end = left / (rate > 0 ? 2 * rate : kFastestRate);
     const double slack = std::max(kMinSlack, 3 * late);
-    if (rate > 0 && to_end > slack + kFirstLook) {
+    if (to_end > slack + kShortestLook) {
       if (counting) g_sim.remove_inst_callback(&OnInstruction, 0);
       counting = false;
-      planned = std::min(kLongestLook, std::max(kFirstLook, (to_end - slack) / 2));
-    } else if (rate > 0) {
+      span_free = true;
+      planned = std::min(kLongestLook, std::max(kShortestLook, (to_end - slack) / 2));
+    } else {
       if (!counting) {
         g_cycles_run = done;
         g_sim.set_inst_callback(&OnInstruction, 0);
       }
       counting = true;
       near = true;
+      if (getenv("SIMRUN_TRACE")) fprintf(stderr, "near: left %.0f rate %.0f late %.6f\n", left, rate, late);
     }
     g_sim.unlock();
   }
@@ -435,6 +443,7 @@ int main(int argc, char** argv) {
     if (connection) driver->Start(connection);
     if (!WaitForStatus({3, 6}, &status)) supervised = Supervised::kTimedOut;
   }
+  if (getenv("SIMRUN_TRACE")) fprintf(stderr, "end %d\n", int(supervised));
   driver->Stop();
   if (supervised == Supervised::kTimedOut) return Fail("the simulator did not stop");
 
