@@ -288,6 +288,56 @@ TEST_F(LinkedProgram, ClassMembersByQualifiedNames) {
   for (const auto& e : expected) EXPECT_EQ(e.second, values.at(equs.at(e.first))) << e.first;
 }
 
+// Instances of one class template in two objects, each argument written
+// plainly in one and under a typedef name in the other: each instance keeps
+// its own layout (cb<unsigned int> took cb<unsigned char>'s two bytes and
+// overlapped the next global), and a function of other.c taking an
+// instance links to main.c's prototype of it.
+TEST_F(LinkedProgram, ClassTemplateInstancesKeepTheirLayoutsAcrossObjects) {
+  const std::string device = "PIC18F452";
+  const std::string templ = "#include <system.h>\ntemplate <class T> struct cb { T a; T b; };\n";
+  ASSERT_TRUE(platform::WriteFileAtomically(
+      folder_ + "/other.c",
+      templ + "typedef unsigned char u8;\n"
+              "u8 low(cb<u8> *p) { return p->a + p->b; }\n"
+              "unsigned int high(cb<unsigned int> *p) { return p->a + p->b; }\n"));
+  ASSERT_TRUE(platform::WriteFileAtomically(
+      folder_ + "/main.c",
+      templ + "typedef unsigned int u16;\n"
+              "unsigned char low(cb<unsigned char> *p);\nunsigned int high(cb<u16> *p);\n"
+              "cb<unsigned char> n;\ncb<u16> w;\nunsigned char r0;\nunsigned int r1;\n"
+              "void main(void)\n{\n    n.a = 3;\n    n.b = 4;\n    w.a = 0x1200;\n    w.b = 0x0034;\n"
+              "    r0 = low(&n);\n    r1 = high(&w);\n    while (1)\n        ;\n}\n"));
+  for (const char* source : {"main.c", "other.c"}) {
+    ToolRun compiled = RunIn(folder_, {std::string(TARVIX_BIN_DIR) + "/ardix++_pic18", "-t", device, source});
+    ASSERT_EQ(0, compiled.code) << compiled.output;
+  }
+  const std::string bin = TARVIX_BIN_DIR;
+  ToolRun linked = RunIn(folder_, {bin + "/lintrel_picmicro", "-t", device, "-ld", bin + "/lib/",
+                                   "libc.pic18.lib", "main.obj", "other.obj", "-p", "prog"});
+  ASSERT_EQ(0, linked.code) << linked.output;
+  EXPECT_EQ(std::string::npos, linked.output.find("inconsistent size")) << linked.output;
+  const std::string casm = ReadText(folder_ + "/prog.asm");
+  for (const auto& size : {std::make_pair("n", "2"), std::make_pair("w", "4")}) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(casm, m, std::regex(std::string("\ngbl_") + size.first +
+                                                      " +EQU\t0x[0-9A-F]+ ; bytes:([0-9]+)\n")))
+        << size.first;
+    EXPECT_EQ(size.second, m[1].str()) << size.first;
+  }
+  const std::map<std::string, unsigned> equs = EquAddresses(casm);
+  ASSERT_TRUE(equs.count("gbl_n") && equs.count("gbl_w") && equs.count("gbl_r0") && equs.count("gbl_r1"));
+  const unsigned n = equs.at("gbl_n"), w = equs.at("gbl_w"), r0 = equs.at("gbl_r0"), r1 = equs.at("gbl_r1");
+  const std::pair<unsigned, unsigned> expected[] = {
+      {n, 3}, {n + 1, 4}, {w, 0x00}, {w + 1, 0x12}, {w + 2, 0x34}, {w + 3, 0x00},
+      {r0, 7}, {r1, 0x34}, {r1 + 1, 0x12}};
+  std::vector<unsigned> addresses;
+  for (const auto& e : expected) addresses.push_back(e.first);
+  const std::map<unsigned, unsigned> values = RunGpsim(device, 50000, addresses);
+  for (const auto& e : expected)
+    EXPECT_EQ(e.second, values.count(e.first) ? values.at(e.first) : 0x100u) << "byte at " << e.first;
+}
+
 // The device header declares the special function registers the linker
 // also names for itself (STATUS, PRODL, FSR0L...): the same register at the
 // same address links as one.
@@ -692,6 +742,57 @@ TEST_F(CountObject, TotalIsFourteen) {
   const unsigned address = equs.at("gbl_total");
   EXPECT_EQ(14u, RunGpsim("PIC18F452", 20000, {address})[address]) << ReadText(folder_ + "/prog.asm");
   EXPECT_EQ(14u, RunSimrun("PIC18F452", 20000, {address})[address]);
+}
+
+// A function of more records than a code section counts (70,000 unused
+// labels between two stores), written by the compiler's object writer: the
+// section goes on in nested blocks, which the linker reads as any other, and
+// the store after the labels runs.
+class LongFunctionObject : public CountObject {};
+
+TEST_F(LongFunctionObject, CodeBeyondASectionsCountLinksAndRuns) {
+  using namespace ardix;
+  GetModelSettings() = ModelSettings();
+  SetModelReporter(&reporter_);
+  ResetObjectIdCounter();
+  global_.reset(new CGlobalScope(AllocObjectId()));
+  const uint32_t file = static_cast<uint32_t>(global_->GetFileId("long.c"));
+  auto R = [file](uint32_t code, uint8_t kind, uint32_t operand) {
+    SInstr record;
+    record.code = code;
+    record.kind = kind;
+    record.operand = operand;
+    record.file_id = file;
+    record.line = 1;
+    return record;
+  };
+  const uint8_t kNumber = 1, kVar = 2;
+  CDataType* byte = global_->FindDataType("unsigned char", nullptr);
+  CDataType* none = global_->FindDataType("void", nullptr);
+  ASSERT_TRUE(byte && none);
+  CVar* before = global_->AddVar("before", byte, 0, nullptr, nullptr);
+  CVar* after = global_->AddVar("after", byte, 0, nullptr, nullptr);
+  CFunction* main = global_->CreateFunction("main", none, 0, nullptr);
+  main->source_file = file;
+  main->source_line = 1;
+  main->defined = true;
+  main->code = {R(INSTR_FUNCTION_START, 0, main->id), R(INSTR_NUM_TO_W, kNumber, 5),
+                R(INSTR_W_TO_MEM, kVar, before->id)};
+  for (int k = 0; k < 70000; ++k) main->code.push_back(R(INSTR_LABEL, 0, AllocObjectId()));
+  const uint32_t forever = AllocObjectId();
+  for (const SInstr& record : {R(INSTR_NUM_TO_W, kNumber, 7), R(INSTR_W_TO_MEM, kVar, after->id),
+                               R(INSTR_LABEL, 0, forever), R(INSTR_CLRWDT, 0, 0),
+                               R(INSTR_GOTO, 0, forever), R(INSTR_FUNCTION_END, 0, main->id)})
+    main->code.push_back(record);
+
+  ASSERT_TRUE(global_->WriteObjectFile(folder_ + "/prog.obj")) << reporter_.messages;
+  ToolRun linked = Link("PIC18F452", {});
+  ASSERT_EQ(0, linked.code) << linked.output;
+  const std::map<std::string, unsigned> equs = EquAddresses(ReadText(folder_ + "/prog.asm"));
+  ASSERT_TRUE(equs.count("gbl_before") && equs.count("gbl_after"));
+  std::map<unsigned, unsigned> run = RunGpsim("PIC18F452", 20000, {equs.at("gbl_before"), equs.at("gbl_after")});
+  EXPECT_EQ(5u, run[equs.at("gbl_before")]);
+  EXPECT_EQ(7u, run[equs.at("gbl_after")]);
 }
 
 }  // namespace

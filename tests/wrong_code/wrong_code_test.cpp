@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);
 
-// Forms of classes, compiled by the C++ compiler alone.
+// Forms of classes and templates, compiled by the C++ compiler alone.
 INSTANTIATE_TEST_SUITE_P(
     CppPrograms, ArdixWrongCode,
     ::testing::Combine(::testing::Values(std::string("method_member_address"),
@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("method_local_hides_member"),
                                          std::string("method_member_selection"),
                                          std::string("class_pointer_initialiser"),
-                                         std::string("class_member_initialiser")),
+                                         std::string("class_member_initialiser"),
+                                         std::string("template_nested_in_body")),
                        ::testing::Values(std::string("ardix++")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);

@@ -124,6 +124,9 @@ class CDataType : public CBase {
   uint32_t alias_target = 0;
   CVar* return_var = nullptr;  // owned
   TemplateInstanceInfo template_info;
+  // The name the object gives the type when its text will not do: the
+  // text of an instance of a class template names no arguments.
+  std::string object_name;
 
  private:
   explicit CDataType(uint32_t id) : CBase(id) {}

@@ -117,6 +117,81 @@ std::string ObjectPathOf(const std::string& name) {
   return !full.empty() && full.size() < kMaxPathLength ? full : name;
 }
 
+// A code section counts its entries in 16 bits. A section that would hold
+// more goes on in an empty block nested in its last place, which counts one
+// entry however much it holds (the linker reads such blocks as any other),
+// and that block's section in another, as often as it takes; a section that
+// fits is written as it always was.
+constexpr uint32_t kMaxSectionEntries = 0xFFFF;
+
+// The entries of one code section as they were written: where each starts
+// in the image and how many places it takes (a movff two, a nested block
+// one, the extra code before the scope's own all its records), so that a
+// section found too long can be cut between two of them.
+struct SectionEntry {
+  size_t start;
+  uint32_t places;
+};
+
+// Patches the count of the section whose placeholder is at `count_at`, or
+// cuts it into overflow blocks; false when an entry alone does not fit a
+// section beside the block.
+bool CloseCodeSection(ImageWriter& out, size_t count_at, const std::vector<SectionEntry>& entries) {
+  uint64_t total = 0;
+  for (const SectionEntry& entry : entries) total += entry.places;
+  if (total <= kMaxSectionEntries) {
+    out.PatchU16(count_at, uint16_t(total));
+    return true;
+  }
+  // Each overflow block: the index of its first entry and its count. A
+  // section that goes on in a block keeps its last place for it.
+  std::vector<std::pair<size_t, uint32_t>> blocks;
+  uint32_t section_count = 0;  // of the section being cut
+  for (size_t i = 0; total > kMaxSectionEntries;) {
+    uint32_t taken = 0;
+    size_t j = i;
+    while (taken + entries[j].places < kMaxSectionEntries) taken += entries[j++].places;
+    if (j == i) {
+      Reporter().PrintInternalError("an entry of " + std::to_string(entries[i].places) +
+                                    " instruction records fits no code section");
+      return false;
+    }
+    (blocks.empty() ? section_count : blocks.back().second) = taken + 1;
+    blocks.emplace_back(j, 0);
+    total -= taken;
+    i = j;
+  }
+  blocks.back().second = uint32_t(total);
+  out.PatchU16(count_at, uint16_t(section_count));
+
+  std::string& bytes = out.bytes();
+  const size_t tail_at = entries[blocks.front().first].start;
+  const std::string tail = bytes.substr(tail_at);
+  bytes.resize(tail_at);
+  for (size_t k = 0; k < blocks.size(); ++k) {
+    out.Tag(container::kTagScopeStart);
+    out.U32(AllocObjectId());
+    out.Tag(container::kTagStructSection);
+    out.U16(0);
+    out.Tag(container::kTagEnd);
+    out.Tag(container::kTagVarSection);
+    out.U16(0);
+    out.Tag(container::kTagEnd);
+    out.Tag(container::kTagCode);
+    out.U16(uint16_t(blocks[k].second));
+    const size_t from = entries[blocks[k].first].start - tail_at;
+    const size_t to =
+        k + 1 < blocks.size() ? entries[blocks[k + 1].first].start - tail_at : tail.size();
+    out.Bytes(tail.data() + from, to - from);
+  }
+  // Each block's code and scope end before the section that holds it ends.
+  for (size_t k = 0; k < blocks.size(); ++k) {
+    out.Tag(container::kTagEnd);
+    out.Tag(container::kTagEnd);
+  }
+  return true;
+}
+
 uint8_t CoreFamilyByte() {
   const ModelSettings& settings = GetModelSettings();
   if (!settings.Pic16Build) return container::kCorePic18;
@@ -211,7 +286,7 @@ bool CScope::SerializeTypes(ImageWriter& out, const std::vector<CDataType*>& lis
     container::TypeRecord record;
     record.id = type->id;
     record.alias_target = type->alias_target;
-    record.name = type->GetText(0);
+    record.name = type->object_name.empty() ? type->GetText(0) : type->object_name;
     record.kind = TypeKindByte(type);
     record.pointer_level = uint8_t(type->GetOwnPointerLevel());
     record.bit_size = type->GetBitSize();
@@ -268,7 +343,8 @@ bool CScope::SerializeScopeBlock(ImageWriter& out, uint32_t scope_id, size_t* po
 
   out.Tag(container::kTagCode);
   size_t count_at = out.PlaceholderU16();
-  uint32_t count = SerializeExtraCode(out);
+  std::vector<SectionEntry> entries;
+  if (uint32_t extra = SerializeExtraCode(out)) entries.push_back({count_at + 2, extra});
   for (; *position < code.size(); ++*position) {
     SInstr& record = code[*position];
     if (record.code == INSTR_FUNCTION_START) {
@@ -279,8 +355,8 @@ bool CScope::SerializeScopeBlock(ImageWriter& out, uint32_t scope_id, size_t* po
     if (record.code == INSTR_FUNCTION_END || record.code == INSTR_SCOPE_CLOSE) break;
     if (record.code == INSTR_SCOPE_OPEN) {
       ++*position;
+      entries.push_back({out.size(), 1});
       if (!SerializeScopeBlock(out, record.operand, position, owned)) return false;
-      ++count;
       continue;
     }
     if (IsUnresolvedJump(record.code)) {
@@ -291,9 +367,10 @@ bool CScope::SerializeScopeBlock(ImageWriter& out, uint32_t scope_id, size_t* po
       return false;
     }
     if (RefuseUnwritableCode(record)) return false;
-    count += WriteInstr(out, record);
+    size_t start = out.size();
+    if (uint32_t places = WriteInstr(out, record)) entries.push_back({start, places});
   }
-  out.PatchU16(count_at, uint16_t(count));
+  if (!CloseCodeSection(out, count_at, entries)) return false;
   out.Tag(container::kTagEnd);
   out.Tag(container::kTagEnd);
   return true;

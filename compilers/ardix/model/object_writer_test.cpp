@@ -477,6 +477,68 @@ TEST_F(ObjectWriterTest, UnitWalksThroughTheContract) {
   EXPECT_TRUE(reporter.messages.empty());
 }
 
+// A code section counts its entries in 16 bits: one that would hold more
+// goes on in an empty block nested in its last place, and so on; one that
+// fits is one section. Case by case, the counts of the sections in the order
+// of their scope ids: the function's, its inner block's and that one's
+// overflow blocks (cut when the inner block ends), then the function's
+// overflow blocks. The records come back in their order, a movff's two in
+// one section.
+TEST_F(ObjectWriterTest, LongCodeSectionsGoOnInNestedBlocks) {
+  struct Case {
+    const char* name;
+    uint32_t before;  // records before the movff
+    bool movff;
+    uint32_t after;   // records after it
+    uint32_t inner;   // records of an inner block at the end
+    std::vector<uint16_t> counts;
+  } cases[] = {
+      {"fits exactly", 65535, false, 0, 0, {65535}},
+      {"one over", 65536, false, 0, 0, {65535, 2}},
+      {"movff in the last place", 65533, true, 1, 0, {65534, 3}},
+      {"a long list", 200000, false, 0, 70000, {65535, 65535, 4466, 65535, 65535, 3399}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    reporter.messages.clear();
+    uint32_t file = uint32_t(global->GetFileId("main.c"));
+    CFunction* f = global->CreateFunction("f", Type("void"), 0, nullptr);
+    uint32_t next = 0;
+    f->code = {Instr(INSTR_FUNCTION_START, f->id, file, 1)};
+    for (uint32_t k = 0; k < c.before; ++k) f->code.push_back(Instr(INSTR_NUM_TO_W, next++, file, 2));
+    if (c.movff) {
+      SInstr movff = Instr(INSTR_MEM1_TO_MEM2, next++, file, 3);
+      movff.operand2 = next++;
+      f->code.push_back(movff);
+    }
+    for (uint32_t k = 0; k < c.after; ++k) f->code.push_back(Instr(INSTR_NUM_TO_W, next++, file, 4));
+    if (c.inner) {
+      uint32_t inner = AllocObjectId();
+      f->code.push_back(Instr(INSTR_SCOPE_OPEN, inner, file, 5));
+      for (uint32_t k = 0; k < c.inner; ++k) f->code.push_back(Instr(INSTR_NUM_TO_W, next++, file, 6));
+      f->code.push_back(Instr(INSTR_SCOPE_CLOSE, inner, file, 7));
+    }
+    f->code.push_back(Instr(INSTR_FUNCTION_END, f->id, file, 8));
+
+    Walk walk = WalkImage(WriteAndDecipher());
+    std::vector<uint16_t> counts;
+    for (const auto& entry : walk.code_counts)
+      if (entry.first >= f->id) counts.push_back(entry.second);
+    EXPECT_EQ(counts, c.counts);
+    std::vector<uint32_t> operands;
+    for (const auto& entry : walk.opcodes) operands.push_back(entry.second.operand);
+    ASSERT_EQ(operands.size(), next);
+    for (uint32_t k = 0; k < next; ++k)
+      if (operands[k] != k) {
+        ADD_FAILURE() << "record " << k << " holds operand " << operands[k];
+        break;
+      }
+    EXPECT_TRUE(reporter.messages.empty());
+  }
+}
+
 TEST_F(ObjectWriterTest, UnresolvedJumpWritesNoObjectFile) {
   uint32_t file = uint32_t(global->GetFileId("main.c"));
   CFunction* f = global->CreateFunction("f", Type("void"), 0, nullptr);

@@ -45,6 +45,38 @@ int64_t Narrow(int64_t value, const CDataType* type) {
   return value;
 }
 
+// One argument as an instance's object name writes it: a value as its
+// number, a type under the name it stands for, whatever typedef name the
+// use wrote it with.
+std::string ArgumentText(const CTemplArgPair& arg) {
+  if (arg.is_value) return std::to_string(arg.value);
+  const CDataType* type = arg.type;
+  if (!type) return "?";
+  uint16_t level = type->GetOwnPointerLevel();
+  for (int steps = 0; type->alias_target != 0 && steps < 1000; ++steps) {
+    const CDataType* target = CurrentScope()->FindDataTypeById(type->alias_target);
+    if (!target) break;
+    type = target;
+  }
+  if (type->object_name.empty()) return WithoutTypeKeyword(type->GetText(level));
+  uint16_t own = type->GetOwnPointerLevel();
+  return WithoutTypeKeyword(type->object_name) + std::string(level > own ? level - own : 0, '*');
+}
+
+// The linker takes types of one name for one type, within an object and
+// across objects, so an instance goes out named with its arguments,
+// "struct pair<cb<unsigned char>,unsigned char>": instances of other
+// arguments keep their own layouts, and one instance made in several units
+// stays one type.
+std::string InstanceObjectName(const CDataType& type, const TemplArgList& args) {
+  std::string name = type.GetText(0) + "<";
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (i) name += ",";
+    name += ArgumentText(args[i]);
+  }
+  return name + ">";
+}
+
 }  // namespace
 
 bool ParseTemplateArgType(NodeRange children) {
@@ -227,6 +259,7 @@ CDataType* InstantiateClassTemplate(const std::string& full_name, ParseNodeItera
     return nullptr;
   }
   type->template_info.source = templ;
+  type->object_name = InstanceObjectName(*type, bound);
   return type;
 }
 
