@@ -151,6 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("const_typedef_object"),
                                          std::string("qualifier_placement"),
                                          std::string("trailing_volatile_template_argument"),
+                                         std::string("volatile_target_overload"),
                                          std::string("repeated_instances")),
                        ::testing::Values(std::string("halcyra")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),

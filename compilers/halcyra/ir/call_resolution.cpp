@@ -78,8 +78,14 @@ std::shared_ptr<IParam> Descriptor(const std::shared_ptr<CScope>& scope, const C
   return std::make_shared<IParam>(nullptr, variable, boost::none);
 }
 
+// Declared volatile, or with the name of a volatile typedef ("VPT tv" for
+// "typedef volatile struct pt VPT"), whose type is the plain one.
 bool IsVolatileVariable(const std::shared_ptr<CVar>& variable) {
-  return variable && (variable->is_volatile() || variable->is_written_volatile());
+  if (!variable) return false;
+  if (variable->is_volatile() || variable->is_written_volatile()) return true;
+  // A pointer's typedef names what it points at ("vu8 *q").
+  DatatypePtr type = variable->get_type();
+  return type && !type->is_pointer() && !type->is_reference() && names_volatile_typedef(*type);
 }
 
 bool PointsAtVolatile(const OperandPtr& pointer);

@@ -1013,6 +1013,33 @@ bool deduce_volatile_arguments(const ScopePtr& scope, const my_position_iterator
   return changed;
 }
 
+// In the template's text a parameter of type T stands for T's plain type:
+// one whose T is bound to a volatile argument ("T p" for volatile u8 *, or
+// "T *p" for volatile u8) is the parameter written with volatile, as
+// "volatile u8 *p" is, to the overloads its body calls. Only the declared
+// type itself is asked: a pointee derived from it would be a type made.
+void mark_volatile_parameters(const FunctionPtr& instance, const ScopePtr& template_scope,
+                              const TemplatePtr& templ, const TemplateArgs& bound) {
+  const TemplateParams params = templ->get_params();
+  std::vector<std::string> marked;
+  for (size_t j = 0; j < params.size() && j < bound.size(); ++j) {
+    const DatatypePtr* type = boost::get<DatatypePtr>(&bound[j]);
+    if (params[j].which() == kTypeParam && type && *type && carries_volatile(**type))
+      marked.push_back(template_param_name(params[j]));
+  }
+  FunctionPtr declared = marked.empty() ? nullptr : template_scope->as_function();
+  if (!declared) return;
+  const std::vector<ParamPtr> written = declared->get_params();
+  const std::vector<ParamPtr> made = instance->get_params();
+  for (size_t i = 0; i < written.size() && i < made.size(); ++i) {
+    const DatatypePtr type = written[i] ? written[i]->get_type() : nullptr;
+    VarPtr variable = made[i] ? made[i]->get_var() : nullptr;
+    if (!variable || !is_dummy(type)) continue;
+    if (std::find(marked.begin(), marked.end(), type->get_name()) != marked.end())
+      variable->set_written_volatile(true);
+  }
+}
+
 }  // namespace
 
 FunctionPtr find_or_instantiate_function(const ScopePtr& scope,
@@ -1103,6 +1130,7 @@ FunctionPtr find_or_instantiate_function(const ScopePtr& scope,
     instance_context->end_call();
     return nullptr;
   }
+  mark_volatile_parameters(instance, template_scope, templ, bound);
   if (!prepare_function(instance, position, instance_context, template_scope, bound))
     return nullptr;
   if (!instance->is_inline()) {

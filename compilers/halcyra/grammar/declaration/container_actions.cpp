@@ -192,8 +192,10 @@ bool container_kind_impl(const lookup_list& lookup, const position_range&, const
   if (found) {
     // A typedef of a const struct or union ("typedef const struct pt CPT")
     // names the const type, which the plain types keep; read as the
-    // container it names, its objects would be plain.
-    if (found->is_alias() && carries_const(*found)) return false;
+    // container it names, its objects would be plain. So would those of a
+    // volatile one's name, whose members' addresses point at volatile.
+    if (found->is_alias() && (carries_const(*found) || names_volatile_typedef(*found)))
+      return false;
     uint32_t found_kind = kind_of(found);
     if (!is_container_kind(found_kind)) return false;
     kind = found_kind;
