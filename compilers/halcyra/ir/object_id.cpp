@@ -45,6 +45,8 @@ bool SetThreadObjectId(uint32_t next) {
   return true;
 }
 
+bool CopyingObjectIds() { return t_copying; }
+
 uint32_t CopiedObjectId(uint32_t source) {
   return t_copying ? source + t_copy_shift : NewObjectId();
 }

@@ -28,6 +28,9 @@ uint32_t ThreadNewIdCount();
 // for work done again whose objects are not needed a second time.
 void SkipObjectIds(uint32_t count);
 
+// Whether a ScopedCopiedIds lives on this thread.
+bool CopyingObjectIds();
+
 // The id a copied object takes: a new one, or while a ScopedCopiedIds
 // lives on the thread, its source's id moved on by the shift.
 uint32_t CopiedObjectId(uint32_t source);

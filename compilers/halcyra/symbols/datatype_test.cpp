@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "ir/object_id.h"
 #include "symbols/enum_element.h"
+#include "symbols/scope.h"
 #include "symbols/type_text.h"
 #include "symbols/variable.h"
 
@@ -167,6 +169,46 @@ TEST(Datatype, StripTakesLevelsFromAFreshClone) {
   EXPECT_FALSE(strip_ptr(integer));
   EXPECT_EQ(integer, before);
   EXPECT_FALSE(strip_ref(integer));
+}
+
+// The kept clone a reader gets answers as a fresh one and takes as many
+// ids, in a copy that moves ids and out of one, and again once the struct
+// has changed.
+TEST(TypeText, StrippingToReadTakesTheIdsOfAFreshClone) {
+  auto global = make_global_scope(kNowhere);
+  auto record = make_type<CScope>(kNowhere, "rec", global, kStructContainer);
+  auto uchar = global->find_type("unsigned char", false);
+  record->add_member(std::make_shared<CVar>(kNowhere, "kind", uchar));
+  record->add_member(std::make_shared<CVar>(kNowhere, "count", uchar));
+  const DatatypePtr pointer = WithLevels(record, {false});
+  auto ids_of = [](bool (*strip)(DatatypePtr&), DatatypePtr type, DatatypePtr* out) {
+    const uint32_t before = ThreadNewIdCount();
+    const bool stripped = strip(type);
+    *out = type;
+    return std::make_pair(stripped, ThreadNewIdCount() - before);
+  };
+  bool took_ids = false;
+  for (const char* step : {"first", "again", "copying ids", "member added", "last"}) {
+    SCOPED_TRACE(step);
+    std::unique_ptr<ScopedCopiedIds> copying;
+    if (std::string(step) == "copying ids") copying.reset(new ScopedCopiedIds(1000));
+    if (std::string(step) == "member added")
+      std::static_pointer_cast<CScope>(pointer)->add_member(
+          std::make_shared<CVar>(kNowhere, "next", uchar));
+    for (bool (*reader)(DatatypePtr&) : {&strip_ptr_to_read, &strip_ref_to_read}) {
+      bool (*fresh)(DatatypePtr&) = reader == &strip_ptr_to_read ? &strip_ptr : &strip_ref;
+      DatatypePtr kept, made;
+      const auto read = ids_of(reader, pointer, &kept);
+      const auto expected = ids_of(fresh, pointer, &made);
+      EXPECT_EQ(read, expected);
+      EXPECT_TRUE(kept->is_equal(*made));
+      EXPECT_EQ(kept->is_pointer(), made->is_pointer());
+      EXPECT_EQ(kept->as_scope()->get_members().size(), made->as_scope()->get_members().size());
+      took_ids = took_ids || expected.second > 0;
+    }
+  }
+  EXPECT_TRUE(took_ids);
+  EXPECT_TRUE(pointer->is_pointer());  // the source is untouched
 }
 
 TEST(TypeText, NormalizeBlanks) {

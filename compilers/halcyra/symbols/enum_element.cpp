@@ -98,6 +98,11 @@ std::vector<EnumElementPtr> CEnumImpl::get_elements() const {
   return elements_;
 }
 
+size_t CEnumImpl::element_count() const {
+  std::shared_lock<SymbolLock> read(ElementListLock());
+  return elements_.size();
+}
+
 namespace {
 
 // "file:line: " of an element, as messages place it.

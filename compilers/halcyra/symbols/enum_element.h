@@ -61,6 +61,7 @@ class CEnumImpl : public CObject {
                              uint32_t file, uint16_t line);
   EnumElementPtr find_element(const std::string& name) const;
   std::vector<EnumElementPtr> get_elements() const;
+  size_t element_count() const;  // as many as get_elements() lists, without the copy
   // The element with its value, numbering it first when it has no
   // initialiser; null when unknown or when its value cannot be had.
   EnumElementPtr get_element_value(const std::shared_ptr<IContext>& context,

@@ -187,6 +187,26 @@ bool answer_key(const SpecialisationPtr& own, std::string* key) {
   return true;
 }
 
+// The part of a key for a type argument at `i`: the name an equal type
+// resolves to, or "*" where equal types may differ in name (an alias, a
+// function pointer) and for the other kinds of argument.
+std::string type_arg_key(size_t i, const template_arg& argument) {
+  const DatatypePtr* type = boost::get<DatatypePtr>(&argument);
+  const bool named = type && *type && !(*type)->is_alias() && !(*type)->is_fptr();
+  return "A" + std::to_string(i) + ":" + (named ? (*type)->get_name() : std::string("*"));
+}
+
+// The key of the slots whose type argument at `i` may equal the given
+// type, beside those filed under "*"; false where any may.
+bool given_type_key(size_t i, const template_arg& argument, std::string* key) {
+  const DatatypePtr* type = boost::get<DatatypePtr>(&argument);
+  if (!type || !*type || (*type)->is_fptr()) return false;
+  DatatypePtr resolved = (*type)->resolve(false);
+  if (!resolved) return false;
+  *key = "A" + std::to_string(i) + ":" + resolved->get_name();
+  return true;
+}
+
 }  // namespace
 
 // The functions of a name in the order of the container's list, each filed
@@ -202,6 +222,7 @@ struct SFunctionIndex {
     std::string shape;
     std::vector<std::string> answer_keys;
     std::string explicit_key;
+    std::vector<std::string> type_keys;
     bool plain = false;
   };
   struct SName {
@@ -209,6 +230,8 @@ struct SFunctionIndex {
     std::map<std::string, std::set<uint32_t>> shapes;
     std::map<std::string, std::set<uint32_t>> answers;
     std::map<std::string, std::set<uint32_t>> explicit_keys;
+    // By the type each argument of the record names (type_arg_key).
+    std::map<std::string, std::set<uint32_t>> type_keys;
     std::set<uint32_t> plain;
   };
 
@@ -228,6 +251,8 @@ struct SFunctionIndex {
     for (const std::string& key : slot.answer_keys) unfile(&name->answers, key, at);
     name->plain.erase(at);
     if (!slot.explicit_key.empty()) unfile(&name->explicit_keys, slot.explicit_key, at);
+    for (const std::string& key : slot.type_keys) unfile(&name->type_keys, key, at);
+    slot.type_keys.clear();
     slot.explicit_key.clear();
     slot.shape.clear();
     slot.answer_keys.clear();
@@ -270,6 +295,9 @@ struct SFunctionIndex {
           slot.explicit_key.clear();
       }
       if (!slot.explicit_key.empty()) name->explicit_keys[slot.explicit_key].insert(at);
+      for (size_t i = 0; i < record->arguments.size(); ++i)
+        slot.type_keys.push_back(type_arg_key(i, record->arguments[i]));
+      for (const std::string& key : slot.type_keys) name->type_keys[key].insert(at);
     }
     slot.plain = !names_template(record) || !has_constant(record->arguments);
     if (slot.plain) name->plain.insert(at);
@@ -463,9 +491,11 @@ SFunctionIndex::SName* index_name(std::shared_ptr<SFunctionIndex>* index,
 }  // namespace
 
 bool IFunctionContainer::indexed_declaration_candidates(const FunctionPtr& function,
-                                                        std::vector<FunctionPtr>* out) const {
+                                                        std::vector<FunctionPtr>* out,
+                                                        std::vector<bool>* full_test) const {
   const SpecialisationPtr own = function->get_specialisation();
-  std::map<uint32_t, FunctionPtr> chosen;
+  // Each function chosen, and whether its shape failed the test below.
+  std::map<uint32_t, std::pair<FunctionPtr, bool>> chosen;
   std::vector<std::pair<std::string, FunctionPtr>> shapes;
   {
     std::lock_guard<std::mutex> hold(index_lock_);
@@ -475,7 +505,7 @@ bool IFunctionContainer::indexed_declaration_candidates(const FunctionPtr& funct
     if (answer_key(own, &key)) {
       auto answers = entry->answers.find(key);
       if (answers != entry->answers.end())
-        for (uint32_t at : answers->second) chosen[at] = entry->slots[at].function;
+        for (uint32_t at : answers->second) chosen[at] = {entry->slots[at].function, false};
     }
     for (const auto& shape : entry->shapes)
       shapes.emplace_back(shape.first, entry->slots[*shape.second.begin()].function);
@@ -495,10 +525,13 @@ bool IFunctionContainer::indexed_declaration_candidates(const FunctionPtr& funct
     for (const std::string& shape : tested) {
       auto members = entry->shapes.find(shape);
       if (members == entry->shapes.end()) continue;
-      for (uint32_t at : members->second) chosen[at] = entry->slots[at].function;
+      for (uint32_t at : members->second) chosen[at] = {entry->slots[at].function, true};
     }
   }
-  for (const auto& at : chosen) out->push_back(at.second);
+  for (const auto& at : chosen) {
+    out->push_back(at.second.first);
+    full_test->push_back(at.second.second);
+  }
   return true;
 }
 
@@ -514,11 +547,13 @@ bool IFunctionContainer::indexed_plain_functions(const std::string& name,
 namespace {
 
 // The functions of the name whose record's first constant the explicit
-// arguments have (or whose record has none), in the list's order.
+// arguments have (or whose record has none), in the list's order. With
+// `agreeing`, only those whose record may name an equal type where the
+// first explicit type argument stands.
 bool indexed_explicit_functions(std::mutex* lock, std::shared_ptr<SFunctionIndex>* index,
                                 const std::multimap<std::string, FunctionPtr>& functions,
                                 const std::string& name, const TemplateArgs& explicit_args,
-                                std::vector<FunctionPtr>* out) {
+                                bool agreeing, std::vector<FunctionPtr>* out) {
   std::lock_guard<std::mutex> hold(*lock);
   SFunctionIndex::SName* entry = index_name(index, functions, name);
   if (!entry) return false;
@@ -533,6 +568,26 @@ bool indexed_explicit_functions(std::mutex* lock, std::shared_ptr<SFunctionIndex
     if (explicit_args[i].which() != kConstantArg) continue;
     const ConstantPtr& constant = boost::get<ConstantPtr>(explicit_args[i]);
     if (constant) add(size + constant_arg_key(i, constant));
+  }
+  std::string type_key;
+  size_t typed = 0;
+  while (agreeing && typed < explicit_args.size() &&
+         !given_type_key(typed, explicit_args[typed], &type_key))
+    ++typed;
+  if (agreeing && typed < explicit_args.size()) {
+    // The few filed under the type (or "*") that a key above chose.
+    std::set<uint32_t> places;
+    for (const std::string& key : {type_key, "A" + std::to_string(typed) + ":*"}) {
+      auto found = entry->type_keys.find(key);
+      if (found != entry->type_keys.end()) places.insert(found->second.begin(), found->second.end());
+    }
+    for (uint32_t at : places)
+      for (const std::set<uint32_t>* chosen : keyed)
+        if (chosen->count(at)) {
+          out->push_back(entry->slots[at].function);
+          break;
+        }
+    return true;
   }
   // One key's set is already in the list's order; only several are merged.
   std::set<uint32_t> merged;
@@ -556,19 +611,25 @@ FunctionPtr IFunctionContainer::match_declaration(const FunctionPtr& function,
   const SpecialisationPtr own = function->get_specialisation();
   const bool instance = record && names_template(own);
   std::vector<FunctionPtr> named;
-  if (!instance || !indexed_declaration_candidates(function, &named)) {
+  std::vector<bool> full_test;
+  if (!instance || !indexed_declaration_candidates(function, &named, &full_test)) {
+    named.clear();
+    full_test.clear();
     const auto range = functions_.equal_range(function->get_name());
     for (auto at = range.first; at != range.second; ++at) named.push_back(at->second);
   }
+  full_test.resize(named.size(), false);
   const std::vector<ParamPtr> own_params = instance ? function->get_params() : std::vector<ParamPtr>();
-  for (const FunctionPtr& earlier : named) {
+  for (size_t place = 0; place < named.size(); ++place) {
+    const FunctionPtr& earlier = named[place];
     if (!earlier) continue;
     // The instances of one operator (one per constant of a long switch)
     // all share a name: an earlier one that cannot be the answer is passed
     // over without the full signature test, when that test could neither
-    // warn nor make the operands of a type match.
-    if (instance && !can_answer_instance(own, earlier) && same_qualifiers(*function, *earlier) &&
-        signature_test_makes_nothing(own_params, *earlier))
+    // warn nor make the operands of a type match. The index has already
+    // found the functions of a shape that fails the second or third test.
+    if (instance && !full_test[place] && !can_answer_instance(own, earlier) &&
+        same_qualifiers(*function, *earlier) && signature_test_makes_nothing(own_params, *earlier))
       continue;
     if (!function->has_same_signature(*earlier)) continue;
     if (function->is_system() != earlier->is_system())
@@ -689,13 +750,19 @@ FunctionPtr IFunctionContainer::replace_function(const FunctionPtr& replacement,
 
 std::vector<FunctionPtr> IFunctionContainer::find_functions_here(
     const std::string& name, const ExplicitArgs& explicit_args) const {
+  return functions_here(name, explicit_args, false);
+}
+
+std::vector<FunctionPtr> IFunctionContainer::functions_here(const std::string& name,
+                                                            const ExplicitArgs& explicit_args,
+                                                            bool agreeing) const {
   std::vector<FunctionPtr> named;
   {
     // The index's list holds the functions the test below may keep.
     ListRead read(list_lock_);
     const bool indexed =
         explicit_args ? indexed_explicit_functions(&index_lock_, &index_, functions_, name,
-                                                   *explicit_args, &named)
+                                                   *explicit_args, agreeing, &named)
                       : indexed_plain_functions(name, &named);
     if (!indexed) {
       auto range = functions_.equal_range(name);
@@ -721,10 +788,17 @@ std::vector<FunctionPtr> IFunctionContainer::find_functions_here(
 std::vector<FunctionPtr> IFunctionContainer::find_functions(const std::string& name,
                                                             const ExplicitArgs& explicit_args,
                                                             bool search_parents) const {
-  std::vector<FunctionPtr> found = find_functions_here(name, explicit_args);
+  return functions_outwards(name, explicit_args, search_parents, false);
+}
+
+std::vector<FunctionPtr> IFunctionContainer::functions_outwards(const std::string& name,
+                                                                const ExplicitArgs& explicit_args,
+                                                                bool search_parents,
+                                                                bool agreeing) const {
+  std::vector<FunctionPtr> found = functions_here(name, explicit_args, agreeing);
   if (!search_parents) return found;
   for (const auto& parent : scope()->get_ancestors_holding(kFunctionSymbols)) {
-    auto outer = parent.first->find_functions_here(name, explicit_args);
+    auto outer = parent.first->functions_here(name, explicit_args, agreeing);
     found.insert(found.end(), outer.begin(), outer.end());
   }
   return found;
@@ -813,8 +887,12 @@ FunctionPtr IFunctionContainer::resolve_call(const my_position_iterator& positio
                                              const std::string& name, const ParamList& arguments,
                                              const ExplicitArgs& explicit_args,
                                              bool search_parents, bool template_flag) const {
-  std::vector<FunctionPtr> candidates = find_functions(name, explicit_args, search_parents);
-  if (!candidates.empty() && template_flag && explicit_args) {
+  // The test below keeps only records whose type arguments equal the
+  // explicit ones: the index leaves out those it would refuse by name.
+  const bool agreeing = template_flag && explicit_args;
+  std::vector<FunctionPtr> candidates =
+      functions_outwards(name, explicit_args, search_parents, agreeing);
+  if (!candidates.empty() && agreeing) {
     std::vector<FunctionPtr> kept;
     for (const FunctionPtr& function : candidates) {
       SpecialisationPtr record = function->get_specialisation();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -16,6 +18,7 @@ using test::Arguments;
 using test::At;
 using test::Function;
 using test::Messages;
+using test::Type;
 
 struct Redeclaration {
   const char* name;
@@ -159,6 +162,57 @@ TEST(FunctionContainer, AddAfterAnUnmatchedFindTakesTheIdsOfTheFullMatch) {
   }
   // The matches compared types that differ, which takes ids.
   EXPECT_TRUE(any_taken);
+}
+
+// A call written with type arguments is answered by the instance made for
+// an equal type, whether either side names it through a typedef; the
+// index keeps the instances of each type apart but must not lose those.
+TEST(FunctionContainer, ExplicitTypeArgumentsFindTheInstanceOfAnEqualType) {
+  auto global = make_global_scope(SourceRange());
+  auto templ = std::make_shared<ITemplate>();
+  auto alias = [&](const char* name, const char* target) -> DatatypePtr {
+    return global->register_type(make_type<CAliasType>(SourceRange(), global, name,
+                                                       Type(global, target), false, false, false));
+  };
+  auto number = alias("number_t", "int");
+  auto word = alias("word_t", "unsigned int");
+  std::map<std::string, FunctionPtr> instances;
+  auto instance = [&](const char* param, const DatatypePtr& argument) {
+    auto function = Function(global, "op", "void", {param});
+    auto record = std::make_shared<SSpecialisation>();
+    record->templ = templ;
+    record->arguments.push_back(argument);
+    function->set_specialisation(record);
+    instances[argument->get_name()] = global->add_function(function);
+  };
+  // More instances than a name needs for its index.
+  for (const char* type : {"char", "int", "long", "short", "signed char", "unsigned char",
+                           "unsigned long", "unsigned short", "int24"})
+    instance(type, Type(global, type));
+  instance("unsigned int", word);
+  struct SCase {
+    const char* label;
+    DatatypePtr given;
+    const char* argument;
+    const char* found;  // the instance's type argument; null for none
+  } cases[] = {
+      {"same type", Type(global, "long"), "long", "long"},
+      {"typedef asked", number, "int", "int"},
+      {"typedef filed", Type(global, "unsigned int"), "unsigned int", "word_t"},
+      {"no instance", Type(global, "unsigned int24"), "unsigned int24", nullptr},
+  };
+  for (const SCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    const FunctionPtr chosen =
+        global->resolve_call(my_position_iterator(), nullptr, "op", Arguments(global, {c.argument}),
+                             ExplicitArgs(TemplateArgs{c.given}), true, true);
+    EXPECT_EQ(chosen, c.found ? instances.at(c.found) : nullptr);
+  }
+  // The look-up without the test of the types still lists them all.
+  std::set<FunctionPtr> distinct;
+  for (const auto& made : instances) distinct.insert(made.second);
+  EXPECT_EQ(global->find_functions("op", ExplicitArgs(TemplateArgs{number}), false).size(),
+            distinct.size());
 }
 
 // Eight threads add the same two declarations: each is stored once.

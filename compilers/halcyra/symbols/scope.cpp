@@ -538,6 +538,56 @@ DatatypePtr ITypeContainer::find_enum_element(const std::shared_ptr<IContext>& c
   return nullptr;
 }
 
+namespace {
+
+std::shared_ptr<CEnumImpl> answering_elements(const DatatypePtr& type) {
+  auto enumeration = type->as_enum();
+  return enumeration ? enumeration->get_impl() : nullptr;
+}
+
+}  // namespace
+
+void ITypeContainer::SEnumElementIndex::file_new_elements(SEntry* entry) {
+  if (!entry->elements || entry->elements->element_count() == entry->filed) return;
+  const std::vector<EnumElementPtr> elements = entry->elements->get_elements();
+  const uint32_t id = entry->id;
+  for (size_t at = entry->filed; at < elements.size(); ++at) {
+    // An enum's element names are its own: each entry once per name.
+    std::vector<DatatypePtr>& named = by_element[elements[at]->get_name()];
+    auto place = std::lower_bound(named.begin(), named.end(), id,
+                                  [](const DatatypePtr& type, uint32_t before) {
+                                    return type->get_id() < before;
+                                  });
+    named.insert(place, entry->type);
+  }
+  entry->filed = elements.size();
+}
+
+bool ITypeContainer::SEnumElementIndex::catch_up(
+    const std::vector<std::pair<uint32_t, DatatypePtr>>& listed) {
+  std::vector<SEntry> merged;
+  merged.reserve(listed.size());
+  size_t known = 0;
+  for (const auto& entry : listed) {
+    if (known < entries.size() && entries[known].id < entry.first) return false;
+    std::shared_ptr<CEnumImpl> elements = answering_elements(entry.second);
+    if (known < entries.size() && entries[known].id == entry.first) {
+      if (entries[known].type != entry.second || entries[known].elements != elements) return false;
+      merged.push_back(std::move(entries[known++]));
+    } else {
+      SEntry added;
+      added.id = entry.first;
+      added.type = entry.second;
+      added.elements = elements;
+      merged.push_back(std::move(added));
+    }
+    file_new_elements(&merged.back());
+  }
+  if (known != entries.size()) return false;
+  entries = std::move(merged);
+  return true;
+}
+
 std::vector<DatatypePtr> ITypeContainer::enums_with_element(const std::string& name) const {
   // Most scopes (blocks, structs) never hold an enum or an alias: each
   // entry counts a change, so none counted means none there.
@@ -556,17 +606,12 @@ std::vector<DatatypePtr> ITypeContainer::enums_with_element(const std::string& n
       entries = enum_like_;
       listed = enum_like_changes_.load(std::memory_order_acquire);
     }
-    auto index = std::make_unique<SEnumElementIndex>();
-    index->list_changes = listed;
-    index->element_additions = additions;
-    for (const auto& entry : entries) {
-      auto enumeration = entry.second->as_enum();
-      if (!enumeration) continue;
-      // An enum's element names are its own: each entry once per name.
-      for (const EnumElementPtr& element : enumeration->get_impl()->get_elements())
-        index->by_element[element->get_name()].push_back(entry.second);
+    if (!enum_index_ || !enum_index_->catch_up(entries)) {
+      enum_index_ = std::make_unique<SEnumElementIndex>();
+      enum_index_->catch_up(entries);
     }
-    enum_index_ = std::move(index);
+    enum_index_->list_changes = listed;
+    enum_index_->element_additions = additions;
   }
   auto found = enum_index_->by_element.find(name);
   return found == enum_index_->by_element.end() ? std::vector<DatatypePtr>() : found->second;
@@ -810,6 +855,11 @@ VarPtr IMemeberContainer::add_member(const VarPtr& member) {
 std::vector<VarPtr> IMemeberContainer::get_members() const {
   std::shared_lock<SymbolLock> read(MemberListLock());
   return members_;
+}
+
+size_t IMemeberContainer::member_count() const {
+  std::shared_lock<SymbolLock> read(MemberListLock());
+  return members_.size();
 }
 
 VarPtr IMemeberContainer::find_member(const std::string& name) const {

@@ -154,12 +154,25 @@ class ITypeContainer : public IContainer<ITypeContainer> {
   std::atomic<uint64_t> enum_like_changes_{0};
   // The entries of enum_like_ that answer as an enum with an element of
   // the name, each name's in id order: find_enum_element asks only them,
-  // where a walk of enum_like_ would pass every other over. Made again
-  // once enum_like_ or any enum's elements changed since.
+  // where a walk of enum_like_ would pass every other over. Brought up to
+  // date once enum_like_ or any enum's elements changed since: the new
+  // entries and elements are filed, and it is made again when an entry
+  // went or answers with another enum.
   struct SEnumElementIndex {
+    struct SEntry {
+      uint32_t id = 0;
+      DatatypePtr type;
+      std::shared_ptr<CEnumImpl> elements;  // of the enum it answers as; may be empty
+      size_t filed = 0;                     // of those elements
+    };
     uint64_t list_changes = 0;
     uint64_t element_additions = 0;
+    std::vector<SEntry> entries;  // in id order
     std::unordered_map<std::string, std::vector<DatatypePtr>> by_element;
+    // Files the elements of the entry's enum from `filed` on.
+    void file_new_elements(SEntry* entry);
+    // False when an entry filed is gone or answers with another enum.
+    bool catch_up(const std::vector<std::pair<uint32_t, DatatypePtr>>& listed);
   };
   std::vector<DatatypePtr> enums_with_element(const std::string& name) const;
   mutable std::mutex enum_index_lock_;
@@ -340,10 +353,20 @@ class IFunctionContainer : public IContainer<IFunctionContainer> {
  private:
   using FunctionMap = std::multimap<std::string, FunctionPtr>;
   FunctionPtr match_declaration(const FunctionPtr& function, const SpecialisationPtr& record) const;
-  // The functions of the name in their order that a look-up must test;
+  // The functions of the name in their order that a look-up must test,
+  // and for each whether it is known to need the full signature test;
   // false when the name has too few functions for an index.
-  bool indexed_declaration_candidates(const FunctionPtr& function, std::vector<FunctionPtr>* out) const;
+  bool indexed_declaration_candidates(const FunctionPtr& function, std::vector<FunctionPtr>* out,
+                                      std::vector<bool>* full_test) const;
   bool indexed_plain_functions(const std::string& name, std::vector<FunctionPtr>* out) const;
+  // find_functions_here and find_functions; with `agreeing`, the functions
+  // whose type arguments cannot equal the explicit ones by their names may
+  // be left out.
+  std::vector<FunctionPtr> functions_here(const std::string& name,
+                                          const ExplicitArgs& explicit_args, bool agreeing) const;
+  std::vector<FunctionPtr> functions_outwards(const std::string& name,
+                                              const ExplicitArgs& explicit_args,
+                                              bool search_parents, bool agreeing) const;
   FunctionMap functions_;
   mutable ObjectLock list_lock_;  // functions_
   // Kept beside functions_ for the names with many functions (a unit's
@@ -382,6 +405,7 @@ class IMemeberContainer : public IContainer<IMemeberContainer> {
   using IContainer::IContainer;
   std::shared_ptr<CVar> add_member(const std::shared_ptr<CVar>& member);
   std::vector<std::shared_ptr<CVar>> get_members() const;
+  size_t member_count() const;  // as many as get_members() lists, without the copy
   std::shared_ptr<CVar> find_member(const std::string& name) const;
   // The member's type and its offset in bits (0 in a union); empty and the
   // sum of all sizes when no member has the name.

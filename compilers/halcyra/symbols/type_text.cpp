@@ -1,6 +1,10 @@
 #include "symbols/type_text.h"
 
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
+
+#include "ir/object_id.h"
 
 #include "symbols/enum_element.h"
 #include "symbols/scope.h"
@@ -68,7 +72,90 @@ bool StripLevel(DatatypePtr& type, const char* failure) {
   }
 }
 
+// A struct whose stripped clone may be kept: one without units,
+// functions, templates or types of its own (their clones go deep, and
+// units may be made on the first read, taking ids once only).
+bool keeps_stripped_clone(const IDatatype& type) {
+  if (typeid(type) != typeid(CScope)) return false;
+  const CScope& scope = static_cast<const CScope&>(type);
+  return !scope.has_deferred_units() && scope.unit_count() == 0 && scope.function_count() == 0 &&
+         scope.template_count() == 0 && scope.type_count() == 0;
+}
+
+// What the clone copies of a kept struct and its answers read: a source
+// that has changed since is stripped anew.
+struct SStripSource {
+  PointerLevels levels;
+  Reference reference;
+  bool is_const = false;
+  bool is_volatile = false;
+  bool rom = false;
+  size_t vars = 0;
+  size_t members = 0;
+  size_t labels = 0;
+
+  explicit SStripSource(const CScope& scope)
+      : levels(scope.get_pointer_levels(false)),
+        reference(scope.get_reference(false)),
+        is_const(scope.is_const()),
+        is_volatile(scope.is_volatile()),
+        rom(scope.is_rom()),
+        vars(scope.var_count()),
+        members(scope.member_count()),
+        labels(scope.label_count()) {}
+  bool operator==(const SStripSource& other) const {
+    return levels == other.levels && reference == other.reference &&
+           is_const == other.is_const && is_volatile == other.is_volatile && rom == other.rom &&
+           vars == other.vars && members == other.members && labels == other.labels;
+  }
+};
+
+struct SStripMemo {
+  std::weak_ptr<IDatatype> source;
+  SStripSource described;
+  bool stripped = false;
+  DatatypePtr answer;
+  uint32_t ids = 0;
+};
+
+// Keyed by the source, the level stripped and whether ids are copied (a
+// copy then takes no new id for the objects it copies). Each thread
+// keeps its own: the ids a strip takes do not depend on the thread.
+using StripKey = std::pair<const IDatatype*, int>;
+struct SStripKeyHash {
+  size_t operator()(const StripKey& key) const {
+    return std::hash<const void*>()(key.first) * 4 + static_cast<size_t>(key.second);
+  }
+};
+thread_local std::unordered_map<StripKey, SStripMemo, SStripKeyHash> t_strip_memos;
+
+template <bool (*Strip)(DatatypePtr&)>
+bool StripToRead(DatatypePtr& type, int kind) {
+  if (!type || typeid(*type) != typeid(CScope)) return Strip(type);
+  const SStripSource described(static_cast<const CScope&>(*type));
+  const StripKey key(type.get(), kind * 2 + (CopyingObjectIds() ? 1 : 0));
+  auto found = t_strip_memos.find(key);
+  if (found != t_strip_memos.end() && found->second.described == described &&
+      found->second.source.lock() == type) {
+    SkipObjectIds(found->second.ids);
+    type = found->second.answer;
+    return found->second.stripped;
+  }
+  if (!keeps_stripped_clone(*type)) return Strip(type);
+  SStripMemo memo{type, described, false, nullptr, 0};
+  const uint32_t before = ThreadNewIdCount();
+  memo.stripped = Strip(type);
+  memo.ids = ThreadNewIdCount() - before;
+  memo.answer = type;
+  t_strip_memos.insert_or_assign(key, std::move(memo));
+  return t_strip_memos.at(key).stripped;
+}
+
 }  // namespace
+
+bool strip_ptr_to_read(DatatypePtr& type) { return StripToRead<&strip_ptr>(type, 0); }
+
+bool strip_ref_to_read(DatatypePtr& type) { return StripToRead<&strip_ref>(type, 1); }
 
 bool carries_const(const IDatatype& type) {
   return CarriesFlag(type, [](const IDatatype& at) { return at.is_const(); });

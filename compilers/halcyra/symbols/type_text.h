@@ -23,6 +23,11 @@ std::string normalize_blanks(const char* text);
 // reference); false and the type unchanged when there is none.
 bool strip_ptr(DatatypePtr& type);
 bool strip_ref(DatatypePtr& type);
+// The same for a caller that only reads the answer and drops it: a
+// struct's stripped clone is made once and handed to each later caller,
+// which takes as many ids as the clone took.
+bool strip_ptr_to_read(DatatypePtr& type);
+bool strip_ref_to_read(DatatypePtr& type);
 // Whether the values of a type are const (volatile): its own flag or, for
 // a typedef's name, its target's ("const u8" is an alias of u8 whose
 // target is a const unsigned char).

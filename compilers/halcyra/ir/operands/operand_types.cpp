@@ -16,8 +16,9 @@ bool ConstRefused(const DatatypePtr& first, const DatatypePtr& second, bool cons
   return carries_const(*first) && !carries_const(*second);
 }
 
-bool DropReference(DatatypePtr& type) { return strip_ref(type) && type; }
-bool DropPointer(DatatypePtr& type) { return strip_ptr(type) && type; }
+// The stripped types are only read here.
+bool DropReference(DatatypePtr& type) { return strip_ref_to_read(type) && type; }
+bool DropPointer(DatatypePtr& type) { return strip_ptr_to_read(type) && type; }
 
 }  // namespace
 
