@@ -487,34 +487,36 @@ inline int CEnh14Core::FinishInline() {
 }
 
 inline int CEnh14Core::SettleInterruptInputs() {
+  // Taken once: the stores below could be to anything, as far as the
+  // compiler knows.
+  enh14::CInterruptController* const controller = interrupts_;
   if (OnlyFamilyWork(kRequest)) {
     // The request the last settle expected, no input changed since.
-    if (!interrupts_ || !interrupts_->expecting()) return kNotSettled;
-    interrupts_->TakeExpected();
+    if (!controller || !controller->expecting()) return kNotSettled;
+    controller->TakeExpected();
     return kSettledEnters;
   }
-  if (!OnlyFamilyWork(kInterruptInputs) || !interrupts_ || !interrupts_->plain()) return kNotSettled;
-  interrupts_->TickPlain();  // its byte is set
-  if (interrupts_->request()) {
+  if (!OnlyFamilyWork(kInterruptInputs) || !controller || !controller->plain()) return kNotSettled;
+  // The tick whose byte is set, that byte being all the work there is: it
+  // stays clear whatever the tick leaves (nothing else in work_ changes).
+  const bool fixed = controller->TickPlain();
+  work_.family[kInterruptInputs] = 0;
+  if (controller->request()) {
     // The entry is the rest of this end (EnterFromSettle), which is not to
     // tick again: ClearGie's store asks for the next tick. The usual end
     // of cycle, where the loop hands the cycle over, enters on the
     // request's byte.
-    work_.family[kInterruptInputs] = 0;
     work_.family[kRequest] = 1;
     return kSettledEnters;
   }
   // The INDFs are settled (their byte is clear) and no request is left:
-  // the tick was the whole end of the cycle. A tick that leaves its byte
-  // set (a flag raised now requests at the next) has the next cycle's end
-  // take that request; this one's is not to run a second time.
-  if (work_.family[kInterruptInputs]) {
-    interrupts_->ExpectRequest();
-    work_.family[kInterruptInputs] = 0;
-    work_.family[kRequest] = 1;
-    return kSettledWithWork;
-  }
-  return AnyCycleWork() ? kSettledWithWork : kSettled;
+  // the tick was the whole end of the cycle. A tick that is no fixed
+  // point (a flag raised now requests at the next) has the next cycle's
+  // end take that request; this one's is not to run a second time.
+  if (fixed) return kSettled;
+  controller->ExpectRequest();
+  work_.family[kRequest] = 1;
+  return kSettledWithWork;
 }
 
 inline void CEnh14Core::ShadowSave() {
@@ -996,8 +998,9 @@ void CEnh14Core::archive(CArcStream& stream) {
 // The fetch, execution and end of cycle are inline in the loop: a call
 // each per cycle would cost as much as the work of a simple instruction.
 int CEnh14Core::RunInstructions(int count, const RunLimits& limits) {
-  auto advance = [](uint32_t pc) SIM_ALWAYS_INLINE { return (pc + 1) & pc_mask_; };
-  auto fetch_at = [](CTargetCore* core, uint32_t pc) SIM_ALWAYS_INLINE {
+  // The calm loop holds the PC as wide as the slot index (WideHeldState).
+  auto advance = [](uintptr_t pc) SIM_ALWAYS_INLINE { return (pc + 1) & pc_mask_; };
+  auto fetch_at = [](CTargetCore* core, uintptr_t pc) SIM_ALWAYS_INLINE {
     return static_cast<CEnh14Core*>(core)->FetchSlot(pc);  // the PC mask keeps it inside
   };
   // A stalled fetch (after an interrupt entry) runs the usual way.

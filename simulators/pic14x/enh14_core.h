@@ -245,7 +245,7 @@ class CEnh14Core final : public CTargetCore {
   };
   static_assert(offsetof(ProgramSlots, code) == sizeof(uint64_t) * kProgramWords, "the words right after the counts");
   // The fetch of program_ (counted), for a slot below kProgramWords.
-  SIM_ALWAYS_INLINE uint32_t FetchSlot(uint32_t index) {
+  SIM_ALWAYS_INLINE uint32_t FetchSlot(uintptr_t index) {
     ++slots_.counts[index];
     return slots_.code[index];
   }

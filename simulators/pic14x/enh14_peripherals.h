@@ -114,8 +114,10 @@ class CInterruptController : public CPicPeripheral {
     else
       EvaluateTick();
   }
-  // Tick while plain() and its byte is set.
-  SIM_ALWAYS_INLINE void TickPlain() { EvaluatePlain(); }
+  // Tick while plain() and its byte is set, leaving the byte to the
+  // caller: whether the tick reached a fixed point (the byte is then to be
+  // cleared, else to stay set).
+  bool TickPlain();
   bool WantsInstructionTicks() const override { return true; }
   void archive(CArcStream& stream) override;
 
@@ -234,6 +236,8 @@ SIM_ALWAYS_INLINE inline bool CInterruptController::Evaluate() {
 }
 
 SIM_ALWAYS_INLINE inline void CInterruptController::EvaluatePlain() { *inputs_changed_ = Evaluate<true>() ? 0 : 1; }
+
+SIM_ALWAYS_INLINE inline bool CInterruptController::TickPlain() { return Evaluate<true>(); }
 
 }  // namespace enh14
 }  // namespace sim
