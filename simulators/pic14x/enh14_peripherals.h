@@ -39,6 +39,7 @@ class CTMR0 : public CPicPeripheral {
   // TMR0 brings it up to date.
   bool counting_clock() const { return bound_ && !(option_ & 0x20); }
   void UpdateTicks();
+  void CatchUpAtDue(int32_t now);
   const int32_t* clock_ = nullptr;
   int32_t synced_ = 0;
   // A write to TMR0 holds the count for the next two instruction cycles:
