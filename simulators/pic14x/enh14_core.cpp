@@ -722,6 +722,8 @@ inline void CEnh14Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
   auto bit = [word]() SIM_ALWAYS_INLINE -> uint32_t { return 1u << ((word >> 7) & 7); };
   auto literal = [word]() SIM_ALWAYS_INLINE -> uint32_t { return word & 0xFF; };
 
+  // The operations with a destination, each run by the case of its W form
+  // and by that of its F form.
   auto clr = [&](auto to_f) SIM_ALWAYS_INLINE {
     dest(to_f, 0);
     mask = kMaskZ;
@@ -883,96 +885,36 @@ inline void CEnh14Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
     case kMovwf:
       writef(peekw());
       break;
-    case kClr:  // CLRW / CLRF
-      clr(kToW);
-      break;
-    case kClrF:
-      clr(kToF);
-      break;
-    case kSubwf:
-      subwf(kToW);
-      break;
-    case kSubwfF:
-      subwf(kToF);
-      break;
-    case kDecf:
-      decf(kToW);
-      break;
-    case kDecfF:
-      decf(kToF);
-      break;
-    case kIorwf:
-      iorwf(kToW);
-      break;
-    case kIorwfF:
-      iorwf(kToF);
-      break;
-    case kAndwf:
-      andwf(kToW);
-      break;
-    case kAndwfF:
-      andwf(kToF);
-      break;
-    case kXorwf:
-      xorwf(kToW);
-      break;
-    case kXorwfF:
-      xorwf(kToF);
-      break;
-    case kAddwf:
-      addwf(kToW);
-      break;
-    case kAddwfF:
-      addwf(kToF);
-      break;
-    case kMovf:
-      movf(kToW);
-      break;
-    case kMovfF:
-      movf(kToF);
-      break;
-    case kComf:
-      comf(kToW);
-      break;
-    case kComfF:
-      comf(kToF);
-      break;
-    case kIncf:
-      incf(kToW);
-      break;
-    case kIncfF:
-      incf(kToF);
-      break;
-    case kDecfsz:
-      decfsz(kToW);
-      break;
-    case kDecfszF:
-      decfsz(kToF);
-      break;
-    case kRrf:
-      rrf(kToW);
-      break;
-    case kRrfF:
-      rrf(kToF);
-      break;
-    case kRlf:
-      rlf(kToW);
-      break;
-    case kRlfF:
-      rlf(kToF);
-      break;
-    case kSwapf:
-      swapf(kToW);
-      break;
-    case kSwapfF:
-      swapf(kToF);
-      break;
-    case kIncfsz:
-      incfsz(kToW);
-      break;
-    case kIncfszF:
-      incfsz(kToF);
-      break;
+    case kClr: clr(kToW); break;  // CLRW
+    case kClrF: clr(kToF); break;
+    case kSubwf: subwf(kToW); break;
+    case kSubwfF: subwf(kToF); break;
+    case kDecf: decf(kToW); break;
+    case kDecfF: decf(kToF); break;
+    case kIorwf: iorwf(kToW); break;
+    case kIorwfF: iorwf(kToF); break;
+    case kAndwf: andwf(kToW); break;
+    case kAndwfF: andwf(kToF); break;
+    case kXorwf: xorwf(kToW); break;
+    case kXorwfF: xorwf(kToF); break;
+    case kAddwf: addwf(kToW); break;
+    case kAddwfF: addwf(kToF); break;
+    case kMovf: movf(kToW); break;
+    case kMovfF: movf(kToF); break;
+    case kComf: comf(kToW); break;
+    case kComfF: comf(kToF); break;
+    case kIncf: incf(kToW); break;
+    case kIncfF: incf(kToF); break;
+    case kDecfsz: decfsz(kToW); break;
+    case kDecfszF: decfsz(kToF); break;
+    case kRrf: rrf(kToW); break;
+    case kRrfF: rrf(kToF); break;
+    case kRlf: rlf(kToW); break;
+    case kRlfF: rlf(kToF); break;
+    case kSwapf: swapf(kToW); break;
+    case kSwapfF: swapf(kToF); break;
+    case kIncfsz: incfsz(kToW); break;
+    case kIncfszF: incfsz(kToF); break;
     case kBcf: { const uint32_t f = readf(); writef(f & ~bit()); break; }
     case kBsf: { const uint32_t f = readf(); writef(f | bit()); break; }
     case kBtfsc: { const uint32_t f = readf(); if (!(f & bit())) SkipOn(cs); break; }
@@ -1007,33 +949,17 @@ inline void CEnh14Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
       SetProgramCounterOn(cs, static_cast<uint32_t>(Pop()));
       cs.completion = 2;
       break;
-    case kLslf:
-      lslf(kToW);
-      break;
-    case kLslfF:
-      lslf(kToF);
-      break;
-    case kLsrf:
-      lsrf(kToW);
-      break;
-    case kLsrfF:
-      lsrf(kToF);
-      break;
-    case kAsrf:
-      asrf(kToW);
-      break;
-    case kAsrfF:
-      asrf(kToF);
-      break;
+    case kLslf: lslf(kToW); break;
+    case kLslfF: lslf(kToF); break;
+    case kLsrf: lsrf(kToW); break;
+    case kLsrfF: lsrf(kToF); break;
+    case kAsrf: asrf(kToW); break;
+    case kAsrfF: asrf(kToF); break;
     case kIorlw: { uint32_t r = literal() | readw(); writew(r); mask = kMaskZ; flags = zero(r); break; }
     case kAndlw: { uint32_t r = literal() & readw(); writew(r); mask = kMaskZ; flags = zero(r); break; }
     case kXorlw: { uint32_t r = literal() ^ readw(); writew(r); mask = kMaskZ; flags = zero(r); break; }
-    case kSubwfb:
-      subwfb(kToW);
-      break;
-    case kSubwfbF:
-      subwfb(kToF);
-      break;
+    case kSubwfb: subwfb(kToW); break;
+    case kSubwfbF: subwfb(kToF); break;
     case kSublw: {
       const uint32_t k = literal();
       uint32_t w = readw();
@@ -1043,12 +969,8 @@ inline void CEnh14Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
       flags = static_cast<uint8_t>((k >= w ? kC : 0) | ((k & 0xF) >= (w & 0xF) ? kDC : 0) | zero(r));
       break;
     }
-    case kAddwfc:
-      addwfc(kToW);
-      break;
-    case kAddwfcF:
-      addwfc(kToF);
-      break;
+    case kAddwfc: addwfc(kToW); break;
+    case kAddwfcF: addwfc(kToF); break;
     case kAddlw: {
       const uint32_t k = literal();
       uint32_t w = readw();

@@ -217,16 +217,18 @@ SIM_ALWAYS_INLINE inline bool CInterruptController::Evaluate() {
   }
   bool p = false, p_next = false;
   if (pairs_ != 0) {
+    // The enabled flags of both pairs together, as they were and as they are.
     const uint8_t pie1 = peek(pie1_), pir1 = peek(pir1_);
-    p = (pie1 & previous_pir1_) != 0;
-    p_next = (pie1 & pir1) != 0;
+    unsigned enabled = pie1 & previous_pir1_, enabled_next = pie1 & pir1;
     previous_pir1_ = pir1;
     if (pairs_ == 2) {
       const uint8_t pie2 = peek(pie2_), pir2 = peek(pir2_);
-      p = p || (pie2 & previous_pir2_) != 0;
-      p_next = p_next || (pie2 & pir2) != 0;
+      enabled |= pie2 & previous_pir2_;
+      enabled_next |= pie2 & pir2;
       previous_pir2_ = pir2;
     }
+    p = enabled != 0;
+    p_next = enabled_next != 0;
   } else {
     p = p_next = (eeie_.Peek() && eeif_.Peek()) || (adie_.Peek() && adif_.Peek());
   }
