@@ -649,14 +649,39 @@ class CTargetCore : public CXArchive {
       core->work_.host = 1;
     }
   };
+  // HeldState for a family whose fetch indexes its program memory by the
+  // PC itself (its `advance` gives a uintptr_t): the PC is held as wide as
+  // a host register, so that the index needs no widening at each fetch.
+  // HeldState's own PC is brought up to date from it where the state goes
+  // to the core.
+  struct WideHeldState : HeldState {
+    uintptr_t pc = 0;  // set from HeldState's as the loop starts
+    SIM_ALWAYS_INLINE void Out() { OutClocks(clock - 4); }
+    SIM_ALWAYS_INLINE void In() {
+      HeldState::In();
+      pc = core->pc_;
+    }
+    SIM_ALWAYS_INLINE void OutClocks(int32_t cycle_end) {
+      HeldState::pc = static_cast<uint32_t>(pc);
+      HeldState::OutClocks(cycle_end);
+    }
+    SIM_ALWAYS_INLINE void OutAll(bool between = false) {
+      HeldState::pc = static_cast<uint32_t>(pc);
+      HeldState::OutAll(between);
+    }
+    SIM_ALWAYS_INLINE void InAll() {
+      HeldState::InAll();
+      pc = core->pc_;
+    }
+  };
   // HeldState for a calm loop entered while the family's core registers
   // (those the family's `plain` names, RunWholeInstructions) are all there
   // and plain: no hook, nobody to tell. Only the host changes who observes
   // a register, holding the simulator lock, which the loop holds
   // throughout; so they stay plain to the loop's end, and the execution
   // takes and stores their bytes without asking.
-  template <bool kPlain>
-  struct HeldStateAs : HeldState {
+  template <bool kPlain, class Held = HeldState>
+  struct HeldStateAs : Held {
     static constexpr bool kPlainCore = kPlain;
   };
   // The `plain` of a family whose core registers are never taken as plain.
@@ -819,7 +844,10 @@ class CTargetCore : public CXArchive {
     // last one it may run is that many cycles on.
     calm_cap_ = static_cast<int32_t>(
         std::min<int64_t>(static_cast<int64_t>(clock_) + 4 * static_cast<int64_t>(count - n), 0x7FFFFFFF));
-    HeldStateAs<kPlainCore> s{{this, pc_, prefetched_, prefetched_op_, completion_, clock_, instr_, limit, attention}};
+    constexpr bool kWidePc = std::is_same<decltype(advance(pc_)), uintptr_t>::value;
+    HeldStateAs<kPlainCore, typename std::conditional<kWidePc, WideHeldState, HeldState>::type> s{
+        {this, pc_, prefetched_, prefetched_op_, completion_, clock_, instr_, limit, attention}};
+    if constexpr (kWidePc) s.pc = pc_;
     s.SetLimit(std::min(dues_.next, calm_cap_));
     int done = 0;
     CalmExit exit;
@@ -892,15 +920,17 @@ class CTargetCore : public CXArchive {
         s.instr = -1;
         if (__builtin_expect(flushed_due, 0)) {
           // The usual flushed cycle's catch-up, and the end it may give
-          // work to.
+          // work to. With the pipeline full again, work of the family's
+          // own that the settle left is found at the next cycle's end, as
+          // after any instruction (a family without `enter` leaves none).
           CatchUpDueHeld(s);
           if (AnyCycleWork()) {
             const int settled = SettleApart(settle);
             if constexpr (kEnters) {
               if (settled == kSettledEnters) goto entering;
             }
-            if (settled != kSettled) {
-              if (!CompleteHeld(s, settled == kSettledWithWork, fetch, execute, finish, quiet, steady)) {
+            if (kEnters ? settled == kNotSettled : settled != kSettled) {
+              if (!CompleteHeld(s, !kEnters && settled == kSettledWithWork, fetch, execute, finish, quiet, steady)) {
                 exit = CalmExit::kCompleted;
                 break;
               }

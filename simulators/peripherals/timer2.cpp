@@ -108,10 +108,15 @@ void CTIMER2::ClockTick(int32_t counter) {
 // the deferral at the first that sets it, so between two catch-ups the
 // postscaler overflows at most at the last increment. TMR2, the bus and
 // the flag end as the last tick would have left them.
+// At the due clock, deferring_ answers for may_defer(): what it asks
+// changes only where UpdateTicks follows (a write, a listener's change,
+// observers), and a listener's change is heard first while it still holds,
+// which catches up to the clock, so that the catch-up after the change
+// finds nothing left to do.
 void CTIMER2::CatchUp() {
   if (!clock_) return;
   const int32_t now = *clock_;
-  if (deferring_ && now > synced_ && now == due_clock() && may_defer()) {
+  if (deferring_ && now > synced_ && now == due_clock()) {
     CatchUpAtDue(now);
     return;
   }

@@ -72,7 +72,7 @@ class CTIMER2 : public CPicPeripheral {
   uint8_t bound_ = 0;
 };
 
-// Inline: the catch-up at each due clock asks both.
+// Inline: the catch-up at each due clock asks it.
 inline uint32_t CTIMER2::TimeBase(int32_t counter) const {
   uint32_t base = static_cast<uint32_t>(count_) * 4;
   if (prescale_ == 1)

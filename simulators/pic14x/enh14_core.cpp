@@ -48,8 +48,17 @@ enum Op : uint8_t {
   kBcf, kBsf, kBtfsc, kBtfss, kCall, kGoto,
   kMovlw, kMovlp, kAddfsr, kBra, kRetlw, kLslf, kLsrf, kAsrf, kIorlw, kAndlw, kXorlw, kSubwfb, kSublw,
   kAddwfc, kAddlw, kMoviwIndexed,
+  // The forms of those with a destination that write F (d = 1): CLRF and
+  // SUBWF to INCFSZ in the order above, then the shifts and the two with
+  // carry.
+  kClrF, kSubwfF, kDecfF, kIorwfF, kAndwfF, kXorwfF, kAddwfF, kMovfF, kComfF, kIncfF, kDecfszF, kRrfF, kRlfF,
+  kSwapfF, kIncfszF, kLslfF, kLsrfF, kAsrfF, kSubwfbF, kAddwfcF,
   kMark,  // the breakpoint mark, executed as a NOP
 };
+static_assert(kIncfszF - kClrF == kIncfsz - kClr, "the F forms follow the W forms' order");
+
+// The W or F form of an operation with a destination, by the d bit.
+uint8_t Form(uint16_t word, Op to_w, Op to_f) { return (word & 0x80) ? to_f : to_w; }
 
 uint8_t DecodeWord(uint16_t word) {
   if (word > 0x3FFF) return kInvalid;
@@ -70,8 +79,8 @@ uint8_t DecodeWord(uint16_t word) {
         return kInvalid;  // OPTION, TRIS and the unused words
       }
       if (op == 0) return kMovwf;
-      if (op == 1) return kClr;
-      return static_cast<uint8_t>(kSubwf + (op - 2));
+      if (op == 1) return Form(word, kClr, kClrF);
+      return static_cast<uint8_t>(Form(word, kSubwf, kSubwfF) + (op - 2));
     case 0x1:
       return static_cast<uint8_t>(kBcf + ((word >> 10) & 3));
     case 0x2:
@@ -82,15 +91,15 @@ uint8_t DecodeWord(uint16_t word) {
         case 0x1: return (word & 0x80) ? kMovlp : kAddfsr;
         case 0x2: case 0x3: return kBra;
         case 0x4: return kRetlw;
-        case 0x5: return kLslf;
-        case 0x6: return kLsrf;
-        case 0x7: return kAsrf;
+        case 0x5: return Form(word, kLslf, kLslfF);
+        case 0x6: return Form(word, kLsrf, kLsrfF);
+        case 0x7: return Form(word, kAsrf, kAsrfF);
         case 0x8: return kIorlw;
         case 0x9: return kAndlw;
         case 0xA: return kXorlw;
-        case 0xB: return kSubwfb;
+        case 0xB: return Form(word, kSubwfb, kSubwfbF);
         case 0xC: return kSublw;
-        case 0xD: return kAddwfc;
+        case 0xD: return Form(word, kAddwfc, kAddwfcF);
         case 0xE: return kAddlw;
         default: return kMoviwIndexed;
       }
@@ -487,34 +496,36 @@ inline int CEnh14Core::FinishInline() {
 }
 
 inline int CEnh14Core::SettleInterruptInputs() {
+  // Taken once: the stores below could be to anything, as far as the
+  // compiler knows.
+  enh14::CInterruptController* const controller = interrupts_;
   if (OnlyFamilyWork(kRequest)) {
     // The request the last settle expected, no input changed since.
-    if (!interrupts_ || !interrupts_->expecting()) return kNotSettled;
-    interrupts_->TakeExpected();
+    if (!controller || !controller->expecting()) return kNotSettled;
+    controller->TakeExpected();
     return kSettledEnters;
   }
-  if (!OnlyFamilyWork(kInterruptInputs) || !interrupts_ || !interrupts_->plain()) return kNotSettled;
-  interrupts_->TickPlain();  // its byte is set
-  if (interrupts_->request()) {
+  if (!OnlyFamilyWork(kInterruptInputs) || !controller || !controller->plain()) return kNotSettled;
+  // The tick whose byte is set, that byte being all the work there is: it
+  // stays clear whatever the tick leaves (nothing else in work_ changes).
+  const bool fixed = controller->TickPlain();
+  work_.family[kInterruptInputs] = 0;
+  if (controller->request()) {
     // The entry is the rest of this end (EnterFromSettle), which is not to
     // tick again: ClearGie's store asks for the next tick. The usual end
     // of cycle, where the loop hands the cycle over, enters on the
     // request's byte.
-    work_.family[kInterruptInputs] = 0;
     work_.family[kRequest] = 1;
     return kSettledEnters;
   }
   // The INDFs are settled (their byte is clear) and no request is left:
-  // the tick was the whole end of the cycle. A tick that leaves its byte
-  // set (a flag raised now requests at the next) has the next cycle's end
-  // take that request; this one's is not to run a second time.
-  if (work_.family[kInterruptInputs]) {
-    interrupts_->ExpectRequest();
-    work_.family[kInterruptInputs] = 0;
-    work_.family[kRequest] = 1;
-    return kSettledWithWork;
-  }
-  return AnyCycleWork() ? kSettledWithWork : kSettled;
+  // the tick was the whole end of the cycle. A tick that is no fixed
+  // point (a flag raised now requests at the next) has the next cycle's
+  // end take that request; this one's is not to run a second time.
+  if (fixed) return kSettled;
+  controller->ExpectRequest();
+  work_.family[kRequest] = 1;
+  return kSettledWithWork;
 }
 
 inline void CEnh14Core::ShadowSave() {
@@ -548,6 +559,10 @@ inline void CEnh14Core::EnterSaving(uint32_t pc, bool from_calm) {
     PushInline<true>(static_cast<int32_t>(pc));
     return;
   }
+  EnterSavingUsual(pc);
+}
+
+void CEnh14Core::EnterSavingUsual(uint32_t pc) {
   ShadowSave();
   interrupts_->ClearGie();
   interrupts_->Tick();
@@ -652,10 +667,8 @@ inline void CEnh14Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
     }
     return file_register;
   };
-  // The destination bit and the literal are taken where an instruction
-  // uses them: worked out ahead of the dispatch, they would cost every
-  // instruction that has neither.
-  auto to_file = [word]() SIM_ALWAYS_INLINE { return (word & 0x80) != 0; };
+  // The literal is taken where an instruction uses it: worked out ahead
+  // of the dispatch, it would cost every instruction that has none.
 
   auto readw = [&]() SIM_ALWAYS_INLINE -> uint32_t {
     if constexpr (S::kPlainCore) return w_->value();
@@ -694,17 +707,107 @@ inline void CEnh14Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
     if constexpr (S::kPlainCore) return pclath_->value();
     return pclath_ ? pclath_->Peek(cs) : 0;
   };
-  auto dest = [&](uint32_t v) SIM_ALWAYS_INLINE {
-    if (to_file())
+  // The destination of a byte-oriented operation, known at its case: the
+  // decoder gives the form that writes F an operation of its own.
+  auto dest = [&](auto to_f, uint32_t v) SIM_ALWAYS_INLINE {
+    if constexpr (decltype(to_f)::value)
       writef(v);
     else
       writew(v);
   };
+  constexpr std::false_type kToW{};
+  constexpr std::true_type kToF{};
   auto zero = [](uint32_t r) -> uint8_t { return (r & 0xFF) == 0 ? kZ : 0; };
   auto signed6 = [](uint32_t k) -> int32_t { return (k & 0x20) ? static_cast<int32_t>(k) - 0x40 : static_cast<int32_t>(k); };
   auto bit = [word]() SIM_ALWAYS_INLINE -> uint32_t { return 1u << ((word >> 7) & 7); };
   auto literal = [word]() SIM_ALWAYS_INLINE -> uint32_t { return word & 0xFF; };
 
+  // The operations with a destination, each run by the case of its W form
+  // and by that of its F form.
+  auto clr = [&](auto to_f) SIM_ALWAYS_INLINE {
+    dest(to_f, 0);
+    mask = kMaskZ;
+    flags = kZ;
+  };
+  auto subwf = [&](auto to_f) SIM_ALWAYS_INLINE {
+    const uint32_t f = readf();
+    uint32_t w = readw();
+    uint32_t r = (f - w) & 0xFF;
+    dest(to_f, r);
+    mask = kMaskCDCZ;
+    flags = static_cast<uint8_t>((f >= w ? kC : 0) | ((f & 0xF) >= (w & 0xF) ? kDC : 0) | zero(r));
+  };
+  auto decf = [&](auto to_f) SIM_ALWAYS_INLINE { const uint32_t f = readf(); dest(to_f, (f - 1) & 0xFF); mask = kMaskZ; flags = zero(f - 1); };
+  auto iorwf = [&](auto to_f) SIM_ALWAYS_INLINE { const uint32_t f = readf(); uint32_t r = readw() | f; dest(to_f, r); mask = kMaskZ; flags = zero(r); };
+  auto andwf = [&](auto to_f) SIM_ALWAYS_INLINE { const uint32_t f = readf(); uint32_t r = readw() & f; dest(to_f, r); mask = kMaskZ; flags = zero(r); };
+  auto xorwf = [&](auto to_f) SIM_ALWAYS_INLINE { const uint32_t f = readf(); uint32_t r = readw() ^ f; dest(to_f, r); mask = kMaskZ; flags = zero(r); };
+  auto addwf = [&](auto to_f) SIM_ALWAYS_INLINE {
+    const uint32_t f = readf();
+    uint32_t w = readw();
+    uint32_t r = w + f;
+    dest(to_f, r & 0xFF);
+    mask = kMaskCDCZ;
+    flags = static_cast<uint8_t>((r > 0xFF ? kC : 0) | ((w & 0xF) + (f & 0xF) > 0xF ? kDC : 0) | zero(r));
+  };
+  auto movf = [&](auto to_f) SIM_ALWAYS_INLINE { const uint32_t f = readf(); dest(to_f, f); mask = kMaskZ; flags = zero(f); };
+  auto comf = [&](auto to_f) SIM_ALWAYS_INLINE { const uint32_t f = readf(); dest(to_f, ~f & 0xFF); mask = kMaskZ; flags = zero(~f); };
+  auto incf = [&](auto to_f) SIM_ALWAYS_INLINE { const uint32_t f = readf(); dest(to_f, (f + 1) & 0xFF); mask = kMaskZ; flags = zero(f + 1); };
+  auto decfsz = [&](auto to_f) SIM_ALWAYS_INLINE {
+    const uint32_t f = readf();
+    dest(to_f, (f - 1) & 0xFF);
+    if (((f - 1) & 0xFF) == 0) SkipOn(cs);
+  };
+  auto rrf = [&](auto to_f) SIM_ALWAYS_INLINE {
+    const uint32_t f = readf();
+    dest(to_f, ((carry() << 7) | (f >> 1)) & 0xFF);
+    mask = kMaskC;
+    flags = f & 1 ? kC : 0;
+  };
+  auto rlf = [&](auto to_f) SIM_ALWAYS_INLINE {
+    const uint32_t f = readf();
+    dest(to_f, ((f << 1) | carry()) & 0xFF);
+    mask = kMaskC;
+    flags = f & 0x80 ? kC : 0;
+  };
+  auto swapf = [&](auto to_f) SIM_ALWAYS_INLINE { const uint32_t f = readf(); dest(to_f, ((f << 4) | (f >> 4)) & 0xFF); };
+  auto incfsz = [&](auto to_f) SIM_ALWAYS_INLINE {
+    const uint32_t f = readf();
+    dest(to_f, (f + 1) & 0xFF);
+    if (((f + 1) & 0xFF) == 0) SkipOn(cs);
+  };
+  auto lslf = [&](auto to_f) SIM_ALWAYS_INLINE {
+    uint32_t f = readf();
+    uint32_t r = (f & 0x7F) << 1;
+    dest(to_f, r);
+    mask = kMaskCZ;
+    flags = static_cast<uint8_t>((f & 0x80 ? kC : 0) | zero(r));
+  };
+  auto lsrf = [&](auto to_f) SIM_ALWAYS_INLINE {
+    uint32_t f = readf();
+    uint32_t r = f >> 1;
+    dest(to_f, r);
+    mask = kMaskCZ;
+    flags = static_cast<uint8_t>((f & 1 ? kC : 0) | zero(r));
+  };
+  auto asrf = [&](auto to_f) SIM_ALWAYS_INLINE {
+    uint32_t f = readf();
+    uint32_t r = (f >> 1) | (f & 0x80);
+    dest(to_f, r);
+    mask = kMaskCZ;
+    flags = static_cast<uint8_t>((f & 1 ? kC : 0) | zero(r));
+  };
+  auto subwfb = [&](auto to_f) SIM_ALWAYS_INLINE {
+    uint32_t f = readf(), w = readw(), r = 0;
+    flags = AddWithCarry(f, ~w & 0xFF, carry(), &r);
+    dest(to_f, r);
+    mask = kMaskCDCZ;
+  };
+  auto addwfc = [&](auto to_f) SIM_ALWAYS_INLINE {
+    uint32_t f = readf(), w = readw(), r = 0;
+    flags = AddWithCarry(f, w, carry(), &r);
+    dest(to_f, r);
+    mask = kMaskCDCZ;
+  };
   switch (op) {
     case kNop:
     case kMark:
@@ -782,63 +885,36 @@ inline void CEnh14Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
     case kMovwf:
       writef(peekw());
       break;
-    case kClr:  // CLRW / CLRF
-      dest(0);
-      mask = kMaskZ;
-      flags = kZ;
-      break;
-    case kSubwf: {
-      const uint32_t f = readf();
-      uint32_t w = readw();
-      uint32_t r = (f - w) & 0xFF;
-      dest(r);
-      mask = kMaskCDCZ;
-      flags = static_cast<uint8_t>((f >= w ? kC : 0) | ((f & 0xF) >= (w & 0xF) ? kDC : 0) | zero(r));
-      break;
-    }
-    case kDecf: { const uint32_t f = readf(); dest((f - 1) & 0xFF); mask = kMaskZ; flags = zero(f - 1); break; }
-    case kIorwf: { const uint32_t f = readf(); uint32_t r = readw() | f; dest(r); mask = kMaskZ; flags = zero(r); break; }
-    case kAndwf: { const uint32_t f = readf(); uint32_t r = readw() & f; dest(r); mask = kMaskZ; flags = zero(r); break; }
-    case kXorwf: { const uint32_t f = readf(); uint32_t r = readw() ^ f; dest(r); mask = kMaskZ; flags = zero(r); break; }
-    case kAddwf: {
-      const uint32_t f = readf();
-      uint32_t w = readw();
-      uint32_t r = w + f;
-      dest(r & 0xFF);
-      mask = kMaskCDCZ;
-      flags = static_cast<uint8_t>((r > 0xFF ? kC : 0) | ((w & 0xF) + (f & 0xF) > 0xF ? kDC : 0) | zero(r));
-      break;
-    }
-    case kMovf: { const uint32_t f = readf(); dest(f); mask = kMaskZ; flags = zero(f); break; }
-    case kComf: { const uint32_t f = readf(); dest(~f & 0xFF); mask = kMaskZ; flags = zero(~f); break; }
-    case kIncf: { const uint32_t f = readf(); dest((f + 1) & 0xFF); mask = kMaskZ; flags = zero(f + 1); break; }
-    case kDecfsz: {
-      const uint32_t f = readf();
-      dest((f - 1) & 0xFF);
-      if (((f - 1) & 0xFF) == 0) SkipOn(cs);
-      break;
-    }
-    case kRrf: {
-      const uint32_t f = readf();
-      dest(((carry() << 7) | (f >> 1)) & 0xFF);
-      mask = kMaskC;
-      flags = f & 1 ? kC : 0;
-      break;
-    }
-    case kRlf: {
-      const uint32_t f = readf();
-      dest(((f << 1) | carry()) & 0xFF);
-      mask = kMaskC;
-      flags = f & 0x80 ? kC : 0;
-      break;
-    }
-    case kSwapf: { const uint32_t f = readf(); dest(((f << 4) | (f >> 4)) & 0xFF); break; }
-    case kIncfsz: {
-      const uint32_t f = readf();
-      dest((f + 1) & 0xFF);
-      if (((f + 1) & 0xFF) == 0) SkipOn(cs);
-      break;
-    }
+    case kClr: clr(kToW); break;  // CLRW
+    case kClrF: clr(kToF); break;
+    case kSubwf: subwf(kToW); break;
+    case kSubwfF: subwf(kToF); break;
+    case kDecf: decf(kToW); break;
+    case kDecfF: decf(kToF); break;
+    case kIorwf: iorwf(kToW); break;
+    case kIorwfF: iorwf(kToF); break;
+    case kAndwf: andwf(kToW); break;
+    case kAndwfF: andwf(kToF); break;
+    case kXorwf: xorwf(kToW); break;
+    case kXorwfF: xorwf(kToF); break;
+    case kAddwf: addwf(kToW); break;
+    case kAddwfF: addwf(kToF); break;
+    case kMovf: movf(kToW); break;
+    case kMovfF: movf(kToF); break;
+    case kComf: comf(kToW); break;
+    case kComfF: comf(kToF); break;
+    case kIncf: incf(kToW); break;
+    case kIncfF: incf(kToF); break;
+    case kDecfsz: decfsz(kToW); break;
+    case kDecfszF: decfsz(kToF); break;
+    case kRrf: rrf(kToW); break;
+    case kRrfF: rrf(kToF); break;
+    case kRlf: rlf(kToW); break;
+    case kRlfF: rlf(kToF); break;
+    case kSwapf: swapf(kToW); break;
+    case kSwapfF: swapf(kToF); break;
+    case kIncfsz: incfsz(kToW); break;
+    case kIncfszF: incfsz(kToF); break;
     case kBcf: { const uint32_t f = readf(); writef(f & ~bit()); break; }
     case kBsf: { const uint32_t f = readf(); writef(f | bit()); break; }
     case kBtfsc: { const uint32_t f = readf(); if (!(f & bit())) SkipOn(cs); break; }
@@ -873,40 +949,17 @@ inline void CEnh14Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
       SetProgramCounterOn(cs, static_cast<uint32_t>(Pop()));
       cs.completion = 2;
       break;
-    case kLslf: {
-      uint32_t f = readf();
-      uint32_t r = (f & 0x7F) << 1;
-      dest(r);
-      mask = kMaskCZ;
-      flags = static_cast<uint8_t>((f & 0x80 ? kC : 0) | zero(r));
-      break;
-    }
-    case kLsrf: {
-      uint32_t f = readf();
-      uint32_t r = f >> 1;
-      dest(r);
-      mask = kMaskCZ;
-      flags = static_cast<uint8_t>((f & 1 ? kC : 0) | zero(r));
-      break;
-    }
-    case kAsrf: {
-      uint32_t f = readf();
-      uint32_t r = (f >> 1) | (f & 0x80);
-      dest(r);
-      mask = kMaskCZ;
-      flags = static_cast<uint8_t>((f & 1 ? kC : 0) | zero(r));
-      break;
-    }
+    case kLslf: lslf(kToW); break;
+    case kLslfF: lslf(kToF); break;
+    case kLsrf: lsrf(kToW); break;
+    case kLsrfF: lsrf(kToF); break;
+    case kAsrf: asrf(kToW); break;
+    case kAsrfF: asrf(kToF); break;
     case kIorlw: { uint32_t r = literal() | readw(); writew(r); mask = kMaskZ; flags = zero(r); break; }
     case kAndlw: { uint32_t r = literal() & readw(); writew(r); mask = kMaskZ; flags = zero(r); break; }
     case kXorlw: { uint32_t r = literal() ^ readw(); writew(r); mask = kMaskZ; flags = zero(r); break; }
-    case kSubwfb: {
-      uint32_t f = readf(), w = readw(), r = 0;
-      flags = AddWithCarry(f, ~w & 0xFF, carry(), &r);
-      dest(r);
-      mask = kMaskCDCZ;
-      break;
-    }
+    case kSubwfb: subwfb(kToW); break;
+    case kSubwfbF: subwfb(kToF); break;
     case kSublw: {
       const uint32_t k = literal();
       uint32_t w = readw();
@@ -916,13 +969,8 @@ inline void CEnh14Core::ExecuteOn(int32_t word_in, uint32_t op, S& cs) {
       flags = static_cast<uint8_t>((k >= w ? kC : 0) | ((k & 0xF) >= (w & 0xF) ? kDC : 0) | zero(r));
       break;
     }
-    case kAddwfc: {
-      uint32_t f = readf(), w = readw(), r = 0;
-      flags = AddWithCarry(f, w, carry(), &r);
-      dest(r);
-      mask = kMaskCDCZ;
-      break;
-    }
+    case kAddwfc: addwfc(kToW); break;
+    case kAddwfcF: addwfc(kToF); break;
     case kAddlw: {
       const uint32_t k = literal();
       uint32_t w = readw();
@@ -996,8 +1044,9 @@ void CEnh14Core::archive(CArcStream& stream) {
 // The fetch, execution and end of cycle are inline in the loop: a call
 // each per cycle would cost as much as the work of a simple instruction.
 int CEnh14Core::RunInstructions(int count, const RunLimits& limits) {
-  auto advance = [](uint32_t pc) SIM_ALWAYS_INLINE { return (pc + 1) & pc_mask_; };
-  auto fetch_at = [](CTargetCore* core, uint32_t pc) SIM_ALWAYS_INLINE {
+  // The calm loop holds the PC as wide as the slot index (WideHeldState).
+  auto advance = [](uintptr_t pc) SIM_ALWAYS_INLINE { return (pc + 1) & pc_mask_; };
+  auto fetch_at = [](CTargetCore* core, uintptr_t pc) SIM_ALWAYS_INLINE {
     return static_cast<CEnh14Core*>(core)->FetchSlot(pc);  // the PC mask keeps it inside
   };
   // A stalled fetch (after an interrupt entry) runs the usual way.

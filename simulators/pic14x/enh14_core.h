@@ -126,6 +126,10 @@ class CEnh14Core final : public CTargetCore {
   // entry's own part of them, without the move to the vector.
   // `from_calm`: for the calm loop, whose entry_quiet_ holds.
   inline SIM_ALWAYS_INLINE void EnterSaving(uint32_t pc, bool from_calm);
+  // EnterSaving where entry_quiet_ does not hold, out of the way of the
+  // calm loop's entry: inline, the host registers its stores and hooks
+  // take would be saved and restored at every entry.
+  __attribute__((noinline)) void EnterSavingUsual(uint32_t pc);
   // The entry after the calm loop's settle found a request, the PC and
   // clock the loop's: true when the forced cycles after it are left to
   // the loop.
@@ -245,7 +249,7 @@ class CEnh14Core final : public CTargetCore {
   };
   static_assert(offsetof(ProgramSlots, code) == sizeof(uint64_t) * kProgramWords, "the words right after the counts");
   // The fetch of program_ (counted), for a slot below kProgramWords.
-  SIM_ALWAYS_INLINE uint32_t FetchSlot(uint32_t index) {
+  SIM_ALWAYS_INLINE uint32_t FetchSlot(uintptr_t index) {
     ++slots_.counts[index];
     return slots_.code[index];
   }

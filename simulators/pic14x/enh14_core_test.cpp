@@ -651,6 +651,36 @@ TEST(Enh14Timer0, DeferredTimersAgreeWithTickingOnes) {
   g_ticking_core = nullptr;
 }
 
+// A deferring Timer0 that overflows again and again with nobody reading or
+// writing TMR0 in between works out each next overflow from the one before:
+// the loop polls TMR0IF and sums a count of its own passes at each flag, so
+// an overflow a tick early or late shows against Timer0 ticking (TMR0
+// watched), without a prescaler and through two of them.
+TEST(Enh14Timer0, OverflowsWithoutReadsAgreeWithTickingOnes) {
+  tgx::TargetDescription d;
+  ASSERT_TRUE(Describe("PIC16F1823", &d));
+  for (const char* option : {"0x08", "0x00", "0x02"}) {  // 1:1, 1:2, 1:8
+    SCOPED_TRACE(option);
+    const std::string body = std::string("  movlb 1\n  movlw ") + option + "\n  movwf OPTION_REG\n  movlb 0\n"
+                             "loop:\n  incf 0x20, F\n  btfss INTCON, TMR0IF\n  goto loop\n"
+                             "  bcf INTCON, TMR0IF\n  movf 0x20, W\n  addwf 0x21, F\n  incf 0x22, F\n  goto loop\n";
+    Enh14 deferred(d), ticking(d);
+    ASSERT_TRUE(deferred.Load("p16f1823", body));
+    ASSERT_TRUE(ticking.Load("p16f1823", body));
+    ticking.core().BeforeObserversChange();
+    ticking.core().map().at(0x15)->watch_observers().push_back({nullptr, &NoWatch, 0});
+    ticking.core().AfterObserversChange();
+    for (int checkpoint : {1000, 20000, 60000}) {
+      while (deferred.cycles() < static_cast<uint32_t>(checkpoint)) deferred.Steps(1);
+      while (ticking.cycles() < static_cast<uint32_t>(checkpoint)) ticking.Steps(1);
+      ASSERT_EQ(deferred.cycles(), ticking.cycles());
+      for (uint32_t a : {0x0Bu, 0x15u, 0x20u, 0x21u, 0x22u})
+        EXPECT_EQ(deferred.reg(a), ticking.reg(a)) << checkpoint << " 0x" << std::hex << a;
+    }
+    EXPECT_GT(deferred.reg(0x22), 20);  // overflows seen, fewer than 256
+  }
+}
+
 // A write to TMR0 holds the count for the two cycles after it and clears a
 // partly counted prescaler, as on the device (gpsim agrees): the count read
 // every two cycles after a write, first without a prescaler, then at 1:4

@@ -65,6 +65,12 @@ uint8_t CTMR0::ReadCount(uint8_t) {
 void CTMR0::CatchUp() {
   if (!clock_) return;
   int32_t now = *clock_;
+  // The core catches up at the execution of a cycle, a clock after Timer0's
+  // tick: up to the next tick, its state is the one at the due clock.
+  if (deferring_ && now > synced_ && now >= due_clock() && now - due_clock() < 4) {
+    CatchUpAtDue(now);
+    return;
+  }
   if (now < synced_) {  // the clock restarted (a reset or an earlier state)
     synced_ = now;
     inhibit_until_ = 0;
@@ -87,6 +93,23 @@ void CTMR0::CatchUp() {
   }
   synced_ = now;
   UpdateTicks();
+}
+
+// CatchUp from the due clock to the tick after it (`now`), where the
+// increment that overflows the count has come (the due clock is the last
+// tick of the overflow, after any write's hold): the count and the
+// prescaler are 0, TMR0IF is set, and the next overflow is 256 increments
+// on from the next tick. What CatchUp and UpdateTicks work out the long
+// way; deferring_ answers for whether it may defer as Timer2's does (what
+// that asks changes only where UpdateTicks follows).
+void CTMR0::CatchUpAtDue(int32_t now) {
+  const int64_t next_tick = static_cast<int64_t>(due_clock()) + 4;
+  count_ = 0;
+  prescaler_count_ = 0;
+  if (intcon_) intcon_->Store(intcon_->value() | 0x04);
+  tmr0_->Store(0);
+  synced_ = now;
+  set_due_clock(DueAfterTicks(next_tick, TicksForIncrements(0x100, prescale_, 0)));
 }
 
 void CTMR0::UpdateTicks() {

@@ -39,6 +39,7 @@ class CTMR0 : public CPicPeripheral {
   // TMR0 brings it up to date.
   bool counting_clock() const { return bound_ && !(option_ & 0x20); }
   void UpdateTicks();
+  void CatchUpAtDue(int32_t now);
   const int32_t* clock_ = nullptr;
   int32_t synced_ = 0;
   // A write to TMR0 holds the count for the next two instruction cycles:
@@ -114,8 +115,10 @@ class CInterruptController : public CPicPeripheral {
     else
       EvaluateTick();
   }
-  // Tick while plain() and its byte is set.
-  SIM_ALWAYS_INLINE void TickPlain() { EvaluatePlain(); }
+  // Tick while plain() and its byte is set, leaving the byte to the
+  // caller: whether the tick reached a fixed point (the byte is then to be
+  // cleared, else to stay set).
+  bool TickPlain();
   bool WantsInstructionTicks() const override { return true; }
   void archive(CArcStream& stream) override;
 
@@ -214,16 +217,18 @@ SIM_ALWAYS_INLINE inline bool CInterruptController::Evaluate() {
   }
   bool p = false, p_next = false;
   if (pairs_ != 0) {
+    // The enabled flags of both pairs together, as they were and as they are.
     const uint8_t pie1 = peek(pie1_), pir1 = peek(pir1_);
-    p = (pie1 & previous_pir1_) != 0;
-    p_next = (pie1 & pir1) != 0;
+    unsigned enabled = pie1 & previous_pir1_, enabled_next = pie1 & pir1;
     previous_pir1_ = pir1;
     if (pairs_ == 2) {
       const uint8_t pie2 = peek(pie2_), pir2 = peek(pir2_);
-      p = p || (pie2 & previous_pir2_) != 0;
-      p_next = p_next || (pie2 & pir2) != 0;
+      enabled |= pie2 & previous_pir2_;
+      enabled_next |= pie2 & pir2;
       previous_pir2_ = pir2;
     }
+    p = enabled != 0;
+    p_next = enabled_next != 0;
   } else {
     p = p_next = (eeie_.Peek() && eeif_.Peek()) || (adie_.Peek() && adif_.Peek());
   }
@@ -234,6 +239,8 @@ SIM_ALWAYS_INLINE inline bool CInterruptController::Evaluate() {
 }
 
 SIM_ALWAYS_INLINE inline void CInterruptController::EvaluatePlain() { *inputs_changed_ = Evaluate<true>() ? 0 : 1; }
+
+SIM_ALWAYS_INLINE inline bool CInterruptController::TickPlain() { return Evaluate<true>(); }
 
 }  // namespace enh14
 }  // namespace sim
