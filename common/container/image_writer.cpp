@@ -1,5 +1,7 @@
 #include "container/image_writer.h"
 
+#include "container/container_format.h"
+
 namespace tarvix {
 namespace container {
 
@@ -32,6 +34,18 @@ size_t ImageWriter::PlaceholderU16() {
 void ImageWriter::PatchU16(size_t position, uint16_t value) {
   bytes_[position] = char(uint8_t(value));
   bytes_[position + 1] = char(uint8_t(value >> 8));
+}
+
+void ImageWriter::EmptyScopeHead(uint32_t scope_id) {
+  Tag(kTagScopeStart);
+  U32(scope_id);
+  Tag(kTagStructSection);
+  U16(0);
+  Tag(kTagEnd);
+  Tag(kTagVarSection);
+  U16(0);
+  Tag(kTagEnd);
+  Tag(kTagCode);
 }
 
 }  // namespace container

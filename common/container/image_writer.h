@@ -24,6 +24,12 @@ class ImageWriter {
   size_t PlaceholderU16();
   void PatchU16(size_t position, uint16_t value);
 
+  // The head of a scope block without types or variables, up to and with
+  // its code tag: what follows is the code section's count and elements.
+  // A code section too long for its 16-bit count goes on in such a block
+  // nested in its last place.
+  void EmptyScopeHead(uint32_t scope_id);
+
   size_t size() const { return bytes_.size(); }
   const std::string& bytes() const { return bytes_; }
   std::string& bytes() { return bytes_; }

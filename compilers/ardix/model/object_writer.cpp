@@ -169,15 +169,7 @@ bool CloseCodeSection(ImageWriter& out, size_t count_at, const std::vector<Secti
   const std::string tail = bytes.substr(tail_at);
   bytes.resize(tail_at);
   for (size_t k = 0; k < blocks.size(); ++k) {
-    out.Tag(container::kTagScopeStart);
-    out.U32(AllocObjectId());
-    out.Tag(container::kTagStructSection);
-    out.U16(0);
-    out.Tag(container::kTagEnd);
-    out.Tag(container::kTagVarSection);
-    out.U16(0);
-    out.Tag(container::kTagEnd);
-    out.Tag(container::kTagCode);
+    out.EmptyScopeHead(AllocObjectId());
     out.U16(uint16_t(blocks[k].second));
     const size_t from = entries[blocks[k].first].start - tail_at;
     const size_t to =

@@ -83,15 +83,7 @@ void CodeSection::MakeRoom(uint32_t entries) {
   if (entries_ + entries < kMaxSectionEntries) return;
   ++entries_;
   outer_.push_back(SOpenSection{count_at_, entries_});
-  out_.Tag(container::kTagScopeStart);
-  out_.U32(NewObjectId());
-  out_.Tag(container::kTagStructSection);
-  out_.U16(0);
-  out_.Tag(container::kTagEnd);
-  out_.Tag(container::kTagVarSection);
-  out_.U16(0);
-  out_.Tag(container::kTagEnd);
-  out_.Tag(container::kTagCode);
+  out_.EmptyScopeHead(NewObjectId());
   count_at_ = out_.PlaceholderU16();
   entries_ = 0;
 }
