@@ -3,6 +3,7 @@
 // the core and its Timer0, PORTB and EEPROM checked directly.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -607,6 +608,12 @@ void ReadCountsEachPhase(int, int) {
   g_ticking_core->map().Peek(0x16);
 }
 void NoWatch(void*, int, CRegister*) {}
+// Watches on the registers keep the timers behind them ticking.
+void KeepTicking(Enh14& sim, std::initializer_list<uint32_t> registers) {
+  sim.core().BeforeObserversChange();
+  for (uint32_t a : registers) sim.core().map().at(a)->watch_observers().push_back({nullptr, &NoWatch, 0});
+  sim.core().AfterObserversChange();
+}
 }  // namespace
 
 // Timer0 and Timer1 counting the instruction clock defer their increments
@@ -636,9 +643,7 @@ TEST(Enh14Timer0, DeferredTimersAgreeWithTickingOnes) {
   ASSERT_TRUE(ticking.Load("p16f1823", kBody));
   g_ticking_core = &ticking.core();
   ticking.core().clock_callbacks().push_back({&ReadCountsEachPhase, 0});
-  ticking.core().BeforeObserversChange();
-  for (uint32_t a : {0x15u, 0x16u}) ticking.core().map().at(a)->watch_observers().push_back({nullptr, &NoWatch, 0});
-  ticking.core().AfterObserversChange();
+  KeepTicking(ticking, {0x15, 0x16});
   const uint32_t kAddresses[] = {0x15, 0x16, 0x17, 0x0B, 0x11, 0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27};
   for (int checkpoint : {10, 1000, 20000, 70000, 300000}) {
     while (deferred.cycles() < static_cast<uint32_t>(checkpoint)) deferred.Steps(1);
@@ -667,9 +672,7 @@ TEST(Enh14Timer0, OverflowsWithoutReadsAgreeWithTickingOnes) {
     Enh14 deferred(d), ticking(d);
     ASSERT_TRUE(deferred.Load("p16f1823", body));
     ASSERT_TRUE(ticking.Load("p16f1823", body));
-    ticking.core().BeforeObserversChange();
-    ticking.core().map().at(0x15)->watch_observers().push_back({nullptr, &NoWatch, 0});
-    ticking.core().AfterObserversChange();
+    KeepTicking(ticking, {0x15});
     for (int checkpoint : {1000, 20000, 60000}) {
       while (deferred.cycles() < static_cast<uint32_t>(checkpoint)) deferred.Steps(1);
       while (ticking.cycles() < static_cast<uint32_t>(checkpoint)) ticking.Steps(1);
@@ -955,9 +958,7 @@ TEST(Enh14Interrupts, TimersDueTogetherAgreeWithTickingOnes) {
   Enh14 calm(d), ticking(d);
   ASSERT_TRUE(calm.Load("p16f1823", kBody));
   ASSERT_TRUE(ticking.Load("p16f1823", kBody));
-  ticking.core().BeforeObserversChange();
-  for (uint32_t a : {0x15u, 0x16u, 0x1Au}) ticking.core().map().at(a)->watch_observers().push_back({nullptr, &NoWatch, 0});
-  ticking.core().AfterObserversChange();
+  KeepTicking(ticking, {0x15, 0x16, 0x1A});
   ExpectCalmRunAsStepped(calm, ticking, {0x0B, 0x11, 0x15, 0x16, 0x17, 0x1A, 0x70, 0x71, 0x72, 0x73, 0x74, 0x76}, 0x73,
                          0x72);
 }
