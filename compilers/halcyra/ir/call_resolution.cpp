@@ -119,23 +119,16 @@ bool NamesVolatile(const OperandPtr& operand) {
 
 // The pointer's value points at volatile, though its type is the plain
 // pointer: it is the address of a volatile object, or a pointer declared
-// to point at volatile ("volatile u8 *p", "vu8 *p"). The chains followed
-// are as deep as the expression, which the parse bounds.
+// to point at volatile ("volatile u8 *p", "vu8 *p").
 bool PointsAtVolatile(const OperandPtr& pointer) {
-  if (!pointer) return false;
-  std::shared_ptr<IOperation> operation = pointer->get_operation();
-  if (auto* address = dynamic_cast<CAddressOperation*>(operation.get()))
-    return NamesVolatile(address->GetOperand());
   // An element further on or back ("va + 1", "p - 2") lies in the same object.
-  if (auto* sum = dynamic_cast<CAddOperation*>(operation.get()))
-    return PointsAtVolatile(sum->GetLeft()) || PointsAtVolatile(sum->GetRight());
-  if (auto* difference = dynamic_cast<CSubOperation*>(operation.get()))
-    return PointsAtVolatile(difference->GetLeft());
-  auto named = std::dynamic_pointer_cast<CVarOperand>(Resolved(pointer));
-  std::shared_ptr<CVar> variable = named && !named->is_indirect() ? named->GetVar() : nullptr;
-  DatatypePtr type = variable ? variable->get_type() : nullptr;
-  return type && type->is_pointer() && named->get_offset() == 0 &&
-         (variable->is_written_volatile() || names_volatile_typedef(*type));
+  return PointerReaches(pointer, &NamesVolatile, [](const OperandPtr& pointer) {
+    auto named = std::dynamic_pointer_cast<CVarOperand>(Resolved(pointer));
+    std::shared_ptr<CVar> variable = named && !named->is_indirect() ? named->GetVar() : nullptr;
+    DatatypePtr type = variable ? variable->get_type() : nullptr;
+    return type && type->is_pointer() && named->get_offset() == 0 &&
+           (variable->is_written_volatile() || names_volatile_typedef(*type));
+  });
 }
 
 bool EvaluateTemplateArguments(const std::vector<TemplateArgument>& arguments,

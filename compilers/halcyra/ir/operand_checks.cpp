@@ -173,18 +173,12 @@ bool ReachesInsideConst(const OperandPtr& operand) {
 // ("const char *q", "struct pt const *s"), or it is the address of a const
 // object, an element further on or back of one, or a const array.
 bool PointsAtConst(const OperandPtr& pointer) {
-  if (!pointer) return false;
-  std::shared_ptr<IOperation> operation = pointer->get_operation();
-  if (auto* address = dynamic_cast<CAddressOperation*>(operation.get()))
-    return NamesConstObject(address->GetOperand());
-  if (auto* sum = dynamic_cast<CAddOperation*>(operation.get()))
-    return PointsAtConst(sum->GetLeft()) || PointsAtConst(sum->GetRight());
-  if (auto* difference = dynamic_cast<CSubOperation*>(operation.get()))
-    return PointsAtConst(difference->GetLeft());
-  OperandPtr value = Resolved(pointer);
-  std::shared_ptr<CVar> variable = operation ? nullptr : VariableOf(value);
-  if (variable && !variable->is_not_array()) return IsReadOnlyType(variable->get_type());
-  return value && LevelIsReadOnly(value->get_type(), ValueDepth(value) + 1);
+  return PointerReaches(pointer, &NamesConstObject, [](const OperandPtr& pointer) {
+    OperandPtr value = Resolved(pointer);
+    std::shared_ptr<CVar> variable = pointer->get_operation() ? nullptr : VariableOf(value);
+    if (variable && !variable->is_not_array()) return IsReadOnlyType(variable->get_type());
+    return value && LevelIsReadOnly(value->get_type(), ValueDepth(value) + 1);
+  });
 }
 
 // The object the access starts from ("q" of "*(q + 1)", "s" of "s->a"):
@@ -283,6 +277,18 @@ void PropagateInitialised(const OperandPtr& operand, const std::shared_ptr<CScop
   std::shared_ptr<CVar> parameter = function->find_var_by_id(source, true);
   if (!parameter) parameter = function->find_param_by_id(source, true);
   if (parameter && parameter->is_initialised()) variable->set_initialised(true);
+}
+
+bool PointerReaches(const OperandPtr& pointer, bool (*object)(const OperandPtr&),
+                    bool (*value)(const OperandPtr&)) {
+  if (!pointer) return false;
+  std::shared_ptr<IOperation> operation = pointer->get_operation();
+  if (auto* address = dynamic_cast<CAddressOperation*>(operation.get())) return object(address->GetOperand());
+  if (auto* sum = dynamic_cast<CAddOperation*>(operation.get()))
+    return PointerReaches(sum->GetLeft(), object, value) || PointerReaches(sum->GetRight(), object, value);
+  if (auto* difference = dynamic_cast<CSubOperation*>(operation.get()))
+    return PointerReaches(difference->GetLeft(), object, value);
+  return value(pointer);
 }
 
 bool IsRomOperand(const OperandPtr& operand) {

@@ -54,6 +54,13 @@ OperandPtr CheckPointerOperand(const std::shared_ptr<IContext>& context,
 void PropagateInitialised(const OperandPtr& operand, const std::shared_ptr<CScope>& function,
                           const SCloneMap& clones);
 bool IsRomOperand(const OperandPtr& operand);
+// What a pointer's value points at, followed through the forms that stay
+// in one object: for "&x" the answer of `object` for x, for a sum that of
+// either side, for a difference that of its left; for any other value the
+// answer of `value` for the pointer. The chains followed are as deep as
+// the expression, which the parse bounds.
+bool PointerReaches(const OperandPtr& pointer, bool (*object)(const OperandPtr&),
+                    bool (*value)(const OperandPtr&));
 // Whether the list holds a record the processor executes (codes 3..255 and
 // 0x2000..0xEFFF), not only pseudo-operations.
 bool HasMachineInstruction(const InstrList& code);
