@@ -1,9 +1,12 @@
 #include "driver/compile_file.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -69,6 +72,25 @@ class abandon_on_stop {
   std::shared_ptr<CGlobal_Scope> scope_;
   const bool at_exit_;
 };
+
+// A unit's symbols fill tens of megabytes in small blocks: with the
+// system's small pages, taking them in (a page fault for every 4 KB) cost
+// a fifth of the processor time of a small program's compile, most of it
+// reading the system header. A worker's blocks come from the heap of its
+// thread's malloc arena, a reservation of 64 MB aligned to its size; that
+// reservation is offered huge pages, which the kernel takes in two
+// megabytes at a time. A large unit goes on into further heaps, which
+// keep small pages. Where the heap is not such a reservation the advice
+// only changes the page size of what lies there.
+void offer_huge_pages_to_thread_heap() {
+  constexpr uintptr_t kHeapReservation = uintptr_t(64) * 1024 * 1024;
+  static_assert(sizeof(void*) == 8, "the 64 MB heap reservation is that of 64-bit processes");
+  void* block = std::malloc(64);
+  if (!block) return;
+  const uintptr_t heap = reinterpret_cast<uintptr_t>(block) & ~(kHeapReservation - 1);
+  std::free(block);
+  madvise(reinterpret_cast<void*>(heap), kHeapReservation, MADV_HUGEPAGE);
+}
 
 }  // namespace
 
@@ -210,6 +232,7 @@ std::string object_file_name(const std::string& input_path, const std::string& e
 }
 
 void compile_file(In* job) {
+  offer_huge_pages_to_thread_heap();
   const ScopedObjectIdRange ids(job->first_object_id);
   const uint32_t errors_before = errors_on_this_thread();
   bool written = false;

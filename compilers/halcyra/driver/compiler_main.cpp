@@ -1,5 +1,6 @@
 #include "driver/compiler_main.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -147,8 +148,12 @@ void queue_summary(uint64_t start) {
 }
 
 // One phase on a pool of its own. Workers that cannot be started (their
-// large stacks) end the phase with a message, not the process.
+// large stacks) end the phase with a message, not the process. A worker
+// beyond the number of files would only be started and ended: with one
+// file, starting and ending the idle ones took a third of the processor
+// time of a small compile.
 void run_phase(int workers, const CMyThreadPool::JobFunction& job, std::vector<In>* jobs) {
+  workers = static_cast<int>(std::min<size_t>(static_cast<size_t>(std::max(workers, 1)), jobs->size()));
   try {
     CMyThreadPool pool(workers, job);
     pool.run(jobs->data(), jobs->data() + jobs->size());
