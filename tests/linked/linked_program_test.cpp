@@ -338,6 +338,131 @@ TEST_F(LinkedProgram, ClassTemplateInstancesKeepTheirLayoutsAcrossObjects) {
     EXPECT_EQ(e.second, values.count(e.first) ? values.at(e.first) : 0x100u) << "byte at " << e.first;
 }
 
+// Methods of class template instances, defined in the class, called for
+// box<u8> and box<u16> in two objects that each make both instances, one
+// of them through typedef names: every call links to a body of its own
+// instance (each went out as a prototype beside a body of another name).
+TEST_F(LinkedProgram, ClassTemplateMethodsLinkAcrossObjects) {
+  const std::string device = "PIC18F452";
+  const std::string templ =
+      "#include <system.h>\ntypedef unsigned char u8;\ntypedef unsigned int u16;\n"
+      "template <class T> class box {\npublic:\n    T v;\n    T get() { return v; }\n"
+      "    void put(T x) { v = x + 1; }\n};\n";
+  ASSERT_TRUE(platform::WriteFileAtomically(
+      folder_ + "/other.c",
+      templ + "u8 low(box<u8> *p) { p->put(p->get() + 2); return p->get(); }\n"
+              "u16 high(box<unsigned int> *p) { p->put(0x4000); return p->get(); }\n"));
+  ASSERT_TRUE(platform::WriteFileAtomically(
+      folder_ + "/main.c",
+      templ + "u8 low(box<unsigned char> *p);\nu16 high(box<u16> *p);\n"
+              "box<u8> b;\nbox<u16> w;\nu8 r0, r2;\nu16 r1, r3;\n"
+              "void main(void)\n{\n    b.put(5);\n    w.put(0x1233);\n    r0 = b.get();\n"
+              "    r1 = w.get();\n    r2 = low(&b);\n    r3 = high(&w);\n    while (1)\n        ;\n}\n"));
+  const std::string bin = TARVIX_BIN_DIR;
+  for (const char* level : {"-O0", ""}) {
+    std::vector<std::string> objects;
+    for (const char* source : {"main.c", "other.c"}) {
+      std::vector<std::string> argv = {bin + "/ardix++_pic18", "-t", device, source};
+      if (*level) argv.insert(argv.begin() + 3, level);
+      ToolRun compiled = RunIn(folder_, argv);
+      ASSERT_EQ(0, compiled.code) << level << compiled.output;
+    }
+    std::vector<std::string> argv = {bin + "/lintrel_picmicro", "-t", device, "-ld", bin + "/lib/",
+                                     "libc.pic18.lib", "main.obj", "other.obj", "-p", "prog"};
+    if (*level) argv.push_back(level);
+    ToolRun linked = RunIn(folder_, argv);
+    ASSERT_EQ(0, linked.code) << level << linked.output;
+    const std::map<std::string, unsigned> equs = EquAddresses(ReadText(folder_ + "/prog.asm"));
+    ASSERT_TRUE(equs.count("gbl_r0") && equs.count("gbl_r1") && equs.count("gbl_r2") && equs.count("gbl_r3"));
+    const unsigned r0 = equs.at("gbl_r0"), r1 = equs.at("gbl_r1"), r2 = equs.at("gbl_r2"), r3 = equs.at("gbl_r3");
+    const std::pair<unsigned, unsigned> expected[] = {
+        {r0, 6}, {r1, 0x34}, {r1 + 1, 0x12}, {r2, 9}, {r3, 0x01}, {r3 + 1, 0x40}};
+    std::vector<unsigned> addresses;
+    for (const auto& e : expected) addresses.push_back(e.first);
+    const std::map<unsigned, unsigned> values = RunGpsim(device, 50000, addresses);
+    for (const auto& e : expected)
+      EXPECT_EQ(e.second, values.count(e.first) ? values.at(e.first) : 0x100u) << level << " byte at " << e.first;
+  }
+}
+
+// A static member of a class template instance is the instance's own:
+// box<unsigned char>::count and box<unsigned int>::count are two variables
+// (both were asked for as box$count), defined here by a second object.
+TEST_F(LinkedProgram, StaticMembersOfClassTemplateInstancesAreTheirOwn) {
+  const std::string device = "PIC18F452";
+  ASSERT_TRUE(platform::WriteFileAtomically(
+      folder_ + "/prog.c",
+      "#include <system.h>\n"
+      "template <class T> class box { public: static T count; T v; };\n"
+      "typedef unsigned int u16;\n"
+      "box<unsigned char> a;\nbox<u16> b;\nunsigned char r0;\nunsigned int r1;\n"
+      "void main(void)\n{\n    a.count = 3;\n    b.count = 0x1234;\n    r0 = a.count;\n"
+      "    r1 = b.count;\n    while (1)\n        ;\n}\n"));
+  ToolRun compiled = RunIn(folder_, {std::string(TARVIX_BIN_DIR) + "/ardix++_pic18", "-t", device, "prog.c"});
+  ASSERT_EQ(0, compiled.code) << compiled.output;
+  TestObject statics;
+  statics.file_name = "statics.c";
+  statics.types = BuiltInTestTypes();
+  statics.globals = {{0x2001, "box<unsigned char>$count", 0xF0000001},
+                     {0x2002, "box<unsigned int>$count", 0xF0000007}};
+  WriteObject("statics.obj", statics);
+  const std::string bin = TARVIX_BIN_DIR;
+  ToolRun linked = RunIn(folder_, {bin + "/lintrel_picmicro", "-t", device, "-ld", bin + "/lib/",
+                                   "libc.pic18.lib", "prog.obj", "statics.obj", "-p", "prog"});
+  ASSERT_EQ(0, linked.code) << linked.output;
+  const std::map<std::string, unsigned> equs = EquAddresses(ReadText(folder_ + "/prog.asm"));
+  ASSERT_TRUE(equs.count("gbl_r0") && equs.count("gbl_r1"));
+  const unsigned r0 = equs.at("gbl_r0"), r1 = equs.at("gbl_r1");
+  const std::map<unsigned, unsigned> values = RunGpsim(device, 50000, {r0, r1, r1 + 1});
+  EXPECT_EQ(3u, values.count(r0) ? values.at(r0) : 0x100u);
+  EXPECT_EQ(0x34u, values.count(r1) ? values.at(r1) : 0x100u);
+  EXPECT_EQ(0x12u, values.count(r1 + 1) ? values.at(r1 + 1) : 0x100u);
+}
+
+// An asm statement written on one line with the braces around it, as a
+// statement and as a block, compiles to the code it has written over
+// several lines (its text took the closing brace and the unit was refused).
+TEST_F(LinkedProgram, AsmOnOneLineCompilesAsOnSeveralLines) {
+  const struct {
+    const char* one_line;
+    const char* several_lines;
+  } forms[] = {
+      {"    while (1) { asm clrwdt }\n", "    while (1) {\n        asm clrwdt\n    }\n"},
+      {"    while (1) { asm { clrwdt } }\n", "    while (1) {\n        asm {\n            clrwdt\n        }\n    }\n"},
+      {"    if (r) { asm { movlw 7 } }\n    asm { movwf _r }\n    while (1)\n        ;\n",
+       "    if (r) {\n        asm {\n            movlw 7\n        }\n    }\n    asm {\n        movwf _r\n    }\n"
+       "    while (1)\n        ;\n"},
+  };
+  const struct {
+    const char* compiler;
+    const char* device;
+    const char* library;
+  } targets[] = {{"ardix_pic18", "PIC18F452", "libc.pic18.lib"},
+                 {"ardix++_pic18", "PIC18F452", "libc.pic18.lib"},
+                 {"ardix++_pic16", "PIC16F877A", "libc.pic16.lib"}};
+  const std::string bin = TARVIX_BIN_DIR;
+  for (const auto& target : targets) {
+    for (const auto& form : forms) {
+      std::string hex[2];
+      for (int k = 0; k < 2; ++k) {
+        const std::string tag = std::string(target.compiler) + ": " + (k ? form.several_lines : form.one_line);
+        ASSERT_TRUE(platform::WriteFileAtomically(
+            folder_ + "/prog.c", std::string("#include <system.h>\nunsigned char r;\nvoid main(void)\n{\n"
+                                             "    r = PORTB;\n") +
+                                     (k ? form.several_lines : form.one_line) + "}\n"));
+        ToolRun compiled = RunIn(folder_, {bin + "/" + target.compiler, "-t", target.device, "prog.c"});
+        ASSERT_EQ(0, compiled.code) << tag << compiled.output;
+        ToolRun linked = RunIn(folder_, {bin + "/lintrel_picmicro", "-t", target.device, "-ld", bin + "/lib/",
+                                         target.library, "prog.obj", "-p", "prog"});
+        ASSERT_EQ(0, linked.code) << tag << linked.output;
+        hex[k] = ReadText(Hex());
+        ASSERT_FALSE(hex[k].empty()) << tag;
+      }
+      EXPECT_EQ(hex[1], hex[0]) << target.compiler << ": " << form.one_line;
+    }
+  }
+}
+
 // The device header declares the special function registers the linker
 // also names for itself (STATUS, PRODL, FSR0L...): the same register at the
 // same address links as one.

@@ -12,8 +12,8 @@
 namespace tarvix {
 namespace ardix {
 
-// The text of one line, up to its end or to where "asm" or "_asm" begins;
-// it never begins with the "}" that closes a block.
+// The text of one line of a pragma, up to its end or to where "asm" or
+// "_asm" begins; it never begins with a "}".
 inline auto AsmLineText() {
   using sc::anychar_p;
   using sc::eol_p;
@@ -51,8 +51,23 @@ struct asm_str_line_grammar : public sc::grammar<asm_str_line_grammar> {
   };
 };
 
-const asm_line_grammar& AsmLineGrammar();
 const asm_str_line_grammar& AsmStrLineGrammar();
+
+// The text of one line of an asm statement, which ends at the "}" that
+// closes the block it stands in, so that "{ asm clrwdt }" and
+// "asm { clrwdt }" may be written on one line; a "}" of a comment is the
+// comment's.
+inline auto AsmStatementLineText() {
+  using sc::anychar_p;
+  using sc::eol_p;
+  // "//" as two characters, as the line's other characters are taken.
+  auto slashes = sc::ch_p('/') >> sc::ch_p('/');
+  auto comment = (sc::ch_p(';') | slashes) >>
+                 *(anychar_p - eol_p - sc::str_p("asm") - sc::str_p("_asm"));
+  auto code = anychar_p - eol_p - sc::ch_p('}') - sc::ch_p(';') - slashes;
+  return sc::lexeme_d[(code >> *(code - sc::str_p("asm") - sc::str_p("_asm")) >> !comment) |
+                      comment];
+}
 
 struct asm_statement_grammar : public sc::grammar<asm_statement_grammar> {
   template <typename ScannerT>
@@ -62,17 +77,20 @@ struct asm_statement_grammar : public sc::grammar<asm_statement_grammar> {
       UNDERSCORE_ASM = sc::lexeme_d[sc::str_p("_asm") >> not_ahead(WordTailSet())];
       // Inside a block a line that begins with "_" is a line like any other:
       // taken as empty it would match again at the same place for ever.
-      block_line = AsmLineText();
+      block_line = AsmStatementLineText();
+      // A line that begins with "_" is empty, as asm_line_grammar takes it.
+      rest_of_line = ahead(sc::ch_p('_')) | AsmStatementLineText();
       asm_statement = (ASM | UNDERSCORE_ASM) >>
                       ((drop_d[tok_p('{')] >> *block_line >> tok_p('}')) |
                        (drop_d[tok_p('(')] >> AsmStrLineGrammar() >> tok_p(')')) |
-                       AsmLineGrammar());
+                       rest_of_line);
     }
     template <int Id>
     using tagged = sc::rule<ScannerT, sc::parser_context<>, sc::parser_tag<Id>>;
     tagged<ASM_ID> ASM;
     tagged<UNDERSCORE_ASM_ID> UNDERSCORE_ASM;
     tagged<asm_line_ID> block_line;
+    tagged<asm_line_ID> rest_of_line;
     tagged<asm_statement_ID> asm_statement;
     const tagged<asm_statement_ID>& start() const { return asm_statement; }
   };

@@ -9,11 +9,6 @@
 namespace tarvix {
 namespace ardix {
 
-const asm_line_grammar& AsmLineGrammar() {
-  static const asm_line_grammar grammar;
-  return grammar;
-}
-
 const asm_str_line_grammar& AsmStrLineGrammar() {
   static const asm_str_line_grammar grammar;
   return grammar;

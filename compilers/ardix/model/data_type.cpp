@@ -466,8 +466,9 @@ CFunction* CDataType::FindMethod(const std::string& name, const std::vector<CVar
                                  bool destructor) const {
   CStructDataType* st = Struct();
   if (!st) return nullptr;
-  std::string key =
-      WithoutTypeKeyword(MangleFunctionName(destructor ? st->name : name, args, nullptr));
+  // The methods of a class template's instance carry its arguments.
+  std::string key = WithoutTypeKeyword(MangleFunctionName(
+      destructor ? st->name : name, args, HasTemplateArgs() ? &template_info.args : nullptr));
   if (destructor) key = "~" + key;
   for (CFunction* method : st->methods)
     if (method->owner_class == this && HasMangledName(*method, key)) return method;

@@ -117,7 +117,11 @@ CFunction* CGlobalScope::FindFunctionById(uint32_t function_id) const {
 CFunction* CGlobalScope::FindFunction(const std::string& name, const std::vector<CVar*>* params,
                                       const CDataType* owner, bool destructor) const {
   std::string key = WithoutTypeKeyword(name);
-  if (params) key = MangleFunctionName(key, *params, nullptr);
+  // A method of a class template's instance carries the instance's
+  // arguments in its mangled name: the method's body is to find the method
+  // its class declared.
+  const TemplArgList* args = owner && owner->HasTemplateArgs() ? &owner->template_info.args : nullptr;
+  if (params) key = MangleFunctionName(key, *params, args);
   if (destructor) key = "~" + key;
   for (CFunction* function : functions)
     if (function->owner_class == owner && HasMangledName(*function, key)) return function;

@@ -28,10 +28,14 @@ namespace {
 // Longest path the absolute form of a source name may take.
 constexpr size_t kMaxPathLength = 512;
 
-// "Box$count" for a member count of the class Box.
+// "Box$count" for a member count of the class Box; "box<unsigned char>$count"
+// for one of an instance of a class template, which each instance has of
+// its own.
 std::string MemberName(const CDataType* owner_class, const std::string& name) {
   if (!owner_class) return name;
-  return WithoutTypeKeyword(owner_class->GetText(0)) + "$" + name;
+  const std::string& owner =
+      owner_class->object_name.empty() ? owner_class->GetText(0) : owner_class->object_name;
+  return WithoutTypeKeyword(owner) + "$" + name;
 }
 
 bool IsRegisterId(uint32_t id) {
