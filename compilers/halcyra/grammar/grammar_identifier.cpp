@@ -1,6 +1,8 @@
 #include "grammar/grammar_identifier.h"
 
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include <boost/phoenix.hpp>
 
@@ -13,7 +15,7 @@ namespace halcyra {
 bool str_builder_impl(char first, const std::vector<char>& rest, std::string* text) {
   text->assign(1, first);
   text->append(rest.begin(), rest.end());
-  if (keyword_table().count(*text) == 0) return true;
+  if (!is_keyword(*text)) return true;
   // The caller's text must not keep a word that was no identifier.
   text->clear();
   return false;
@@ -71,11 +73,16 @@ struct identifier_word_parser : qi::primitive_parser<identifier_word_parser> {
     if (!take(at, last, true, &text)) return false;
     while (take(at, last, false, &text)) {
     }
-    if (keyword_table().count(text) != 0) {
+    if (is_keyword(text)) {
       boost::spirit::traits::assign_to(std::string(), attr);
       return false;
     }
-    boost::spirit::traits::assign_to(text, attr);
+    // Moved, not copied, into a text attribute: every identifier of a
+    // parse comes this way.
+    if constexpr (std::is_same<Attribute, std::string>::value)
+      attr = std::move(text);
+    else
+      boost::spirit::traits::assign_to(text, attr);
     first = at;
     return true;
   }

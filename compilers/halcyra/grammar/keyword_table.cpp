@@ -26,9 +26,28 @@ std::unordered_set<std::string> fill_keyword_table() {
 // Built during static start-up, before any thread parses.
 const std::unordered_set<std::string> g_keywords = fill_keyword_table();
 
+// Which first characters begin a reserved word of which length.
+constexpr size_t kLongestWord = 16;
+struct SWordShapes {
+  bool taken[256][kLongestWord + 1] = {};
+  SWordShapes() {
+    for (const char* word : kReservedWords) {
+      const size_t length = std::char_traits<char>::length(word);
+      if (length <= kLongestWord) taken[static_cast<unsigned char>(word[0])][length] = true;
+    }
+  }
+};
+const SWordShapes g_shapes;
+
 }  // namespace
 
 const std::unordered_set<std::string>& keyword_table() { return g_keywords; }
+
+bool is_keyword(const std::string& word) {
+  if (word.empty() || word.size() > kLongestWord) return g_keywords.count(word) != 0;
+  if (!g_shapes.taken[static_cast<unsigned char>(word[0])][word.size()]) return false;
+  return g_keywords.count(word) != 0;
+}
 
 }  // namespace halcyra
 }  // namespace tarvix

@@ -9,6 +9,9 @@ namespace tarvix {
 namespace halcyra {
 
 const std::unordered_set<std::string>& keyword_table();
+// The word is in keyword_table(); most identifiers are told apart by their
+// first character and length alone, without hashing them.
+bool is_keyword(const std::string& word);
 
 }  // namespace halcyra
 }  // namespace tarvix

@@ -219,7 +219,11 @@ TEST(HalcyraIdentifier, ReservedWordsAndOperatorNames) {
                {"_asm", nullptr},   {"__asm", "__asm"},   {"operator", nullptr},
                {"operators", "operators"}, {"class", "class"}, {"offset", "offset"},
                {"_", "_"},          {"$a1", "$a1"},       {"1a", nullptr},
-               {"ab cd", "ab"}};
+               {"ab cd", "ab"},
+               // The shortest and longest reserved words, and words of a
+               // reserved word's first letter and length.
+               {"or", nullptr},     {"_I", nullptr},      {"reinterpret_cast", nullptr},
+               {"ox", "ox"},        {"ant", "ant"},       {"reinterpret_casts", "reinterpret_casts"}};
   grammar_identifier identifier;
   for (const Case& c : cases) {
     std::string value, rest;

@@ -32,19 +32,28 @@ StackBounds this_thread_stack() {
   return bounds;
 }
 
-thread_local const StackBounds stack = this_thread_stack();
+// Plain values, filled on each thread's first question: the guard is
+// asked on every descent of the parse, and a thread-local initialised by a
+// call is read through a wrapper call every time.
+thread_local StackBounds stack;
+thread_local size_t reserve = 0;
+thread_local bool stack_known = false;
 thread_local bool exhausted = false;
 
 }  // namespace
 
 bool parse_stack_room(const position_range& at) {
   if (exhausted) return false;
+  if (!stack_known) {
+    stack = this_thread_stack();
+    // A quarter of the stack stays for what runs between two guarded rules
+    // and for the walks of what the parse built.
+    reserve = std::max<size_t>(stack.size / 4, size_t(1) << 20);
+    stack_known = true;
+  }
   if (stack.low == 0) return true;
   char marker = 0;
   const uintptr_t position = reinterpret_cast<uintptr_t>(&marker);
-  // A quarter of the stack stays for what runs between two guarded rules
-  // and for the walks of what the parse built.
-  const size_t reserve = std::max<size_t>(stack.size / 4, size_t(1) << 20);
   if (position > stack.low && position - stack.low >= reserve) return true;
   exhausted = true;
   report_error_at(at.begin(), "expression too deeply nested");

@@ -158,8 +158,10 @@ bool CScope::find_link(ESymbolKind kind, ScopePtr* found, uint16_t* distance) co
     case ELinkAnswer::kHolder: return true;
     case ELinkAnswer::kStale: break;
   }
-  // Walk out to the first holder or to a scope whose link is current.
-  std::vector<ScopePtr> passed;
+  // Walk out to the first holder or to a scope whose link is current. A
+  // new scope asks once per kind, and the walk from it rarely passes more
+  // than a few new scopes: they are kept without a heap block.
+  boost::container::small_vector<ScopePtr, 4> passed;
   ScopePtr answer;
   uint16_t steps = 1;
   bool none = true;
@@ -192,7 +194,7 @@ bool CScope::find_link(ESymbolKind kind, ScopePtr* found, uint16_t* distance) co
   for (size_t k = 0; k < passed.size(); ++k)
     keep(*passed[k], static_cast<uint16_t>(steps - 1 - k));
   if (none) return false;
-  *found = answer;
+  *found = std::move(answer);
   *distance = steps;
   return true;
 }
@@ -220,7 +222,10 @@ bool CScope::forget_own_links() {
 ScopePtr CScope::get_ancestor_holding(ESymbolKind kind) const {
   ScopePtr next;
   uint16_t distance = 0;
-  return find_link(kind, &next, &distance) ? next : nullptr;
+  // Returned as it is, not copied out of a conditional: asked for every
+  // template and owner look-up.
+  if (!find_link(kind, &next, &distance)) return nullptr;
+  return next;
 }
 
 AncestorChain CScope::get_ancestors_holding(ESymbolKind kind) const {
@@ -1036,12 +1041,28 @@ void IMemeberContainer::copy_members(const IMemeberContainer& source) {
 
 // Units.
 
-void IUnitContainer::add_unit(const SUnit& unit) {
+void IUnitContainer::prepare_unit(const SUnit& unit) {
   if (has_deferred_units()) make_deferred_units();
   if ((unit.kind == kScopeUnit || unit.kind == kFunctionUnit) && unit.scope)
     unit.scope->set_parent(scope()->as_scope());
+}
+
+// Most scopes hold a few units: room for four at the first spares the
+// regrowth from one to two and from two to four.
+constexpr size_t kFirstUnitRoom = 4;
+
+void IUnitContainer::add_unit(const SUnit& unit) {
+  prepare_unit(unit);
   std::unique_lock<ObjectLock> change(lock_);
+  if (units_.capacity() == 0) units_.reserve(kFirstUnitRoom);
   units_.push_back(unit);
+}
+
+void IUnitContainer::add_unit(SUnit&& unit) {
+  prepare_unit(unit);
+  std::unique_lock<ObjectLock> change(lock_);
+  if (units_.capacity() == 0) units_.reserve(kFirstUnitRoom);
+  units_.push_back(std::move(unit));
 }
 
 std::vector<SUnit> IUnitContainer::get_units() const {

@@ -281,6 +281,7 @@ class IUnitContainer : public IContainer<IUnitContainer> {
   using IContainer::IContainer;
   // A nested scope becomes this scope's.
   void add_unit(const SUnit& unit);
+  void add_unit(SUnit&& unit);
   std::vector<SUnit> get_units() const;
   size_t unit_count() const;
   // Turns a jump to a placed label into its resolved form; false after an
@@ -295,6 +296,8 @@ class IUnitContainer : public IContainer<IUnitContainer> {
 
  private:
   void make_deferred_units() const;
+  // Makes the deferred units, and a nested scope of the unit this scope's.
+  void prepare_unit(const SUnit& unit);
   mutable std::vector<SUnit> units_;
   mutable std::shared_ptr<IDeferredUnits> maker_;
   mutable std::atomic<bool> deferred_{false};

@@ -63,16 +63,16 @@ bool is_specialisation(const SCandidate& candidate) { return candidate.specialis
 
 // An error and one tab line per listed candidate.
 void report_instances(const my_position_iterator& position, const char* what,
-                      const std::string& name, const std::vector<SCandidate>& listed,
+                      const std::string& name, const std::vector<const SCandidate*>& listed,
                       bool with_position) {
   report_error_at(position, what, name.c_str(), "' found");
-  for (const SCandidate& entry : listed) {
+  for (const SCandidate* entry : listed) {
     std::string line = "\t";
     if (with_position) {
-      line += position_to_string(entry.scope->get_source_range().begin) + ": " +
-              entry.templ->text(entry.scope->get_name().c_str());
+      line += position_to_string(entry->scope->get_source_range().begin) + ": " +
+              entry->templ->text(entry->scope->get_name().c_str());
     } else {
-      line += entry.scope->get_text(0);
+      line += entry->scope->get_text(0);
     }
     report_info(line.c_str());
   }
@@ -90,18 +90,23 @@ bool names_bare_parameter(const TemplateParams& params, const template_arg& patt
   return false;
 }
 
+// A full specialisation fits only with every argument equal: one of its
+// own arguments that differs, or more of them than given, refuses it
+// before anything else of it is read. A new specialisation is compared so
+// with every earlier one of its name, so the arguments are taken one at a
+// time, not copied as a list.
+bool refused_by_own_arguments(const ITemplate& templ, const TemplateArgs& given) {
+  if (templ.param_count() != 0) return false;
+  const uint32_t count = templ.argument_count();
+  if (count > given.size()) return true;
+  for (uint32_t i = 0; i < count; ++i)
+    if (!template_args_equal(templ.get_argument(i), given[i])) return true;
+  return false;
+}
+
+// Asked of a candidate refused_by_own_arguments let through.
 bool specialisation_fits(const SCandidate& candidate, const TemplateArgs& given) {
   const TemplateParams params = candidate.templ->get_params();
-  // A full specialisation fits only with every argument equal: one of its
-  // own arguments that differs, or more of them than given, refuses it
-  // before its arguments are completed. A new specialisation is compared
-  // so with every earlier one of its name.
-  if (params.empty()) {
-    const TemplateArgs own = candidate.templ->get_arguments();
-    if (own.size() > given.size()) return false;
-    for (size_t i = 0; i < own.size(); ++i)
-      if (!template_args_equal(own[i], given[i])) return false;
-  }
   TemplateArgs complete;
   if (!candidate.templ->complete_arguments(&complete)) return false;
   if (complete.size() != given.size()) return false;
@@ -138,12 +143,9 @@ TemplatePtr CScope::get_template() const {
   // Outwards one holder at a time, each link read with no lock held: the
   // first holder is nearly always the answer, and the rest of the chain
   // is then never read.
+  // A template set here meanwhile is read once the walk has found none.
   for (ScopePtr at = get_ancestor_holding(kOwnTemplate); at;
        at = at->get_ancestor_holding(kOwnTemplate)) {
-    {
-      Read read(template_lock_);
-      if (template_) return template_;
-    }
     Read read(at->template_lock_);
     if (at->template_) return at->template_;
   }
@@ -333,60 +335,68 @@ bool ITemplateContainer::has_template_name(const std::string& name, bool search_
 ScopePtr ITemplateContainer::find_template(const my_position_iterator& position,
                                            const std::string& name,
                                            const TemplateArgs& explicit_args, bool report) const {
+  // The lists below point into `candidates`: a registration asks with
+  // every earlier overload of the name a candidate, and copies of them
+  // all would cost more than the choice.
   std::vector<SCandidate> candidates;
-  for (const auto& entry : find_templates(name, true, 0)) {
-    TemplatePtr templ = entry.first->get_template();
-    const bool specialised = templ && templ->has_arguments();
-    candidates.push_back({entry.first, entry.second, std::move(templ), specialised});
+  {
+    auto found = find_templates(name, true, 0);
+    candidates.reserve(found.size());
+    for (auto& entry : found) {
+      TemplatePtr templ = entry.first->get_template();
+      const bool specialised = templ && templ->has_arguments();
+      candidates.push_back({std::move(entry.first), entry.second, std::move(templ), specialised});
+    }
   }
   if (candidates.empty()) return nullptr;
   if (!explicit_args.empty()) {
-    std::vector<SCandidate> primaries;
+    std::vector<const SCandidate*> primaries;
     for (const SCandidate& candidate : candidates)
       if (candidate.templ && !is_specialisation(candidate) &&
           candidate.templ->check_arguments(explicit_args))
-        primaries.push_back(candidate);
-    std::vector<SCandidate> specialised;
+        primaries.push_back(&candidate);
+    std::vector<const SCandidate*> specialised;
     if (!primaries.empty()) {
       for (const SCandidate& candidate : candidates) {
         if (!is_specialisation(candidate)) continue;
+        if (refused_by_own_arguments(*candidate.templ, explicit_args)) continue;
         TemplatePtr base = candidate.templ->get_base();
         // The primary itself first: its own base is equal without comparing.
         bool of_primary = false;
-        for (const SCandidate& primary : primaries) {
-          if (base && base == primary.templ) {
+        for (const SCandidate* primary : primaries) {
+          if (base && base == primary->templ) {
             of_primary = true;
             break;
           }
         }
         for (size_t k = 0; base && !of_primary && k < primaries.size(); ++k)
-          of_primary = base->is_equal(*primaries[k].templ);
+          of_primary = base->is_equal(*primaries[k]->templ);
         if (of_primary && specialisation_fits(candidate, explicit_args))
-          specialised.push_back(candidate);
+          specialised.push_back(&candidate);
       }
     }
     bool primary_nearer = false;
-    for (const SCandidate& primary : primaries)
-      if (!specialised.empty() && primary.depth < specialised.front().depth) primary_nearer = true;
+    for (const SCandidate* primary : primaries)
+      if (!specialised.empty() && primary->depth < specialised.front()->depth) primary_nearer = true;
     if (!specialised.empty() && !primary_nearer) {
-      if (specialised.size() == 1 || specialised[0].depth != specialised[1].depth)
-        return specialised.front().scope;
+      if (specialised.size() == 1 || specialised[0]->depth != specialised[1]->depth)
+        return specialised.front()->scope;
       if (report)
         report_instances(position, "more than one specialised instance of template '", name,
                          specialised, true);
     } else if (!primaries.empty()) {
-      if (primaries.size() == 1 || primaries[0].depth != primaries[1].depth)
-        return primaries.front().scope;
+      if (primaries.size() == 1 || primaries[0]->depth != primaries[1]->depth)
+        return primaries.front()->scope;
       if (report)
         report_instances(position, "more than one instance of template '", name, primaries, true);
     }
   } else {
     if (candidates.size() == 1) return candidates.front().scope;
-    std::vector<SCandidate> kept;
+    std::vector<const SCandidate*> kept;
     for (const SCandidate& candidate : candidates)
-      if (!is_specialisation(candidate)) kept.push_back(candidate);
+      if (!is_specialisation(candidate)) kept.push_back(&candidate);
     if (!kept.empty()) {
-      if (kept.size() == 1 || kept[0].depth != kept[1].depth) return kept.front().scope;
+      if (kept.size() == 1 || kept[0]->depth != kept[1]->depth) return kept.front()->scope;
       if (report) report_instances(position, "more than one instance of template '", name, kept, false);
     }
   }

@@ -237,6 +237,11 @@ TemplateArgs ITemplate::get_arguments() const {
   return arguments_;
 }
 
+template_arg ITemplate::get_argument(size_t at) const {
+  Read read(TemplateObjectLock());
+  return at < arguments_.size() ? arguments_[at] : template_arg(DatatypePtr());
+}
+
 bool ITemplate::has_arguments() const {
   Read read(TemplateObjectLock());
   return !arguments_.empty();
@@ -296,6 +301,13 @@ std::string ITemplate::text(const char* name) const {
 // type arguments may compare the templates of nested types.
 bool ITemplate::is_equal(const ITemplate& other) const {
   if (this == &other) return true;
+  // Most templates asked differ in how many parameters or arguments they
+  // have: told by the counts, before any copy is made.
+  {
+    Read read(TemplateObjectLock());
+    if (params_.size() != other.params_.size() || arguments_.size() != other.arguments_.size())
+      return false;
+  }
   const TemplateParams mine = get_params(), theirs = other.get_params();
   if (mine.size() != theirs.size()) return false;
   for (size_t i = 0; i < mine.size(); ++i)

@@ -110,6 +110,8 @@ class ITemplate : public CObject, public std::enable_shared_from_this<ITemplate>
   std::shared_ptr<template_val_param> find_val_param(const std::string& name) const;
   void add_argument(const template_arg& argument);
   TemplateArgs get_arguments() const;
+  // A copy of the one argument, or an empty type argument past the last.
+  template_arg get_argument(size_t at) const;
   bool has_arguments() const;
   uint32_t argument_count() const;
   void set_base(const std::shared_ptr<ITemplate>& base);

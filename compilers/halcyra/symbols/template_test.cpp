@@ -100,6 +100,51 @@ TEST(Templates, SpecialisationChosenByPointerShape) {
             other_primary);
 }
 
+// Full specialisations of two primaries of one name: each use takes the
+// one whose every argument it gives, a specialisation of the other primary
+// or with more arguments than given never, the primary when none fits,
+// and two equal ones at one depth are reported together.
+TEST(Templates, FullSpecialisationsChosenByTheirArguments) {
+  auto global = make_global_scope(SourceRange());
+  auto integer = global->find_type("int", false);
+  auto character = global->find_type("char", false);
+  auto pair = Template(global, "P", {TypeParam("T"), TypeParam("U")});
+  auto single = Template(global, "P", {TypeParam("T")});
+  auto full = [&](const TemplateArgs& arguments, const ScopePtr& base, const SourceRange& at) {
+    auto scope = create_template_scope(at, global, "P", {});
+    for (const template_arg& argument : arguments) scope->get_template()->add_argument(argument);
+    scope->get_template()->set_base(base->get_template());
+    return global->add_template(scope);
+  };
+  auto int_char = full({integer, character}, pair, At("t.c", 3));
+  auto char_int = full({character, integer}, pair, SourceRange());
+  auto just_int = full({integer}, single, SourceRange());
+  full({integer, character, integer}, pair, SourceRange());
+  const struct {
+    TemplateArgs given;
+    ScopePtr chosen;
+  } cases[] = {
+      {{integer, character}, int_char},
+      {{character, integer}, char_int},
+      {{character, character}, pair},
+      {{integer}, just_int},
+      {{character}, single},
+  };
+  for (const auto& use : cases)
+    EXPECT_EQ(global->find_template(my_position_iterator(), "P", use.given, true), use.chosen);
+
+  full({integer, character}, pair, At("t.c", 4));
+  ScopePtr found = global;
+  const std::string printed = Messages([&] {
+    found = global->find_template(At("t.c", 9).begin, "P", {integer, character}, true);
+  });
+  EXPECT_EQ(found, nullptr);
+  EXPECT_EQ(printed,
+            "\tt.c:3: template <> P <int,char>\n"
+            "\tt.c:4: template <> P <int,char>\n"
+            "t.c(9):  error: more than one specialised instance of template 'P' found\n");
+}
+
 TEST(Templates, TwoPrimariesOfOneNameAreAmbiguous) {
   auto global = make_global_scope(SourceRange());
   Template(global, "Y", {TypeParam("T")}, At("t.c", 1));

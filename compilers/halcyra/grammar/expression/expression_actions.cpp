@@ -441,23 +441,26 @@ namespace {
 // suffix is the first of int, long and unsigned long that holds it; in
 // hex, octal or binary the first of int, unsigned int, long and unsigned
 // long; a U picks the unsigned ones and an L the long ones.
-const char* LiteralTypeName(const std::string& text, int64_t value) {
-  std::string word;
-  for (char c : text) word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (!word.empty() && (word[0] == '-' || word[0] == '+')) word.erase(0, 1);
-  if (word.empty() || !std::isdigit(static_cast<unsigned char>(word[0]))) return nullptr;
-  std::string::size_type digits_end = word.size();
-  while (digits_end > 0 && (word[digits_end - 1] == 'u' || word[digits_end - 1] == 'l'))
+const char* LiteralTypeName(const char* begin, const char* end, int64_t value) {
+  // Read in place: every literal of a parse asks, most of them a digit or
+  // two long.
+  auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+  if (begin != end && (*begin == '-' || *begin == '+')) ++begin;
+  if (begin == end || !std::isdigit(static_cast<unsigned char>(*begin))) return nullptr;
+  const char* digits_end = end;
+  while (digits_end != begin && (lower(digits_end[-1]) == 'u' || lower(digits_end[-1]) == 'l'))
     --digits_end;
-  const std::string suffix = word.substr(digits_end);
-  word.erase(digits_end);
-  bool radix = word.compare(0, 2, "0x") == 0 || word.compare(0, 2, "0b") == 0 ||
-               (word.size() > 1 && word.back() == 'b');
-  if (!radix && word.size() > 1 && word[0] == '0' &&
-      word.find_first_not_of("01234567") == std::string::npos)
+  const size_t length = static_cast<size_t>(digits_end - begin);
+  bool radix = (length >= 2 && begin[0] == '0' && (lower(begin[1]) == 'x' || lower(begin[1]) == 'b')) ||
+               (length > 1 && lower(digits_end[-1]) == 'b');
+  if (!radix && length > 1 && begin[0] == '0' &&
+      std::all_of(begin, digits_end, [](char c) { return c >= '0' && c <= '7'; }))
     radix = true;  // octal
-  const bool is_unsigned = suffix.find('u') != std::string::npos;
-  const bool is_long = suffix.find('l') != std::string::npos;
+  bool is_unsigned = false, is_long = false;
+  for (const char* at = digits_end; at != end; ++at) {
+    is_unsigned = is_unsigned || lower(*at) == 'u';
+    is_long = is_long || lower(*at) == 'l';
+  }
   if (value < 0) return nullptr;
   if (!is_unsigned && !is_long && value <= 0x7FFF) return "signed int";
   if (!is_long && (radix || is_unsigned) && value <= 0xFFFF) return "unsigned int";
@@ -474,7 +477,7 @@ OperandPtr literal_type_impl(const position_range& text, const scope_arg& scope,
   const const_value value = number->get_value();
   const int64_t* integer = boost::get<int64_t>(&value);
   if (!integer) return constant;
-  const char* name = LiteralTypeName(std::string(text.begin(), text.end()), *integer);
+  const char* name = LiteralTypeName(text.begin().position, text.end().position, *integer);
   DatatypePtr type = name ? scope->find_type(name, true) : nullptr;
   if (type) number->set_source_type(type);
   return constant;
