@@ -119,10 +119,20 @@ bool NamesVolatile(const OperandPtr& operand) {
 
 // The pointer's value points at volatile, though its type is the plain
 // pointer: it is the address of a volatile object, or a pointer declared
-// to point at volatile ("volatile u8 *p", "vu8 *p").
+// to point at volatile ("volatile u8 *p", "vu8 *p"), a member declared so
+// ("s.p", "q->p"), or a cast to such a type named by a type parameter
+// ("(T)q" for T = volatile u8 *).
 bool PointsAtVolatile(const OperandPtr& pointer) {
   // An element further on or back ("va + 1", "p - 2") lies in the same object.
   return PointerReaches(pointer, &NamesVolatile, [](const OperandPtr& pointer) {
+    std::shared_ptr<IOperation> access = pointer->get_operation();
+    if (auto* cast = dynamic_cast<CCastOperation*>(access.get()))
+      if (cast->is_written_volatile()) return true;
+    if (auto* member = dynamic_cast<CMemberOperation*>(access.get())) {
+      std::shared_ptr<CVar> variable = member->FindMember();
+      DatatypePtr type = variable ? variable->get_type() : nullptr;
+      if (type && type->is_pointer() && variable->is_written_volatile()) return true;
+    }
     auto named = std::dynamic_pointer_cast<CVarOperand>(Resolved(pointer));
     std::shared_ptr<CVar> variable = named && !named->is_indirect() ? named->GetVar() : nullptr;
     DatatypePtr type = variable ? variable->get_type() : nullptr;

@@ -210,8 +210,10 @@ ConstantPtr IContext::find_bound_constant(const std::string& name) const {
   return nullptr;
 }
 
-DatatypePtr find_type_by_qualified_name(const std::shared_ptr<CScope>&, const ContextPtr& context,
-                                        const std::string& name) {
+namespace {
+
+// The argument bound to name, as it was given (volatile kept).
+DatatypePtr bound_argument(const ContextPtr& context, const std::string& name) {
   if (!context) return nullptr;
   // Most names are no parameter of the innermost instantiation: they are
   // answered from that entry in place, without a copy of the stack.
@@ -220,7 +222,7 @@ DatatypePtr find_type_by_qualified_name(const std::shared_ptr<CScope>&, const Co
   if (!innermost) return nullptr;
   const DatatypePtr first = innermost->resolve(true);
   if (!first) return nullptr;
-  if (first->get_kind() != kDummyKind || entries == 1) return plain_argument(first);
+  if (first->get_kind() != kDummyKind || entries == 1) return first;
   const std::vector<IContext::_TemplCallArgs> stack = context->copy_stack();
   std::string wanted = first->get_name();
   for (size_t depth = 1; depth < stack.size(); ++depth) {
@@ -230,11 +232,22 @@ DatatypePtr find_type_by_qualified_name(const std::shared_ptr<CScope>&, const Co
     if (!resolved) return nullptr;
     // A placeholder is a parameter of an enclosing template: the next
     // entry outwards binds it.
-    if (resolved->get_kind() != kDummyKind || depth + 1 == stack.size())
-      return plain_argument(resolved);
+    if (resolved->get_kind() != kDummyKind || depth + 1 == stack.size()) return resolved;
     wanted = resolved->get_name();
   }
   return nullptr;
+}
+
+}  // namespace
+
+DatatypePtr find_type_by_qualified_name(const std::shared_ptr<CScope>&, const ContextPtr& context,
+                                        const std::string& name) {
+  return plain_argument(bound_argument(context, name));
+}
+
+bool names_volatile_argument(const ContextPtr& context, const std::string& name) {
+  const DatatypePtr bound = bound_argument(context, name);
+  return bound && carries_volatile(*bound);
 }
 
 namespace {

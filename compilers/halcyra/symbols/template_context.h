@@ -75,6 +75,10 @@ bool bind_template_parameters(const my_position_iterator& position,
 // enclosing template followed outwards.
 DatatypePtr find_type_by_qualified_name(const std::shared_ptr<CScope>& scope,
                                         const ContextPtr& context, const std::string& name);
+// The name is a type parameter the instantiation binds to a volatile
+// argument ("volatile u8", "volatile u8 *"), which it stands for plain:
+// what is declared with it is written volatile.
+bool names_volatile_argument(const ContextPtr& context, const std::string& name);
 ConstantPtr find_template_value(const std::shared_ptr<CScope>& scope, const ContextPtr& context,
                                 const std::string& name);
 // How many look-ups of this thread found a value parameter's argument: a

@@ -5,6 +5,7 @@
 #include "grammar/declaration/grammar_enum.h"
 #include "grammar/declaration/type_actions.h"
 #include "grammar/refused_text.h"
+#include "grammar/types/plaintype_actions.h"
 #include "symbols/refused_member.h"
 #include "symbols/scope.h"
 
@@ -79,10 +80,12 @@ grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enu
   start = datatype(_r1)[_val = _1];
 
   // A qualifier written after the type qualifies it as one written before
-  // does ("u8 const k" is "const u8 k"). The flag is cleared only once the
+  // does ("u8 const k" is "const u8 k"). The flags are set only once the
   // type itself is read, since a body or template argument inside it reads
   // types of its own.
-  datatype = (kw_const[_a = true] | eps[_a = false]) >> naked_datatype(_r1)[_val = _1] >>
+  datatype = (kw_const[_a = true] | eps[_a = false]) >>
+             qi::raw[naked_datatype(_r1)[_val = _1]]
+                    [phx::ref(volatile_argument_named) = phx::bind(&reads_volatile_argument, _1)] >>
              eps[phx::ref(volatile_after_type) = false] >>
              *(kw_const[_a = true] | kw_volatile[phx::ref(volatile_after_type) = true]) >>
              eps[_val = phx::bind(&handle_type_impl, _r1, _val, _a)];
@@ -145,7 +148,8 @@ grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enu
   // leading words; a type refused with a report (an unknown enum, a second,
   // different body of an enum) skips its declarators, whose names are kept.
   member = eps[_c = false] >> -(&(-kw_const >> memory[_c = phx::bind(&says_volatile, _1)])) >>
-           datatype(_r1)[_b = _1, _c = _c || phx::ref(volatile_after_type)] >>
+           datatype(_r1)[_b = _1, _c = _c || phx::ref(volatile_after_type) ||
+                                      phx::ref(volatile_argument_named)] >>
            ((eps(_b == none) >>
              qi::raw[*(qi::char_ - lit(';') - lit('}'))][phx::bind(&refuse_members, _r1, _1)] >>
              *lit(';')) |

@@ -82,6 +82,12 @@ struct grammar_datatype
   // volatile v"): the grammar that reads the declaration marks what it
   // declares as it does for a leading volatile.
   bool volatile_after_type = false;
+  // Set when the type just read is the name of a type parameter that the
+  // instance being read binds to a volatile argument ("T" for volatile u8
+  // or volatile u8 *): the name stands for the plain type, and a local or
+  // member declared with it, or a cast to it, is written volatile, as a
+  // parameter of that type is.
+  bool volatile_argument_named = false;
 };
 
 }  // namespace halcyra

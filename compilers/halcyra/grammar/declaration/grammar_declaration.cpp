@@ -84,7 +84,8 @@ grammar_declaration::grammar_declaration(const lookup_list& lookup_)
         -(&(-datatypes.kw_const >>
             datatypes.memory[phx::bind(&add_storage_words, _d, _1),
                              _e = phx::bind(&says_volatile, _1)])) >>
-        datatypes(_r1)[_c = _1, _e = _e || phx::ref(datatypes.volatile_after_type)] >>
+        datatypes(_r1)[_c = _1, _e = _e || phx::ref(datatypes.volatile_after_type) ||
+                                     phx::ref(datatypes.volatile_argument_named)] >>
         // A type refused with its report: in a block the rest of the block
         // goes with the declaration, where its variables, unmade, would only
         // be reported again; outside every block the declaration alone.

@@ -300,7 +300,7 @@ OperandPtr bitwise_not_impl(const position_range& at, const scope_arg& scope,
 }
 
 OperandPtr cast_impl(const position_range& at, const scope_arg&, const OperandPtr& operand,
-                     const DatatypePtr& type) {
+                     const DatatypePtr& type, bool written_volatile) {
   count();
   if (!operand) return nullptr;
   // A type refused with its report (an unknown enum) leaves nothing to
@@ -309,7 +309,7 @@ OperandPtr cast_impl(const position_range& at, const scope_arg&, const OperandPt
   // No code holds a value of a refused rom type: the cast is left out.
   if (!check_written_rom_shape(at.begin(), type)) return operand;
   return nest(at, inner_of(operand),
-              MakeCodeOperand(std::make_shared<CCastOperation>(operand, type),
+              MakeCodeOperand(std::make_shared<CCastOperation>(operand, type, written_volatile),
                               operand->get_source_file(), operand->get_source_line()));
 }
 

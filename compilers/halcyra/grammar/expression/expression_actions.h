@@ -44,8 +44,10 @@ OperandPtr negation_impl(const position_range& at, const scope_arg& scope,
                          const OperandPtr& operand);
 OperandPtr bitwise_not_impl(const position_range& at, const scope_arg& scope,
                             const OperandPtr& operand);
+// `written_volatile`: the type names a type parameter bound to a volatile
+// argument, which it stands for plain.
 OperandPtr cast_impl(const position_range& at, const scope_arg& scope, const OperandPtr& operand,
-                     const DatatypePtr& type);
+                     const DatatypePtr& type, bool written_volatile);
 OperandPtr deref_impl(const position_range& at, const scope_arg& scope, const OperandPtr& operand);
 OperandPtr logical_not_impl(const position_range& at, const scope_arg& scope,
                             const OperandPtr& operand);

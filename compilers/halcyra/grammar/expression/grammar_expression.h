@@ -66,8 +66,9 @@ struct grammar_expression
   qi::rule<my_position_iterator, OperandPtr(scope_arg), grammar_skipper,
            qi::locals<position_range, std::string, position_range>>
       postfix;
+  // a cast's '(', its type, that type named a volatile argument
   qi::rule<my_position_iterator, OperandPtr(scope_arg), grammar_skipper,
-           qi::locals<position_range, DatatypePtr>>
+           qi::locals<position_range, DatatypePtr, bool>>
       unary;
   level additive;
   qi::rule<my_position_iterator, OperandPtr(scope_arg, bool), grammar_skipper,

@@ -85,10 +85,12 @@ void grammar_expression::define_unary() {
         stat(_r1)[_val = phx::bind(&query_expr_impl, phx::cref(lookup), _a, _r1, kIsfptr, _1)] |
         (eps[phx::bind(&invalid_operand_impl, _a)] >> fail)) >>
        lit(')')))) |
-      (qi::raw[lit('(')][_a = _1] >> full_type(_r1)[_b = _1] >> lit(')') >>
-       unary(_r1)[_val = phx::bind(&cast_impl, _a, _r1, _1, _b)]) |
-      (full_type(_r1)[_b = _1] >> qi::raw[lit('(')][_a = _1] >>
-       unary(_r1)[_val = phx::bind(&cast_impl, _a, _r1, _1, _b)] >> lit(')')) |
+      (qi::raw[lit('(')][_a = _1] >>
+       full_type(_r1)[_b = _1, _c = phx::ref(datatypes.volatile_argument_named)] >> lit(')') >>
+       unary(_r1)[_val = phx::bind(&cast_impl, _a, _r1, _1, _b, _c)]) |
+      (full_type(_r1)[_b = _1, _c = phx::ref(datatypes.volatile_argument_named)] >>
+       qi::raw[lit('(')][_a = _1] >>
+       unary(_r1)[_val = phx::bind(&cast_impl, _a, _r1, _1, _b, _c)] >> lit(')')) |
       (postfix(_r1)[_val = _1] >>
        -((qi::raw[lit("++")][_a = _1] >> eps[_val = phx::bind(&increment_impl, _a, _r1, _val, 1)]) |
          (qi::raw[lit("--")][_a = _1] >> eps[_val = phx::bind(&decrement_impl, _a, _r1, _val, 1)]))));

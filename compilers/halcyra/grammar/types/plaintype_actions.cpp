@@ -1,6 +1,9 @@
 #include "grammar/types/plaintype_actions.h"
 
+#include <cctype>
+
 #include "driver/print_manager.h"
+#include "grammar/grammar_skipper.h"
 #include "symbols/scope.h"
 #include "symbols/template_context.h"
 
@@ -60,6 +63,23 @@ bool names_template_type_parameter(const scope_arg& scope, const std::string& na
   if (!scope) return false;
   if (template_type_param_of(scope, name)) return true;
   return instance_context && find_type_by_qualified_name(scope, instance_context, name);
+}
+
+bool reads_volatile_argument(const position_range& text) {
+  if (!instance_context) return false;
+  const char* first = text.begin().position;
+  const char* last = text.end().position;
+  const char* at = first;
+  while (at != last && (std::isalnum(static_cast<unsigned char>(*at)) || *at == '_' ||
+                        *at == '$' || static_cast<unsigned char>(*at) >= 0x80))
+    ++at;
+  if (at == first || std::isdigit(static_cast<unsigned char>(*first))) return false;
+  // The reading passed over what follows the name ("T /* ... */ q").
+  my_position_iterator rest = text.begin();
+  rest.position = at;
+  skip_text(rest, text.end());
+  if (rest.position != last) return false;
+  return names_volatile_argument(instance_context, std::string(first, at));
 }
 
 bool is_type_name(const lookup_list& lookup, const position_range&, const scope_arg& scope,

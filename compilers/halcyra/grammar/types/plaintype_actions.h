@@ -31,6 +31,10 @@ bool is_type_name(const lookup_list& lookup, const position_range& at, const sco
 // class of the same name.
 bool names_template_type_parameter(const scope_arg& scope, const std::string& name);
 
+// The text read for a type is the name of a type parameter that the
+// instance being read binds to a volatile argument.
+bool reads_volatile_argument(const position_range& text);
+
 // The type of the sign and type words with the qualifier words; empty when
 // there are no words, and empty after "invalid data type" when they name
 // no type.

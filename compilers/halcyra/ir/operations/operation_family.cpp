@@ -231,11 +231,15 @@ std::shared_ptr<IOperation> CSizeofOperation::clone(SCloneMap& clones,
 
 void SetDatatypeTextFunction(DatatypeTextFunction function) { g_datatype_text.store(function); }
 
-CCastOperation::CCastOperation(OperandPtr operand, DatatypePtr target_type)
-    : CUnaryOperation("(cast)", std::move(operand)), target_type_(std::move(target_type)) {}
+CCastOperation::CCastOperation(OperandPtr operand, DatatypePtr target_type, bool written_volatile)
+    : CUnaryOperation("(cast)", std::move(operand)),
+      target_type_(std::move(target_type)),
+      written_volatile_(written_volatile) {}
 CCastOperation::CCastOperation(const CCastOperation& source, SCloneMap& clones,
                                const ScopePtr& scope)
-    : CUnaryOperation(source, clones, scope), target_type_(source.target_type_) {}
+    : CUnaryOperation(source, clones, scope),
+      target_type_(source.target_type_),
+      written_volatile_(source.written_volatile_) {}
 std::string CCastOperation::dump(uint16_t) const {
   DatatypeTextFunction text = g_datatype_text.load();
   if (!target_type_ || !text) return "(???)";

@@ -292,15 +292,20 @@ class CSizeofOperation final : public CUnaryOperation {
 
 class CCastOperation final : public CUnaryOperation {
  public:
-  CCastOperation(OperandPtr operand, DatatypePtr target_type);
+  // `written_volatile`: the target type was written with volatile (as the
+  // name of a type parameter bound to a volatile argument), which the plain
+  // type it stands for does not carry; it points at volatile to overloads.
+  CCastOperation(OperandPtr operand, DatatypePtr target_type, bool written_volatile = false);
   CCastOperation(const CCastOperation& source, SCloneMap& clones, const ScopePtr& scope);
   DatatypePtr GetTargetType() const { return target_type_; }
+  bool is_written_volatile() const { return written_volatile_; }
   DatatypePtr get_result_type(const ScopePtr&) const override { return target_type_; }
   std::string dump(uint16_t indent) const override;
   std::shared_ptr<IOperation> clone(SCloneMap& clones, const ScopePtr& scope) override;
 
  private:
   const DatatypePtr target_type_;
+  const bool written_volatile_;
 };
 
 // The text of a data type as messages show it, which the data-type family
