@@ -1,7 +1,12 @@
 #include "symbol_locks.h"
 
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -141,6 +146,114 @@ void SpinSharedWord::WaitForReaders() {
   for (int round = 0; (state_.load(std::memory_order_acquire) & kReaders) != 0; WaitRound(&round)) {
   }
   state_.store(kWriter, std::memory_order_relaxed);
+}
+
+namespace {
+
+// Rounds a waiter for a slotted lock's word spins before it sleeps: some
+// microseconds, well over a section's length, well under a sleep's cost
+// (two context switches, and a wake-up late by a time slice on a busy
+// machine).
+constexpr int kSpinRounds = 1024;
+
+void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
+// Sleeps while the word holds the value (a changed word returns at once).
+void FutexWait(std::atomic<uint32_t>* word, uint32_t value) {
+  syscall(SYS_futex, reinterpret_cast<uint32_t*>(word), FUTEX_WAIT_PRIVATE, value, nullptr,
+          nullptr, 0);
+}
+
+void FutexWakeAll(std::atomic<uint32_t>* word) {
+  syscall(SYS_futex, reinterpret_cast<uint32_t*>(word), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr,
+          nullptr, 0);
+}
+
+// How many thread numbers are handed out: a writer looks at no slot above.
+std::atomic<uint32_t> thread_numbers{0};
+
+}  // namespace
+
+uint32_t SlottedSharedLock::NewThreadNumber() {
+  return thread_numbers.fetch_add(1, std::memory_order_seq_cst) + 1;
+}
+
+void SlottedSharedLock::Await(uint32_t busy, uint32_t taken) {
+  for (int round = 0;;) {
+    uint32_t state = word_.load(std::memory_order_relaxed);
+    if ((state & busy) == 0) {
+      if (word_.compare_exchange_weak(state, state | taken, std::memory_order_seq_cst)) return;
+      continue;
+    }
+    if (round < kSpinRounds) {
+      ++round;
+      Pause();
+      continue;
+    }
+    // The bit tells the holder to wake the sleepers when it lets go.
+    if ((state & kSleepers) == 0 &&
+        !word_.compare_exchange_weak(state, state | kSleepers, std::memory_order_relaxed))
+      continue;
+    FutexWait(&word_, state | kSleepers);
+    // Woken with the others: the lock is about to be free, or is.
+    round = 0;
+  }
+}
+
+void SlottedSharedLock::Release(uint32_t held) {
+  if ((word_.fetch_and(~(held | kSleepers), std::memory_order_release) & kSleepers) != 0)
+    FutexWakeAll(&word_);
+}
+
+void SlottedSharedLock::LockSharedSlow(std::atomic<uint32_t>& readers) {
+  do {
+    // Out of the writer's way while it waits for the slots, then again in.
+    readers.fetch_sub(1, std::memory_order_release);
+    for (int round = 0;;) {
+      uint32_t state = word_.load(std::memory_order_relaxed);
+      if ((state & kWriter) == 0) break;
+      if (round < kSpinRounds) {
+        ++round;
+        Pause();
+        continue;
+      }
+      if ((state & kSleepers) == 0 &&
+          !word_.compare_exchange_weak(state, state | kSleepers, std::memory_order_relaxed))
+        continue;
+      FutexWait(&word_, state | kSleepers);
+      round = 0;
+    }
+    readers.fetch_add(1, std::memory_order_seq_cst);
+  } while ((word_.load(std::memory_order_seq_cst) & kWriter) != 0);
+}
+
+void SlottedSharedLock::WaitForReaders() {
+  const uint32_t used = std::min(thread_numbers.load(std::memory_order_seq_cst), kSlots);
+  for (uint32_t k = 0; k < used; ++k)
+    for (int round = 0; slots_[k].readers.load(std::memory_order_seq_cst) != 0; WaitRound(&round)) {
+    }
+}
+
+void SlottedSharedLock::unlock_upgrade_and_lock() {
+  // Only the upgrader may change the word while it holds the lock, bar the
+  // sleepers' bit.
+  uint32_t state = word_.load(std::memory_order_relaxed);
+  while (!word_.compare_exchange_weak(state, (state & ~kUpgrader) | kWriter,
+                                      std::memory_order_seq_cst)) {
+  }
+  WaitForReaders();
+}
+
+void SlottedSharedLock::unlock_and_lock_upgrade() {
+  // Readers that sleep for the writer to go may come in now.
+  uint32_t state = word_.load(std::memory_order_relaxed);
+  while (!word_.compare_exchange_weak(state, kUpgrader, std::memory_order_release)) {
+  }
+  if ((state & kSleepers) != 0) FutexWakeAll(&word_);
 }
 
 }  // namespace halcyra

@@ -39,21 +39,6 @@ inline void Released(const void* lock) {
 }
 }  // namespace lock_check
 
-// Tries a lock a few times before the caller blocks on it. The sections
-// these locks guard are a few loads and stores long, and every worker takes
-// them all the time: a clash that puts the waiter to sleep costs two context
-// switches where the holder would have let go within a microsecond.
-template <class Try>
-bool TryBriefly(Try try_lock) {
-  for (int attempt = 0; attempt < 64; ++attempt) {
-    if (try_lock()) return true;
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#endif
-  }
-  return false;
-}
-
 // The lock of one object's own fields, for std::lock_guard: one byte in the
 // object. Its sections copy a few fields and never call out, so a waiter
 // spins (yielding now and then, in case the holder was put off its core)
@@ -165,6 +150,74 @@ class ObjectLock {
   SpinSharedWord word_;
 };
 
+// A reader/writer lock with an upgrade mode whose readers count themselves
+// in slots of their own, each on a cache line of its own: every worker
+// reads the process-wide locks all the time, and one count shared by all
+// readers would travel from core to core with each read. A writer (or the
+// upgrader turning writer) first sets its flag in the lock's word, which
+// keeps new readers out, then waits for the slots to empty: a writer that
+// let readers pass first would wait for a gap among the look-ups of all
+// the other workers, for milliseconds when they all read the same header.
+// A waiter for the word spins a while, as the sections are a few loads and
+// stores long, and only then sleeps on the kernel; the holder that lets go
+// wakes the sleepers.
+class SlottedSharedLock {
+ public:
+  SlottedSharedLock() = default;
+  SlottedSharedLock(const SlottedSharedLock&) = delete;
+  SlottedSharedLock& operator=(const SlottedSharedLock&) = delete;
+
+  void lock() {
+    uint32_t free = 0;
+    if (!word_.compare_exchange_strong(free, kWriter, std::memory_order_seq_cst))
+      Await(kWriter | kUpgrader, kWriter);
+    WaitForReaders();
+  }
+  void unlock() { Release(kWriter); }
+  void lock_shared() {
+    std::atomic<uint32_t>& readers = slots_[ThreadSlot() % kSlots].readers;
+    readers.fetch_add(1, std::memory_order_seq_cst);
+    if ((word_.load(std::memory_order_seq_cst) & kWriter) != 0) LockSharedSlow(readers);
+  }
+  void unlock_shared() {
+    slots_[ThreadSlot() % kSlots].readers.fetch_sub(1, std::memory_order_release);
+  }
+  // Readers may share the lock with the one upgrader, no writer may.
+  void lock_upgrade() { Await(kWriter | kUpgrader, kUpgrader); }
+  void unlock_upgrade() { Release(kUpgrader); }
+  void unlock_upgrade_and_lock();
+  void unlock_and_lock_upgrade();
+
+ private:
+  static constexpr uint32_t kWriter = 1;
+  static constexpr uint32_t kUpgrader = 2;
+  static constexpr uint32_t kSleepers = 4;  // someone sleeps on the word
+  // More than a run's workers, so that they seldom share a slot.
+  static constexpr uint32_t kSlots = 32;
+
+  // The calling thread's number, handed out in the order threads first
+  // take one of these locks.
+  static uint32_t ThreadSlot() {
+    thread_local uint32_t number = 0;
+    if (number == 0) number = NewThreadNumber();
+    return number - 1;
+  }
+  static uint32_t NewThreadNumber();
+
+  // Waits until the word holds none of the busy bits, then sets the taken
+  // bit.
+  void Await(uint32_t busy, uint32_t taken);
+  void Release(uint32_t held);
+  void LockSharedSlow(std::atomic<uint32_t>& readers);
+  void WaitForReaders();
+
+  struct alignas(64) Slot {
+    std::atomic<uint32_t> readers{0};
+  };
+  Slot slots_[kSlots];
+  alignas(64) std::atomic<uint32_t> word_{0};
+};
+
 // A reader/writer lock for std::unique_lock and std::shared_lock.
 class SymbolLock {
  public:
@@ -174,7 +227,7 @@ class SymbolLock {
 
   void lock() {
     lock_check::Taking(this, name_);
-    if (!TryBriefly([this] { return mutex_.try_lock(); })) mutex_.lock();
+    mutex_.lock();
   }
   void unlock() {
     mutex_.unlock();
@@ -182,7 +235,7 @@ class SymbolLock {
   }
   void lock_shared() {
     lock_check::Taking(this, name_);
-    if (!TryBriefly([this] { return mutex_.try_lock_shared(); })) mutex_.lock_shared();
+    mutex_.lock_shared();
   }
   void unlock_shared() {
     mutex_.unlock_shared();
@@ -191,14 +244,13 @@ class SymbolLock {
   const char* name() const { return name_; }
 
  private:
-  std::shared_mutex mutex_;
+  SlottedSharedLock mutex_;
   const char* const name_;
 };
 
 // A reader/writer lock with an upgrade mode, for boost::upgrade_lock and
 // boost::upgrade_to_unique_lock: a look-up that may turn into an add keeps
-// other writers out between the look and the add. On one word, so that its
-// readers, every look-up of its kind, do not queue on an inner mutex.
+// other writers out between the look and the add.
 class SymbolUpgradeLock {
  public:
   explicit SymbolUpgradeLock(const char* name) : name_(name) {}
@@ -235,7 +287,7 @@ class SymbolUpgradeLock {
   const char* name() const { return name_; }
 
  private:
-  SpinSharedWord mutex_;
+  SlottedSharedLock mutex_;
   const char* const name_;
 };
 
