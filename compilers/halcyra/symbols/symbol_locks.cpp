@@ -173,6 +173,26 @@ void FutexWakeAll(std::atomic<uint32_t>* word) {
           nullptr, 0);
 }
 
+// Spins, then sleeps, until the word holds none of the busy bits; the
+// sleepers' bit tells the holder to wake the sleepers when it lets go.
+void WaitWhileSet(std::atomic<uint32_t>* word, uint32_t busy, uint32_t sleepers) {
+  for (int round = 0;;) {
+    uint32_t state = word->load(std::memory_order_relaxed);
+    if ((state & busy) == 0) return;
+    if (round < kSpinRounds) {
+      ++round;
+      Pause();
+      continue;
+    }
+    if ((state & sleepers) == 0 &&
+        !word->compare_exchange_weak(state, state | sleepers, std::memory_order_relaxed))
+      continue;
+    FutexWait(word, state | sleepers);
+    // Woken with the others: the lock is about to be free, or is.
+    round = 0;
+  }
+}
+
 // How many thread numbers are handed out: a writer looks at no slot above.
 std::atomic<uint32_t> thread_numbers{0};
 
@@ -183,24 +203,12 @@ uint32_t SlottedSharedLock::NewThreadNumber() {
 }
 
 void SlottedSharedLock::Await(uint32_t busy, uint32_t taken) {
-  for (int round = 0;;) {
+  for (;;) {
+    WaitWhileSet(&word_, busy, kSleepers);
     uint32_t state = word_.load(std::memory_order_relaxed);
-    if ((state & busy) == 0) {
-      if (word_.compare_exchange_weak(state, state | taken, std::memory_order_seq_cst)) return;
-      continue;
-    }
-    if (round < kSpinRounds) {
-      ++round;
-      Pause();
-      continue;
-    }
-    // The bit tells the holder to wake the sleepers when it lets go.
-    if ((state & kSleepers) == 0 &&
-        !word_.compare_exchange_weak(state, state | kSleepers, std::memory_order_relaxed))
-      continue;
-    FutexWait(&word_, state | kSleepers);
-    // Woken with the others: the lock is about to be free, or is.
-    round = 0;
+    if ((state & busy) == 0 &&
+        word_.compare_exchange_weak(state, state | taken, std::memory_order_seq_cst))
+      return;
   }
 }
 
@@ -213,20 +221,7 @@ void SlottedSharedLock::LockSharedSlow(std::atomic<uint32_t>& readers) {
   do {
     // Out of the writer's way while it waits for the slots, then again in.
     readers.fetch_sub(1, std::memory_order_release);
-    for (int round = 0;;) {
-      uint32_t state = word_.load(std::memory_order_relaxed);
-      if ((state & kWriter) == 0) break;
-      if (round < kSpinRounds) {
-        ++round;
-        Pause();
-        continue;
-      }
-      if ((state & kSleepers) == 0 &&
-          !word_.compare_exchange_weak(state, state | kSleepers, std::memory_order_relaxed))
-        continue;
-      FutexWait(&word_, state | kSleepers);
-      round = 0;
-    }
+    WaitWhileSet(&word_, kWriter, kSleepers);
     readers.fetch_add(1, std::memory_order_seq_cst);
   } while ((word_.load(std::memory_order_seq_cst) & kWriter) != 0);
 }
