@@ -1079,6 +1079,12 @@ class Gen:
             e = self.bare_ternary(fn, src_t, depth, avoid)
         if not self.steps_ok(e, None) or not self.step_clear_of(e, target):
             e = self.leaf(fn, src_t, avoid)
+        if isinstance(e, BareTernary) and e.type.bits < target.type.bits:
+            # Ardix gives a left shift by a constant a type wide enough for
+            # the bits shifted out, and computes an uncast value at the
+            # width of the object it is stored in: a bare ?: with such an
+            # arm keeps C's width only when a cast says so.
+            e = Cast(e.type, e)
         return Simple("{0} = {1};", [target, e])
 
     def step_clear_of(self, e, target):
