@@ -193,6 +193,11 @@ std::shared_ptr<CFunction> ResolveCallTarget(const CFunctionSignature& signature
     if (value->is_indirect() && type->get_pointee_type()) type = type->get_pointee_type();
     descriptors.push_back(Descriptor(scope, *argument, type));
     if (PointsAtVolatile(argument)) descriptors.back()->set_addresses_volatile(true);
+    // A volatile object itself ("vc" for a reference parameter): its
+    // descriptor is declared volatile, which a template parameter deduced
+    // from it keeps.
+    else if (!type->is_pointer() && NamesVolatile(argument))
+      descriptors.back()->get_var()->set_written_volatile(true);
   }
   boost::optional<std::vector<TemplateArgumentValue>> template_arguments;
   if (!values.empty()) template_arguments = values;

@@ -957,6 +957,21 @@ bool points_at_volatile(const IParam& argument) {
   return type && type->is_pointer() && names_volatile_typedef(*type);
 }
 
+// The argument is a volatile object (not a pointer) and the declared
+// parameter a reference to a type parameter itself ("T &a", "const T &a"):
+// the type parameter deduced from it is volatile ("by_ref(vc)" is
+// "by_ref<volatile u8>(vc)"); one taken by value is the plain type.
+bool binds_volatile_object(const IParam& declared, const IParam& argument) {
+  DatatypePtr type = declared.get_type();
+  DatatypePtr given = argument.get_type();
+  VarPtr variable = argument.get_var();
+  if (!type || !type->is_reference() || !given || given->is_pointer() || !variable ||
+      !variable->is_written_volatile())
+    return false;
+  type = type->get_pointee_type();
+  return is_dummy(type) && !type->is_pointer() && !type->is_reference();
+}
+
 // The template parameter a declared parameter's type names under its
 // pointer and reference levels ("T", "T *", "T &"); empty for none.
 std::string named_template_parameter(DatatypePtr type) {
@@ -981,8 +996,11 @@ bool deduce_volatile_arguments(const ScopePtr& scope, const my_position_iterator
                                const ContextPtr& context, const std::string& name,
                                const ParamList& arguments, TemplateArgs* out) {
   bool any = false;
-  for (const auto& argument : arguments)
-    if (argument && points_at_volatile(*argument)) any = true;
+  for (const auto& argument : arguments) {
+    VarPtr variable = argument ? argument->get_var() : nullptr;
+    if (argument && (points_at_volatile(*argument) || (variable && variable->is_written_volatile())))
+      any = true;
+  }
   if (!any) return false;
   TemplateArgs deduced;
   SFunctionText text;
@@ -996,7 +1014,10 @@ bool deduce_volatile_arguments(const ScopePtr& scope, const my_position_iterator
   const std::vector<ParamPtr> declared_params = declared->get_params();
   bool changed = false;
   for (size_t i = 0; i < declared_params.size() && i < arguments.size(); ++i) {
-    if (!declared_params[i] || !arguments[i] || !points_at_volatile(*arguments[i])) continue;
+    if (!declared_params[i] || !arguments[i]) continue;
+    if (!points_at_volatile(*arguments[i]) &&
+        !binds_volatile_object(*declared_params[i], *arguments[i]))
+      continue;
     // "volatile T *p" takes the volatile itself: T is the plain type.
     if (declared_params[i]->points_at_volatile()) continue;
     const std::string named = named_template_parameter(declared_params[i]->get_type());
@@ -1111,7 +1132,10 @@ FunctionPtr find_or_instantiate_function(const ScopePtr& scope,
   // Later look-ups compare the arguments given for the primary template; a
   // specialisation's own bindings name only its own parameters.
   record->arguments = templ->get_base() ? chosen_args : bound;
-  if (!explicit_args.empty() && !template_flag) {
+  // A deduced call finds the instance here too: a reference parameter
+  // ("T &a", "const T &a") takes its argument through a conversion, which
+  // the look-up above passes over in a template's instances.
+  if (!template_flag) {
     if (FunctionPtr known =
             made_instance(scope, position, context, name, arguments, templ, record->arguments)) {
       instance_context->end_call();

@@ -82,13 +82,16 @@ void grammar_expression::define_primary() {
 
   // _a position, _b identifier, _c literal value, _d volatile among a
   // type's leading words; it or one written after the type is kept in the
-  // argument's type ("u8 volatile *" is "volatile u8 *")
+  // argument's type ("u8 volatile *" is "volatile u8 *"), as is that of a
+  // type parameter's argument its name stands for ("pick<T>(p)" in an
+  // instance whose T is volatile u8 *)
   template_argument =
       (eps[_d = false] >>
        -(&(-datatypes.kw_const >> datatypes.memory[_d = phx::bind(&says_volatile, _1)])) >>
        full_type(_r1)[phx::bind(&type_argument_impl, _r2,
                                 phx::bind(&volatile_type_impl, _r1, _1,
-                                          _d || phx::ref(datatypes.volatile_after_type)))]) |
+                                          _d || phx::ref(datatypes.volatile_after_type) ||
+                                              phx::ref(datatypes.volatile_argument_named)))]) |
       (qi::raw[identifier[_b = _1]][_a = _1] >> &(lit(',') | lit('>')) >>
        eps[_pass = phx::bind(&constant_argument_impl, phx::cref(lookup), _a, _r1, _r2, _b)]) |
       (qi::raw[literal[_c = _1]][_a = _1] >> &(lit(',') | lit('>')) >>

@@ -2,6 +2,7 @@
 // increment and decrement.
 #include <boost/phoenix.hpp>
 
+#include "grammar/declaration/type_actions.h"
 #include "grammar/expression/grammar_expression.h"
 #include "grammar/parse_stack_guard.h"
 
@@ -85,8 +86,14 @@ void grammar_expression::define_unary() {
         stat(_r1)[_val = phx::bind(&query_expr_impl, phx::cref(lookup), _a, _r1, kIsfptr, _1)] |
         (eps[phx::bind(&invalid_operand_impl, _a)] >> fail)) >>
        lit(')')))) |
-      (qi::raw[lit('(')][_a = _1] >>
-       full_type(_r1)[_b = _1, _c = phx::ref(datatypes.volatile_argument_named)] >> lit(')') >>
+      // A cast's type written with volatile, before or after the type, or
+      // naming a type parameter bound to a volatile argument: the type read
+      // is the plain one, and the cast points at volatile to the overloads.
+      (qi::raw[lit('(')][_a = _1] >> eps[_c = false] >>
+       -(&(-datatypes.kw_const >> datatypes.memory[_c = phx::bind(&says_volatile, _1)])) >>
+       full_type(_r1)[_b = _1, _c = _c || phx::ref(datatypes.volatile_after_type) ||
+                                    phx::ref(datatypes.volatile_argument_named)] >>
+       lit(')') >>
        unary(_r1)[_val = phx::bind(&cast_impl, _a, _r1, _1, _b, _c)]) |
       (full_type(_r1)[_b = _1, _c = phx::ref(datatypes.volatile_argument_named)] >>
        qi::raw[lit('(')][_a = _1] >>

@@ -32,10 +32,12 @@ grammar_typedef::grammar_typedef(const lookup_list& lookup, grammar_enum& enums)
 
   // A type refused with its report (an unknown enum) ends the typedef
   // there with no type; the declaration grammar passes over the rest.
-  // _c volatile among the type's leading words.
+  // _c volatile among the type's leading words, after the type or in the
+  // argument its name stands for ("typedef T X" for T = volatile u8).
   tdef = raw[kw_typedef][_a = _1] >> eps[_c = false] >>
          -(&(-datatypes.kw_const >> datatypes.memory[_c = phx::bind(&says_volatile, _1)])) >>
-         datatypes(_r1)[_b = _1, _c = _c || phx::ref(datatypes.volatile_after_type)] >>
+         datatypes(_r1)[_b = _1, _c = _c || phx::ref(datatypes.volatile_after_type) ||
+                                    phx::ref(datatypes.volatile_argument_named)] >>
          ((eps(_b == phx::val(no_type)) >> eps[_val = _b]) |
           (datatypes.transform(_r1, _b)[_b = _1] >>
            (fptr_tdef(_r1, _b)[_val = _1] |
