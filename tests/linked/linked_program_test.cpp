@@ -385,6 +385,60 @@ TEST_F(LinkedProgram, ClassTemplateMethodsLinkAcrossObjects) {
   }
 }
 
+// Methods of a class template defined outside the class, in the text both
+// objects include, and its static member defined (with its initial value)
+// by one of them: each object's calls link to the bodies of their
+// instance, and box<u8> and box<u16> each count in a member of its own
+// (the methods' definitions were refused, the member's had no form).
+TEST_F(LinkedProgram, ClassTemplateMembersOutsideTheClassLinkAcrossObjects) {
+  const std::string device = "PIC18F452";
+  const std::string templ =
+      "#include <system.h>\ntypedef unsigned char u8;\ntypedef unsigned int u16;\n"
+      "template <class T> class box {\npublic:\n    T v;\n    static u8 count;\n    T get();\n"
+      "    void put(T x);\n};\n"
+      "template <class T> T box<T>::get() { return v; }\n"
+      "template <class T> void box<T>::put(T x) { v = x + count; count = count + 1; }\n";
+  ASSERT_TRUE(platform::WriteFileAtomically(
+      folder_ + "/other.c",
+      templ + "u8 low(box<u8> *p) { p->put(p->get() + 2); return p->get(); }\n"
+              "u16 high(box<unsigned int> *p) { p->put(0x4000); return p->get(); }\n"));
+  ASSERT_TRUE(platform::WriteFileAtomically(
+      folder_ + "/main.c",
+      templ + "template <class T> u8 box<T>::count = 4;\n"
+              "u8 low(box<unsigned char> *p);\nu16 high(box<u16> *p);\n"
+              "box<u8> b;\nbox<u16> w;\nu8 r0, r2, r4, r5;\nu16 r1, r3;\n"
+              "void main(void)\n{\n    b.put(5);\n    w.put(0x1233);\n    r0 = b.get();\n"
+              "    r1 = w.get();\n    r2 = low(&b);\n    r3 = high(&w);\n    r4 = b.count;\n"
+              "    r5 = w.count;\n    while (1)\n        ;\n}\n"));
+  const std::string bin = TARVIX_BIN_DIR;
+  for (const char* level : {"-O0", ""}) {
+    for (const char* source : {"main.c", "other.c"}) {
+      std::vector<std::string> argv = {bin + "/ardix++_pic18", "-t", device, source};
+      if (*level) argv.insert(argv.begin() + 3, level);
+      ToolRun compiled = RunIn(folder_, argv);
+      ASSERT_EQ(0, compiled.code) << level << compiled.output;
+    }
+    std::vector<std::string> argv = {bin + "/lintrel_picmicro", "-t", device, "-ld", bin + "/lib/",
+                                     "libc.pic18.lib", "main.obj", "other.obj", "-p", "prog"};
+    if (*level) argv.push_back(level);
+    ToolRun linked = RunIn(folder_, argv);
+    ASSERT_EQ(0, linked.code) << level << linked.output;
+    const std::map<std::string, unsigned> equs = EquAddresses(ReadText(folder_ + "/prog.asm"));
+    for (const char* name : {"gbl_r0", "gbl_r1", "gbl_r2", "gbl_r3", "gbl_r4", "gbl_r5"})
+      ASSERT_TRUE(equs.count(name)) << name;
+    const unsigned r1 = equs.at("gbl_r1"), r3 = equs.at("gbl_r3");
+    const std::pair<unsigned, unsigned> expected[] = {
+        {equs.at("gbl_r0"), 9},    {r1, 0x37}, {r1 + 1, 0x12}, {equs.at("gbl_r2"), 16},
+        {r3, 0x05},                {r3 + 1, 0x40}, {equs.at("gbl_r4"), 6},
+        {equs.at("gbl_r5"), 6}};
+    std::vector<unsigned> addresses;
+    for (const auto& e : expected) addresses.push_back(e.first);
+    const std::map<unsigned, unsigned> values = RunGpsim(device, 50000, addresses);
+    for (const auto& e : expected)
+      EXPECT_EQ(e.second, values.count(e.first) ? values.at(e.first) : 0x100u) << level << " byte at " << e.first;
+  }
+}
+
 // A static member of a class template instance is the instance's own:
 // box<unsigned char>::count and box<unsigned int>::count are two variables
 // (both were asked for as box$count), defined here by a second object.
@@ -422,6 +476,9 @@ TEST_F(LinkedProgram, StaticMembersOfClassTemplateInstancesAreTheirOwn) {
 // An asm statement written on one line with the braces around it, as a
 // statement and as a block, compiles to the code it has written over
 // several lines (its text took the closing brace and the unit was refused).
+// A comment runs to the end of its line, whatever "}" or "asm" it holds:
+// one that held an "asm" before a "}" ended there, and the "}" closed the
+// block.
 TEST_F(LinkedProgram, AsmOnOneLineCompilesAsOnSeveralLines) {
   const struct {
     const char* one_line;
@@ -432,6 +489,12 @@ TEST_F(LinkedProgram, AsmOnOneLineCompilesAsOnSeveralLines) {
       {"    if (r) { asm { movlw 7 } }\n    asm { movwf _r }\n    while (1)\n        ;\n",
        "    if (r) {\n        asm {\n            movlw 7\n        }\n    }\n    asm {\n        movwf _r\n    }\n"
        "    while (1)\n        ;\n"},
+      {"    asm {\n        movlw 7 ; the asm }\n        movwf _r // fasm } x\n    }\n"
+       "    asm movwf _r ; asm }\n    while (1)\n        ;\n",
+       "    asm {\n        movlw 7\n        movwf _r\n    }\n    asm movwf _r\n    while (1)\n        ;\n"},
+      {"    asm {\n        movlw 7 ; _asm } {\n        ; asm\n        movwf _r\n    }\n"
+       "    while (1)\n        ;\n",
+       "    asm {\n        movlw 7\n        movwf _r\n    }\n    while (1)\n        ;\n"},
   };
   const struct {
     const char* compiler;

@@ -55,15 +55,14 @@ const asm_str_line_grammar& AsmStrLineGrammar();
 
 // The text of one line of an asm statement, which ends at the "}" that
 // closes the block it stands in, so that "{ asm clrwdt }" and
-// "asm { clrwdt }" may be written on one line; a "}" of a comment is the
-// comment's.
+// "asm { clrwdt }" may be written on one line; a comment runs to the end
+// of its line, and a "}" (or an "asm") in it is the comment's.
 inline auto AsmStatementLineText() {
   using sc::anychar_p;
   using sc::eol_p;
   // "//" as two characters, as the line's other characters are taken.
   auto slashes = sc::ch_p('/') >> sc::ch_p('/');
-  auto comment = (sc::ch_p(';') | slashes) >>
-                 *(anychar_p - eol_p - sc::str_p("asm") - sc::str_p("_asm"));
+  auto comment = (sc::ch_p(';') | slashes) >> *(anychar_p - eol_p);
   auto code = anychar_p - eol_p - sc::ch_p('}') - sc::ch_p(';') - slashes;
   return sc::lexeme_d[(code >> *(code - sc::str_p("asm") - sc::str_p("_asm")) >> !comment) |
                       comment];

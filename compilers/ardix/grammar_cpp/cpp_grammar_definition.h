@@ -115,6 +115,11 @@ struct CppGrammarDefinition {
   tagged_rule<function_def_ID> function_def;
   tagged_rule<member_function_def_ID> member_function_def;
   tagged_rule<in_function_def_ID> in_function_def;
+  // A class template's method or static member defined outside its class,
+  // in a template declaration of its own: "T box<T>::get() {...}".
+  tagged_rule<scope_qualifier_ID> template_qualifier;
+  tagged_rule<function_def_ID> template_method_def;
+  tagged_rule<static_declaration_ID> template_static_member;
 
   // Declarations and the unit.
   tagged_rule<entry_ID> entry;

@@ -85,10 +85,14 @@ void DefineDatatypeRules(CppGrammarDefinition& g) {
       ((str_p("class") | str_p("typename")) >> g.identifier[template_type_param_action()]) |
       ((((g.SIGNED | g.UNSIGNED) || (g.CHAR | g.SHORT | g.INT | g.LONG)) | g.BIT | g.BOOL) >>
        g.identifier[template_value_param_action()]);
+  // "box<T>" before the "::" of a member defined outside the class (a name
+  // of no type is refused by the translation).
+  g.template_qualifier = (word(type_names) | g.identifier) >> g.type_args;
   g.template_declaration =
       sc::root_node_d[g.TEMPLATE] >> drop_d[str_p("<")] >> parameter >>
       *(tok_p(',') >> parameter) >> drop_d[str_p(">")[template_names_insert_action()]] >>
-      (g.function_def | g.defined_struct)[template_names_clear_action()];
+      (sc::access_node_d[g.template_method_def][qualifier_to_front_action()] |
+       g.template_static_member | g.function_def | g.defined_struct)[template_names_clear_action()];
 }
 
 }  // namespace ardix

@@ -68,6 +68,14 @@ void DefineDeclarationRules(CppGrammarDefinition& g) {
         g.static_tail) >>
       end_of_declaration;
 
+  // A static member of a class template, after the template's parameters.
+  g.template_static_member =
+      ahead(*g.storage_specifier >> g.datatype >> *tok_p('*') >> !g.CONST >>
+            (word(type_names) | g.identifier) >> g.type_args >> str_p("::") >> g.identifier) >>
+      *g.storage_specifier >> g.datatype >> *tok_p('*') >> drop_d[!g.CONST] >>
+      g.template_qualifier >> drop_d[str_p("::")] >> g.declared_name >> g.static_tail >>
+      end_of_declaration;
+
   g.fixed_address = tok_p('@') >> (g.constant_expression | g.fixaddr_constant |
                                    error_p("missing fixed address"));
   g.fixed_data_address = address;

@@ -63,6 +63,17 @@ void DefineFunctionRules(CppGrammarDefinition& g) {
              tok_p('(') >> parameters_start) >>
        g.undefined_return_type);
 
+  // A method of a class template, after the template's parameters; the
+  // qualifier's arguments are read by the translation.
+  auto template_head = (word(type_names) | g.identifier) >> g.type_args >> str_p("::");
+  g.template_method_def =
+      ahead(!plain_storage >> !g.datatype >> *tok_p('*') >> !g.CONST >> template_head >>
+            !tok_p('~') >> name >> tok_p('(')) >>
+      !g.storage_specifier >> !g.datatype >> *tok_p('*') >> drop_d[!g.CONST] >>
+      g.template_qualifier >> drop_d[str_p("::")] >> !tok_p('~') >>
+      set_id<function_def_ID>(root_node_d[name]) >> tok_p('(') >> !g.function_parameters >>
+      close >> g.function_body;
+
   g.member_function_def =
       ahead(word(type_names) >> str_p("::") >> !tok_p('~') >> word(type_names) >> tok_p('(')) >>
       set_id<scope_qualifier_ID>(word(type_names)) >> drop_d[str_p("::")] >> !tok_p('~') >>

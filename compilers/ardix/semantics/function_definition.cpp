@@ -158,7 +158,14 @@ CFunction* TranslateFunctionDefinition(ParseNodeIterator node, CDataType* class_
   ParseNodeIterator last = definition.children.end();
   if (it != last && it->id == scope_qualifier_ID) {
     std::string qualifier = TrimmedText(*it);
-    if (qualifier == "::") {
+    if (!it->children.empty()) {
+      // "box<T>::": a class template's method, defined for the instance
+      // given.
+      if (!class_type) {
+        ReportError(*it, "invalid class name '" + BoundedText(qualifier) + "'");
+        return nullptr;
+      }
+    } else if (qualifier == "::") {
       if (class_type) {
         ReportInternalError(*it, "unexpected :: in front of the method name");
         return nullptr;

@@ -5,6 +5,7 @@
 
 #include "codegen/operation.h"
 #include "codegen/links/operator_links.h"
+#include "driver/driver_environment.h"
 #include "driver/diagnostics.h"
 #include "grammar_cpp/node_ids.h"
 #include "model/data_type.h"
@@ -160,6 +161,48 @@ struct Temporary {
   }
 };
 
+// Whether the brace lists of the declaration being initialised zero what
+// they leave out: an automatic local of C or C++ lies in memory an earlier
+// call may have left bytes in. (Set by the outermost InitializeVariable.)
+int initializing_depth = 0;
+bool zero_left_out = false;
+
+// One byte of `var`, `byte` bytes in, set to zero.
+bool ZeroByte(CVar* var, uint32_t byte, const ParseNode& at, COperand** code) {
+  COperand* target = NewVarOperand(var, GetUnsignedCharType(), uint16_t(byte * 8));
+  target->pointer_level = 0;
+  target->access_flag1 = 1;
+  *code = EnsureCode(*code);
+  return AppendAssignment(NewConstOperand(0, GetUnsignedCharType(), 0), target, at, *code);
+}
+
+// The members and elements a brace list of an automatic local leaves out
+// start at zero: those of a structure or class past the `count` the list
+// gave (`running` bytes of them), the elements of an array past its first
+// `running` bytes. A union keeps the bytes of its other members as they
+// are, and an array of bits is left alone.
+bool ZeroRest(CVar* var, bool aggregate, uint32_t running, uint32_t count, uint16_t offset,
+              const ParseNode& at, COperand** code) {
+  CDataType* type = var->GetDataType();
+  if (!zero_left_out || !type || type->GetBitSize() == 1) return true;
+  if (aggregate) {
+    if (type->GetKind() == kKindUnion) return true;
+    for (uint32_t k = count;; ++k) {
+      CVar* member = type->GetMemberByIndex(uint16_t(k));
+      if (!member) return true;
+      const uint16_t bits = type->GetMemberOffset(uint16_t(k));
+      if (member->IsStatic() || bits == kNoMember || bits % 8 != 0 || bits / 8u < running)
+        continue;
+      for (uint32_t i = 0; i < member->GetBitSize() / 8u; ++i)
+        if (!ZeroByte(var, bits / 8u + offset + i, at, code)) return false;
+    }
+  }
+  if (var->GetDimensions().empty() || var->GetElementBitSize() % 8 != 0) return true;
+  for (uint32_t byte = running; byte < var->GetBitSize() / 8u; ++byte)
+    if (!ZeroByte(var, byte + offset, at, code)) return false;
+  return true;
+}
+
 COperand* InitializeList(NodeRange list, CVar* var, COperand* code, uint16_t offset) {
   CDataType* type = var->GetDataType();
   const DimensionList& dims = var->GetDimensions();
@@ -288,6 +331,7 @@ COperand* InitializeList(NodeRange list, CVar* var, COperand* code, uint16_t off
     }
     ++it;
   }
+  if (!ZeroRest(var, aggregate, running, count, offset, *list.first, &code)) return Fail(code);
   if (!dims.empty()) {
     if (dims.back() == 0 || (open_dimension && dims.size() > 1)) {
       if (dims.size() > 1) {
@@ -400,6 +444,14 @@ bool RomInitializerBytes(NodeRange initializer, std::vector<uint8_t>* bytes) {
 
 COperand* InitializeVariable(NodeRange initializer, CVar* var, COperand* code,
                              uint16_t byte_offset) {
+  struct Depth {
+    Depth(const CVar* var) {
+      if (initializing_depth++ == 0)
+        zero_left_out = CurrentVariant().front_end != FrontEnd::Basic &&
+                        CurrentScope() != GlobalScope() && !var->IsStatic();
+    }
+    ~Depth() { --initializing_depth; }
+  } depth(var);
   if (initializer.empty()) return Fail(code);
   const ParseNode& first = *initializer.first;
   if (var->IsInLinearAddressRange()) {

@@ -1,6 +1,7 @@
 #include "semantics/template_translation.h"
 
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include "driver/diagnostics.h"
@@ -16,6 +17,7 @@
 #include "semantics/expressions/operand_checks.h"
 #include "semantics/function_definition.h"
 #include "semantics/function_header.h"
+#include "semantics/variable_declaration.h"
 #include "semantics/walk_translators.h"
 #include "semantics/translate_node.h"
 
@@ -77,11 +79,129 @@ std::string InstanceObjectName(const CDataType& type, const TemplArgList& args) 
   return name + ">";
 }
 
+// The methods and static members of class templates defined outside their
+// class, each with the names of its own declaration's parameters, and the
+// instances made of each class template so far in the unit.
+struct MemberDefinition {
+  ParseNodeIterator node;  // the method's or the static member's
+  std::vector<std::string> params;
+};
+struct ClassTemplateMembers {
+  std::vector<MemberDefinition> definitions;
+  std::vector<CDataType*> instances;
+};
+std::map<const CTemplate*, ClassTemplateMembers>& MembersOfClassTemplates() {
+  static std::map<const CTemplate*, ClassTemplateMembers> members;
+  return members;
+}
+
+// The definition of one member for one instance: the definition's
+// parameters bound to the instance's arguments, seen from the unit's scope
+// alone as the definition stands there.
+bool DefineMemberOfInstance(const MemberDefinition& definition, CDataType* instance) {
+  TemplArgList bound;
+  const TemplArgList& args = instance->template_info.args;
+  for (size_t i = 0; i < definition.params.size() && i < args.size(); ++i)
+    bound.emplace_back(definition.params[i], args[i].type, args[i].value, args[i].is_value);
+  CGlobalScope* global = GlobalScope();
+  CScope* saved_scope = CurrentScope();
+  std::vector<TemplArgList> saved_bindings;
+  saved_bindings.swap(global->template_bindings);
+  global->template_bindings.push_back(bound);
+  SetCurrentScope(global);
+  bool defined = false;
+  if (definition.node->id == function_def_ID) {
+    defined = TranslateFunctionDefinition(definition.node, instance, false) &&
+              TranslateFunctionDefinition(definition.node, instance, true);
+  } else {
+    COperand* code = TranslateVariableDeclaration(definition.node, definition.node + 1, nullptr,
+                                                  global, nullptr, instance);
+    if (code) {
+      global->AppendCode(code->list1);
+      delete code;
+      defined = true;
+    }
+  }
+  SetCurrentScope(saved_scope);
+  global->template_bindings.swap(saved_bindings);
+  return defined;
+}
+
+// The "box<T>" of a member's definition, whose first child names the class.
+const ParseNode* MemberQualifier(const ParseNode& definition) {
+  for (const ParseNode& child : definition.children)
+    if (child.id == scope_qualifier_ID && !child.children.empty()) return &child;
+  return nullptr;
+}
+
+// A method or static member of a class template defined outside its class
+// by a template of `params`: kept for the instances to come and defined
+// for those made already. Its qualifier's arguments are the parameters, in
+// their order.
+bool DefineClassTemplateMember(ParseNodeIterator node, const CTemplate& params) {
+  const ParseNode* qualifier = MemberQualifier(*node);
+  if (!qualifier) {
+    ReportInternalError(*node, "member of a class template without its class");
+    return false;
+  }
+  const std::string name = TrimmedText(qualifier->children.front());
+  std::vector<std::string> written;
+  for (auto it = qualifier->children.begin() + 1; it != qualifier->children.end(); ++it)
+    if (!TextStartsWith(*it, '<') && !TextStartsWith(*it, '>') && !TextStartsWith(*it, ','))
+      written.push_back(TrimmedText(*it));
+  bool in_order = written.size() == params.params.size();
+  for (size_t i = 0; in_order && i < written.size(); ++i)
+    in_order = written[i] == params.params[i].name;
+  if (!in_order) {
+    ReportError(*qualifier, "the arguments of '" + BoundedText(name) +
+                                "' must be the template's parameters, in their order");
+    return false;
+  }
+  CTemplate* owner = nullptr;
+  for (const char* family : {"class ", "struct ", "union "}) {
+    for (CTemplate* templ : GlobalScope()->FindTemplates(family + name, kClassTemplate)) {
+      if (templ->params.size() != params.params.size()) continue;
+      bool kinds = true;
+      for (size_t i = 0; i < templ->params.size(); ++i)
+        kinds = kinds && (templ->params[i].type == nullptr) == (params.params[i].type == nullptr);
+      if (kinds) owner = templ;
+    }
+  }
+  if (!owner) {
+    ReportError(*qualifier, "no class template '" + BoundedText(name) +
+                                "' takes these template parameters");
+    return false;
+  }
+  MemberDefinition definition;
+  definition.node = node;
+  for (const CTemplate::Param& param : params.params) definition.params.push_back(param.name);
+  ClassTemplateMembers& members = MembersOfClassTemplates()[owner];
+  members.definitions.push_back(definition);
+  // An instance made while these are defined takes the definition itself.
+  const size_t made = members.instances.size();
+  for (size_t i = 0; i < made; ++i) {
+    CDataType* instance = MembersOfClassTemplates()[owner].instances[i];
+    if (!DefineMemberOfInstance(definition, instance)) {
+      ReportError(*node, "error in the member of '" +
+                             BoundedText(WithoutTypeKeyword(instance->object_name)) + "'");
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+void ForgetClassTemplateMembers() { MembersOfClassTemplates().clear(); }
 
 bool ParseTemplateArgType(NodeRange children) {
   auto* templ = new CTemplate("", 0);
   for (auto it = children.first; it != children.last;) {
+    if ((it->id == function_def_ID || it->id == static_declaration_ID) && MemberQualifier(*it)) {
+      bool defined = DefineClassTemplateMember(it, *templ);
+      delete templ;
+      return defined;
+    }
     if (it->id == function_def_ID || it->id == struct_definition_ID) {
       if (it->id == struct_definition_ID) {
         if (it->children.size() < 2 || it->children[1].id != identifier_ID) {
@@ -260,6 +380,16 @@ CDataType* InstantiateClassTemplate(const std::string& full_name, ParseNodeItera
   }
   type->template_info.source = templ;
   type->object_name = InstanceObjectName(*type, bound);
+  // The members its template defines outside the class.
+  MembersOfClassTemplates()[templ].instances.push_back(type);
+  const size_t defined = MembersOfClassTemplates()[templ].definitions.size();
+  for (size_t i = 0; i < defined; ++i) {
+    const MemberDefinition definition = MembersOfClassTemplates()[templ].definitions[i];
+    if (!DefineMemberOfInstance(definition, type)) {
+      ReportError(where, "could not add template call '" + BoundedText(full_name) + "'");
+      return nullptr;
+    }
+  }
   return type;
 }
 

@@ -41,5 +41,9 @@ CFunction* CompileTemplateCall(const std::string& identifier, ParseNodeIterator 
                                ParseNodeIterator last, const ParseNode& where,
                                ParseNodeIterator* open);
 
+// Forgets the members defined outside their class templates and the
+// instances that took them: the unit's tree they point into goes.
+void ForgetClassTemplateMembers();
+
 }  // namespace ardix
 }  // namespace tarvix

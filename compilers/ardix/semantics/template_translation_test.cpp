@@ -122,6 +122,42 @@ TEST(TemplateTranslation, FunctionTemplateCallMessages) {
   }
 }
 
+// A member defined outside its class template is refused, with the unit,
+// when its qualifier's arguments are not the template's parameters in
+// their order, when no class template of the name and parameters is
+// declared, and where the instance's member it defines is refused.
+TEST(TemplateTranslation, MemberOutsideItsClassMessages) {
+  struct Case {
+    const char* definition;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"template <class T, class U> U pair<U, T>::sum() { return b; }",
+       "t.c(4:30): error: the arguments of 'pair' must be the template's parameters, in their "
+       "order\n"},
+      {"template <class T> T bag<T>::get() { return v; }",
+       "t.c(4:21): error: no class template 'bag' takes these template parameters\n"},
+      {"template <class T, class U> int box<T, U>::count = 1;",
+       "t.c(4:32): error: no class template 'box' takes these template parameters\n"},
+      {"template <class T> int box<T>::total = 1;",
+       "t.c(4:32): error: unexpected identifier 'total'\n"},
+      {"template <class T> T box<T>::get() { return v; }\n"
+       "template <class T> T box<T>::get() { return v; }",
+       "t.c(5:30): error: Method 'class box::get' already has a body\n"},
+  };
+  for (const Case& c : cases) {
+    auto t = Translate(std::string("template <class T> class box { public: T v; static int count; "
+                                   "T get(); };\n"
+                                   "template <class T, class U> class pair { public: T a; U b; U "
+                                   "sum(); };\n"
+                                   "box<char> made;\n") +
+                       c.definition + "\nbox<int> b;\npair<char, int> p;\n");
+    ASSERT_TRUE(t->parsed) << c.definition;
+    EXPECT_EQ(t->messages.find(c.message), 0u) << c.definition << "\n" << t->messages;
+    EXPECT_GT(t->errors, 0) << c.definition;
+  }
+}
+
 }  // namespace
 }  // namespace ardix
 }  // namespace tarvix

@@ -11,6 +11,7 @@
 #include "model/operand.h"
 #include "semantics/function_definition.h"
 #include "semantics/object_lifetime.h"
+#include "semantics/template_translation.h"
 #include "semantics/translate_node.h"
 #include "semantics/translation_context.h"
 #include "semantics/expressions/trial_cache.h"
@@ -40,12 +41,14 @@ void RunTranslation(const UnitParse* unit) {
   TranslationFlags().overloads = !c_only;
   TranslationFlags().classes = !c_only;
   ClearTrialTranslations();
+  ForgetClassTemplateMembers();
   ObjectLifetimeServicesScope object_lifetime;
   COperand* rest = TranslateNode(NodeRange{unit->nodes.begin(), unit->nodes.end()}, nullptr, false);
   // A unit of one top-level element has no entry node to take its code.
   if (rest && GlobalScope()) GlobalScope()->AppendCode(rest->FlattenCode()->list1);
   delete rest;
   ClearTrialTranslations();
+  ForgetClassTemplateMembers();
   ReportBodilessInlineFunctions();
 }
 

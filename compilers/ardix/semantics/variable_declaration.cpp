@@ -399,7 +399,8 @@ COperand* CloseStaticGuard(const ParseNode& declaration, const StaticGuard& guar
 
 COperand* TranslateVariableDeclaration(ParseNodeIterator node, ParseNodeIterator end,
                                        COperand* code, CVarContainer* container,
-                                       const TemplArgList* template_args) {
+                                       const TemplArgList* template_args,
+                                       CDataType* instance) {
   // The declarators are the declaration's own children; `end` bounds the
   // range the walker hands over and is not read past.
   (void)end;
@@ -428,7 +429,9 @@ COperand* TranslateVariableDeclaration(ParseNodeIterator node, ParseNodeIterator
     CDataType* owner_class = nullptr;
     if (it->id != identifier_ID) {
       std::string qualifier = TrimmedText(*it);
-      CDataType* qualified = CurrentScope()->FindDataType(qualifier, nullptr);
+      const bool of_template = it->id == scope_qualifier_ID && !it->children.empty();
+      CDataType* qualified =
+          of_template ? instance : CurrentScope()->FindDataType(qualifier, nullptr);
       if (!qualified) {
         ReportError(*it, "unknown data type '" + BoundedText(qualifier) + "'");
         return Fail(code);

@@ -17,10 +17,13 @@ class CVar;
 class CVarContainer;
 
 // Returns `code` (a new code operand when null) with the declaration's code
-// appended, or null after an error (`code` is then destroyed).
+// appended, or null after an error (`code` is then destroyed). A static
+// member's qualifier written with a class template's arguments ("box<T>::")
+// names `instance`, the instance whose member is defined.
 COperand* TranslateVariableDeclaration(ParseNodeIterator node, ParseNodeIterator end,
                                        COperand* code, CVarContainer* container,
-                                       const TemplArgList* template_args);
+                                       const TemplArgList* template_args,
+                                       CDataType* instance = nullptr);
 
 // One variable of `type` at pointer `level` and of the dimensions `dims`,
 // named by `name_node`, with the declarator parts (fixed address,
