@@ -191,6 +191,7 @@ class COptimiser {
   COptimiser(const std::shared_ptr<CScope>& scope, const InstrPtrList& list)
       : scope_(scope), list_(list), pseudo_jumps_(list.size() + 1, 0) {
     position_readers_.resize(list_.size());
+    self_readers_.assign(list_.size(), 0);
     for (size_t p = 0; p < list_.size(); ++p) {
       Index(p);
       // The patterns never make nor remove a pseudo-jump.
@@ -1045,6 +1046,9 @@ class COptimiser {
     for (uint64_t key : after)
       if (std::find(before.begin(), before.end(), key) == before.end()) Heard(key);
     Unsettle(&position_readers_[p]);
+    for (int scan = 0; scan < kScans; ++scan)
+      if (self_readers_[p] & (1u << scan)) unsettled_[scan].insert(uint32_t(p));
+    self_readers_[p] = 0;
     ++changes_;
     list_.Note(reads);
   }
@@ -1061,14 +1065,27 @@ class COptimiser {
   // position that matched stays unsettled: its rewrite may enable it again.
   template <typename TryAt>
   bool Scan(int scan, size_t s, size_t e, TryAt try_at) {
-    std::set<uint32_t>& unsettled = unsettled_[scan];
-    if (generation_[scan].empty()) {
-      generation_[scan].assign(list_.size(), 0);
-      for (uint32_t p = 0; p < list_.size(); ++p) unsettled.insert(unsettled.end(), p);
+    // Blocks that end before the list's end do not overlap: each position
+    // is tried once a pass anyway, and noting what it read would only cost.
+    if (e < list_.size()) {
+      bool changed = false;
+      for (size_t p = s; p < e; ++p) changed |= try_at(p);
+      return changed;
     }
+    // Unsettled are the positions from fresh on, never tried, and those in
+    // the set; blocks come in order, so one passed over is not met again.
+    std::set<uint32_t>& unsettled = unsettled_[scan];
+    uint32_t& fresh = fresh_[scan];
+    if (generation_[scan].empty()) generation_[scan].assign(list_.size(), 0);
     bool changed = false;
-    for (auto at = unsettled.lower_bound(uint32_t(s)); at != unsettled.end() && *at < e;) {
-      const uint32_t p = *at;
+    for (size_t cursor = s;;) {
+      size_t next = std::max<size_t>(cursor, fresh);
+      auto at = unsettled.lower_bound(uint32_t(cursor));
+      if (at != unsettled.end() && *at < next) next = *at;
+      if (next >= e) break;
+      const uint32_t p = uint32_t(next);
+      cursor = next + 1;
+      if (p >= fresh) fresh = p + 1;
       read_positions_.clear();
       read_keys_.clear();
       trying_ = true;
@@ -1078,11 +1095,11 @@ class COptimiser {
       trying_ = false;
       if (matched) {
         changed = true;
+        unsettled.insert(p);
       } else {
         unsettled.erase(p);
         Settle(scan, p);
       }
-      at = unsettled.upper_bound(p);
     }
     return changed;
   }
@@ -1097,6 +1114,12 @@ class COptimiser {
     std::sort(read_positions_.begin(), read_positions_.end());
     read_positions_.erase(std::unique(read_positions_.begin(), read_positions_.end()),
                           read_positions_.end());
+    // Most tries look at their own record alone.
+    if (read_keys_.empty() && read_positions_.size() <= 1 &&
+        (read_positions_.empty() || read_positions_[0] == p)) {
+      if (!read_positions_.empty()) self_readers_[p] |= uint16_t(1u << scan);
+      return;
+    }
     for (uint32_t read : read_positions_) position_readers_[read].push_back(reader);
     std::sort(read_keys_.begin(), read_keys_.end());
     read_keys_.erase(std::unique(read_keys_.begin(), read_keys_.end()), read_keys_.end());
@@ -1258,8 +1281,10 @@ class COptimiser {
   // Keys of locations stay below 2^48; an lfsr target's has this bit.
   static constexpr uint64_t kPointedKey = uint64_t(1) << 63;
   std::set<uint32_t> unsettled_[kScans];
+  uint32_t fresh_[kScans] = {};
   std::vector<uint32_t> generation_[kScans];
   std::vector<std::vector<SReader>> position_readers_;
+  std::vector<uint16_t> self_readers_;  // the scans settled on the record alone
   std::unordered_map<uint64_t, std::vector<SReader>> key_readers_;
   bool trying_ = false;
   std::vector<uint32_t> read_positions_;
