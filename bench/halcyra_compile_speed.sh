@@ -14,7 +14,13 @@
 # optimisation and at -O0, and prints the growth factor per doubling of the
 # count from one count to the next; the chains print theirs too. A factor
 # near 2 is linear growth, near 4 quadratic.
-# Usage: [FILES=32 [LINES=500]] [SWITCHES="N..."] bench/halcyra_compile_speed.sh [RUNS] [N...]
+# With TERMS set (for example TERMS="250 500 1000 2000"), it also compiles
+# one expression of that many terms of unsigned char globals: the condition
+# of an if that joins them all with &&, all with ||, or with both in turn,
+# and a sum assigned to a variable, each at the default optimisation (the
+# sum at -O0 too), and prints their growth per doubling as the switches do.
+# Usage: [FILES=32 [LINES=500]] [SWITCHES="N..."] [TERMS="N..."]
+#        bench/halcyra_compile_speed.sh [RUNS] [N...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=$(cd "${TARVIX_BUILD_DIR:-build}/bin" && pwd)
@@ -41,6 +47,23 @@ switch_of() {
     printf '    case %d: y = %d; break;\n' "$value" $((value * 3))
   done
   printf '    default: y = -1;\n  }\n}\n'
+}
+
+# An expression of $2 terms a0, a1, ...: "&&", "||" or "mixed" (&& and ||
+# in turn) in the condition of an if, or "sum" for y = a0 + a1 + ...
+terms_of() {
+  local form=$1 terms=$2 term
+  for ((term = 0; term < terms; ++term)); do printf 'unsigned char a%d;\n' "$term"; done
+  printf 'unsigned char y;\nvoid f(void) {\n'
+  if [ "$form" = sum ]; then printf '  y = a0'; else printf '  if (a0'; fi
+  for ((term = 1; term < terms; ++term)); do
+    case $form in
+      sum) printf ' + a%d' "$term" ;;
+      mixed) if ((term % 2)); then printf ' && a%d' "$term"; else printf ' || a%d' "$term"; fi ;;
+      *) printf ' %s a%d' "$form" "$term" ;;
+    esac
+  done
+  if [ "$form" = sum ]; then printf ';\n}\n'; else printf ') y = 1;\n}\n'; fi
 }
 
 # The growth factor per doubling from count $1 taking $2 ms to count $3
@@ -134,4 +157,23 @@ for n in ${SWITCHES:-}; do
     "$(seconds_of "$ms")" "$(growth "$previous" "$previous_ms" "$n" "$ms")" \
     "$(seconds_of "$o0")" "$(growth "$previous" "$previous_o0" "$n" "$o0")" "$runs"
   previous=$n previous_ms=$ms previous_o0=$o0
+done
+for form in '&&' '||' mixed sum; do
+  previous="" previous_ms="" previous_o0=""
+  for n in ${TERMS:-}; do
+    case $form in '&&') name=and ;; '||') name=or ;; *) name=$form ;; esac
+    name=terms_$name$n.c
+    terms_of "$form" "$n" > "$work/$name"
+    ms=$(best_ms . "$name")
+    line=$(printf '%-5s of %-5s terms: %s s%s' "$form" "$n" "$(seconds_of "$ms")" \
+      "$(growth "$previous" "$previous_ms" "$n" "$ms")")
+    if [ "$form" = sum ]; then
+      o0=$(best_ms . -O0 "$name")
+      line+=$(printf ', -O0 %s s%s' "$(seconds_of "$o0")" \
+        "$(growth "$previous" "$previous_o0" "$n" "$o0")")
+      previous_o0=$o0
+    fi
+    printf '%s (best of %s)\n' "$line" "$runs"
+    previous=$n previous_ms=$ms
+  done
 done

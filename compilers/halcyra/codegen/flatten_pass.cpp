@@ -57,7 +57,10 @@ void flatten_operation(const SFlattenState& state, const OperationPtr& operation
 }
 
 void flatten_operand(const SFlattenState& state, const OperandPtr& operand) {
-  AppendGeneratedCode(operand, state.code);
+  if (state.spent)
+    AppendGeneratedCode(operand, state.code, *state.spent);
+  else
+    AppendGeneratedCode(operand, state.code);
 }
 
 }  // namespace flatten_visitor
@@ -65,6 +68,13 @@ void flatten_operand(const SFlattenState& state, const OperandPtr& operand) {
 InstrList flatten_into(const std::shared_ptr<CScope>& target, const std::shared_ptr<CScope>& scope) {
   InstrList code;
   flatten_visitor::flatten_scope(SFlattenState{target, &code}, scope);
+  return code;
+}
+
+InstrList flatten_into(const std::shared_ptr<CScope>& target, const std::shared_ptr<CScope>& scope,
+                       const std::vector<const COperand*>& spent) {
+  InstrList code;
+  flatten_visitor::flatten_scope(SFlattenState{target, &code, &spent}, scope);
   return code;
 }
 

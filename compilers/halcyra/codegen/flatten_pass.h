@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "ir/operations/operation.h"
 #include "symbols/scope.h"
@@ -15,6 +16,9 @@ namespace halcyra {
 struct SFlattenState {
   std::shared_ptr<CScope> target;
   InstrList* code;  // the output, in emission order
+  // Operands whose records move into the output instead of being copied:
+  // their code is dropped once flattened.
+  const std::vector<const COperand*>* spent = nullptr;
 };
 
 namespace flatten_visitor {
@@ -29,6 +33,11 @@ void flatten_operand(const SFlattenState& state, const OperandPtr& operand);
 // The code of the scope and its active nested scopes; their declarations
 // are added to the target.
 InstrList flatten_into(const std::shared_ptr<CScope>& target, const std::shared_ptr<CScope>& scope);
+// The same, the records of the spent operands moved rather than copied (an
+// operand's whole list taken over where the output is still empty), which
+// leaves those operands without code.
+InstrList flatten_into(const std::shared_ptr<CScope>& target, const std::shared_ptr<CScope>& scope,
+                       const std::vector<const COperand*>& spent);
 
 }  // namespace halcyra
 }  // namespace tarvix

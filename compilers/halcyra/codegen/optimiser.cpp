@@ -123,7 +123,8 @@ bool IsSkip(uint32_t c) {
 // Whether the last instruction before p is a skip (labels, markers and
 // removed records stand for none): removing p, or what stands there, would
 // hand the skip the instruction after it.
-bool PrecededBySkip(const InstrPtrList& list, size_t p) {
+template <typename List>
+bool PrecededBySkip(const List& list, size_t p) {
   while (p-- > 0) {
     const uint32_t c = list[p]->code;
     if (c == 0 || In(c, 256, 8191)) continue;
@@ -134,7 +135,8 @@ bool PrecededBySkip(const InstrPtrList& list, size_t p) {
 
 // The first record from p on that is neither removed nor a marker; the
 // list's size where none is.
-size_t NextInstruction(const InstrPtrList& list, size_t p) {
+template <typename List>
+size_t NextInstruction(const List& list, size_t p) {
   while (p < list.size() && (list[p]->code == 0 || list[p]->code == kMark)) ++p;
   return p;
 }
@@ -150,18 +152,46 @@ bool ReadsFileOnly(uint32_t c) {
 // Instructions that name a variable for its address rather than its value.
 bool TakesAddress(uint32_t c) { return c == kAddrLo || c == kAddrHi || c == 175; }
 
+// The working list as the patterns see it: while a position is tried, the
+// positions it reads are noted.
+class CReadList {
+ public:
+  explicit CReadList(const InstrPtrList& list) : list_(list) {}
+  SInstr* operator[](size_t p) const {
+    if (reads_) reads_->push_back(uint32_t(p));
+    return list_[p];
+  }
+  size_t size() const { return list_.size(); }
+  // Walks the whole list unnoted (the listings made once per pass).
+  InstrPtrList::const_iterator begin() const { return list_.begin(); }
+  InstrPtrList::const_iterator end() const { return list_.end(); }
+  void Note(std::vector<uint32_t>* reads) const { reads_ = reads; }
+
+ private:
+  const InstrPtrList& list_;
+  mutable std::vector<uint32_t>* reads_ = nullptr;
+};
+
 // The patterns ask again and again whether a location is read or written
 // in some stretch of the list, and the trailing run of a list is scanned
 // once from each of its positions; both would grow with the square of a
 // function's size. The optimiser therefore keeps, per location, the
 // positions that use it, and skips a scan that cannot find anything: one
 // over a stretch that an earlier scan of the same pattern covered without
-// a match, with nothing changed since. What it rewrites, and in which
-// order, stays the same.
+// a match, with nothing changed since. Within a scan it tries again only
+// the positions whose answer can have changed: a position a pattern tried
+// without a match stays settled for that pattern until a record it read,
+// a location's set of users it looked at, or the lfsr targets it asked
+// about change (a shorter stretch only makes the patterns stricter). A
+// chain of rewrites that each enable the next one, one per block of the
+// trailing run, thus costs what it rewrites. What it rewrites, and in
+// which order, stays the same.
 class COptimiser {
  public:
   COptimiser(const std::shared_ptr<CScope>& scope, const InstrPtrList& list)
       : scope_(scope), list_(list), pseudo_jumps_(list.size() + 1, 0) {
+    position_readers_.resize(list_.size());
+    self_readers_.assign(list_.size(), 0);
     for (size_t p = 0; p < list_.size(); ++p) {
       Index(p);
       // The patterns never make nor remove a pseudo-jump.
@@ -190,8 +220,8 @@ class COptimiser {
     return variable && variable->get_param_func() == -1 && !AddressTaken(id);
   }
 
-  template <typename Scan>
-  bool Run(int pattern, size_t s, size_t e, Scan scan) {
+  template <typename Patterns>
+  bool Run(int pattern, size_t s, size_t e, Patterns scan) {
     SClean& clean = clean_[pattern];
     if (clean.valid && clean.changes == changes_ && s >= clean.s && e <= clean.e) return false;
     const bool changed = scan(s, e);
@@ -200,50 +230,47 @@ class COptimiser {
   }
 
   bool PatternA(size_t s, size_t e) {
-    bool changed = false;
-    for (size_t j = s; j + 2 < e; ++j) {
+    return Scan(0, s, e, [&](size_t j) {
+      if (j + 2 >= e) return false;
       SInstr &load = *list_[j], &store = *list_[j + 1], &read = *list_[j + 2];
-      if (!IsLoad(load.code) || store.code != kMovwf || read.code != kMovfW) continue;
-      if (!IsVar(store) || !IsVar(read) || At(store) != At(read)) continue;
-      if (!Removable(store.operand) || UsedBetween(At(store), j + 3, list_.size())) continue;
+      if (!IsLoad(load.code) || store.code != kMovwf || read.code != kMovfW) return false;
+      if (!IsVar(store) || !IsVar(read) || At(store) != At(read)) return false;
+      if (!Removable(store.operand) || UsedBetween(At(store), j + 3, list_.size())) return false;
       Change(j + 1, [&] { store.code = 0; });
       Change(j + 2, [&] { read.code = 0; });
       Count(2, 1);
-      changed = true;
-    }
-    return changed;
+      return true;
+    });
   }
 
   bool PatternB(size_t s, size_t e) {
-    bool changed = false;
-    for (size_t i = s; i + 3 < e; ++i) {
+    return Scan(1, s, e, [&](size_t i) {
+      if (i + 3 >= e) return false;
       SInstr &first = *list_[i], &store = *list_[i + 1], &read = *list_[i + 2];
-      if (first.code != kMovfW || store.code != kMovwf || read.code != kMovfW) continue;
-      if (!IsVar(store) || !IsVar(read) || At(store) != At(read)) continue;
+      if (first.code != kMovfW || store.code != kMovwf || read.code != kMovfW) return false;
+      if (!IsVar(store) || !IsVar(read) || At(store) != At(read)) return false;
       if (!Removable(store.operand) || UsedBetween(At(store), 0, i) ||
           UsedBetween(At(store), i + 3, list_.size()))
-        continue;
+        return false;
       Change(i + 1, [&] { store.code = 0; });
       Change(i + 2, [&] { read.code = 0; });
       Count(2, 1);
-      changed = true;
-    }
-    return changed;
+      return true;
+    });
   }
 
   bool PatternC(size_t s, size_t e) {
-    bool changed = false;
-    for (size_t j = s; j + 1 < e; ++j) {
+    return Scan(2, s, e, [&](size_t j) {
+      if (j + 1 >= e) return false;
       SInstr &add = *list_[j], &read = *list_[j + 1];
-      if ((add.code != kAddwfF && add.code != kAddwfcF) || read.code != kMovfW) continue;
-      if (!IsVar(add) || !IsVar(read) || At(add) != At(read)) continue;
-      if (!Removable(add.operand) || UsedBetween(At(add), j + 2, list_.size())) continue;
+      if ((add.code != kAddwfF && add.code != kAddwfcF) || read.code != kMovfW) return false;
+      if (!IsVar(add) || !IsVar(read) || At(add) != At(read)) return false;
+      if (!Removable(add.operand) || UsedBetween(At(add), j + 2, list_.size())) return false;
       Change(j, [&] { add.code = add.code == kAddwfF ? kAddwfW : kAddwfcW; });
       Change(j + 1, [&] { read.code = 0; });
       Count(1, 0);
-      changed = true;
-    }
-    return changed;
+      return true;
+    });
   }
 
   // A value copied into a private location and read back once, further on
@@ -253,10 +280,10 @@ class COptimiser {
   // are replaced). Nothing between may write the source, directly or
   // through an address.
   bool PatternE(size_t s, size_t e) {
-    bool changed = false;
-    for (size_t i = s; i + 1 < e; ++i) {
+    return Scan(4, s, e, [&](size_t i) {
+      if (i + 1 >= e) return false;
       SInstr& first = *list_[i];
-      if (!IsVar(first)) continue;
+      if (!IsVar(first)) return false;
       SLocation temp;
       size_t removed = 1;
       if (first.code == kMovff) {
@@ -266,37 +293,36 @@ class COptimiser {
         temp = At(*list_[i + 1]);
         removed = 2;
       } else {
-        continue;
+        return false;
       }
       const SLocation source = At(first);
-      if (source == temp || !Private(temp.id) || AfterSkip(i)) continue;
+      if (source == temp || !Private(temp.id) || AfterSkip(i)) return false;
       // The copy and exactly one reader name the temporary in the whole list.
-      auto uses = uses_.find(Key(temp));
-      if (uses == uses_.end() || uses->second.size() != 2) continue;
+      auto uses = FindUses(temp);
+      if (uses == uses_.end() || uses->second.size() != 2) return false;
       const size_t copy_at = i + removed - 1;
-      if (*uses->second.begin() != copy_at) continue;
+      if (*uses->second.begin() != copy_at) return false;
       const size_t j = *uses->second.rbegin();
-      if (j <= copy_at || j >= e) continue;
+      if (j <= copy_at || j >= e) return false;
       SInstr& read = *list_[j];
-      if (!IsVar(read) || At(read) != temp || !ReadsFileOnly(read.code)) continue;
-      if (read.code == kMovff && SLocation{read.operand2, read.byte_index2} == temp) continue;
-      if (UsedBetween(source, i + 1, j) || !DirectOnly(copy_at + 1, j)) continue;
+      if (!IsVar(read) || At(read) != temp || !ReadsFileOnly(read.code)) return false;
+      if (read.code == kMovff && SLocation{read.operand2, read.byte_index2} == temp) return false;
+      if (UsedBetween(source, i + 1, j) || !DirectOnly(copy_at + 1, j)) return false;
       // A register that can change by itself (a port, an indirect one) is
       // still read once, where only literal forms come between (none
       // before PLUSWn, which reads at W's offset).
       if (!PlainSource(source.id) &&
           (removed != 1 || !LiteralsOnly(copy_at + 1, j) ||
            (ReadsAtW(FixedAddress(first)) && NextInstruction(list_, copy_at + 1) != j)))
-        continue;
+        return false;
       for (size_t p = i; p <= copy_at; ++p) Change(p, [&] { list_[p]->code = 0; });
       Change(j, [&] {
         read.operand = source.id;
         read.byte_index = source.byte_index;
       });
       Count(uint32_t(removed), 1);
-      changed = true;
-    }
-    return changed;
+      return true;
+    });
   }
 
   // A temporary that only forwards a value to another variable: the store
@@ -308,22 +334,23 @@ class COptimiser {
   // replaced, and the temporary must not be read before the store (a loop
   // would bring its value round).
   bool PatternD(size_t s, size_t e) {
-    bool changed = false;
-    for (size_t k = s; k + 2 < e; ++k) {
+    return Scan(3, s, e, [&](size_t k) {
+      if (k + 2 >= e) return false;
       SInstr& store = *list_[k];
       SLocation temp;
       if (store.code == kMovwf && IsVar(store) && NextInstruction(list_, s) < k) {
         temp = At(store);
       } else if (store.code == kMovff && IsVar(store) && !AfterSkip(k)) {
         temp = SLocation{store.operand2, store.byte_index2};
-        if (temp == At(store)) continue;
+        if (temp == At(store)) return false;
       } else {
-        continue;
+        return false;
       }
-      if (!Removable(temp.id) || UsedBetween(temp, 0, k)) continue;
+      if (!Removable(temp.id) || UsedBetween(temp, 0, k)) return false;
       // Only a record that uses the temporary can read it back.
-      auto uses = uses_.find(Key(temp));
-      if (uses == uses_.end()) continue;
+      auto uses = FindUses(temp);
+      if (uses == uses_.end()) return false;
+      bool matched = false;
       for (auto at = uses->second.lower_bound(uint32_t(k + 1));
            at != uses->second.end() && size_t(*at) + 1 < e; ++at) {
         const size_t j = *at;
@@ -353,11 +380,11 @@ class COptimiser {
         Change(j, [&] { read.code = 0; });
         Change(j + 1, [&] { copy.code = 0; });
         Count(2, 0);
-        changed = true;
+        matched = true;
         break;  // the store now names another location
       }
-    }
-    return changed;
+      return matched;
+    });
   }
 
   // A private location worked on in place and then copied out whole to a
@@ -368,8 +395,7 @@ class COptimiser {
   // copy, and nothing between reaches memory through an address nor jumps
   // out of the window.
   bool PatternRename(size_t s, size_t e) {
-    bool changed = false;
-    for (size_t j = s; j < e; ++j) {
+    return Scan(6, s, e, [&](size_t j) {
       SInstr& read = *list_[j];
       SLocation temp, target;
       size_t last = j;  // the copy's last record
@@ -382,27 +408,28 @@ class COptimiser {
         target = At(*list_[j + 1]);
         last = j + 1;
       } else {
-        continue;
+        return false;
       }
-      if (temp == target || temp.id == target.id || !Private(temp.id) || AfterSkip(j)) continue;
-      auto uses = uses_.find(Key(temp));
-      if (uses == uses_.end() || *uses->second.rbegin() != j) continue;
+      if (temp == target || temp.id == target.id || !Private(temp.id) || AfterSkip(j)) return false;
+      auto uses = FindUses(temp);
+      if (uses == uses_.end() || *uses->second.rbegin() != j) return false;
       const size_t k = *uses->second.begin();
       // The block may begin at a skip of a carry chain (btfsc STATUS,C /
       // incfsz y,W / addwf T,F) after the first write.
       if (k >= j || (k < s && !OnlySkipsBetween(k, s)) || AfterSkip(k) ||
           !OnlyWrites(*list_[k], temp))
-        continue;
+        return false;
       // A copy of the variable itself into T (x = v; x >>= 1; v = x) goes
       // with the rest.
       const bool from_target = list_[k]->code == kMovff && At(*list_[k]) == target;
-      if (UsedBetween(target, from_target ? k + 1 : k, last) || PseudoJumpBetween(k, j)) continue;
+      if (UsedBetween(target, from_target ? k + 1 : k, last) || PseudoJumpBetween(k, j))
+        return false;
       VarPtr variable = Lookup(target.id);
       if (!variable || variable->has_numeric_address() || variable->is_volatile() ||
           variable->is_ghost())
-        continue;
-      if (!Private(target.id) && !DirectOnly(k, j)) continue;
-      if (last != j && !WAndFlagsReplaced(last + 1)) continue;
+        return false;
+      if (!Private(target.id) && !DirectOnly(k, j)) return false;
+      if (last != j && !WAndFlagsReplaced(last + 1)) return false;
       const std::vector<uint32_t> named(uses->second.begin(), uses->second.end());
       for (uint32_t p : named) {
         if (p == j) continue;
@@ -422,9 +449,8 @@ class COptimiser {
       }
       for (size_t p = j; p <= last; ++p) Change(p, [&] { list_[p]->code = 0; });
       Count(uint32_t(last - j + 1 + (from_target ? 1 : 0)), 1);
-      changed = true;
-    }
-    return changed;
+      return true;
+    });
   }
 
   // A value read back from where it was just stored, or passed through an
@@ -433,10 +459,10 @@ class COptimiser {
   // already, so the read goes; a private location that nothing else names
   // loses its store as well.
   bool PatternEcho(size_t s, size_t e) {
-    bool changed = false;
-    for (size_t p = s; p < e; ++p) {
+    return Scan(7, s, e, [&](size_t p) {
+      bool matched = false;
       const SInstr& setter = *list_[p];
-      if (!SetsZeroAndSign(setter) || AfterSkip(p)) continue;
+      if (!SetsZeroAndSign(setter) || AfterSkip(p)) return matched;
       size_t q = NextInstruction(list_, p + 1);
       // Stores leave W and the flags as they are (not into STATUS or WREG).
       auto plain_store = [&](size_t at) {
@@ -450,7 +476,7 @@ class COptimiser {
           break;
         const SLocation temp = At(*list_[q]);
         if (!PlainSource(temp.id)) break;
-        auto uses = uses_.find(Key(temp));
+        auto uses = FindUses(temp);
         const bool only_here = Private(temp.id) && uses != uses_.end() &&
                                uses->second.size() == 2 && *uses->second.begin() == q &&
                                *uses->second.rbegin() == r;
@@ -461,22 +487,21 @@ class COptimiser {
           Count(1, 0);
         }
         Change(r, [&] { list_[r]->code = 0; });
-        changed = true;
+        matched = true;
         q = NextInstruction(list_, r + 1);
         if (!only_here) break;
       }
       while (plain_store(q)) q = NextInstruction(list_, q + 1);
-      if (q >= e) continue;
+      if (q >= e) return matched;
       const SInstr& identity = *list_[q];
       const bool same = identity.kind == kModeLiteral &&
                         (((identity.code == 164 || identity.code == 165) && identity.operand == 0) ||
                          (identity.code == 166 && identity.operand == 0xFF));
-      if (!same) continue;
+      if (!same) return matched;
       Change(q, [&] { list_[q]->code = 0; });
       Count(1, 0);
-      changed = true;
-    }
-    return changed;
+      return true;
+    });
   }
 
   // A variable's address loaded into a PIC18 FSR byte by byte (movlw
@@ -484,21 +509,20 @@ class COptimiser {
   // W and the flags are replaced before they are read.
   bool PatternLfsr(size_t s, size_t e) {
     if (variant().pic16) return false;
-    bool changed = false;
-    for (size_t i = s; i < e; ++i) {
+    return Scan(8, s, e, [&](size_t i) {
       SInstr& low = *list_[i];
-      if (low.code != kAddrLo || !IsVar(low)) continue;
+      if (low.code != kAddrLo || !IsVar(low)) return false;
       const size_t b = NextInstruction(list_, i + 1), c = NextInstruction(list_, b + 1),
                    d = NextInstruction(list_, c + 1);
-      if (d >= e) continue;
+      if (d >= e) return false;
       const SInstr &store_low = *list_[b], &high = *list_[c], &store_high = *list_[d];
       if (store_low.code != kMovwf || store_high.code != kMovwf || !IsVar(store_low) ||
           !IsVar(store_high) || high.code != kAddrHi || !IsVar(high) || At(high) != At(low))
-        continue;
+        return false;
       const uint32_t fsr_low = FixedAddress(store_low);
       const int fsr = fsr_low == 0xFE9 ? 0 : fsr_low == 0xFE1 ? 1 : fsr_low == 0xFD9 ? 2 : -1;
-      if (fsr < 0 || FixedAddress(store_high) != fsr_low + 1) continue;
-      if (AfterSkip(i) || !WAndFlagsDead(d + 1)) continue;
+      if (fsr < 0 || FixedAddress(store_high) != fsr_low + 1) return false;
+      if (AfterSkip(i) || !WAndFlagsDead(d + 1)) return false;
       const uint32_t offset = low.byte_index;
       Change(i, [&] {
         low.code = kLfsr;
@@ -506,11 +530,10 @@ class COptimiser {
         low.extra = offset;
       });
       for (size_t p : {b, c, d}) Change(p, [&] { list_[p]->code = 0; });
-      if (pointed_listed_) pointed_.insert(low.operand);
+      if (pointed_listed_ && pointed_.insert(low.operand).second) Heard(kPointedKey | low.operand);
       Count(3, 0);
-      changed = true;
-    }
-    return changed;
+      return true;
+    });
   }
 
   // The high byte of a value widened with zeros, shifted right through a
@@ -518,22 +541,22 @@ class COptimiser {
   // the zero carry on, so its rotate goes. H is a private location cleared
   // in the block, named by nothing but removed records since.
   bool PatternZeroRotate(size_t s, size_t e) {
-    bool changed = false;
-    for (size_t p = s; p < e; ++p) {
+    return Scan(9, s, e, [&](size_t p) {
       SInstr& rotate = *list_[p];
-      if (rotate.code != 113 || !IsVar(rotate)) continue;
+      if (rotate.code != 113 || !IsVar(rotate)) return false;
       const SLocation high = At(rotate);
       const size_t r = NextInstruction(list_, p + 1);
-      if (r >= e || list_[r]->code != 113 || !IsVar(*list_[r]) || At(*list_[r]) == high) continue;
+      if (r >= e || list_[r]->code != 113 || !IsVar(*list_[r]) || At(*list_[r]) == high)
+        return false;
       size_t q = p;
       while (q > s && (list_[q - 1]->code == 0 || list_[q - 1]->code == kMark)) --q;
-      if (q == s) continue;
+      if (q == s) return false;
       const SInstr& carry = *list_[--q];
       if (carry.code != kAddwfW || carry.kind != kModeLiteral || carry.operand != 0 || AfterSkip(q))
-        continue;
-      if (!Private(high.id)) continue;
-      auto uses = uses_.find(Key(high));
-      if (uses == uses_.end()) continue;
+        return false;
+      if (!Private(high.id)) return false;
+      auto uses = FindUses(high);
+      if (uses == uses_.end()) return false;
       size_t cleared = list_.size();
       for (auto at = uses->second.lower_bound(uint32_t(p)); at != uses->second.begin();) {
         --at;
@@ -542,12 +565,11 @@ class COptimiser {
         break;
       }
       if (cleared < s || cleared >= q || list_[cleared]->code != kClrf || AfterSkip(cleared))
-        continue;
+        return false;
       Change(p, [&] { rotate.code = 0; });
       Count(1, 0);
-      changed = true;
-    }
-    return changed;
+      return true;
+    });
   }
 
   // An operation into W stored back into its own register (addwf f,W /
@@ -560,39 +582,40 @@ class COptimiser {
         {165, 110},           {166, 109},         {163, 101}, {167, 105}, {168, 106},
         {169, 112},           {170, 113},         {173, 121}, {137, 136}, {139, 138},
         {141, 140}};
-    bool changed = false;
-    for (size_t p = s; p < e; ++p) {
+    const bool changed = Scan(10, s, e, [&](size_t p) {
       SInstr& op = *list_[p];
-      if (!IsVar(op)) continue;
+      if (!IsVar(op)) return false;
       uint32_t in_place = 0;
       for (const auto& pair : kToRegister)
         if (op.code == pair[0]) in_place = pair[1];
-      if (in_place == 0) continue;
+      if (in_place == 0) return false;
       const size_t q = NextInstruction(list_, p + 1);
       if (q >= e || list_[q]->code != kMovwf || !IsVar(*list_[q]) || At(*list_[q]) != At(op))
-        continue;
-      if (!Plain(op.operand, false) || AfterSkip(p) || !WReplaced(q + 1)) continue;
+        return false;
+      if (!Plain(op.operand, false) || AfterSkip(p) || !WReplaced(q + 1)) return false;
       Change(p, [&] { op.code = in_place; });
       Change(q, [&] { list_[q]->code = 0; });
       Count(1, 0);
-      changed = true;
-    }
-    for (size_t p = s; p < e; ++p) {
+      return true;
+    });
+    const bool reloaded = Scan(kReloadScan, s, e, [&](size_t p) {
       const SInstr& load = *list_[p];
-      if (load.code != kMovlw || load.kind != kModeLiteral || AfterSkip(p)) continue;
+      if (load.code != kMovlw || load.kind != kModeLiteral || AfterSkip(p)) return false;
+      bool matched = false;
       for (size_t q = NextInstruction(list_, p + 1); q < e; q = NextInstruction(list_, q + 1)) {
         SInstr& record = *list_[q];
         if (record.code == kMovlw && record.kind == kModeLiteral) {
           if (record.operand != load.operand) break;
           Change(q, [&] { record.code = 0; });
           Count(1, 0);
-          changed = true;
+          matched = true;
           continue;
         }
         if (!KeepsW(record)) break;
       }
-    }
-    return changed;
+      return matched;
+    });
+    return changed || reloaded;
   }
 
   // A store into a variable's byte that the block stores into again before
@@ -602,11 +625,10 @@ class COptimiser {
   // taken; the second store runs whenever the first did.
   bool PatternOverwritten(size_t s, size_t e) {
     const bool pic18 = !variant().pic16;
-    bool changed = false;
-    for (size_t p = s; p < e; ++p) {
+    return Scan(11, s, e, [&](size_t p) {
       SInstr& store = *list_[p];
       const uint32_t c = store.code;
-      if (!IsVar(store)) continue;
+      if (!IsVar(store)) return false;
       // Work on the byte in place (a rotate, an addition into it): its
       // flags must go unread as well; the rotates set only the carry of
       // the arithmetic ones.
@@ -615,19 +637,20 @@ class COptimiser {
       const bool rotate = In(c, 112, 113);
       const bool in_place = arithmetic || rotate || c == 101 || In(c, 105, 106) ||
                             In(c, 109, 111) || c == 121 || c == 138 || c == 140;
-      if (c != kMovwf && c != kClrf && c != kSetf && c != kMovff && !in_place) continue;
+      if (c != kMovwf && c != kClrf && c != kSetf && c != kMovff && !in_place) return false;
       const SLocation written = c == kMovff ? SLocation{store.operand2, store.byte_index2}
                                             : At(store);
-      if (c == kMovff && written == At(store)) continue;
+      if (c == kMovff && written == At(store)) return false;
       // Leaving out a move leaves out its read, which must not matter.
-      if (c == kMovff && !PlainSource(store.operand) && !IsProduct(FixedAddress(store))) continue;
-      if (in_place && !FlagsDead(p + 1)) continue;
+      if (c == kMovff && !PlainSource(store.operand) && !IsProduct(FixedAddress(store)))
+        return false;
+      if (in_place && !FlagsDead(p + 1)) return false;
       if ((arithmetic && !CarryReplaced(p + 1, false)) || (rotate && !CarryReplaced(p + 1, true)))
-        continue;
+        return false;
       VarPtr variable = Lookup(written.id);
       if (!variable || variable->has_numeric_address() || variable->is_volatile() ||
           variable->is_ghost())
-        continue;
+        return false;
       // A step of a PIC12/16 carry chain (btfsc STATUS,C / incfsz y,W /
       // addwf T,F) goes whole, its W unread.
       size_t first = p;
@@ -639,11 +662,11 @@ class COptimiser {
             !In(list_[test]->code, 119, 120) || !IsVar(*list_[test]) ||
             !IsStatus(FixedAddress(*list_[test])) || list_[test]->extra != 0 || AfterSkip(test) ||
             !WAndFlagsDead(p + 1))
-          continue;
+          return false;
         first = test;
       }
-      auto uses = uses_.find(Key(written));
-      if (uses == uses_.end()) continue;
+      auto uses = FindUses(written);
+      if (uses == uses_.end()) return false;
       size_t q = list_.size();
       for (auto at = uses->second.upper_bound(uint32_t(p)); at != uses->second.end(); ++at) {
         if (list_[*at]->code == 0) continue;
@@ -656,24 +679,24 @@ class COptimiser {
         if (!scope_->as_function() || (!is_temp_var_id(written.id) && !is_expansion_local(written.id)) ||
             variable->get_param_func() != -1 || variable->is_ret_var() || variable->is_static() ||
             !Private(written.id))
-          continue;
+          return false;
       } else {
         // Skips of a carry chain, and calls of the arithmetic routines, may
         // stand between the two stores.
         if ((q >= e && !OnlySkipsBetween(p + 1, q, true)) || !OnlyWrites(*list_[q], written) ||
             AfterSkip(q) || variable->is_ret_var() || variable->get_param_func() != -1)
-          continue;
-        if (PseudoJumpBetween(p, q)) continue;
-        if ((AddressTaken(written.id) || !Private(written.id)) && !DirectOnly(p + 1, q)) continue;
+          return false;
+        if (PseudoJumpBetween(p, q)) return false;
+        if ((AddressTaken(written.id) || !Private(written.id)) && !DirectOnly(p + 1, q))
+          return false;
       }
-      if (first == p && AfterSkip(p)) continue;
-      if (c == kClrf && !FlagsDead(p + 1)) continue;
+      if (first == p && AfterSkip(p)) return false;
+      if (c == kClrf && !FlagsDead(p + 1)) return false;
       for (size_t r = first; r <= p; ++r)
         if (list_[r]->code != 0 && list_[r]->code != kMark) Change(r, [&] { list_[r]->code = 0; });
       Count(uint32_t(first == p ? 1 : 3), 0);
-      changed = true;
-    }
-    return changed;
+      return true;
+    });
   }
 
   // An instruction whose only results, W, the flags or the product, are
@@ -682,18 +705,17 @@ class COptimiser {
   // the product, so leaving the read out changes nothing else.
   bool PatternDeadResult(size_t s, size_t e) {
     const bool pic18 = !variant().pic16;
-    bool changed = false;
-    for (size_t p = s; p < e; ++p) {
+    return Scan(12, s, e, [&](size_t p) {
       SInstr& record = *list_[p];
       const uint32_t c = record.code;
-      if (c == 0) continue;
+      if (c == 0) return false;
       const bool literal = record.kind == kModeLiteral;
-      if (!literal && !IsVar(record) && !IsLoad(c)) continue;
+      if (!literal && !IsVar(record) && !IsLoad(c)) return false;
       bool readable = true;
       ForEachUse(record, [&](const SLocation& location) {
         if (!PlainSource(location.id) && !IsProduct(FixedAddress(record))) readable = false;
       });
-      if (!readable) continue;
+      if (!readable) return false;
       // W and Z/N only; the arithmetic ones set the carry, digit carry and
       // overflow too; the multiplication writes the product alone.
       bool w_and_flags = IsLoad(c) || c == kMovfW || In(c, 163, 166) || c == 173 || c == 139 ||
@@ -702,18 +724,17 @@ class COptimiser {
                        ((c == 169 || c == 170) && IsVar(record));
       if (c == 167 || c == 168) (pic18 ? carry_too : w_and_flags) = true;
       const bool product = pic18 && c == 176;
-      if (c == kMovfW && literal) continue;
-      if (!w_and_flags && !carry_too && !product) continue;
-      if (AfterSkip(p)) continue;
+      if (c == kMovfW && literal) return false;
+      if (!w_and_flags && !carry_too && !product) return false;
+      if (AfterSkip(p)) return false;
       if (product ? !ProductReplaced(p + 1)
                   : !WAndFlagsDead(p + 1) ||
                         (carry_too && !CarryReplaced(p + 1, c == 169 || c == 170)))
-        continue;
+        return false;
       Change(p, [&] { record.code = 0; });
       Count(1, 0);
-      changed = true;
-    }
-    return changed;
+      return true;
+    });
   }
 
   // A store into a private location that nothing in the list reads: a
@@ -722,38 +743,36 @@ class COptimiser {
   // whole list shows every reader of its temporaries.
   bool PatternDeadStore(size_t s, size_t e) {
     if (!scope_->as_function()) return false;
-    bool changed = false;
-    for (size_t p = s; p < e; ++p) {
+    return Scan(5, s, e, [&](size_t p) {
       SInstr& store = *list_[p];
       const uint32_t c = store.code;
-      if ((c != kMovwf && c != kClrf && c != kSetf && c != kMovff) || !IsVar(store)) continue;
+      if ((c != kMovwf && c != kClrf && c != kSetf && c != kMovff) || !IsVar(store)) return false;
       const SLocation written = c == kMovff ? SLocation{store.operand2, store.byte_index2}
                                             : At(store);
-      if (c == kMovff && written == At(store)) continue;
+      if (c == kMovff && written == At(store)) return false;
       // The function's own temporaries and expansion locals live in its
       // inner scopes, where a lookup from the function does not reach.
-      if (!is_temp_var_id(written.id) && !is_expansion_local(written.id)) continue;
+      if (!is_temp_var_id(written.id) && !is_expansion_local(written.id)) return false;
       VarPtr variable = scope_->find_var_by_id(written.id, true);
       if (!variable) variable = InnerVariable(written.id);
       if (!variable || variable->get_param_func() != -1 || variable->is_ret_var() ||
           variable->is_static() || variable->is_volatile() || variable->is_ghost() ||
           variable->has_numeric_address() || AddressTaken(written.id))
-        continue;
-      if (!OnlyWritten(written) || AfterSkip(p)) continue;
+        return false;
+      if (!OnlyWritten(written) || AfterSkip(p)) return false;
       // clrf sets Z: it goes only where the flags are replaced before a read.
-      if (c == kClrf && !FlagsReplaced(p + 1)) continue;
+      if (c == kClrf && !FlagsReplaced(p + 1)) return false;
       Change(p, [&] { store.code = 0; });
       Count(1, 0);
-      changed = true;
-    }
-    return changed;
+      return true;
+    });
   }
 
  private:
   // Every record that names the location writes it and reads nothing of it
   // (a removed record still counts as a use).
   bool OnlyWritten(const SLocation& location) const {
-    auto found = uses_.find(Key(location));
+    auto found = FindUses(location);
     if (found == uses_.end()) return false;
     for (uint32_t p : found->second) {
       const SInstr& record = *list_[p];
@@ -1011,19 +1030,126 @@ class COptimiser {
       if (found != uses_.end()) found->second.erase(uint32_t(p));
     });
   }
-  // Rewrites the record at p, keeping the position sets in step.
+  // Rewrites the record at p, keeping the position sets in step; the
+  // positions that read the record or a set that changed are tried again.
   template <typename Edit>
   void Change(size_t p, Edit edit) {
+    std::vector<uint32_t>* const reads = Unnoted();
+    std::vector<uint64_t> before, after;
+    ForEachUse(*list_[p], [&](const SLocation& location) { before.push_back(Key(location)); });
     Unindex(p);
     edit();
     Index(p);
+    ForEachUse(*list_[p], [&](const SLocation& location) { after.push_back(Key(location)); });
+    for (uint64_t key : before)
+      if (std::find(after.begin(), after.end(), key) == after.end()) Heard(key);
+    for (uint64_t key : after)
+      if (std::find(before.begin(), before.end(), key) == before.end()) Heard(key);
+    Unsettle(&position_readers_[p]);
+    for (int scan = 0; scan < kScans; ++scan)
+      if (self_readers_[p] & (1u << scan)) unsettled_[scan].insert(uint32_t(p));
+    self_readers_[p] = 0;
     ++changes_;
+    list_.Note(reads);
+  }
+
+  // The users of a location, the set's key noted while a position is tried.
+  std::unordered_map<uint64_t, std::set<uint32_t>>::const_iterator FindUses(
+      const SLocation& location) const {
+    if (trying_) read_keys_.push_back(Key(location));
+    return uses_.find(Key(location));
+  }
+
+  // Tries the positions of [s, e) in order that the pattern has not settled
+  // (every one the first time), each with try_at; true when one matched. A
+  // position that matched stays unsettled: its rewrite may enable it again.
+  template <typename TryAt>
+  bool Scan(int scan, size_t s, size_t e, TryAt try_at) {
+    // Blocks that end before the list's end do not overlap: each position
+    // is tried once a pass anyway, and noting what it read would only cost.
+    if (e < list_.size()) {
+      bool changed = false;
+      for (size_t p = s; p < e; ++p) changed |= try_at(p);
+      return changed;
+    }
+    // Unsettled are the positions from fresh on, never tried, and those in
+    // the set; blocks come in order, so one passed over is not met again.
+    std::set<uint32_t>& unsettled = unsettled_[scan];
+    uint32_t& fresh = fresh_[scan];
+    if (generation_[scan].empty()) generation_[scan].assign(list_.size(), 0);
+    bool changed = false;
+    for (size_t cursor = s;;) {
+      size_t next = std::max<size_t>(cursor, fresh);
+      auto at = unsettled.lower_bound(uint32_t(cursor));
+      if (at != unsettled.end() && *at < next) next = *at;
+      if (next >= e) break;
+      const uint32_t p = uint32_t(next);
+      cursor = next + 1;
+      if (p >= fresh) fresh = p + 1;
+      read_positions_.clear();
+      read_keys_.clear();
+      trying_ = true;
+      list_.Note(&read_positions_);
+      const bool matched = try_at(p);
+      list_.Note(nullptr);
+      trying_ = false;
+      if (matched) {
+        changed = true;
+        unsettled.insert(p);
+      } else {
+        unsettled.erase(p);
+        Settle(scan, p);
+      }
+    }
+    return changed;
+  }
+
+  struct SReader {
+    uint32_t scan, position, generation;
+  };
+
+  // The position, tried without a match, is told when what it read changes.
+  void Settle(int scan, uint32_t p) {
+    const SReader reader{uint32_t(scan), p, ++generation_[scan][p]};
+    std::sort(read_positions_.begin(), read_positions_.end());
+    read_positions_.erase(std::unique(read_positions_.begin(), read_positions_.end()),
+                          read_positions_.end());
+    // Most tries look at their own record alone.
+    if (read_keys_.empty() && read_positions_.size() <= 1 &&
+        (read_positions_.empty() || read_positions_[0] == p)) {
+      if (!read_positions_.empty()) self_readers_[p] |= uint16_t(1u << scan);
+      return;
+    }
+    for (uint32_t read : read_positions_) position_readers_[read].push_back(reader);
+    std::sort(read_keys_.begin(), read_keys_.end());
+    read_keys_.erase(std::unique(read_keys_.begin(), read_keys_.end()), read_keys_.end());
+    for (uint64_t key : read_keys_) key_readers_[key].push_back(reader);
+  }
+  // The readers of a set (a location's users, an lfsr target) try again.
+  void Heard(uint64_t key) {
+    auto found = key_readers_.find(key);
+    if (found != key_readers_.end()) Unsettle(&found->second);
+  }
+  void Unsettle(std::vector<SReader>* readers) {
+    for (const SReader& reader : *readers) {
+      uint32_t& generation = generation_[reader.scan][reader.position];
+      if (generation != reader.generation) continue;  // tried again since
+      ++generation;
+      unsettled_[reader.scan].insert(reader.position);
+    }
+    readers->clear();
+  }
+  // Stops noting reads (a rewrite's own), handing back what was noted into.
+  std::vector<uint32_t>* Unnoted() {
+    std::vector<uint32_t>* reads = trying_ ? &read_positions_ : nullptr;
+    list_.Note(nullptr);
+    return reads;
   }
 
   bool UsedBetween(const SLocation& location, size_t from, size_t to) const {
     if (to > list_.size()) to = list_.size();
     if (from >= to) return false;
-    auto found = uses_.find(Key(location));
+    auto found = FindUses(location);
     if (found == uses_.end()) return false;
     auto at = found->second.lower_bound(uint32_t(from));
     return at != found->second.end() && *at < to;
@@ -1049,6 +1175,7 @@ class COptimiser {
       for (const SInstr* record : list_)
         ForEachPointed(*record, [&](uint32_t named) { pointed_.insert(named); });
     }
+    if (trying_) read_keys_.push_back(kPointedKey | id);
     return pointed_.count(id) != 0;
   }
 
@@ -1147,8 +1274,21 @@ class COptimiser {
   }
 
   const std::shared_ptr<CScope>& scope_;
-  const InstrPtrList& list_;
+  const CReadList list_;
   std::unordered_map<uint64_t, std::set<uint32_t>> uses_;
+  // Scans 0 to 12 are the patterns', 13 the second of PatternInPlace.
+  static constexpr int kScans = 14, kReloadScan = 13;
+  // Keys of locations stay below 2^48; an lfsr target's has this bit.
+  static constexpr uint64_t kPointedKey = uint64_t(1) << 63;
+  std::set<uint32_t> unsettled_[kScans];
+  uint32_t fresh_[kScans] = {};
+  std::vector<uint32_t> generation_[kScans];
+  std::vector<std::vector<SReader>> position_readers_;
+  std::vector<uint16_t> self_readers_;  // the scans settled on the record alone
+  std::unordered_map<uint64_t, std::vector<SReader>> key_readers_;
+  bool trying_ = false;
+  std::vector<uint32_t> read_positions_;
+  mutable std::vector<uint64_t> read_keys_;
   std::vector<uint32_t> pseudo_jumps_;
   uint64_t changes_ = 0;
   SClean clean_[13];

@@ -80,13 +80,20 @@ OperandPtr Decided(IOperation& operation, const std::vector<OperandPtr>& evaluat
   return result;
 }
 
-void ReleaseChainCode(const OperandPtr& operand) {
+// The operands that hold the code of an && or || operand: its operation's
+// parts and the operand itself.
+template <typename Visit>
+void ForEachChainCodeHolder(const OperandPtr& operand, Visit visit) {
   if (operand->get_kind() != kCodeOperand) return;
   const OperationPtr inner = operand->get_operation();
   if (!inner || !inner->is_short_circuit()) return;
   for (const OperandPtr& part : inner->get_operands())
-    if (part) part->set_code(InstrList());
-  operand->set_code(InstrList());
+    if (part) visit(part);
+  visit(operand);
+}
+
+void ReleaseChainCode(const OperandPtr& operand) {
+  ForEachChainCodeHolder(operand, [](const OperandPtr& holder) { holder->set_code(InstrList()); });
 }
 
 OperandPtr GenerateLogical(bool is_and, IOperation& operation,
@@ -126,8 +133,16 @@ OperandPtr GenerateLogical(bool is_and, IOperation& operation,
   std::shared_ptr<CScope> steps = build_short_circuit(is_and, tested, temporary, scope, file, line);
   if (!GenerateUnits(steps, context, scope)) return nullptr;
   // The steps' code becomes the value's, and the labels they place move
-  // to the scope whose block holds that code.
-  InstrList code = flatten_into(scope, steps);
+  // to the scope whose block holds that code. The code of an && or || below
+  // this one moves rather than being copied: a chain's code leads the
+  // steps', and copying it at every level would grow with the square of
+  // the chain.
+  std::vector<const COperand*> spent;
+  for (const OperandPtr& operand : tested)
+    ForEachChainCodeHolder(operand, [&spent](const OperandPtr& holder) {
+      spent.push_back(holder.get());
+    });
+  InstrList code = flatten_into(scope, steps, spent);
   // The code of an && or || below this one now lives in this one's: each
   // level of a chain keeping its own would hold the square of its length.
   for (const OperandPtr& operand : tested) ReleaseChainCode(operand);

@@ -1,0 +1,168 @@
+// One expression of many terms: a sum of unsigned char globals, and the
+// condition of an if that joins them with &&, with || or with both in
+// turn. The optimiser removes the sum's promotion one step at a time from
+// the end of the expression backwards, and each && or || holds the code of
+// the chain before it: both must cost about what the expression's length
+// does. The programs are built for the PIC18F452 by the real halcyra_pic18,
+// linked by lintrel_picmicro and run in gpsim against the host.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
+#include "support/tool_run.h"
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+const std::string kBin = TARVIX_BIN_DIR;
+
+// Terms of the programs run in gpsim: more than any block of the optimiser
+// spans, few enough to link and run in a test's time.
+constexpr int kTerms = 300;
+
+// The expression's forms: the text before term k (k > 0) and after the
+// last, and the host's value of y for the terms.
+struct SForm {
+  const char* name;
+  std::function<std::string(int)> joint;
+  const char* open;
+  const char* close;
+  std::function<unsigned(const std::vector<unsigned>&)> host;
+};
+
+const std::vector<SForm>& Forms() {
+  static const std::vector<SForm> forms{
+      {"sum", [](int) { return std::string(" + "); }, "", "",
+       [](const std::vector<unsigned>& a) {
+         unsigned sum = 0;
+         for (unsigned term : a) sum += term;
+         return sum & 0xFF;
+       }},
+      {"and", [](int) { return std::string(" && "); }, "", "",
+       [](const std::vector<unsigned>& a) {
+         for (unsigned term : a)
+           if (!term) return 0u;
+         return 1u;
+       }},
+      {"or", [](int) { return std::string(" || "); }, "", "",
+       [](const std::vector<unsigned>& a) {
+         for (unsigned term : a)
+           if (term) return 1u;
+         return 0u;
+       }},
+      // (a0 && a1) || (a2 && a3) || ...: pairs joined with ||.
+      {"mixed", [](int k) { return std::string(k % 2 ? " && " : ") || ("); }, "(", ")",
+       [](const std::vector<unsigned>& a) {
+         for (size_t k = 0; k + 1 < a.size(); k += 2)
+           if (a[k] && a[k + 1]) return 1u;
+         return a.size() % 2 && a.back() ? 1u : 0u;
+       }}};
+  return forms;
+}
+
+// The function f of the form over globals a0 ... a(terms - 1).
+std::string Function(const SForm& form, int terms) {
+  std::string text;
+  for (int k = 0; k < terms; ++k) text += "unsigned char a" + std::to_string(k) + ";\n";
+  text += "unsigned char y;\nvoid f(void) {\n";
+  std::string expression = std::string(form.open) + "a0";
+  for (int k = 1; k < terms; ++k) expression += form.joint(k) + "a" + std::to_string(k);
+  expression += form.close;
+  if (std::string(form.name) == "sum")
+    text += "  y = " + expression + ";\n";
+  else
+    text += "  y = 0;\n  if (" + expression + ") y = 1;\n";
+  return text + "}\n";
+}
+
+// Term values for the cases: all set, all clear, one clear or set where
+// the chain decides last or first, and a spread of values for the sum.
+std::vector<std::vector<unsigned>> Cases(int terms) {
+  std::vector<std::vector<unsigned>> cases{std::vector<unsigned>(terms, 1),
+                                           std::vector<unsigned>(terms, 0)};
+  for (int at : {terms - 1, terms - 2, 0}) {
+    cases.emplace_back(terms, 1);
+    cases.back()[at] = 0;
+    cases.emplace_back(terms, 0);
+    cases.back()[at] = 1;
+  }
+  cases.emplace_back();
+  for (int k = 0; k < terms; ++k) cases.back().push_back((k * 37 + 11) & 0xFF);
+  return cases;
+}
+
+TEST(LongExpression, EachFormComputesTheHostsValueInGpsim) {
+  const std::vector<std::vector<unsigned>> cases = Cases(kTerms);
+  for (const SForm& form : Forms()) {
+    std::string text = Function(form, kTerms) + "unsigned char r[" +
+                       std::to_string(cases.size()) +
+                       "] @ 0x300;\nunsigned char done @ 0x5F0;\nvoid main(void) {\n";
+    for (size_t c = 0; c < cases.size(); ++c) {
+      for (int k = 0; k < kTerms; ++k)
+        text += "  a" + std::to_string(k) + " = " + std::to_string(cases[c][k]) + ";\n";
+      text += "  f();\n  r[" + std::to_string(c) + "] = y;\n";
+    }
+    text += "  done = 1;\n  while (1) {\n  }\n}\n";
+    for (const char* level : {"-O0", "-O2"}) {
+      const std::string name = std::string("long_") + form.name + level;
+      const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, name);
+      platform::WriteFileAtomically(folder + "/main.c", text);
+      const oracle::ToolRun compiled =
+          oracle::RunIn(folder, {kBin + "/halcyra_pic18", "-t", "PIC18F452", level, "main.c"});
+      ASSERT_EQ(compiled.code, 0) << name << "\n" << compiled.output;
+      const oracle::ToolRun linked = oracle::LinkProgram(kBin, folder, {"main.obj"}, "PIC18F452");
+      ASSERT_EQ(linked.code, 0) << name << "\n" << linked.output;
+      std::vector<unsigned> addresses{0x5F0};
+      for (size_t c = 0; c < cases.size(); ++c) addresses.push_back(0x300 + unsigned(c));
+      const oracle::SimulationResult run =
+          oracle::Simulate(folder + "/main.hex", "p18f452", 4000000, addresses);
+      ASSERT_TRUE(run.ok) << name << ": " << run.error;
+      ASSERT_EQ(run.memory.at(0x5F0), 1u) << name << ": the program did not finish";
+      for (size_t c = 0; c < cases.size(); ++c)
+        EXPECT_EQ(run.memory.at(0x300 + unsigned(c)), form.host(cases[c]))
+            << name << ": case " << c;
+    }
+  }
+}
+
+// The processor seconds of the compilers' runs so far (the test's reaped
+// children), which a busy machine stretches less than the wall clock.
+double ChildSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Four times the terms take about four times the optimiser's work; with
+// the square of the length a sum of 3,200 terms took thirty times the
+// time of one of 800 at the default level. The bound leaves room for the
+// start-up, which both pay, and for a busy machine.
+TEST(LongExpression, ASumFourTimesAsLongTakesAboutFourTimesTheTime) {
+  const SForm& sum = Forms().front();
+  double seconds[2] = {0, 0};
+  const int terms[2] = {800, 3200};
+  for (int k = 0; k < 2; ++k) {
+    const std::string folder =
+        oracle::FreshFolder(TARVIX_TEST_TMP, "long_sum_time" + std::to_string(terms[k]));
+    platform::WriteFileAtomically(folder + "/main.c", Function(sum, terms[k]));
+    const double before = ChildSeconds();
+    const oracle::ToolRun compiled =
+        oracle::RunIn(folder, {kBin + "/halcyra_pic18", "-t", "PIC18F452", "main.c"});
+    seconds[k] = ChildSeconds() - before;
+    ASSERT_EQ(compiled.code, 0) << terms[k] << " terms\n" << compiled.output;
+  }
+  EXPECT_LT(seconds[1], 10 * seconds[0])
+      << terms[0] << " terms: " << seconds[0] << " s, " << terms[1] << " terms: " << seconds[1]
+      << " s";
+}
+
+}  // namespace
+}  // namespace halcyra
+}  // namespace tarvix
