@@ -74,6 +74,23 @@ class LinkedProgram : public ::testing::Test {
     folder_ = oracle::FreshFolder(TARVIX_TEST_TMP, "linked_" + name);
   }
 
+  // main.c and other.c compiled by ardix++_pic18 at the level ("" for the
+  // default) and linked with the core's library into prog.
+  void BuildTwoObjectProgram(const std::string& device, const char* level) {
+    const std::string bin = TARVIX_BIN_DIR;
+    for (const char* source : {"main.c", "other.c"}) {
+      std::vector<std::string> argv = {bin + "/ardix++_pic18", "-t", device, source};
+      if (*level) argv.insert(argv.begin() + 3, level);
+      ToolRun compiled = RunIn(folder_, argv);
+      ASSERT_EQ(0, compiled.code) << level << compiled.output;
+    }
+    std::vector<std::string> argv = {bin + "/lintrel_picmicro", "-t", device, "-ld", bin + "/lib/",
+                                     "libc.pic18.lib", "main.obj", "other.obj", "-p", "prog"};
+    if (*level) argv.push_back(level);
+    ToolRun linked = RunIn(folder_, argv);
+    ASSERT_EQ(0, linked.code) << level << linked.output;
+  }
+
   void WriteObject(const std::string& name, const TestObject& object) {
     ASSERT_TRUE(platform::WriteFileAtomically(folder_ + "/" + name, BuildContainer(object)));
   }
@@ -358,20 +375,8 @@ TEST_F(LinkedProgram, ClassTemplateMethodsLinkAcrossObjects) {
               "box<u8> b;\nbox<u16> w;\nu8 r0, r2;\nu16 r1, r3;\n"
               "void main(void)\n{\n    b.put(5);\n    w.put(0x1233);\n    r0 = b.get();\n"
               "    r1 = w.get();\n    r2 = low(&b);\n    r3 = high(&w);\n    while (1)\n        ;\n}\n"));
-  const std::string bin = TARVIX_BIN_DIR;
   for (const char* level : {"-O0", ""}) {
-    std::vector<std::string> objects;
-    for (const char* source : {"main.c", "other.c"}) {
-      std::vector<std::string> argv = {bin + "/ardix++_pic18", "-t", device, source};
-      if (*level) argv.insert(argv.begin() + 3, level);
-      ToolRun compiled = RunIn(folder_, argv);
-      ASSERT_EQ(0, compiled.code) << level << compiled.output;
-    }
-    std::vector<std::string> argv = {bin + "/lintrel_picmicro", "-t", device, "-ld", bin + "/lib/",
-                                     "libc.pic18.lib", "main.obj", "other.obj", "-p", "prog"};
-    if (*level) argv.push_back(level);
-    ToolRun linked = RunIn(folder_, argv);
-    ASSERT_EQ(0, linked.code) << level << linked.output;
+    ASSERT_NO_FATAL_FAILURE(BuildTwoObjectProgram(device, level));
     const std::map<std::string, unsigned> equs = EquAddresses(ReadText(folder_ + "/prog.asm"));
     ASSERT_TRUE(equs.count("gbl_r0") && equs.count("gbl_r1") && equs.count("gbl_r2") && equs.count("gbl_r3"));
     const unsigned r0 = equs.at("gbl_r0"), r1 = equs.at("gbl_r1"), r2 = equs.at("gbl_r2"), r3 = equs.at("gbl_r3");
@@ -410,19 +415,8 @@ TEST_F(LinkedProgram, ClassTemplateMembersOutsideTheClassLinkAcrossObjects) {
               "void main(void)\n{\n    b.put(5);\n    w.put(0x1233);\n    r0 = b.get();\n"
               "    r1 = w.get();\n    r2 = low(&b);\n    r3 = high(&w);\n    r4 = b.count;\n"
               "    r5 = w.count;\n    while (1)\n        ;\n}\n"));
-  const std::string bin = TARVIX_BIN_DIR;
   for (const char* level : {"-O0", ""}) {
-    for (const char* source : {"main.c", "other.c"}) {
-      std::vector<std::string> argv = {bin + "/ardix++_pic18", "-t", device, source};
-      if (*level) argv.insert(argv.begin() + 3, level);
-      ToolRun compiled = RunIn(folder_, argv);
-      ASSERT_EQ(0, compiled.code) << level << compiled.output;
-    }
-    std::vector<std::string> argv = {bin + "/lintrel_picmicro", "-t", device, "-ld", bin + "/lib/",
-                                     "libc.pic18.lib", "main.obj", "other.obj", "-p", "prog"};
-    if (*level) argv.push_back(level);
-    ToolRun linked = RunIn(folder_, argv);
-    ASSERT_EQ(0, linked.code) << level << linked.output;
+    ASSERT_NO_FATAL_FAILURE(BuildTwoObjectProgram(device, level));
     const std::map<std::string, unsigned> equs = EquAddresses(ReadText(folder_ + "/prog.asm"));
     for (const char* name : {"gbl_r0", "gbl_r1", "gbl_r2", "gbl_r3", "gbl_r4", "gbl_r5"})
       ASSERT_TRUE(equs.count(name)) << name;
