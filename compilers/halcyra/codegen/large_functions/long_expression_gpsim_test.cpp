@@ -3,10 +3,10 @@
 // turn. The optimiser removes the sum's promotion one step at a time from
 // the end of the expression backwards, and each && or || holds the code of
 // the chain before it: both must cost about what the expression's length
-// does. The programs are built for the PIC18F452 by the real halcyra_pic18,
-// linked by lintrel_picmicro and run in gpsim against the host.
+// does (bench/halcyra_compile_speed.sh with TERMS measures that). The
+// programs are built for the PIC18F452 by the real halcyra_pic18, linked
+// by lintrel_picmicro and run in gpsim against the host.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <functional>
 #include <string>
@@ -129,38 +129,6 @@ TEST(LongExpression, EachFormComputesTheHostsValueInGpsim) {
             << name << ": case " << c;
     }
   }
-}
-
-// The processor seconds of the compilers' runs so far (the test's reaped
-// children), which a busy machine stretches less than the wall clock.
-double ChildSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_CHILDREN, &usage);
-  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// Four times the terms take about four times the optimiser's work; with
-// the square of the length a sum of 3,200 terms took thirty times the
-// time of one of 800 at the default level. The bound leaves room for the
-// start-up, which both pay, and for a busy machine.
-TEST(LongExpression, ASumFourTimesAsLongTakesAboutFourTimesTheTime) {
-  const SForm& sum = Forms().front();
-  double seconds[2] = {0, 0};
-  const int terms[2] = {800, 3200};
-  for (int k = 0; k < 2; ++k) {
-    const std::string folder =
-        oracle::FreshFolder(TARVIX_TEST_TMP, "long_sum_time" + std::to_string(terms[k]));
-    platform::WriteFileAtomically(folder + "/main.c", Function(sum, terms[k]));
-    const double before = ChildSeconds();
-    const oracle::ToolRun compiled =
-        oracle::RunIn(folder, {kBin + "/halcyra_pic18", "-t", "PIC18F452", "main.c"});
-    seconds[k] = ChildSeconds() - before;
-    ASSERT_EQ(compiled.code, 0) << terms[k] << " terms\n" << compiled.output;
-  }
-  EXPECT_LT(seconds[1], 10 * seconds[0])
-      << terms[0] << " terms: " << seconds[0] << " s, " << terms[1] << " terms: " << seconds[1]
-      << " s";
 }
 
 }  // namespace
