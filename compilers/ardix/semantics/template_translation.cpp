@@ -175,12 +175,14 @@ bool DefineClassTemplateMember(ParseNodeIterator node, const CTemplate& params) 
   MemberDefinition definition;
   definition.node = node;
   for (const CTemplate::Param& param : params.params) definition.params.push_back(param.name);
+  // The map's entries stay where they are; its vectors may grow while a
+  // member is defined, so they are read by index.
   ClassTemplateMembers& members = MembersOfClassTemplates()[owner];
   members.definitions.push_back(definition);
   // An instance made while these are defined takes the definition itself.
   const size_t made = members.instances.size();
   for (size_t i = 0; i < made; ++i) {
-    CDataType* instance = MembersOfClassTemplates()[owner].instances[i];
+    CDataType* instance = members.instances[i];
     if (!DefineMemberOfInstance(definition, instance)) {
       ReportError(*node, "error in the member of '" +
                              BoundedText(WithoutTypeKeyword(instance->object_name)) + "'");
@@ -381,10 +383,12 @@ CDataType* InstantiateClassTemplate(const std::string& full_name, ParseNodeItera
   type->template_info.source = templ;
   type->object_name = InstanceObjectName(*type, bound);
   // The members its template defines outside the class.
-  MembersOfClassTemplates()[templ].instances.push_back(type);
-  const size_t defined = MembersOfClassTemplates()[templ].definitions.size();
+  ClassTemplateMembers& members = MembersOfClassTemplates()[templ];
+  members.instances.push_back(type);
+  const size_t defined = members.definitions.size();
   for (size_t i = 0; i < defined; ++i) {
-    const MemberDefinition definition = MembersOfClassTemplates()[templ].definitions[i];
+    // A copy: defining it may add definitions behind it.
+    const MemberDefinition definition = members.definitions[i];
     if (!DefineMemberOfInstance(definition, type)) {
       ReportError(where, "could not add template call '" + BoundedText(full_name) + "'");
       return nullptr;

@@ -65,17 +65,16 @@ void flatten_operand(const SFlattenState& state, const OperandPtr& operand) {
 
 }  // namespace flatten_visitor
 
-InstrList flatten_into(const std::shared_ptr<CScope>& target, const std::shared_ptr<CScope>& scope) {
-  InstrList code;
-  flatten_visitor::flatten_scope(SFlattenState{target, &code}, scope);
-  return code;
-}
-
 InstrList flatten_into(const std::shared_ptr<CScope>& target, const std::shared_ptr<CScope>& scope,
                        const std::vector<const COperand*>& spent) {
   InstrList code;
   flatten_visitor::flatten_scope(SFlattenState{target, &code, &spent}, scope);
   return code;
+}
+
+InstrList flatten_into(const std::shared_ptr<CScope>& target, const std::shared_ptr<CScope>& scope) {
+  static const std::vector<const COperand*> none;
+  return flatten_into(target, scope, none);
 }
 
 }  // namespace halcyra

@@ -6,15 +6,6 @@
 namespace tarvix {
 namespace halcyra {
 
-void AppendGeneratedCode(const OperandPtr& operand, InstrList* code) {
-  if (!operand) return;
-  if (operand->get_kind() == kCodeOperand && operand->get_operation())
-    for (const OperandPtr& part : operand->get_operation()->get_operands())
-      AppendGeneratedCode(part, code);
-  InstrList own = operand->get_code();
-  code->insert(code->end(), own.begin(), own.end());
-}
-
 void AppendGeneratedCode(const OperandPtr& operand, InstrList* code,
                          const std::vector<const COperand*>& spent) {
   if (!operand) return;
@@ -37,6 +28,11 @@ void AppendGeneratedCode(const OperandPtr& operand, InstrList* code,
                    std::make_move_iterator(own.end()));
     own.clear();
   });
+}
+
+void AppendGeneratedCode(const OperandPtr& operand, InstrList* code) {
+  static const std::vector<const COperand*> none;
+  AppendGeneratedCode(operand, code, none);
 }
 
 }  // namespace halcyra
