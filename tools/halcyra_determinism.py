@@ -12,6 +12,11 @@ the exit status and the messages. An object names the system header by
 its path in the binary folder, so each side is first copied to one and the
 same staging folder and compiled from there, one side after the other.
 
+With --dumps, objects whose bytes differ are compared again through
+halcyra_objdump, which numbers the object ids in the order they appear: a
+change that makes the compiler build fewer objects of its own (the ids are
+one process-wide count) gives other ids but the same listing.
+
 Prints one line per difference and a summary; the exit status is 1 when
 anything differs. The reference side is kept in --cache, so that a second
 run against a changed build compiles only the new side.
@@ -109,7 +114,7 @@ def stage(bin_dir):
     shutil.rmtree(STAGE, ignore_errors=True)
     STAGE.mkdir(parents=True)
     source = pathlib.Path(bin_dir)
-    for name in COMPILERS + ("pp",):
+    for name in COMPILERS + ("pp", "halcyra_objdump"):
         shutil.copy2(source / name, STAGE / name)
     # The device data library is loaded from the compilers' own folder.
     for library in source.glob("*.so"):
@@ -208,8 +213,21 @@ def check(args, bin_dir, compiler, level, source, scratch):
         problems.append("object %s -> %s" % ("written" if ref[2] is not None else "none",
                                              "written" if new[2] is not None else "none"))
     elif ref[2] is not None and ref[2] != new[2]:
+        if args.dumps and dump_of(bin_dir, ref[2], scratch) == dump_of(bin_dir, new[2], scratch):
+            return label, problems, True, True
         problems.append("object bytes differ")
-    return label, problems, ref[2] is not None
+    return label, problems, ref[2] is not None, False
+
+
+def dump_of(bin_dir, data, scratch):
+    """halcyra_objdump's listing of an object: its content with the object
+    ids numbered in the order they first appear."""
+    with tempfile.NamedTemporaryFile(suffix=".obj", dir=scratch) as obj:
+        obj.write(data)
+        obj.flush()
+        done = subprocess.run([str(pathlib.Path(bin_dir) / "halcyra_objdump"), obj.name],
+                              capture_output=True)
+        return done.returncode, done.stdout, done.stderr
 
 
 def main():
@@ -229,6 +247,9 @@ def main():
                         help="the levels to compile at: -O0, default or both")
     parser.add_argument("--cached-only", action="store_true",
                         help="compare only the files the cache holds reference results of")
+    parser.add_argument("--dumps", action="store_true",
+                        help="objects whose bytes differ but whose dumps are equal (the same "
+                             "content under other object ids) count as equal")
     parser.add_argument("-j", "--jobs", type=int, default=4)
     args = parser.parse_args()
     large = [int(size) for size in args.large.split(",") if size]
@@ -265,17 +286,23 @@ def main():
                     future.result()
         differing = 0
         objects = 0
+        renumbered = 0
         bin_dir = stage(args.new)
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
             futures = [pool.submit(check, args, bin_dir, compiler, level, source, scratch)
                        for compiler, level, source in tasks]
             for future in concurrent.futures.as_completed(futures):
-                label, problems, had_object = future.result()
+                label, problems, had_object, same_dump = future.result()
                 objects += had_object
+                renumbered += same_dump
                 if problems:
                     differing += 1
                     print("DIFFERS %s: %s" % (label, "; ".join(problems)), flush=True)
-        print("%d compiles, %d objects compared, %d differing" % (len(tasks), objects, differing))
+        summary = "%d compiles, %d objects compared, %d differing" % (len(tasks), objects,
+                                                                      differing)
+        if args.dumps:
+            summary += " (%d of the equal ones under other object ids)" % renumbered
+        print(summary)
         return 1 if differing else 0
     finally:
         shutil.rmtree(scratch, ignore_errors=True)

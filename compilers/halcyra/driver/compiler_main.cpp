@@ -9,6 +9,7 @@
 #include "object/object_writer.h"
 #include "driver/command_line.h"
 #include "driver/compile_file.h"
+#include "grammar/function/own_header_body.h"
 #include "grammar/parse_unit.h"
 #include "driver/job.h"
 #include "driver/print_manager.h"
@@ -210,6 +211,7 @@ int compiler_main(const ProgramVariant& program, const std::vector<std::string>&
   donation_prompt();
   if (show_usage) countdown();
   target_description_step(program.pic16);
+  set_own_header_folder(module_folder() + "include/");
   CTargetSpecific::SetFamily(program.pic16 ? CTargetSpecific::Family::kPic16
                                            : CTargetSpecific::Family::kPic18);
 

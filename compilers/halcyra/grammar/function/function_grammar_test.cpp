@@ -4,14 +4,22 @@
 
 #include <boost/phoenix.hpp>
 
+#include <atomic>
 #include <filesystem>
+#include <tuple>
 #include <string>
 #include <vector>
 
+#include "asm_pic16/pic16_asm_line.h"
+#include "asm_pic18/pic18_asm_line.h"
 #include "driver/driver_test_support.h"
+#include "driver/position_map.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
+#include "grammar/function/own_header_body.h"
+#include "grammar/grammar_indexer_skipper.h"
 #include "grammar/grammar_test_support.h"
+#include "grammar/parse_unit.h"
 #include "support/tool_run.h"
 #include "symbols/symbol_parser.h"
 #include "symbols/template_instantiation.h"
@@ -384,6 +392,90 @@ TEST(HalcyraFunction, FunctionTemplatesKeepTheirTextAndInstantiate) {
   EXPECT_EQ(instance->get_return_type()->resolve(false), fixture.Type("char")->resolve(false));
   ASSERT_EQ(instance->get_params().size(), 1u);
   EXPECT_EQ(instance->get_params()[0]->get_type()->resolve(false), fixture.Type("char")->resolve(false));
+}
+
+
+// A whole unit read as a compile reads it, the compiler's own headers
+// being the files under `own` (empty: none): its messages and, per
+// template, its name and the offsets of the text it was registered with.
+struct UnitTemplates {
+  bool parsed = false;
+  std::string err;
+  std::vector<std::tuple<std::string, ptrdiff_t, ptrdiff_t>> texts;
+};
+
+UnitTemplates ParseUnitTemplates(const std::string& text, const std::string& own) {
+  UnitTemplates unit;
+  set_own_header_folder(own);
+  PosMap map("t.c", 1);
+  my_position_iterator first(text.data(), "t.c", &map);
+  EXPECT_TRUE(run_indexer(first, text.data() + text.size()));
+  auto global = make_global_scope(SourceRange{first, first});
+  for (const std::string& name : map.file_names()) global->add_file_name(name);
+  std::atomic<bool> abort(false);
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  unit.parsed = parse_translation_unit(first, text.data() + text.size(), global, abort);
+  flush_all_messages();
+  unit.err = ::testing::internal::GetCapturedStderr() + ::testing::internal::GetCapturedStdout();
+  set_own_header_folder("");
+  for (const auto& entry : global->get_templates()) {
+    TemplatePtr templ = entry.second->get_template();
+    if (!templ) continue;
+    unit.texts.emplace_back(entry.first, templ->get_text_begin().position - text.data(),
+                            templ->get_text_end().position - text.data());
+  }
+  return unit;
+}
+
+// The system header's template bodies are passed over where they are
+// defined, each template keeping the text that parsing its body gave it;
+// a body elsewhere is still parsed (and reported) where it stands.
+TEST(HalcyraFunction, OwnHeaderTemplateBodiesKeepTheParsedText) {
+  const std::string folder = TestFolder();
+  WriteFile(folder + "/e.c", "");
+  struct Target {
+    const ProgramVariant& program;
+    void (*install_asm_line)();
+    std::vector<std::string> defines;
+  };
+  const std::vector<Target> targets = {
+      {Pic18Variant(), &install_pic18_asm_line, {"-d", "_PIC18F452", "-d", "_PIC18"}},
+      {Pic16Variant(), &install_pic16_asm_line, {"-d", "_PIC16F877A", "-d", "_PIC16"}},
+  };
+  for (const Target& target : targets) {
+    ResetRun(target.program);
+    target.install_asm_line();
+    std::vector<std::string> args = {"system.h", "e.c", "-i", kBin + "/include", "-la",
+                                     "-c2", "-o", "e.pp", "-d", "_HALCYRA", "-d", "_CHAR_INDEX"};
+    args.insert(args.end(), target.defines.begin(), target.defines.end());
+    CompilerRun pp = RunCompiler(kBin + "/pp", args, folder);
+    ASSERT_EQ(pp.exit_code, 0) << pp.out << pp.err;
+    std::string text;
+    ASSERT_TRUE(platform::ReadWholeFile(folder + "/e.pp", &text));
+    const UnitTemplates parsed = ParseUnitTemplates(text, "");
+    const UnitTemplates passed = ParseUnitTemplates(text, kBin + "/include/");
+    ASSERT_TRUE(parsed.parsed && passed.parsed) << target.defines[1];
+    EXPECT_EQ(parsed.err, "");
+    EXPECT_EQ(passed.err, "");
+    EXPECT_GT(parsed.texts.size(), 100u);
+    EXPECT_EQ(parsed.texts, passed.texts) << target.defines[1];
+  }
+
+  ResetRun();
+  const std::string mixed =
+      "#line 1 \"/own/h.h\"\n"
+      "template <class T> void f(T a) { a = ; }\n"
+      "#line 1 \"t.c\"\n"
+      "template <class T> void g(T a) { a = ; }\n";
+  const UnitTemplates unit = ParseUnitTemplates(mixed, "/own/");
+  EXPECT_NE(unit.err.find("t.c(1)"), std::string::npos) << unit.err;
+  EXPECT_EQ(unit.err.find("h.h"), std::string::npos) << unit.err;
+  ASSERT_FALSE(unit.texts.empty());
+  EXPECT_EQ(std::get<0>(unit.texts.front()), "f");
+  EXPECT_EQ(mixed.substr(std::get<1>(unit.texts.front()),
+                         std::get<2>(unit.texts.front()) - std::get<1>(unit.texts.front())),
+            "void f(T a) { a = ; }\n#line 1 \"t.c\"\n");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "grammar/declaration/type_actions.h"
 #include "grammar/function/function_actions.h"
 #include "grammar/function/function_template_actions.h"
+#include "grammar/function/own_header_body.h"
 #include "grammar/refused_text.h"
 #include "grammar/types/template_actions.h"
 
@@ -138,7 +139,7 @@ grammar_function::grammar_function(const lookup_list& lookup_)
       params(fscope(_val)) >>
       -(lit('@') >> (num(_r1)[phx::bind(&set_function_address, fscope(_val), _1)] |
                      identifier[phx::bind(&set_function_address_name, fscope(_val), _1)])) >>
-      statements.block(fscope(_val)) >>
+      (own_header_body_parser() | statements.block(fscope(_val))) >>
       raw[eps][_val = phx::bind(&register_function_template, _a, _r2, _val, _1)];
   func_template.name("grammar_function::func_template");
 
