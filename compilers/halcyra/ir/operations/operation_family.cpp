@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ir/operands/operand.h"
+#include "ir/read_mostly_lock.h"
 #include "symbols/scope.h"
 #include "symbols/variable.h"
 
@@ -22,39 +23,39 @@ OperandPtr Input(const OperandPtr& operand, SCloneMap& clones,
 }
 
 // One lock per family guards the input operands of all its objects.
-std::shared_mutex& UnaryLock() {
-  static std::shared_mutex lock;
+ReadMostlyLock& UnaryLock() {
+  static ReadMostlyLock lock;
   return lock;
 }
-std::shared_mutex& BinaryLock() {
-  static std::shared_mutex lock;
+ReadMostlyLock& BinaryLock() {
+  static ReadMostlyLock lock;
   return lock;
 }
-std::shared_mutex& LValueLock() {
-  static std::shared_mutex lock;
+ReadMostlyLock& LValueLock() {
+  static ReadMostlyLock lock;
   return lock;
 }
-std::shared_mutex& TernaryLock() {
-  static std::shared_mutex lock;
+ReadMostlyLock& TernaryLock() {
+  static ReadMostlyLock lock;
   return lock;
 }
-std::shared_mutex& MemberLock() {
-  static std::shared_mutex lock;
+ReadMostlyLock& MemberLock() {
+  static ReadMostlyLock lock;
   return lock;
 }
-std::shared_mutex& NamespaceLock() {
-  static std::shared_mutex lock;
+ReadMostlyLock& NamespaceLock() {
+  static ReadMostlyLock lock;
   return lock;
 }
-std::shared_mutex& ReturnLock() {
-  static std::shared_mutex lock;
+ReadMostlyLock& ReturnLock() {
+  static ReadMostlyLock lock;
   return lock;
 }
 
-using Shared = std::shared_lock<std::shared_mutex>;
-using Unique = std::unique_lock<std::shared_mutex>;
+using Shared = std::shared_lock<ReadMostlyLock>;
+using Unique = std::unique_lock<ReadMostlyLock>;
 
-OperandPtr Read(std::shared_mutex& lock, const OperandPtr& field) {
+OperandPtr Read(ReadMostlyLock& lock, const OperandPtr& field) {
   Shared hold(lock);
   return field;
 }

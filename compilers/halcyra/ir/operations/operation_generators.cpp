@@ -4,13 +4,15 @@
 #include <mutex>
 #include <shared_mutex>
 
+#include "ir/read_mostly_lock.h"
+
 namespace tarvix {
 namespace halcyra {
 
 namespace {
 
-std::shared_mutex& RegistryLock() {
-  static std::shared_mutex lock;
+ReadMostlyLock& RegistryLock() {
+  static ReadMostlyLock lock;
   return lock;
 }
 std::map<std::type_index, OperationGenerator>& Registry() {
@@ -21,12 +23,12 @@ std::map<std::type_index, OperationGenerator>& Registry() {
 }  // namespace
 
 void SetOperationGenerator(std::type_index operation_class, OperationGenerator generator) {
-  std::unique_lock<std::shared_mutex> hold(RegistryLock());
+  std::unique_lock<ReadMostlyLock> hold(RegistryLock());
   Registry()[operation_class] = std::move(generator);
 }
 
 bool FindOperationGenerator(std::type_index operation_class, OperationGenerator* generator) {
-  std::shared_lock<std::shared_mutex> hold(RegistryLock());
+  std::shared_lock<ReadMostlyLock> hold(RegistryLock());
   auto found = Registry().find(operation_class);
   if (found == Registry().end() || !found->second) return false;
   *generator = found->second;
