@@ -1384,8 +1384,10 @@ std::vector<std::pair<uint32_t, uint32_t>> find_basic_blocks(const InstrPtrList&
   return blocks;
 }
 
-bool optimise_blocks(const std::shared_ptr<CScope>& scope, const InstrPtrList& list, int level) {
-  COptimiser optimiser(scope, list);
+namespace {
+
+// One pass of the patterns over every block of the optimiser's list.
+bool optimise_blocks_with(COptimiser& optimiser, const InstrPtrList& list, int level) {
   bool changed = false;
   for (const auto& block : find_basic_blocks(list)) {
     const size_t s = block.first, e = block.second;
@@ -1415,6 +1417,13 @@ bool optimise_blocks(const std::shared_ptr<CScope>& scope, const InstrPtrList& l
     }
   }
   return changed;
+}
+
+}  // namespace
+
+bool optimise_blocks(const std::shared_ptr<CScope>& scope, const InstrPtrList& list, int level) {
+  COptimiser optimiser(scope, list);
+  return optimise_blocks_with(optimiser, list, level);
 }
 
 namespace {
@@ -1710,13 +1719,19 @@ bool is_value_routine(const std::shared_ptr<CFunction>& callee) {
 bool optimise_instruction_list(const InstrPtrList& pointers, const std::shared_ptr<CScope>& scope,
                                int level) {
   if (level <= 0) return false;
+  InstrPtrList working;
+  for (SInstr* record : pointers)
+    if (record->code != kMark) working.push_back(record);
+  // The patterns neither make nor remove a marker, so every pass reads the
+  // same records, and one optimiser keeps from pass to pass which tries
+  // stay without a match until what they read changes: a pass after the
+  // first tries only those. A long expression on a PIC16 took a pass for
+  // each of its terms, each over the whole list.
+  COptimiser optimiser(scope, working);
   bool changed = false;
   for (;;) {
     leave_if_aborted();
-    InstrPtrList working;
-    for (SInstr* record : pointers)
-      if (record->code != kMark) working.push_back(record);
-    if (!optimise_blocks(scope, working, level)) return changed;
+    if (!optimise_blocks_with(optimiser, working, level)) return changed;
     changed = true;
   }
 }
