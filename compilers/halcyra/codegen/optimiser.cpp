@@ -1,6 +1,8 @@
 #include "codegen/optimiser.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <set>
 #include <unordered_map>
 
@@ -192,6 +194,7 @@ class COptimiser {
       : scope_(scope), list_(list), pseudo_jumps_(list.size() + 1, 0) {
     position_readers_.resize(list_.size());
     self_readers_.assign(list_.size(), 0);
+    std::fill(std::begin(pass_start_), std::end(pass_start_), UINT32_MAX);
     for (size_t p = 0; p < list_.size(); ++p) {
       Index(p);
       // The patterns never make nor remove a pseudo-jump.
@@ -219,6 +222,9 @@ class COptimiser {
     if (!variable) variable = InnerVariable(id);
     return variable && variable->get_param_func() == -1 && !AddressTaken(id);
   }
+
+  // Each pass over the list's blocks begins here.
+  void BeginPass() { std::fill(std::begin(pass_begun_), std::end(pass_begun_), true); }
 
   template <typename Patterns>
   bool Run(int pattern, size_t s, size_t e, Patterns scan) {
@@ -1077,6 +1083,22 @@ class COptimiser {
     std::set<uint32_t>& unsettled = unsettled_[scan];
     uint32_t& fresh = fresh_[scan];
     if (generation_[scan].empty()) generation_[scan].assign(list_.size(), 0);
+    // A pass's first block of the trailing run is its widest. A pattern
+    // that looks back to the block's start may match in it where it did
+    // not in a narrower block of the pass before: those positions are
+    // tried again, and where the run itself begins earlier than before,
+    // every position is.
+    if (pass_begun_[scan] && (kStretchScans & (1u << scan))) {
+      pass_begun_[scan] = false;
+      if (s < pass_start_[scan]) {
+        unsettled.clear();
+        fresh = 0;
+      } else {
+        unsettled.insert(settled_later_[scan].begin(), settled_later_[scan].end());
+      }
+      settled_later_[scan].clear();
+      pass_start_[scan] = uint32_t(s);
+    }
     bool changed = false;
     for (size_t cursor = s;;) {
       size_t next = std::max<size_t>(cursor, fresh);
@@ -1099,6 +1121,8 @@ class COptimiser {
       } else {
         unsettled.erase(p);
         Settle(scan, p);
+        if ((kStretchScans & (1u << scan)) && s > pass_start_[scan])
+          settled_later_[scan].push_back(p);
       }
     }
     return changed;
@@ -1278,10 +1302,19 @@ class COptimiser {
   std::unordered_map<uint64_t, std::set<uint32_t>> uses_;
   // Scans 0 to 12 are the patterns', 13 the second of PatternInPlace.
   static constexpr int kScans = 14, kReloadScan = 13;
+  // The scans whose tries read the block's start: PatternD's, PatternRename's
+  // and PatternZeroRotate's.
+  static constexpr uint32_t kStretchScans = (1u << 3) | (1u << 6) | (1u << 9);
   // Keys of locations stay below 2^48; an lfsr target's has this bit.
   static constexpr uint64_t kPointedKey = uint64_t(1) << 63;
   std::set<uint32_t> unsettled_[kScans];
   uint32_t fresh_[kScans] = {};
+  // Per scan of kStretchScans: whether its pass has not scanned the
+  // trailing run yet, where its first block there began, and the positions
+  // settled in later ones.
+  bool pass_begun_[kScans] = {};
+  uint32_t pass_start_[kScans];
+  std::vector<uint32_t> settled_later_[kScans];
   std::vector<uint32_t> generation_[kScans];
   std::vector<std::vector<SReader>> position_readers_;
   std::vector<uint16_t> self_readers_;  // the scans settled on the record alone
@@ -1388,6 +1421,7 @@ namespace {
 
 // One pass of the patterns over every block of the optimiser's list.
 bool optimise_blocks_with(COptimiser& optimiser, const InstrPtrList& list, int level) {
+  optimiser.BeginPass();
   bool changed = false;
   for (const auto& block : find_basic_blocks(list)) {
     const size_t s = block.first, e = block.second;
@@ -1725,8 +1759,9 @@ bool optimise_instruction_list(const InstrPtrList& pointers, const std::shared_p
   // The patterns neither make nor remove a marker, so every pass reads the
   // same records, and one optimiser keeps from pass to pass which tries
   // stay without a match until what they read changes: a pass after the
-  // first tries only those. A long expression on a PIC16 took a pass for
-  // each of its terms, each over the whole list.
+  // first tries those and the ones settled only in a narrower block. A
+  // long expression on a PIC16 took a pass for each of its terms, each
+  // over the whole list.
   COptimiser optimiser(scope, working);
   bool changed = false;
   for (;;) {
