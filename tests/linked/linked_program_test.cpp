@@ -154,6 +154,19 @@ class LinkedProgram : public ::testing::Test {
     return run.memory;
   }
 
+  // Runs the program in gpsim and checks each {address, byte}; a byte gpsim
+  // did not report reads as 0x100. `label` leads each message.
+  void ExpectBytes(const std::string& device,
+                   const std::vector<std::pair<unsigned, unsigned>>& expected,
+                   const std::string& label) {
+    std::vector<unsigned> addresses;
+    for (const auto& e : expected) addresses.push_back(e.first);
+    const std::map<unsigned, unsigned> values = RunGpsim(device, 50000, addresses);
+    for (const auto& e : expected)
+      EXPECT_EQ(e.second, values.count(e.first) ? values.at(e.first) : 0x100u)
+          << label << "byte at " << e.first;
+  }
+
   std::map<unsigned, unsigned> RunSimrun(const std::string& device, unsigned long cycles,
                                          const std::vector<unsigned>& addresses) {
     std::string list;
@@ -345,14 +358,10 @@ TEST_F(LinkedProgram, ClassTemplateInstancesKeepTheirLayoutsAcrossObjects) {
   const std::map<std::string, unsigned> equs = EquAddresses(casm);
   ASSERT_TRUE(equs.count("gbl_n") && equs.count("gbl_w") && equs.count("gbl_r0") && equs.count("gbl_r1"));
   const unsigned n = equs.at("gbl_n"), w = equs.at("gbl_w"), r0 = equs.at("gbl_r0"), r1 = equs.at("gbl_r1");
-  const std::pair<unsigned, unsigned> expected[] = {
-      {n, 3}, {n + 1, 4}, {w, 0x00}, {w + 1, 0x12}, {w + 2, 0x34}, {w + 3, 0x00},
-      {r0, 7}, {r1, 0x34}, {r1 + 1, 0x12}};
-  std::vector<unsigned> addresses;
-  for (const auto& e : expected) addresses.push_back(e.first);
-  const std::map<unsigned, unsigned> values = RunGpsim(device, 50000, addresses);
-  for (const auto& e : expected)
-    EXPECT_EQ(e.second, values.count(e.first) ? values.at(e.first) : 0x100u) << "byte at " << e.first;
+  ExpectBytes(device,
+              {{n, 3}, {n + 1, 4}, {w, 0x00}, {w + 1, 0x12}, {w + 2, 0x34}, {w + 3, 0x00},
+               {r0, 7}, {r1, 0x34}, {r1 + 1, 0x12}},
+              "");
 }
 
 // Methods of class template instances, defined in the class, called for
@@ -380,13 +389,9 @@ TEST_F(LinkedProgram, ClassTemplateMethodsLinkAcrossObjects) {
     const std::map<std::string, unsigned> equs = EquAddresses(ReadText(folder_ + "/prog.asm"));
     ASSERT_TRUE(equs.count("gbl_r0") && equs.count("gbl_r1") && equs.count("gbl_r2") && equs.count("gbl_r3"));
     const unsigned r0 = equs.at("gbl_r0"), r1 = equs.at("gbl_r1"), r2 = equs.at("gbl_r2"), r3 = equs.at("gbl_r3");
-    const std::pair<unsigned, unsigned> expected[] = {
-        {r0, 6}, {r1, 0x34}, {r1 + 1, 0x12}, {r2, 9}, {r3, 0x01}, {r3 + 1, 0x40}};
-    std::vector<unsigned> addresses;
-    for (const auto& e : expected) addresses.push_back(e.first);
-    const std::map<unsigned, unsigned> values = RunGpsim(device, 50000, addresses);
-    for (const auto& e : expected)
-      EXPECT_EQ(e.second, values.count(e.first) ? values.at(e.first) : 0x100u) << level << " byte at " << e.first;
+    ExpectBytes(device,
+                {{r0, 6}, {r1, 0x34}, {r1 + 1, 0x12}, {r2, 9}, {r3, 0x01}, {r3 + 1, 0x40}},
+                std::string(level) + " ");
   }
 }
 
@@ -421,15 +426,10 @@ TEST_F(LinkedProgram, ClassTemplateMembersOutsideTheClassLinkAcrossObjects) {
     for (const char* name : {"gbl_r0", "gbl_r1", "gbl_r2", "gbl_r3", "gbl_r4", "gbl_r5"})
       ASSERT_TRUE(equs.count(name)) << name;
     const unsigned r1 = equs.at("gbl_r1"), r3 = equs.at("gbl_r3");
-    const std::pair<unsigned, unsigned> expected[] = {
-        {equs.at("gbl_r0"), 9},    {r1, 0x37}, {r1 + 1, 0x12}, {equs.at("gbl_r2"), 16},
-        {r3, 0x05},                {r3 + 1, 0x40}, {equs.at("gbl_r4"), 6},
-        {equs.at("gbl_r5"), 6}};
-    std::vector<unsigned> addresses;
-    for (const auto& e : expected) addresses.push_back(e.first);
-    const std::map<unsigned, unsigned> values = RunGpsim(device, 50000, addresses);
-    for (const auto& e : expected)
-      EXPECT_EQ(e.second, values.count(e.first) ? values.at(e.first) : 0x100u) << level << " byte at " << e.first;
+    ExpectBytes(device,
+                {{equs.at("gbl_r0"), 9}, {r1, 0x37}, {r1 + 1, 0x12}, {equs.at("gbl_r2"), 16},
+                 {r3, 0x05}, {r3 + 1, 0x40}, {equs.at("gbl_r4"), 6}, {equs.at("gbl_r5"), 6}},
+                std::string(level) + " ");
   }
 }
 
