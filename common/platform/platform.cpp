@@ -321,6 +321,10 @@ bool ReadWholeFile(const std::string& path, std::string* contents) {
   FILE* f = fopen(path.c_str(), "rb");
   if (!f) return false;
   contents->clear();
+  // One allocation for the whole of a regular file.
+  struct stat st;
+  if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+    contents->reserve(static_cast<size_t>(st.st_size));
   char buf[65536];
   size_t n;
   while ((n = fread(buf, 1, sizeof buf, f)) > 0) contents->append(buf, n);

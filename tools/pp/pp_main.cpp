@@ -3,6 +3,7 @@
 // include folders and defines, and writes the result with `#line N "name"`
 // markers only.
 #include <ctype.h>
+#include <malloc.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "pp_image.h"
 #include "pp_output.h"
 
 namespace {
@@ -174,33 +176,13 @@ std::string EachLine(const std::string& text, std::string (*change)(const std::s
   return out;
 }
 
-std::string FolderOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string MakeTempFile(const char* tag) {
-  const char* dir = getenv("TMPDIR");
-  std::string tmpl = std::string(dir && *dir ? dir : "/tmp") + "/tarvix-pp-" + tag + "-XXXXXX";
-  std::vector<char> buf(tmpl.begin(), tmpl.end());
-  buf.push_back('\0');
-  int fd = mkstemp(buf.data());
-  if (fd < 0) return std::string();
-  close(fd);
-  return buf.data();
-}
-
-// Removes its files when the run ends, whatever the outcome.
-struct TempFiles {
-  std::vector<std::string> paths;
-  ~TempFiles() {
-    for (const std::string& p : paths) tarvix::platform::DeleteFile(p);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The texts are large and short-lived: freed memory is kept for the next
+  // one rather than handed back and faulted in again.
+  mallopt(M_MMAP_THRESHOLD, 256 << 20);
+  mallopt(M_TRIM_THRESHOLD, 512 << 20);
   if (argc < 2) {
     PrintUsage();
     return 2;
@@ -209,14 +191,13 @@ int main(int argc, char** argv) {
   if (!ParseCommandLine(argc, argv, &options)) return 2;
 
   const std::string source = options.files.back();
-  TempFiles temps;
-  std::string text_file = MakeTempFile("out");
-  std::string rule_file = MakeTempFile("dep");
+  tarvix::pp::TempFiles temps;
+  std::string text_file = temps.Make("out");
+  std::string rule_file = temps.Make("dep");
   if (text_file.empty() || rule_file.empty()) {
     fprintf(stderr, "pp: cannot create a temporary file\n");
     return 2;
   }
-  temps.paths = {text_file, rule_file};
 
   const std::string language = Language(source);
   std::vector<std::string> cmd = {"cpp", "-undef", "-nostdinc", "-ffreestanding", "-x", language};
@@ -231,27 +212,30 @@ int main(int argc, char** argv) {
       if (!options.output.empty()) tarvix::platform::DeleteFile(options.output);
       return 1;
     }
-    input = MakeTempFile("bas");
+    input = temps.Make("bas");
     if (input.empty()) {
       fprintf(stderr, "pp: cannot create a temporary file\n");
       return 2;
     }
-    temps.paths.push_back(input);
     std::string copy = "#line 1 \"" + QuotedLineName(source) + "\"\n" + EachLine(text, Protect);
     if (!tarvix::platform::WriteFileAtomically(input, copy)) {
       fprintf(stderr, "pp: cannot write a temporary file\n");
       return 2;
     }
-    cmd.push_back("-iquote" + FolderOf(source));
+    cmd.push_back("-iquote" + tarvix::pp::FolderOf(source));
   }
   // The compilers' headers live in include/ beside pp. A caller that names
   // no folder (the IDE's dependency scan) still finds <system.h> there.
   if (options.include_folders.empty()) options.include_folders.push_back(tarvix::platform::ProgramFolder() + "include");
   for (const std::string& folder : options.include_folders) cmd.push_back("-I" + folder);
   for (const std::string& define : options.defines) cmd.push_back("-D" + define);
-  for (size_t i = 0; i + 1 < options.files.size(); ++i) {
+  tarvix::pp::PreprocessorRun run;
+  run.options = cmd;
+  run.leading.assign(options.files.begin(), options.files.end() - 1);
+  run.source = input;
+  for (const std::string& file : run.leading) {
     cmd.push_back("-include");
-    cmd.push_back(options.files[i]);
+    cmd.push_back(file);
   }
   if (options.dependencies) {
     cmd.insert(cmd.end(), {"-MD", "-MF", rule_file, "-MT", "pp"});
@@ -260,29 +244,52 @@ int main(int argc, char** argv) {
   cmd.push_back("-o");
   cmd.push_back(text_file);
 
-  tarvix::platform::ProcessOptions spawn;
-  spawn.search_path = true;
-  tarvix::platform::ProcessResult r = tarvix::platform::RunProgram(cmd, kPreprocessorWaitMs, spawn);
-  if (r.outcome == ProcessOutcome::NotStarted) {
-    fprintf(stderr, "pp: cannot start the system preprocessor cpp: %s\n", r.error.c_str());
-    return 2;
-  }
-  if (r.outcome == ProcessOutcome::TimedOut) {
-    fprintf(stderr, "pp: the system preprocessor did not finish in time\n");
-    return 2;
-  }
-  if (r.exit_code != 0) {
-    // cpp has printed its messages; no output of an earlier run may stay.
-    if (!options.output.empty()) tarvix::platform::DeleteFile(options.output);
-    return 1;
-  }
-
+  // A C source behind files included ahead (the system header) may start
+  // from a kept image of what they produce.
+  const std::string image_folder =
+      !run.leading.empty() && !options.dependencies && language != "assembler-with-cpp"
+          ? tarvix::pp::ImageFolder()
+          : std::string();
   std::string text;
-  if (!tarvix::platform::ReadWholeFile(text_file, &text)) {
-    fprintf(stderr, "pp: cannot read the preprocessed text\n");
-    return 2;
+  const bool replayed =
+      !image_folder.empty() && tarvix::pp::ReplayLeadingImage(image_folder, run, &text);
+  if (!replayed) {
+    tarvix::platform::ProcessOptions spawn;
+    spawn.search_path = true;
+    // Where an image may be kept, the messages are read before they are
+    // passed on: only a run that said nothing leaves one.
+    std::string said_file;
+    if (!image_folder.empty()) {
+      said_file = temps.Make("said");
+      spawn.stderr_path = said_file;
+    }
+    tarvix::platform::ProcessResult r = tarvix::platform::RunProgram(cmd, kPreprocessorWaitMs, spawn);
+    std::string said;
+    if (!said_file.empty()) {
+      tarvix::platform::ReadWholeFile(said_file, &said);
+      fwrite(said.data(), 1, said.size(), stderr);
+      fflush(stderr);
+    }
+    if (r.outcome == ProcessOutcome::NotStarted) {
+      fprintf(stderr, "pp: cannot start the system preprocessor cpp: %s\n", r.error.c_str());
+      return 2;
+    }
+    if (r.outcome == ProcessOutcome::TimedOut) {
+      fprintf(stderr, "pp: the system preprocessor did not finish in time\n");
+      return 2;
+    }
+    if (r.exit_code != 0) {
+      // cpp has printed its messages; no output of an earlier run may stay.
+      if (!options.output.empty()) tarvix::platform::DeleteFile(options.output);
+      return 1;
+    }
+    if (!tarvix::platform::ReadWholeFile(text_file, &text)) {
+      fprintf(stderr, "pp: cannot read the preprocessed text\n");
+      return 2;
+    }
+    if (!said_file.empty() && said.empty()) tarvix::pp::KeepLeadingImage(image_folder, run, text);
+    text = tarvix::pp::RewriteLineMarkers(text);
   }
-  text = tarvix::pp::RewriteLineMarkers(text);
   if (input != source) {
     // The copy's own name appears only in its first marker.
     std::string own_marker = "\"" + input + "\"";

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <map>
 #include <utility>
 
 #include "platform/platform.h"
+#include "pp_image.h"
 #include "pp_output.h"
 
 using namespace tarvix;
@@ -172,4 +175,122 @@ TEST(Pp, BasicSourceInAFolderWithQuotes) {
   auto origin = Origins(text);
   EXPECT_EQ(origin["#pragma DATA 1"], std::make_pair(std::string("q\\\"b/main.bas"), 1)) << text;
   EXPECT_EQ(origin["dim x as byte"], std::make_pair(std::string("q\\\"b/main.bas"), 2)) << text;
+}
+
+namespace {
+
+// Runs pp with the kept images of leading files in `cache` (empty: none).
+struct PpRun {
+  int exit_code;
+  std::string text;
+  std::string said;
+};
+
+PpRun RunWithImages(const std::vector<std::string>& args, const std::string& dir,
+                    const std::string& cache) {
+  const char* home = getenv("HOME");
+  const std::string saved_home = home ? home : "";
+  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  if (cache.empty()) setenv("HOME", "", 1);
+  platform::DeleteFile(dir + "/main.pp");
+  platform::ProcessResult r = RunPp(args, dir, dir + "/err.txt");
+  unsetenv("XDG_CACHE_HOME");
+  setenv("HOME", saved_home.c_str(), 1);
+  return {r.exit_code, platform::FileExists(dir + "/main.pp") ? Read(dir + "/main.pp") : "(none)",
+          Read(dir + "/err.txt")};
+}
+
+const char kLeadingHeader[] =
+    "#ifndef LEAD_H\n#define LEAD_H\n#define LEAD_VALUE 5\n#define TWICE(x) ((x) * 2)\n"
+    "#undef GONE\nint lead_declared;\n#include <more.h>\n#endif\n";
+
+std::string ImageFile(const std::string& cache) {
+  std::string list = cache + "/list.txt";
+  platform::ProcessOptions options;
+  options.stdout_path = list;
+  platform::RunProgram({"/bin/sh", "-c", "ls " + cache + "/tarvix/pp/*.ppimage"}, 5000, options);
+  std::string name = Read(list);
+  while (!name.empty() && name.back() == '\n') name.pop_back();
+  return name;
+}
+
+}  // namespace
+
+// A source behind a file included ahead reads the same from the kept image
+// of that file as in a full run: text, messages and exit status, for the
+// header's macros (function-like, #undef of a defined name), a source that
+// includes the header again (itself or through a header of its own), one
+// that redefines its macro, and one that fails.
+TEST(Pp, LeadingImageGivesTheFullRunsOutput) {
+  const char* sources[] = {
+      "int a = LEAD_VALUE;\nint b = TWICE(3);\nint line = __LINE__;\nconst char *f = __FILE__;\n",
+      "#include <lead.h>\nint c = LEAD_VALUE;\n#include \"inc/more.h\"\n",
+      "#include \"wrap.h\"\nint w = LEAD_VALUE;\n",
+      "#define LEAD_VALUE 9\nint d = LEAD_VALUE;\n",
+      "#ifdef GONE\nint gone;\n#endif\nint e = KEPT;\n",
+      "#include \"missing.h\"\n",
+  };
+  for (const char* source : sources) {
+    std::string dir = Folder("image_same");
+    Put(dir + "/inc/lead.h", kLeadingHeader);
+    Put(dir + "/inc/more.h", "int more_declared;\n#define KEPT 7\n");
+    Put(dir + "/wrap.h", "#include <lead.h>\n");
+    const std::vector<std::string> args = {"lead.h", "main.c", "-i", "inc", "-d", "GONE", "-o", "main.pp"};
+    // Another source leaves the image.
+    Put(dir + "/main.c", "int before;\n");
+    ASSERT_EQ(RunWithImages(args, dir, dir + "/cache").exit_code, 0);
+    ASSERT_FALSE(ImageFile(dir + "/cache").empty());
+    Put(dir + "/main.c", source);
+    PpRun full = RunWithImages(args, dir, "");
+    for (int round = 0; round < 2; ++round) {
+      PpRun kept = RunWithImages(args, dir, dir + "/cache");
+      EXPECT_EQ(kept.exit_code, full.exit_code) << source;
+      EXPECT_EQ(kept.text, full.text) << source;
+      EXPECT_EQ(kept.said, full.said) << source;
+    }
+  }
+}
+
+// The image is what the next run reads, until a header it was made of
+// changes or a file of a header's name appears in a folder searched ahead
+// of the one it was found in (the current folder, for a file included
+// ahead).
+TEST(Pp, LeadingImageFollowsTheHeaders) {
+  std::string dir = Folder("image_follows");
+  platform::RunProgram({"/bin/mkdir", "-p", dir + "/first"}, 5000);
+  Put(dir + "/inc/lead.h", kLeadingHeader);
+  Put(dir + "/inc/more.h", "int more_declared;\n#define KEPT 7\n");
+  Put(dir + "/main.c", "int x = KEPT;\n");
+  const std::string cache = dir + "/cache";
+  const std::vector<std::string> args = {"lead.h", "main.c", "-i", "first", "-i", "inc", "-o", "main.pp"};
+  ASSERT_NE(RunWithImages(args, dir, cache).text.find("int more_declared;"), std::string::npos);
+  // Marked by hand, the image shows that it is read.
+  std::string image = ImageFile(dir + "/cache");
+  std::string data = Read(image);
+  size_t at = data.rfind("more_declared");
+  ASSERT_NE(at, std::string::npos) << image;
+  data.replace(at, 4, "MORE");
+  Put(image, data);
+  EXPECT_NE(RunWithImages(args, dir, cache).text.find("int MORE_declared;"), std::string::npos);
+
+  Put(dir + "/inc/more.h", "int more_declared;\n#define KEPT 8\n");
+  PpRun changed = RunWithImages(args, dir, cache);
+  EXPECT_NE(changed.text.find("int x = 8;"), std::string::npos) << changed.text;
+  EXPECT_EQ(changed.text.find("MORE"), std::string::npos) << changed.text;
+
+  ASSERT_NE(RunWithImages(args, dir, cache).text.find("int x = 8;"), std::string::npos);
+  Put(dir + "/first/more.h", "int shadowed;\n#define KEPT 9\n");
+  PpRun shadowed = RunWithImages(args, dir, cache);
+  EXPECT_NE(shadowed.text.find("int shadowed;"), std::string::npos) << shadowed.text;
+  EXPECT_NE(shadowed.text.find("int x = 9;"), std::string::npos) << shadowed.text;
+  // A file included ahead is looked for in the current folder first.
+  Put(dir + "/lead.h", "int here_instead;\n#define KEPT 10\n");
+  PpRun here = RunWithImages(args, dir, cache);
+  EXPECT_NE(here.text.find("int x = 10;"), std::string::npos) << here.text;
+}
+
+TEST(PpImage, MacroChangesDefineWhatIsNewAndDropWhatWent) {
+  EXPECT_EQ(pp::MacroChanges("#define A 1\n#define B 2\n#define C(x) x\n",
+                             "#define A 1\n#define B 3\n#define D(y) (y)\n"),
+            "#undef B\n#define B 3\n#define D(y) (y)\n#undef C\n");
 }

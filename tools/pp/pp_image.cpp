@@ -1,0 +1,597 @@
+#include "pp_image.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <set>
+#include <utility>
+
+#include "platform/platform.h"
+#include "pp_output.h"
+
+namespace tarvix {
+namespace pp {
+
+namespace {
+
+const int kWaitMs = 60000;
+// Images are kept per command line (a device's defines each make one); the
+// oldest go beyond this many.
+const size_t kKeptImages = 32;
+const char kFormat[] = "tarvix pp image 1";
+const char kExtension[] = ".ppimage";
+
+// Headers whose text reads these differ from run to run or with the
+// source, or leave a state behind that no macro carries: no image of them.
+const char* const kUnkeptWords[] = {"__COUNTER__",   "__DATE__",          "__TIME__",
+                                    "__TIMESTAMP__", "__BASE_FILE__",     "__FILE_NAME__",
+                                    "__INCLUDE_LEVEL__", "__has_include", "pragma"};
+
+// The environment settings of the system preprocessor that add folders or
+// outputs of their own.
+const char* const kPreprocessorSettings[] = {
+    "CPATH",          "C_INCLUDE_PATH",      "CPLUS_INCLUDE_PATH", "OBJC_INCLUDE_PATH",
+    "GCC_EXEC_PREFIX", "COMPILER_PATH",      "DEPENDENCIES_OUTPUT", "SUNPRO_DEPENDENCIES"};
+
+std::string Hex(uint64_t value) {
+  char text[17];
+  snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+  return text;
+}
+
+uint64_t Digest(const std::string& text) { return std::hash<std::string>()(text); }
+
+// A file's size and change time ("-" when it is missing).
+std::string Stamp(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return "-";
+  return std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) + "." +
+         std::to_string(st.st_mtim.tv_nsec) + ":" + std::to_string(st.st_ino);
+}
+
+std::string BaseName(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The program `name` as the PATH search finds it.
+std::string FindOnPath(const std::string& name) {
+  const char* path = getenv("PATH");
+  std::string list = path ? path : "";
+  size_t begin = 0;
+  while (begin <= list.size()) {
+    size_t end = list.find(':', begin);
+    if (end == std::string::npos) end = list.size();
+    std::string folder = list.substr(begin, end - begin);
+    std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    begin = end + 1;
+  }
+  return std::string();
+}
+
+bool HasNewline(const std::string& text) { return text.find('\n') != std::string::npos; }
+
+// Everything the output of the leading files depends on besides the files
+// themselves: the programs, the folder relative names start from, the
+// command line. Empty when it cannot be written down.
+std::string ImageKey(const PreprocessorRun& run) {
+  if (run.options.empty()) return std::string();
+  std::string program = FindOnPath(run.options.front());
+  if (program.empty()) return std::string();
+  std::string key = std::string(kFormat) + "\n";
+  key += "pp " + Stamp("/proc/self/exe") + "\n";
+  key += "cpp " + Stamp(program) + " " + program + "\n";
+  for (size_t i = 1; i < run.options.size(); ++i) key += "arg " + run.options[i] + "\n";
+  for (const std::string& file : run.leading) key += "lead " + file + "\n";
+  // A file included ahead is looked for in the current folder first; the
+  // folder itself matters only where a name is found from it.
+  bool from_here = false;
+  for (const std::string& file : run.leading)
+    if (file.empty() || file[0] != '/') {
+      const std::string stamp = Stamp(file);
+      key += "here " + stamp + "\n";
+      from_here = from_here || stamp != "-";
+    }
+  for (const std::string& option : run.options)
+    if (option.size() > 2 && option.compare(0, 2, "-I") == 0 && option[2] != '/') from_here = true;
+  if (from_here) key += "cwd " + platform::CurrentFolder() + "\n";
+  for (const std::string& option : run.options)
+    if (HasNewline(option)) return std::string();
+  for (const std::string& file : run.leading)
+    if (HasNewline(file)) return std::string();
+  return key;
+}
+
+std::string ImagePath(const std::string& folder, const std::string& key) {
+  return folder + "/" + Hex(Digest(key)) + kExtension;
+}
+
+// The folders the system preprocessor searches: those of -I options.
+std::vector<std::string> SearchFolders(const PreprocessorRun& run) {
+  std::vector<std::string> folders;
+  for (const std::string& option : run.options)
+    if (option.size() > 2 && option.compare(0, 2, "-I") == 0) folders.push_back(option.substr(2));
+  return folders;
+}
+
+// The lines of a text, each with its line end.
+std::vector<std::string> FirstLines(const std::string& text, size_t count, size_t* rest) {
+  std::vector<std::string> lines;
+  size_t at = 0;
+  while (lines.size() < count && at < text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) break;
+    lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  *rest = at;
+  return lines;
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool EndsWith(const std::string& text, const std::string& suffix) {
+  return text.size() >= suffix.size() &&
+         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+const char kBuiltIn[] = "# 0 \"<built-in>\"";
+const char kCommandLine[] = "# 0 \"<command-line>\"";
+const char kBackFromCommandLine[] = "# 0 \"<command-line>\" 2";
+
+// An image as read from its file.
+struct Image {
+  std::vector<std::pair<std::string, std::string>> files;    // path, size:digest
+  // Paths whose state decides what the headers find: where a header would
+  // be found ahead of the one read (absent, or the file that was there).
+  std::vector<std::pair<std::string, std::string>> seen;  // path, stamp
+  std::string macros;
+  std::string text;
+  // Where the text stands in the image file as read (the whole file is
+  // kept rather than copied).
+  std::string data;
+  size_t text_begin = 0;
+  size_t text_size = 0;
+  const char* text_data() const { return data.empty() ? text.data() : data.data() + text_begin; }
+  size_t text_length() const { return data.empty() ? text.size() : text_size; }
+};
+
+// A file's size and a digest of its bytes, read a piece at a time.
+std::string FileDigest(const std::string& path) {
+  FILE* f = fopen(path.c_str(), "rb");
+  if (!f) return "-";
+  uint64_t digest = 0xcbf29ce484222325ull;
+  uint64_t size = 0;
+  static char buffer[1 << 16];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) {
+    size += n;
+    size_t at = 0;
+    for (; at + 8 <= n; at += 8) {
+      uint64_t word;
+      memcpy(&word, buffer + at, 8);
+      digest = (digest ^ word) * 0x100000001b3ull;
+      digest ^= digest >> 29;
+    }
+    for (; at < n; ++at) digest = (digest ^ static_cast<unsigned char>(buffer[at])) * 0x100000001b3ull;
+  }
+  const bool ok = !ferror(f);
+  fclose(f);
+  return ok ? std::to_string(size) + ":" + Hex(digest) : "-";
+}
+
+std::string WriteImage(const std::string& key, const Image& image) {
+  std::string out = key + "\n";
+  for (const auto& file : image.files) out += "file " + file.second + " " + file.first + "\n";
+  for (const auto& path : image.seen) out += "seen " + path.second + " " + path.first + "\n";
+  out += "macros " + std::to_string(image.macros.size()) + "\n" + image.macros;
+  out += "text " + std::to_string(image.text.size()) + "\n" + image.text;
+  return out;
+}
+
+// Reads a line "WORD VALUE PATH" (the path may hold spaces).
+bool SplitEntry(const std::string& line, const std::string& word, std::string* value,
+                std::string* path) {
+  if (!StartsWith(line, word + " ")) return false;
+  size_t space = line.find(' ', word.size() + 1);
+  if (space == std::string::npos) return false;
+  *value = line.substr(word.size() + 1, space - word.size() - 1);
+  *path = line.substr(space + 1);
+  return true;
+}
+
+// Reads "WORD SIZE\n" and the SIZE bytes after it.
+bool ReadBlob(const std::string& data, size_t* at, const std::string& word, size_t* begin,
+              size_t* size) {
+  size_t end = data.find('\n', *at);
+  if (end == std::string::npos) return false;
+  std::string line = data.substr(*at, end - *at);
+  if (!StartsWith(line, word + " ")) return false;
+  char* stop = nullptr;
+  unsigned long long length = strtoull(line.c_str() + word.size() + 1, &stop, 10);
+  if (!stop || *stop != '\0' || end + 1 + length > data.size()) return false;
+  *begin = end + 1;
+  *size = length;
+  *at = end + 1 + length;
+  return true;
+}
+
+bool ReadImage(const std::string& path, const std::string& key, Image* image) {
+  std::string& data = image->data;
+  if (!platform::ReadWholeFile(path, &data)) return false;
+  if (data.compare(0, key.size(), key) != 0 || data.size() <= key.size() ||
+      data[key.size()] != '\n')
+    return false;
+  size_t at = key.size() + 1;
+  while (at < data.size()) {
+    size_t end = data.find('\n', at);
+    if (end == std::string::npos) return false;
+    std::string line = data.substr(at, end - at);
+    std::string value, name;
+    if (SplitEntry(line, "file", &value, &name)) {
+      image->files.emplace_back(name, value);
+    } else if (SplitEntry(line, "seen", &value, &name)) {
+      image->seen.emplace_back(name, value);
+    } else {
+      break;
+    }
+    at = end + 1;
+  }
+  size_t macros_begin = 0, macros_size = 0;
+  if (!ReadBlob(data, &at, "macros", &macros_begin, &macros_size) ||
+      !ReadBlob(data, &at, "text", &image->text_begin, &image->text_size) || at != data.size())
+    return false;
+  image->macros = data.substr(macros_begin, macros_size);
+  return true;
+}
+
+bool StillCurrent(const Image& image) {
+  for (const auto& path : image.seen)
+    if (Stamp(path.first) != path.second) return false;
+  for (const auto& file : image.files)
+    if (FileDigest(file.first) != file.second) return false;
+  return true;
+}
+
+// The name between the quotes of a marker line, its escapes undone.
+std::string MarkerName(const std::string& line) {
+  size_t open = line.find('"');
+  std::string name;
+  for (size_t i = open + 1; open != std::string::npos && i < line.size() && line[i] != '"'; ++i) {
+    if (line[i] == '\\' && i + 1 < line.size()) ++i;
+    name += line[i];
+  }
+  return name;
+}
+
+struct FileId {
+  dev_t device;
+  ino_t inode;
+  bool operator<(const FileId& other) const {
+    return device != other.device ? device < other.device : inode < other.inode;
+  }
+};
+
+bool IdOf(const std::string& path, FileId* id) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return false;
+  *id = FileId{st.st_dev, st.st_ino};
+  return true;
+}
+
+// Whether the text enters one of the files (a marker with flag 1): the
+// full run would have passed over a file it had already read.
+bool EntersAny(const std::string& text, const std::vector<std::pair<std::string, std::string>>& files) {
+  std::set<FileId> ids;
+  std::set<std::string> names;
+  for (const auto& file : files) {
+    FileId id;
+    if (IdOf(file.first, &id)) ids.insert(id);
+    names.insert(file.first);
+  }
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    if (text[at] == '#') {
+      std::string line = text.substr(at, end - at);
+      if (EndsWith(line, "\" 1") || line.find("\" 1 ") != std::string::npos) {
+        std::string name = MarkerName(line);
+        FileId id;
+        if (names.count(name) || (IdOf(name, &id) && ids.count(id))) return true;
+      }
+    }
+    at = end + 1;
+  }
+  return false;
+}
+
+// Runs the system preprocessor with its messages into a file; true when
+// it succeeded and said nothing.
+bool RunQuietly(const std::vector<std::string>& argv, TempFiles* temps) {
+  std::string errors = temps->Make("err");
+  if (errors.empty()) return false;
+  platform::ProcessOptions spawn;
+  spawn.search_path = true;
+  spawn.stderr_path = errors;
+  platform::ProcessResult r = platform::RunProgram(argv, kWaitMs, spawn);
+  std::string said;
+  return r.outcome == platform::ProcessOutcome::Exited && r.exit_code == 0 &&
+         platform::ReadWholeFile(errors, &said) && said.empty();
+}
+
+// The short run: the source alone, starting from the image's macros.
+bool Replay(const PreprocessorRun& run, const Image& image, std::string* pp_text) {
+  std::string source_text;
+  if (!platform::ReadWholeFile(run.source, &source_text)) return false;
+  // A source that names a header of the image would find it unread.
+  for (const auto& file : image.files)
+    if (source_text.find(BaseName(file.first)) != std::string::npos) return false;
+  TempFiles temps;
+  std::string macros = temps.Make("mac");
+  std::string output = temps.Make("out");
+  if (macros.empty() || output.empty()) return false;
+  FILE* f = fopen(macros.c_str(), "wb");
+  const bool written = f && fwrite(image.macros.data(), 1, image.macros.size(), f) == image.macros.size();
+  if (f && fclose(f) != 0) return false;
+  if (!written) return false;
+  std::vector<std::string> argv = run.options;
+  argv.insert(argv.end(), {"-imacros", macros, run.source, "-o", output});
+  std::string text;
+  if (!RunQuietly(argv, &temps) || !platform::ReadWholeFile(output, &text)) return false;
+  // Its output begins with the source's own three markers and the visit of
+  // the macro file, where the full run's has the leading files' text.
+  size_t rest = 0;
+  std::vector<std::string> first = FirstLines(text, 5, &rest);
+  if (first.size() < 5 || !StartsWith(first[0], "# 0 \"") || first[1] != kBuiltIn ||
+      first[2] != kCommandLine || !StartsWith(first[3], "# 1 \"") || !EndsWith(first[3], "\" 1") ||
+      MarkerName(first[3]) != macros || first[4] != kBackFromCommandLine)
+    return false;
+  if (EntersAny(text.substr(rest), image.files)) return false;
+  // The image's text has its markers rewritten already; the rewriting
+  // goes line by line, so the parts join as the whole would.
+  const size_t visit = first[0].size() + first[1].size() + first[2].size() + 3;
+  const std::string own = RewriteLineMarkers(text.substr(visit + first[3].size() + 1));
+  *pp_text = RewriteLineMarkers(text.substr(0, visit));
+  pp_text->reserve(pp_text->size() + image.text_length() + own.size());
+  pp_text->append(image.text_data(), image.text_length());
+  *pp_text += own;
+  return true;
+}
+
+void KeepOnly(const std::string& folder, size_t count) {
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  std::vector<std::pair<struct timespec, std::string>> images;
+  while (struct dirent* entry = readdir(dir)) {
+    std::string name = entry->d_name;
+    if (!EndsWith(name, kExtension)) continue;
+    struct stat st;
+    if (stat((folder + "/" + name).c_str(), &st) == 0) images.emplace_back(st.st_mtim, name);
+  }
+  closedir(dir);
+  if (images.size() <= count) return;
+  std::sort(images.begin(), images.end(), [](const auto& a, const auto& b) {
+    return a.first.tv_sec != b.first.tv_sec ? a.first.tv_sec > b.first.tv_sec
+                                            : a.first.tv_nsec > b.first.tv_nsec;
+  });
+  for (size_t i = count; i < images.size(); ++i) platform::DeleteFile(folder + "/" + images[i].second);
+}
+
+bool MakeFolders(const std::string& path) {
+  for (size_t at = 1; at <= path.size(); ++at) {
+    if (at < path.size() && path[at] != '/') continue;
+    std::string part = path.substr(0, at);
+    if (mkdir(part.c_str(), 0700) != 0) {
+      struct stat st;
+      if (stat(part.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    }
+  }
+  return true;
+}
+
+std::string MacroName(const std::string& line) {
+  if (!StartsWith(line, "#define ")) return std::string();
+  size_t end = line.find_first_of(" (", 8);
+  return line.substr(8, end == std::string::npos ? std::string::npos : end - 8);
+}
+
+}  // namespace
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+TempFiles::~TempFiles() {
+  for (const std::string& p : paths) platform::DeleteFile(p);
+}
+
+std::string TempFiles::Make(const char* tag) {
+  const char* dir = getenv("TMPDIR");
+  std::string tmpl = std::string(dir && *dir ? dir : "/tmp") + "/tarvix-pp-" + tag + "-XXXXXX";
+  std::vector<char> buf(tmpl.begin(), tmpl.end());
+  buf.push_back('\0');
+  int fd = mkstemp(buf.data());
+  if (fd < 0) return std::string();
+  close(fd);
+  paths.push_back(buf.data());
+  return buf.data();
+}
+
+std::string MacroChanges(const std::string& before, const std::string& after) {
+  auto lines = [](const std::string& text) {
+    std::vector<std::string> out;
+    size_t at = 0;
+    while (at < text.size()) {
+      size_t end = text.find('\n', at);
+      if (end == std::string::npos) end = text.size();
+      if (end > at) out.push_back(text.substr(at, end - at));
+      at = end + 1;
+    }
+    return out;
+  };
+  const std::vector<std::string> old_lines = lines(before);
+  const std::vector<std::string> new_lines = lines(after);
+  const std::set<std::string> old_set(old_lines.begin(), old_lines.end());
+  std::set<std::string> new_names;
+  std::string changes;
+  for (const std::string& line : new_lines) {
+    new_names.insert(MacroName(line));
+    if (!old_set.count(line)) {
+      // A macro defined otherwise than before is dropped first, so that
+      // its new definition draws no complaint.
+      const std::string name = MacroName(line);
+      for (const std::string& old_line : old_lines)
+        if (MacroName(old_line) == name) {
+          changes += "#undef " + name + "\n";
+          break;
+        }
+      changes += line + "\n";
+    }
+  }
+  for (const std::string& line : old_lines) {
+    const std::string name = MacroName(line);
+    if (!name.empty() && !new_names.count(name)) changes += "#undef " + name + "\n";
+  }
+  return changes;
+}
+
+std::string ImageFolder() {
+  for (const char* name : kPreprocessorSettings) {
+    const char* value = getenv(name);
+    if (value && *value) return std::string();
+  }
+  std::string base;
+  const char* cache = getenv("XDG_CACHE_HOME");
+  const char* home = getenv("HOME");
+  if (cache && cache[0] == '/') {
+    base = cache;
+  } else if (home && home[0] == '/') {
+    base = std::string(home) + "/.cache";
+  } else {
+    return std::string();
+  }
+  std::string folder = base + "/tarvix/pp";
+  return MakeFolders(folder) && access(folder.c_str(), W_OK) == 0 ? folder : std::string();
+}
+
+bool ReplayLeadingImage(const std::string& folder, const PreprocessorRun& run,
+                        std::string* pp_text) {
+  const std::string key = ImageKey(run);
+  if (key.empty()) return false;
+  const std::string path = ImagePath(folder, key);
+  Image image;
+  if (!ReadImage(path, key, &image) || !StillCurrent(image) || !Replay(run, image, pp_text))
+    return false;
+  // The images used last are the ones kept.
+  utimensat(AT_FDCWD, path.c_str(), nullptr, 0);
+  return true;
+}
+
+void KeepLeadingImage(const std::string& folder, const PreprocessorRun& run,
+                      const std::string& raw) {
+  const std::string key = ImageKey(run);
+  if (key.empty() || run.leading.empty()) return;
+  TempFiles temps;
+  std::string empty = temps.Make("lead");
+  std::string text_file = temps.Make("text");
+  std::string rule_file = temps.Make("rule");
+  std::string before_file = temps.Make("before");
+  std::string after_file = temps.Make("after");
+  if (empty.empty() || text_file.empty() || rule_file.empty() || before_file.empty() ||
+      after_file.empty())
+    return;
+  std::vector<std::string> leading;
+  for (const std::string& file : run.leading) leading.insert(leading.end(), {"-include", file});
+  std::vector<std::string> text_run = run.options;
+  text_run.insert(text_run.end(), leading.begin(), leading.end());
+  std::vector<std::string> after_run = text_run;
+  text_run.insert(text_run.end(), {"-MD", "-MF", rule_file, "-MT", "pp", empty, "-o", text_file});
+  after_run.insert(after_run.end(), {"-dM", empty, "-o", after_file});
+  std::vector<std::string> before_run = run.options;
+  before_run.insert(before_run.end(), {"-dM", empty, "-o", before_file});
+  std::string text, rule, before, after;
+  if (!RunQuietly(text_run, &temps) || !RunQuietly(after_run, &temps) ||
+      !RunQuietly(before_run, &temps) || !platform::ReadWholeFile(text_file, &text) ||
+      !platform::ReadWholeFile(rule_file, &rule) || !platform::ReadWholeFile(before_file, &before) ||
+      !platform::ReadWholeFile(after_file, &after))
+    return;
+
+  // The leading files' text: between the empty source's three opening
+  // markers and the two that come back to it.
+  size_t rest = 0;
+  std::vector<std::string> first = FirstLines(text, 3, &rest);
+  const std::string closing = std::string(kBackFromCommandLine) + "\n";
+  if (first.size() < 3 || first[1] != kBuiltIn || first[2] != kCommandLine) return;
+  size_t back = text.rfind(closing);
+  if (back == std::string::npos || back < rest) return;
+  const std::string tail = text.substr(back + closing.size());
+  if (!StartsWith(tail, "# 1 \"") || tail.find('\n') != tail.size() - 1) return;
+
+  Image image;
+  image.text = RewriteLineMarkers(text.substr(rest, back - rest));
+  image.macros = MacroChanges(before, after);
+  std::vector<std::string> headers;
+  std::set<std::string> own_folders;
+  for (const std::string& name : ParseMakeRulePrerequisites(rule)) {
+    if (name == empty) continue;
+    std::string contents;
+    if (HasNewline(name) || !platform::ReadWholeFile(name, &contents)) return;
+    for (const char* word : kUnkeptWords)
+      if (contents.find(word) != std::string::npos) return;
+    image.files.emplace_back(name, FileDigest(name));
+    headers.push_back(name);
+    own_folders.insert(FolderOf(name));
+  }
+  if (headers.empty()) return;
+  // A header is looked for in the including header's folder and then in
+  // the -I folders in their order: a file of its name put in one of those
+  // ahead of where it was found would be read instead.
+  const std::vector<std::string> searched = SearchFolders(run);
+  std::set<std::string> seen;
+  for (const std::string& header : headers) {
+    size_t found = searched.size();
+    std::string name;
+    for (size_t k = 0; k < searched.size() && found == searched.size(); ++k) {
+      const std::string prefix = EndsWith(searched[k], "/") ? searched[k] : searched[k] + "/";
+      if (StartsWith(header, prefix)) {
+        found = k;
+        name = header.substr(prefix.size());
+      }
+    }
+    if (found == searched.size()) {
+      // Found through a name of another form: the folders themselves
+      // stand for what they hold.
+      seen.insert(own_folders.begin(), own_folders.end());
+      seen.insert(searched.begin(), searched.end());
+      continue;
+    }
+    for (const std::string& folder : own_folders) seen.insert(folder + "/" + name);
+    for (size_t k = 0; k < found; ++k) seen.insert(searched[k] + "/" + name);
+  }
+  for (const std::string& path : seen) {
+    if (HasNewline(path)) return;
+    image.seen.emplace_back(path, Stamp(path));
+  }
+
+  // Kept only when the image gives this run's output exactly.
+  std::string replayed;
+  if (!Replay(run, image, &replayed) || replayed != RewriteLineMarkers(raw)) return;
+  if (platform::WriteFileAtomically(ImagePath(folder, key), WriteImage(key, image)))
+    KeepOnly(folder, kKeptImages);
+}
+
+}  // namespace pp
+}  // namespace tarvix
