@@ -1,6 +1,7 @@
 // Functions in scopes: a later declaration of a function is tied to the
 // earlier one, other signatures are overloads, and a call finds the one
 // function it means.
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <mutex>
@@ -207,12 +208,62 @@ bool given_type_key(size_t i, const template_arg& argument, std::string* key) {
   return true;
 }
 
+// A shape's qualifiers and number of parameters. Every shape whose
+// qualifiers are a function's and whose count is not passes the test of
+// same_qualifiers and signature_test_makes_nothing against it.
+using ShapeGroup = std::pair<int, size_t>;
+
+// A shape is "s", a digit for system and one for inline, then a type per
+// parameter.
+ShapeGroup shape_group(const std::string& shape) {
+  return {(shape[1] == '1' ? 2 : 0) + (shape[2] == '1' ? 1 : 0),
+          (shape.size() - 3) / sizeof(const void*)};
+}
+
+ShapeGroup function_group(const CFunction& function, size_t params) {
+  return {(function.is_system() ? 2 : 0) + (function.is_inline() ? 1 : 0), params};
+}
+
+// For each parameter the name its type resolves to, which every type it
+// is equal to has, "=" before it; "?" where the type is missing, equal
+// types may differ in name (function pointers) or it is a reference the
+// earlier function's side of IParam::has_same_type looks through; empty
+// for a missing parameter.
+std::vector<std::string> param_type_keys(const std::vector<ParamPtr>& params, bool earlier) {
+  std::vector<std::string> keys;
+  keys.reserve(params.size());
+  for (const ParamPtr& param : params) {
+    if (!param) {
+      keys.emplace_back();
+      continue;
+    }
+    const DatatypePtr type = param->get_type();
+    const DatatypePtr resolved =
+        !type || type->is_fptr() || (earlier && type->is_reference()) ? nullptr : type->resolve(false);
+    keys.push_back(resolved ? "=" + resolved->get_name() : std::string("?"));
+  }
+  return keys;
+}
+
+// signature_test_makes_nothing fails for parameters of these keys: before
+// any missing parameter, two types differ in name (the types before them
+// are equal, or the test fails there).
+bool keys_fail_test(const std::vector<std::string>& own, const std::vector<std::string>& theirs) {
+  if (own.size() != theirs.size()) return false;
+  for (size_t i = 0; i < own.size(); ++i) {
+    if (own[i].empty() || theirs[i].empty()) return false;
+    if (own[i] != "?" && theirs[i] != "?" && own[i] != theirs[i]) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // The functions of a name in the order of the container's list, each filed
 // by what the look-ups ask: by its qualifiers and parameter types (the
 // functions of one shape give one answer to the test of signature_test_
-// makes_nothing), by the constants of its record, and whether a call
+// makes_nothing; the shapes by their group, and the names its parameter
+// types resolve to), by the constants of its record, and whether a call
 // without template arguments may mean it. A noted change files the
 // function again.
 struct SFunctionIndex {
@@ -223,11 +274,14 @@ struct SFunctionIndex {
     std::vector<std::string> answer_keys;
     std::string explicit_key;
     std::vector<std::string> type_keys;
+    // The param_type_keys of its parameters.
+    std::vector<std::string> param_keys;
     bool plain = false;
   };
   struct SName {
     std::vector<SSlot> slots;
-    std::map<std::string, std::set<uint32_t>> shapes;
+    // The functions of each shape, by the shape's group.
+    std::map<ShapeGroup, std::map<std::string, std::set<uint32_t>>> shapes;
     std::map<std::string, std::set<uint32_t>> answers;
     std::map<std::string, std::set<uint32_t>> explicit_keys;
     // By the type each argument of the record names (type_arg_key).
@@ -247,7 +301,13 @@ struct SFunctionIndex {
 
   void file(SName* name, uint32_t at) {
     SSlot& slot = name->slots[at];
-    if (!slot.shape.empty()) unfile(&name->shapes, slot.shape, at);
+    if (!slot.shape.empty()) {
+      auto group = name->shapes.find(shape_group(slot.shape));
+      if (group != name->shapes.end()) {
+        unfile(&group->second, slot.shape, at);
+        if (group->second.empty()) name->shapes.erase(group);
+      }
+    }
     for (const std::string& key : slot.answer_keys) unfile(&name->answers, key, at);
     name->plain.erase(at);
     if (!slot.explicit_key.empty()) unfile(&name->explicit_keys, slot.explicit_key, at);
@@ -255,6 +315,7 @@ struct SFunctionIndex {
     slot.type_keys.clear();
     slot.explicit_key.clear();
     slot.shape.clear();
+    slot.param_keys.clear();
     slot.answer_keys.clear();
     slot.plain = false;
     const FunctionPtr function = slot.function;
@@ -263,7 +324,8 @@ struct SFunctionIndex {
     std::string shape(1, 's');
     shape += function->is_system() ? '1' : '0';
     shape += function->is_inline() ? '1' : '0';
-    for (const ParamPtr& param : function->get_params()) {
+    const std::vector<ParamPtr> params = function->get_params();
+    for (const ParamPtr& param : params) {
       const void* type = reinterpret_cast<const void*>(1);
       if (param) {
         if (VarPtr variable = param->get_var()) watch(variable.get(), name, at);
@@ -272,7 +334,8 @@ struct SFunctionIndex {
       shape.append(reinterpret_cast<const char*>(&type), sizeof type);
     }
     slot.shape = shape;
-    name->shapes[shape].insert(at);
+    slot.param_keys = param_type_keys(params, true);
+    name->shapes[shape_group(shape)][shape].insert(at);
     const SpecialisationPtr record = function->get_specialisation();
     if (names_template(record)) {
       slot.answer_keys.push_back(template_key(record));
@@ -494,9 +557,20 @@ bool IFunctionContainer::indexed_declaration_candidates(const FunctionPtr& funct
                                                         std::vector<FunctionPtr>* out,
                                                         std::vector<bool>* full_test) const {
   const SpecialisationPtr own = function->get_specialisation();
-  // Each function chosen, and whether its shape failed the test below.
-  std::map<uint32_t, std::pair<FunctionPtr, bool>> chosen;
+  const std::vector<ParamPtr> own_params = function->get_params();
+  const ShapeGroup own_group = function_group(*function, own_params.size());
+  const std::vector<std::string> own_keys = param_type_keys(own_params, false);
+  // Each function chosen by its place, and whether its shape failed the
+  // test below; a place chosen twice fails when either does.
+  struct SChosen {
+    uint32_t at;
+    bool full;
+    FunctionPtr function;
+  };
+  std::vector<SChosen> chosen;
   std::vector<std::pair<std::string, FunctionPtr>> shapes;
+  // The shapes that fail the test below.
+  std::vector<std::string> tested;
   {
     std::lock_guard<std::mutex> hold(index_lock_);
     SFunctionIndex::SName* entry = index_name(&index_, functions_, function->get_name());
@@ -505,15 +579,25 @@ bool IFunctionContainer::indexed_declaration_candidates(const FunctionPtr& funct
     if (answer_key(own, &key)) {
       auto answers = entry->answers.find(key);
       if (answers != entry->answers.end())
-        for (uint32_t at : answers->second) chosen[at] = {entry->slots[at].function, false};
+        for (uint32_t at : answers->second) chosen.push_back({at, false, entry->slots[at].function});
     }
-    for (const auto& shape : entry->shapes)
-      shapes.emplace_back(shape.first, entry->slots[*shape.second.begin()].function);
+    // The groups of the function's qualifiers and another count pass, those
+    // of other qualifiers fail, and so does a shape of the function's group
+    // whose keys fail; the rest are tested.
+    for (const auto& group : entry->shapes) {
+      const bool qualifiers_agree = group.first.first == own_group.first;
+      if (qualifiers_agree && group.first.second != own_group.second) continue;
+      for (const auto& shape : group.second) {
+        const SFunctionIndex::SSlot& first = entry->slots[*shape.second.begin()];
+        if (!qualifiers_agree || keys_fail_test(own_keys, first.param_keys))
+          tested.push_back(shape.first);
+        else
+          shapes.emplace_back(shape.first, first.function);
+      }
+    }
   }
   // The shape's first function stands for all of it; the test runs outside
   // the index lock, as it compares types.
-  const std::vector<ParamPtr> own_params = function->get_params();
-  std::vector<std::string> tested;
   for (const auto& shape : shapes)
     if (!same_qualifiers(*function, *shape.second) ||
         !signature_test_makes_nothing(own_params, *shape.second))
@@ -523,14 +607,21 @@ bool IFunctionContainer::indexed_declaration_candidates(const FunctionPtr& funct
     SFunctionIndex::SName* entry = index_name(&index_, functions_, function->get_name());
     if (!entry) return false;
     for (const std::string& shape : tested) {
-      auto members = entry->shapes.find(shape);
-      if (members == entry->shapes.end()) continue;
-      for (uint32_t at : members->second) chosen[at] = {entry->slots[at].function, true};
+      auto group = entry->shapes.find(shape_group(shape));
+      if (group == entry->shapes.end()) continue;
+      auto members = group->second.find(shape);
+      if (members == group->second.end()) continue;
+      for (uint32_t at : members->second) chosen.push_back({at, true, entry->slots[at].function});
     }
   }
-  for (const auto& at : chosen) {
-    out->push_back(at.second.first);
-    full_test->push_back(at.second.second);
+  // The later look of a place chosen twice gives its function.
+  std::stable_sort(chosen.begin(), chosen.end(),
+                   [](const SChosen& a, const SChosen& b) { return a.at < b.at; });
+  for (size_t i = 0; i < chosen.size(); ++i) {
+    bool full = chosen[i].full;
+    while (i + 1 < chosen.size() && chosen[i + 1].at == chosen[i].at) full |= chosen[++i].full;
+    out->push_back(chosen[i].function);
+    full_test->push_back(full);
   }
   return true;
 }

@@ -164,6 +164,61 @@ TEST(FunctionContainer, AddAfterAnUnmatchedFindTakesTheIdsOfTheFullMatch) {
   EXPECT_TRUE(any_taken);
 }
 
+// An instance declared among many of another template's is tested in full
+// (which takes ids where types differ, and warns where qualifiers do) only
+// against those the quick test cannot pass over: other qualifiers, or the
+// same count of parameters and a type that is not the same.
+TEST(FunctionContainer, InstanceDeclarationTestsInFullWhatCannotBePassedOver) {
+  ScopedObjectIdRange range(1000000);
+  auto global = make_global_scope(SourceRange());
+  global->register_type(make_type<CAliasType>(SourceRange(), global, "number_t",
+                                              Type(global, "int"), false, false, false));
+  auto instance = [&](const std::shared_ptr<ITemplate>& templ,
+                      const std::vector<const char*>& params, bool is_inline) {
+    auto function = Function(global, "g", "void", params, At("a.c", 3), is_inline, false);
+    auto record = std::make_shared<SSpecialisation>();
+    record->templ = templ;
+    function->set_specialisation(record);
+    return function;
+  };
+  const struct {
+    std::vector<const char*> params;
+    bool is_inline, full;
+  } earlier[] = {
+      {{"int", "char"}, false, false},      {{"number_t", "char"}, false, false},
+      {{"int"}, false, false},              {{"char"}, false, false},
+      {{"int", "char", "char"}, false, false}, {{"char", "char"}, false, true},
+      {{"int", "int"}, false, true},        {{"number_t", "long"}, false, true},
+      {{"int", "char"}, true, true},
+  };
+  // Each of its own template, so that every one is stored.
+  std::vector<FunctionPtr> full;
+  Messages([&] {
+    for (const auto& e : earlier) {
+      auto made = instance(std::make_shared<ITemplate>(), e.params, e.is_inline);
+      ASSERT_EQ(global->add_function(made), made);
+      if (e.full) full.push_back(made);
+    }
+  });
+  auto own = instance(std::make_shared<ITemplate>(), {"int", "char"}, false);
+  uint32_t expected = 0;
+  for (const FunctionPtr& function : full) {
+    const uint32_t before = ThreadNewIdCount();
+    own->has_same_signature(*function);
+    expected += ThreadNewIdCount() - before;
+  }
+  const uint32_t before = ThreadNewIdCount();
+  FunctionPtr found;
+  const std::string printed =
+      Messages([&] { found = global->find_declaration(own, own->get_specialisation(), false); });
+  EXPECT_EQ(found, nullptr);
+  EXPECT_GT(expected, 0u);
+  EXPECT_EQ(ThreadNewIdCount() - before, expected);
+  EXPECT_EQ(printed,
+            "a.c(3):  warning: missing 'inline' qualifier in function 'g' declared earlier in "
+            "a.c:3\n");
+}
+
 // A call written with type arguments is answered by the instance made for
 // an equal type, whether either side names it through a typedef; the
 // index keeps the instances of each type apart but must not lose those.
