@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "platform/platform.h"
@@ -157,14 +158,12 @@ struct Image {
   // be found ahead of the one read (absent, or the file that was there).
   std::vector<std::pair<std::string, std::string>> seen;  // path, stamp
   std::string macros;
-  std::string text;
-  // Where the text stands in the image file as read (the whole file is
-  // kept rather than copied).
+  // The text is a part of `data` (a whole image file as read, kept rather
+  // than copied; the text alone for one being made).
   std::string data;
   size_t text_begin = 0;
   size_t text_size = 0;
-  const char* text_data() const { return data.empty() ? text.data() : data.data() + text_begin; }
-  size_t text_length() const { return data.empty() ? text.size() : text_size; }
+  std::string_view text() const { return std::string_view(data).substr(text_begin, text_size); }
 };
 
 // A file's size and a digest of its bytes, read a piece at a time.
@@ -196,7 +195,8 @@ std::string WriteImage(const std::string& key, const Image& image) {
   for (const auto& file : image.files) out += "file " + file.second + " " + file.first + "\n";
   for (const auto& path : image.seen) out += "seen " + path.second + " " + path.first + "\n";
   out += "macros " + std::to_string(image.macros.size()) + "\n" + image.macros;
-  out += "text " + std::to_string(image.text.size()) + "\n" + image.text;
+  out += "text " + std::to_string(image.text_size) + "\n";
+  out += image.text();
   return out;
 }
 
@@ -364,8 +364,8 @@ bool Replay(const PreprocessorRun& run, const Image& image, std::string* pp_text
   const size_t visit = first[0].size() + first[1].size() + first[2].size() + 3;
   const std::string own = RewriteLineMarkers(text.substr(visit + first[3].size() + 1));
   *pp_text = RewriteLineMarkers(text.substr(0, visit));
-  pp_text->reserve(pp_text->size() + image.text_length() + own.size());
-  pp_text->append(image.text_data(), image.text_length());
+  pp_text->reserve(pp_text->size() + image.text_size + own.size());
+  *pp_text += image.text();
   *pp_text += own;
   return true;
 }
@@ -541,7 +541,8 @@ void KeepLeadingImage(const std::string& folder, const PreprocessorRun& run,
   if (!StartsWith(tail, "# 1 \"") || tail.find('\n') != tail.size() - 1) return;
 
   Image image;
-  image.text = RewriteLineMarkers(text.substr(rest, back - rest));
+  image.data = RewriteLineMarkers(text.substr(rest, back - rest));
+  image.text_size = image.data.size();
   image.macros = MacroChanges(before, after);
   std::vector<std::string> headers;
   std::set<std::string> own_folders;
