@@ -100,14 +100,20 @@ const char* skipped_end(const char* at, const char* last) {
 // sources are read in), a line end, a line comment up to its line end, a
 // block comment (comments inside it nest) or a line marker, as often as
 // they follow each other.
+const char* skipped_text_end(const char* at, const char* last) {
+  for (;;) {
+    // Indentation first, without a call for each byte.
+    while (at != last && (*at == ' ' || *at == '\t')) ++at;
+    const char* next = skipped_end(at, last);
+    if (next == at) return at;
+    at = next;
+  }
+}
+
 bool skip_text(my_position_iterator& first, const my_position_iterator& last) {
-  const char* end = first.position;
-  for (const char* next = skipped_end(end, last.position); next != end;
-       next = skipped_end(end, last.position))
-    end = next;
+  const char* end = skipped_text_end(first.position, last.position);
   if (end == first.position) return false;
-  // Stepping keeps the iterator's line count.
-  while (first.position != end) ++first;
+  step_to(first, end);
   return true;
 }
 

@@ -16,6 +16,32 @@ namespace qi = boost::spirit::qi;
 // anything; `first` keeps its line count.
 bool skip_text(my_position_iterator& first, const my_position_iterator& last);
 
+// Where everything skip_text would pass over at `at` ends: `at` itself when
+// there is nothing to pass over.
+const char* skipped_text_end(const char* at, const char* last);
+
+// The line count and line-end state of an iterator stepped over the bytes
+// from `at` to `end`, byte by byte.
+inline void count_line_ends(const char* at, const char* end, uint32_t* line, bool* after_cr) {
+  for (; at != end; ++at) {
+    const char c = *at;
+    if (c == '\n') {
+      *line += *after_cr ? 0 : 1;
+      *after_cr = false;
+    } else {
+      *after_cr = c == '\r';
+      *line += *after_cr ? 1 : 0;
+    }
+  }
+}
+
+// Moves `first` on to `end` as stepping it byte by byte would: its line
+// count and line-end state follow.
+inline void step_to(my_position_iterator& first, const char* end) {
+  count_line_ends(first.position, end, &first.line, &first.after_cr);
+  first.position = end;
+}
+
 // A parser of its own rather than a rule: the grammar asks for the skipper
 // before every token, mostly where there is nothing to pass over, and a
 // rule would make each of those millions of questions an indirect call.

@@ -14,6 +14,7 @@
 
 #include <boost/spirit/include/qi.hpp>
 
+#include "grammar/grammar_skipper.h"
 #include "grammar/my_position_iterator.h"
 
 namespace tarvix {
@@ -62,8 +63,76 @@ inline void step(my_position_iterator& it, const my_position_iterator& last) {
   if (it != last && *it == quote) ++it;
 }
 
+// Where `step` from `at` (not `last`) ends.
+inline const char* step_end(const char* at, const char* last) {
+  const char quote = *at++;
+  if (quote != '"' && quote != '\'') return at;
+  while (at != last && *at != quote && *at != '\n') {
+    if (*at == '\\' && ++at == last) return at;
+    ++at;
+  }
+  return at != last && *at == quote ? at + 1 : at;
+}
+
 // Up to a character of `stops` outside brackets (not taken). False at the
 // end of the text or at a closing bracket that has no opening one here.
+// With the grammars' own skipper the text is read byte by byte and the
+// iterator moved once, to where the loop below would leave it: a function
+// body of the system header is passed over in every compile. White space
+// and the other bytes that neither begin a comment or line marker nor are
+// a bracket, a quote or a stop are stepped over alike.
+inline bool skip_until(my_position_iterator& it, const my_position_iterator& last,
+                       const grammar_skipper&, const char* stops) {
+  bool matters[256] = {};
+  for (const char* c = "\r\n/#()[]{}\"'"; *c; ++c) matters[static_cast<unsigned char>(*c)] = true;
+  // White space is passed over before a stop is looked for: no stop.
+  for (const char* c = stops; *c; ++c)
+    if (skipped_text_end(c, c + 1) == c) matters[static_cast<unsigned char>(*c)] = true;
+  const char* at = it.position;
+  const char* const end = last.position;
+  uint32_t line = it.line;
+  bool after_cr = it.after_cr;
+  int depth = 0;
+  bool found = false;
+  for (;;) {
+    const char* const plain = at;
+    while (at != end && !matters[static_cast<unsigned char>(*at)]) ++at;
+    if (at != plain) after_cr = false;
+    if (at == end) break;
+    const char c = *at;
+    if (c == '\n' || c == '\r') {
+      count_line_ends(at, at + 1, &line, &after_cr);
+      ++at;
+      continue;
+    }
+    if (c == '/' || c == '#') {
+      const char* const skipped = skipped_text_end(at, end);
+      if (skipped != at) {
+        count_line_ends(at, skipped, &line, &after_cr);
+        at = skipped;
+        continue;
+      }
+    }
+    if (depth == 0 && std::strchr(stops, c)) {
+      found = true;
+      break;
+    }
+    if (c == '(' || c == '[' || c == '{') {
+      ++depth;
+    } else if (c == ')' || c == ']' || c == '}') {
+      if (depth == 0) break;
+      --depth;
+    }
+    const char* const next = step_end(at, end);
+    count_line_ends(at, next, &line, &after_cr);
+    at = next;
+  }
+  it.position = at;
+  it.line = line;
+  it.after_cr = after_cr;
+  return found;
+}
+
 template <typename Skipper>
 bool skip_until(my_position_iterator& it, const my_position_iterator& last,
                 const Skipper& skipper, const char* stops) {

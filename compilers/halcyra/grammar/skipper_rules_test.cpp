@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "grammar/grammar_skipper.h"
+#include "grammar/refused_text.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -96,6 +97,34 @@ TEST(HalcyraSkipperRules, AgreesOnRandomTexts) {
     const int length = static_cast<int>(random() % 16);
     for (int i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
     ASSERT_EQ(skip(skipper, text), skip(rules, text)) << shown(text);
+  }
+}
+
+// Passing over brackets to a stop reads the text in plain code with the
+// grammars' skipper; with any other skipper it steps the iterator through
+// the skipper. Both must stop at the same byte, line and answer.
+TEST(HalcyraSkipperRules, PassingToAStopAgreesWithTheStepwiseRead) {
+  const rule_skipper rules;
+  const grammar_skipper skipper;
+  const std::vector<std::string> alphabet = {
+      " ", "\t", "\r", "\n", "\r\n", "/*", "*/", "//", "/", "# 3\n", "#", "(", ")", "[", "]", "{",
+      "}", ",", ">", ";", "\"", "'", "\\", "x", std::string(1, '\0'), "\xA0"};
+  const char* const stops[] = {"}", ")", ",)", ",>", ";", " }", "/#"};
+  std::mt19937 random(78);
+  for (int round = 0; round < 40000; ++round) {
+    std::string text;
+    const int length = static_cast<int>(random() % 20);
+    for (int i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
+    const char* stop = stops[random() % (sizeof stops / sizeof *stops)];
+    my_position_iterator fast(text.data(), "t.c", nullptr);
+    my_position_iterator stepped = fast;
+    const my_position_iterator last = end_of(fast, text.data() + text.size());
+    const bool fast_found = refused_text_detail::skip_until(fast, last, skipper, stop);
+    const bool stepped_found = refused_text_detail::skip_until(stepped, last, rules, stop);
+    ASSERT_EQ(fast_found, stepped_found) << shown(text) << " to " << stop;
+    ASSERT_EQ((skipped{fast.position - text.data(), fast.line, fast.after_cr}),
+              (skipped{stepped.position - text.data(), stepped.line, stepped.after_cr}))
+        << shown(text) << " to " << stop;
   }
 }
 
