@@ -7,6 +7,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <boost/optional.hpp>
@@ -198,9 +200,8 @@ class CCopyableBlock {
   bool scope(const CScope& scope) {
     if (typeid(scope) != typeid(CScope) || !scope.is_active()) return false;
     // What a copy of a scope shares with its source, or does not copy.
-    if (!scope.get_types().empty() || !scope.get_functions().empty() ||
-        !scope.get_templates().empty() || !scope.get_file_names().empty() ||
-        scope.holds_constants() || !scope.get_members().empty())
+    if (scope.type_count() != 0 || scope.function_count() != 0 || scope.template_count() != 0 ||
+        scope.file_name_count() != 0 || scope.holds_constants() || scope.member_count() != 0)
       return false;
     const size_t outer = visible_.size();
     for (const auto& entry : scope.get_vars()) {
@@ -239,12 +240,17 @@ class CCopyableBlock {
  private:
   void note_type(DatatypePtr type) {
     while (type && plain_) {
-      if (std::dynamic_pointer_cast<CScope>(type)) {
-        plain_ = false;
-        return;
+      switch (class_of_type(*type)) {
+        case kScopeType:
+          plain_ = false;
+          return;
+        case kAliasType:
+          type = static_cast<const CAliasType&>(*type).get_target();
+          break;
+        default:
+          type = nullptr;
+          break;
       }
-      auto alias = std::dynamic_pointer_cast<CAliasType>(type);
-      type = alias ? alias->get_target() : nullptr;
     }
   }
 
@@ -273,22 +279,73 @@ class CCopyableBlock {
     if (!operation) return false;
     for (const OperandPtr& input : operation->get_operands())
       if (!operand(input)) return false;
-    if (auto condition = std::dynamic_pointer_cast<CConditionalOperation>(operation)) {
-      if (condition->is_loop()) return false;
-      for (const ScopePtr& branch : {condition->GetTrueBranch(), condition->GetFalseBranch()})
-        if (branch && !scope(*branch)) return false;
-      return operand(condition->GetOperand());
+    switch (class_of_operation(*operation)) {
+      case kCondition: {
+        const auto& condition = static_cast<const CConditionalOperation&>(*operation);
+        if (condition.is_loop()) return false;
+        for (const ScopePtr& branch : {condition.GetTrueBranch(), condition.GetFalseBranch()})
+          if (branch && !scope(*branch)) return false;
+        return operand(condition.GetOperand());
+      }
+      case kLabel:
+        // A label put down takes the copy of its scope's label.
+        return true;
+      case kIndex:
+        return false;
+      case kUnary:
+        return operand(static_cast<const CUnaryOperation&>(*operation).GetOperand());
+      case kBinary: {
+        const auto& binary = static_cast<const CBinaryOperation&>(*operation);
+        return operand(binary.GetLeft()) && operand(binary.GetRight());
+      }
+      case kWritten: {
+        const auto& written = static_cast<const CBinaryLValueOperation&>(*operation);
+        return operand(written.GetLeft()) && operand(written.GetRight());
+      }
+      default:
+        return false;
     }
-    // A label put down takes the copy of its scope's label.
-    if (std::dynamic_pointer_cast<CLabelOperation>(operation)) return true;
-    if (std::dynamic_pointer_cast<CIndexOperation>(operation)) return false;
-    if (auto unary = std::dynamic_pointer_cast<CUnaryOperation>(operation))
-      return operand(unary->GetOperand());
-    if (auto binary = std::dynamic_pointer_cast<CBinaryOperation>(operation))
-      return operand(binary->GetLeft()) && operand(binary->GetRight());
-    if (auto written = std::dynamic_pointer_cast<CBinaryLValueOperation>(operation))
-      return operand(written->GetLeft()) && operand(written->GetRight());
-    return false;
+  }
+
+  // What the walk does with an object follows from its class alone, which
+  // the casts below tell, in this order; a block's walk asks for tens of
+  // thousands of objects of a few dozen classes, so each class is asked
+  // about once per thread.
+  enum EClass : uint8_t {
+    kCondition, kLabel, kIndex, kUnary, kBinary, kWritten,  // operations
+    kScopeType, kAliasType,                                 // types
+    kOtherClass
+  };
+
+  template <typename Object, typename Classify>
+  static EClass remembered_class(const Object& object, Classify classify) {
+    thread_local std::vector<std::pair<const std::type_info*, EClass>> known;
+    const std::type_info* type = &typeid(object);
+    for (const auto& entry : known)
+      if (entry.first == type) return entry.second;
+    const EClass found = classify(object);
+    known.emplace_back(type, found);
+    return found;
+  }
+
+  static EClass class_of_operation(const IOperation& operation) {
+    return remembered_class(operation, [](const IOperation& object) {
+      if (dynamic_cast<const CConditionalOperation*>(&object)) return kCondition;
+      if (dynamic_cast<const CLabelOperation*>(&object)) return kLabel;
+      if (dynamic_cast<const CIndexOperation*>(&object)) return kIndex;
+      if (dynamic_cast<const CUnaryOperation*>(&object)) return kUnary;
+      if (dynamic_cast<const CBinaryOperation*>(&object)) return kBinary;
+      if (dynamic_cast<const CBinaryLValueOperation*>(&object)) return kWritten;
+      return kOtherClass;
+    });
+  }
+
+  static EClass class_of_type(const IDatatype& type) {
+    return remembered_class(type, [](const IDatatype& object) {
+      if (dynamic_cast<const CScope*>(&object)) return kScopeType;
+      if (dynamic_cast<const CAliasType*>(&object)) return kAliasType;
+      return kOtherClass;
+    });
   }
 
   std::vector<uint32_t> visible_;
