@@ -342,6 +342,8 @@ bool Replay(const PreprocessorRun& run, const Image& image, std::string* pp_text
   std::string macros = temps.Make("mac");
   std::string output = temps.Make("out");
   if (macros.empty() || output.empty()) return false;
+  // Written plainly: a file of this run's own, read once and removed, needs
+  // none of the flush to disk an atomic write makes in every compile.
   FILE* f = fopen(macros.c_str(), "wb");
   const bool written = f && fwrite(image.macros.data(), 1, image.macros.size(), f) == image.macros.size();
   if (f && fclose(f) != 0) return false;
@@ -501,7 +503,7 @@ bool ReplayLeadingImage(const std::string& folder, const PreprocessorRun& run,
 }
 
 void KeepLeadingImage(const std::string& folder, const PreprocessorRun& run,
-                      const std::string& raw) {
+                      const std::string& pp_text) {
   const std::string key = ImageKey(run);
   if (key.empty() || run.leading.empty()) return;
   TempFiles temps;
@@ -589,7 +591,7 @@ void KeepLeadingImage(const std::string& folder, const PreprocessorRun& run,
 
   // Kept only when the image gives this run's output exactly.
   std::string replayed;
-  if (!Replay(run, image, &replayed) || replayed != RewriteLineMarkers(raw)) return;
+  if (!Replay(run, image, &replayed) || replayed != pp_text) return;
   if (platform::WriteFileAtomically(ImagePath(folder, key), WriteImage(key, image)))
     KeepOnly(folder, kKeptImages);
 }

@@ -45,11 +45,11 @@ std::string ImageFolder();
 bool ReplayLeadingImage(const std::string& folder, const PreprocessorRun& run,
                         std::string* pp_text);
 
-// After a full run that succeeded without a message (`raw` its output):
-// keeps the image of its leading files when they produce the same output
-// from an image as in full.
+// After a full run that succeeded without a message (`pp_text` its
+// output, its markers rewritten): keeps the image of its leading files
+// when they produce the same output from an image as in full.
 void KeepLeadingImage(const std::string& folder, const PreprocessorRun& run,
-                      const std::string& raw);
+                      const std::string& pp_text);
 
 // The macros `after` defines that `before` does not (or defines
 // otherwise), and an #undef for each that `before` has and `after` lacks;

@@ -287,8 +287,8 @@ int main(int argc, char** argv) {
       fprintf(stderr, "pp: cannot read the preprocessed text\n");
       return 2;
     }
-    if (!said_file.empty() && said.empty()) tarvix::pp::KeepLeadingImage(image_folder, run, text);
     text = tarvix::pp::RewriteLineMarkers(text);
+    if (!said_file.empty() && said.empty()) tarvix::pp::KeepLeadingImage(image_folder, run, text);
   }
   if (input != source) {
     // The copy's own name appears only in its first marker.
