@@ -1,7 +1,8 @@
 #include "linker/back/placement/code_pages.h"
 
+#include <algorithm>
 #include <iostream>
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "linker/back/finishing/flow_walk.h"
@@ -21,12 +22,15 @@ namespace {
 
 constexpr uint64_t kPageWalkStepLimit = 100001;
 
+// A path of the walk. A path set aside at a branch carries on with the
+// visit counts of the path it left (see AnalyseCodePages): `logged` is the
+// length of the log of visits at the time.
 struct PageWalk {
   COpcodeList::iterator at;
   int32_t page;
   int32_t unknown;
   bool optimise;
-  std::map<const COPCODE*, int> visits;
+  size_t logged;
 };
 
 int32_t PageOf(uint32_t address) {
@@ -56,8 +60,30 @@ bool AnalyseCodePages(COpcodeList& list, CCodeBlock& block, bool keep) {
   }
   const std::string name = block.GetName();
   const bool all_unknown = name == "_interruptVector" || name == "_interruptVectorLow" || name == "_startup";
+  // How often the path in progress came past each instruction. A path takes
+  // over the counts of the one it branched from: the paths are walked
+  // depth first, so one count per instruction and a log of the visits,
+  // wound back to a path's `logged` length when its turn comes, stand for
+  // a copy of the counts per path.
+  // The instructions by address in memory, each with its place in the list
+  // (an instruction's first place, were it listed twice).
+  std::vector<std::pair<const COPCODE*, uint32_t>> places;
+  places.reserve(list.size());
+  for (const COPCODE* op : list) places.emplace_back(op, static_cast<uint32_t>(places.size()));
+  std::sort(places.begin(), places.end());
+  const auto place_of = [&places](const COPCODE* op) {
+    return std::lower_bound(places.begin(), places.end(), std::make_pair(op, uint32_t{0}))->second;
+  };
+  std::vector<uint32_t> visits(places.size(), 0);
+  std::vector<uint32_t> log;
   std::vector<PageWalk> work;
-  PageWalk walk{list.begin(), PageOf(list.front()->address()), all_unknown ? -1 : 0, true, {}};
+  PageWalk walk{list.begin(), PageOf(list.front()->address()), all_unknown ? -1 : 0, true, 0};
+  const auto set_aside = [&](COpcodeList::iterator at) {
+    PageWalk branch = walk;
+    branch.at = at;
+    branch.logged = log.size();
+    work.push_back(branch);
+  };
   uint64_t steps = 0;
   bool walking = true;
   while (walking) {
@@ -66,12 +92,15 @@ bool AnalyseCodePages(COpcodeList& list, CCodeBlock& block, bool keep) {
         walking = false;
         break;
       }
-      walk = std::move(work.back());
+      walk = work.back();
       work.pop_back();
+      for (; log.size() > walk.logged; log.pop_back()) --visits[log.back()];
     }
     if (!walking) break;
     COPCODE* op = *walk.at;
-    if (++walk.visits[op] > 2 && op->kind() != kJMP_TABLE_BEGIN) {
+    const uint32_t place = place_of(op);
+    log.push_back(place);
+    if (++visits[place] > 2 && op->kind() != kJMP_TABLE_BEGIN) {
       walk.at = list.end();
       continue;
     }
@@ -88,11 +117,7 @@ bool AnalyseCodePages(COpcodeList& list, CCodeBlock& block, bool keep) {
       case kJMP_TABLE_BEGIN: {
         std::vector<COpcodeList::iterator> entries;
         FollowFlow(list, walk.at, labels, entries);
-        for (auto entry : entries) {
-          PageWalk branch = walk;
-          branch.at = entry;
-          work.push_back(std::move(branch));
-        }
+        for (auto entry : entries) set_aside(entry);
         walk.at = list.end();
         break;
       }
@@ -151,9 +176,7 @@ bool AnalyseCodePages(COpcodeList& list, CCodeBlock& block, bool keep) {
           auto target = labels.find(AsLabelUser(op)->GetLabelId());
           if (target == labels.end())
             throw CGeneralException("Linker Internal Error: Cant find Conditional Branch destination");
-          PageWalk branch = walk;
-          branch.at = next;
-          work.push_back(std::move(branch));
+          set_aside(next);
           walk.at = target->second;
           break;
         }
@@ -168,11 +191,7 @@ bool AnalyseCodePages(COpcodeList& list, CCodeBlock& block, bool keep) {
           } else if (jump->IsFixed()) {
             walk.at = list.end();
           } else {
-            if (!walk.optimise) {
-              PageWalk branch = walk;
-              branch.at = next;
-              work.push_back(std::move(branch));
-            }
+            if (!walk.optimise) set_aside(next);
             auto target = labels.find(jump->GetLabelId());
             if (target == labels.end()) throw CGeneralException("Linker Internal Error: Cant find Goto destination");
             walk.at = target->second;
@@ -180,11 +199,7 @@ bool AnalyseCodePages(COpcodeList& list, CCodeBlock& block, bool keep) {
           break;
         }
         if (op->kind() == kBRA) {
-          if (!walk.optimise) {
-            PageWalk branch = walk;
-            branch.at = next;
-            work.push_back(std::move(branch));
-          }
+          if (!walk.optimise) set_aside(next);
           auto target = labels.find(AsLabelUser(op)->GetLabelId());
           if (target == labels.end()) throw CGeneralException("Linker Internal Error: Cant find Goto destination");
           walk.at = target->second;
