@@ -257,24 +257,46 @@ size_t ITypeContainer::type_count() const {
   return types_.size();
 }
 
+namespace {
+
+// The name of the type an alias that is no function pointer resolves to;
+// false for other types and an alias of nothing. An alias's target and
+// every name are fixed once it is made, so the name never changes.
+bool resolved_alias_name(const IDatatype& type, std::string* name) {
+  if (!type.is_alias() || type.is_fptr()) return false;
+  DatatypePtr resolved = const_cast<IDatatype&>(type).resolve(false);
+  if (!resolved) return false;
+  *name = resolved->get_name();
+  return true;
+}
+
+}  // namespace
+
 DatatypePtr ITypeContainer::find_equal_in_list(const IDatatype& type) const {
   // An entry that is neither an alias nor a function pointer is equal only
   // to a type that resolves to one of its own name; the entries that can
   // answer are tested in the list's order, as a walk of it would.
+  // Of the aliases, only those that resolve to a type of that name can be
+  // equal to it (or the type itself, which is one of them); a function
+  // pointer is equal to no type but a function pointer.
   const std::vector<DatatypePtr>* named = nullptr;
+  const std::vector<std::pair<uint32_t, DatatypePtr>>* others = &any_name_;
   if (!type.is_fptr()) {
     DatatypePtr resolved = const_cast<IDatatype&>(type).resolve(false);
     if (resolved) {
       auto found = by_name_.find(resolved->get_name());
       if (found != by_name_.end()) named = &found->second;
+      auto aliases = aliases_by_target_.find(resolved->get_name());
+      static const std::vector<std::pair<uint32_t, DatatypePtr>> none;
+      others = aliases != aliases_by_target_.end() ? &aliases->second : &none;
     }
   }
-  auto other = any_name_.begin();
+  auto other = others->begin();
   size_t at = 0;
   const size_t named_count = named ? named->size() : 0;
-  while (at < named_count || other != any_name_.end()) {
+  while (at < named_count || other != others->end()) {
     const DatatypePtr* next = nullptr;
-    if (other == any_name_.end()) {
+    if (other == others->end()) {
       next = &(*named)[at++];
     } else if (at == named_count) {
       next = &(other++)->second;
@@ -329,6 +351,11 @@ DatatypePtr ITypeContainer::store_in_list(const DatatypePtr& type) {
     auto slot = std::lower_bound(any_name_.begin(), any_name_.end(), type->get_id(), id_before);
     any_name_.insert(slot, {type->get_id(), type});
   }
+  if (std::string target; resolved_alias_name(*type, &target)) {
+    auto& aliases = aliases_by_target_[target];
+    auto slot = std::lower_bound(aliases.begin(), aliases.end(), type->get_id(), id_before);
+    aliases.insert(slot, {type->get_id(), type});
+  }
   std::vector<DatatypePtr>& named = by_name_[type->get_name()];
   auto at = std::lower_bound(named.begin(), named.end(), type->get_id(),
                              [](const DatatypePtr& entry, uint32_t id) { return entry->get_id() < id; });
@@ -349,6 +376,18 @@ void ITypeContainer::forget_entry(const IDatatype& type) {
     if (entry->second.get() == &type) {
       any_name_.erase(entry);
       break;
+    }
+  }
+  if (std::string target; resolved_alias_name(type, &target)) {
+    auto aliases = aliases_by_target_.find(target);
+    if (aliases != aliases_by_target_.end()) {
+      for (auto entry = aliases->second.begin(); entry != aliases->second.end(); ++entry) {
+        if (entry->second.get() == &type) {
+          aliases->second.erase(entry);
+          break;
+        }
+      }
+      if (aliases->second.empty()) aliases_by_target_.erase(aliases);
     }
   }
   auto found = by_name_.find(type.get_name());

@@ -180,6 +180,10 @@ class ITypeContainer : public IContainer<ITypeContainer> {
   // The aliases and function-pointer types of types_, in id order: only
   // they can be equal to a type whose resolved name is not their own.
   std::vector<std::pair<uint32_t, DatatypePtr>> any_name_;
+  // The aliases of any_name_ by the name of the type they resolve to, each
+  // name's in id order.
+  std::unordered_map<std::string, std::vector<std::pair<uint32_t, DatatypePtr>>>
+      aliases_by_target_;
 };
 
 class IConstContainer : public IContainer<IConstContainer> {
