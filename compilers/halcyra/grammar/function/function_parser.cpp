@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -198,6 +199,13 @@ class CCopyableBlock {
   }
 
   bool scope(const CScope& scope) {
+    // A branch's scope is reached both as a unit of its parent and through
+    // its condition, so a nested branch is reached many times over. The
+    // answer depends on nothing but the scope and the variables in sight,
+    // and a walk that finds a part not whole ends the whole test: a scope
+    // found whole before with the same variables in sight is whole again.
+    const auto known = whole_.find(&scope);
+    if (known != whole_.end() && known->second == visible_) return true;
     if (typeid(scope) != typeid(CScope) || !scope.is_active()) return false;
     // What a copy of a scope shares with its source, or does not copy.
     if (scope.type_count() != 0 || scope.function_count() != 0 || scope.template_count() != 0 ||
@@ -229,6 +237,7 @@ class CCopyableBlock {
       if (!whole) break;
     }
     visible_.resize(outer);
+    if (whole) whole_[&scope] = visible_;
     return whole;
   }
 
@@ -350,6 +359,8 @@ class CCopyableBlock {
 
   std::vector<uint32_t> visible_;
   bool plain_ = true;
+  // The scopes found whole, each with the variables in sight then.
+  std::unordered_map<const CScope*, std::vector<uint32_t>> whole_;
 };
 
 // The function's variables and parameters, which the block reaches.
