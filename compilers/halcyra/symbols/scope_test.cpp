@@ -236,16 +236,17 @@ TEST(TypeContainer, EqualTypeSearchAnswersAsTheTypeList) {
   const DatatypePtr dummy = make_type<CDummyType>(kNowhere, scope, "T");
   // Aliases of another name's type, of an alias, of a function pointer and
   // of nothing, some registered twice under new ids.
-  const DatatypePtr of_dummy = make_type<CAliasType>(kNowhere, scope, "TT", dummy, false, false, false);
-  const DatatypePtr of_byte = make_type<CAliasType>(kNowhere, scope, "b2", byte, false, false, false);
-  const DatatypePtr of_handler =
-      make_type<CAliasType>(kNowhere, scope, "cb", handler, false, false, false);
-  const DatatypePtr of_nothing =
-      make_type<CAliasType>(kNowhere, scope, "none", nullptr, false, false, false);
-  const DatatypePtr byte_again = make_type<CAliasType>(kNowhere, scope, "byte", uchar, false, false, false);
-  const DatatypePtr dummy_again = make_type<CAliasType>(kNowhere, scope, "TT", dummy, false, false, false);
-  for (const auto& type :
-       {of_byte, dummy, of_nothing, plain, handler, of_dummy, byte, of_handler, byte_again, dummy_again})
+  const auto alias = [&scope](const char* name, const DatatypePtr& target) -> DatatypePtr {
+    return make_type<CAliasType>(kNowhere, scope, name, target, false, false, false);
+  };
+  const DatatypePtr of_dummy = alias("TT", dummy);
+  const DatatypePtr of_byte = alias("b2", byte);
+  const DatatypePtr of_handler = alias("cb", handler);
+  const DatatypePtr of_nothing = alias("none", nullptr);
+  const DatatypePtr byte_again = alias("byte", uchar);
+  const DatatypePtr dummy_again = alias("TT", dummy);
+  for (const auto& type : {of_byte, dummy, of_nothing, plain, handler, of_dummy, byte, of_handler,
+                           byte_again, dummy_again})
     scope->register_type(type);
   const DatatypePtr asked[] = {
       make_type<CPlainType>(kNowhere, scope, "unsigned char", false, false, false, 8, false),
@@ -254,17 +255,17 @@ TEST(TypeContainer, EqualTypeSearchAnswersAsTheTypeList) {
       make_type<CDummyType>(kNowhere, scope, "T"),
       dummy,
       make_type<CDummyType>(kNowhere, scope, "V"),
-      make_type<CAliasType>(kNowhere, scope, "t", dummy, false, false, false),
-      make_type<CAliasType>(kNowhere, scope, "h", handler, false, false, false),
+      alias("t", dummy),
+      alias("h", handler),
       of_nothing,
-      make_type<CAliasType>(kNowhere, scope, "none", nullptr, false, false, false),
+      alias("none", nullptr),
       of_byte,
   };
   EXPECT_EQ(scope->find_equal_type(*asked[0], false), byte);
   EXPECT_EQ(scope->find_equal_type(*asked[2], false), handler);
   EXPECT_EQ(scope->find_equal_type(*asked[3], false), dummy);
-  for (const auto& removed : {of_byte, byte, handler, dummy_again, plain, of_dummy, dummy, of_nothing,
-                              of_handler, byte_again}) {
+  for (const auto& removed : {of_byte, byte, handler, dummy_again, plain, of_dummy, dummy,
+                              of_nothing, of_handler, byte_again}) {
     for (const auto& type : asked)
       EXPECT_EQ(scope->find_equal_type(*type, false), ScannedEqual(*scope, *type))
           << type->get_name() << " before " << removed->get_name() << " goes";

@@ -60,11 +60,6 @@ bool AnalyseCodePages(COpcodeList& list, CCodeBlock& block, bool keep) {
   }
   const std::string name = block.GetName();
   const bool all_unknown = name == "_interruptVector" || name == "_interruptVectorLow" || name == "_startup";
-  // How often the path in progress came past each instruction. A path takes
-  // over the counts of the one it branched from: the paths are walked
-  // depth first, so one count per instruction and a log of the visits,
-  // wound back to a path's `logged` length when its turn comes, stand for
-  // a copy of the counts per path.
   // The instructions by address in memory, each with its place in the list
   // (an instruction's first place, were it listed twice).
   std::vector<std::pair<const COPCODE*, uint32_t>> places;
@@ -74,6 +69,11 @@ bool AnalyseCodePages(COpcodeList& list, CCodeBlock& block, bool keep) {
   const auto place_of = [&places](const COPCODE* op) {
     return std::lower_bound(places.begin(), places.end(), std::make_pair(op, uint32_t{0}))->second;
   };
+  // How often the path in progress came past each instruction. A path takes
+  // over the counts of the one it branched from: the paths are walked
+  // depth first, so one count per instruction and a log of the visits,
+  // wound back to a path's `logged` length when its turn comes, stand for
+  // a copy of the counts per path.
   std::vector<uint32_t> visits(places.size(), 0);
   std::vector<uint32_t> log;
   std::vector<PageWalk> work;
