@@ -23,16 +23,7 @@ const char* skipped_text_end(const char* at, const char* last);
 // The line count and line-end state of an iterator stepped over the bytes
 // from `at` to `end`, byte by byte.
 inline void count_line_ends(const char* at, const char* end, uint32_t* line, bool* after_cr) {
-  for (; at != end; ++at) {
-    const char c = *at;
-    if (c == '\n') {
-      *line += *after_cr ? 0 : 1;
-      *after_cr = false;
-    } else {
-      *after_cr = c == '\r';
-      *line += *after_cr ? 1 : 0;
-    }
-  }
+  for (; at != end; ++at) count_line_end(*at, line, after_cr);
 }
 
 // Moves `first` on to `end` as stepping it byte by byte would: its line

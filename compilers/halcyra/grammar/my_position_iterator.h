@@ -13,6 +13,20 @@ namespace halcyra {
 
 class PosMap;
 
+// The line count and line-end state after one more byte: a line feed, a
+// carriage return, or both in that order, end a line.
+inline void count_line_end(char c, uint32_t* line, bool* after_cr) {
+  if (c == '\n') {
+    if (!*after_cr) ++*line;
+    *after_cr = false;
+  } else if (c == '\r') {
+    ++*line;
+    *after_cr = true;
+  } else {
+    *after_cr = false;
+  }
+}
+
 struct my_position_iterator {
   using iterator_category = std::forward_iterator_tag;
   using value_type = char;
@@ -35,16 +49,7 @@ struct my_position_iterator {
   reference operator*() const { return *position; }
   pointer operator->() const { return position; }
   my_position_iterator& operator++() {
-    char c = *position++;
-    if (c == '\n') {
-      if (!after_cr) ++line;
-      after_cr = false;
-    } else if (c == '\r') {
-      ++line;
-      after_cr = true;
-    } else {
-      after_cr = false;
-    }
+    count_line_end(*position++, &line, &after_cr);
     return *this;
   }
   my_position_iterator operator++(int) {

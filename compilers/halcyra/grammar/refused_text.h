@@ -101,8 +101,7 @@ inline bool skip_until(my_position_iterator& it, const my_position_iterator& las
     if (at == end) break;
     const char c = *at;
     if (c == '\n' || c == '\r') {
-      count_line_ends(at, at + 1, &line, &after_cr);
-      ++at;
+      count_line_end(*at++, &line, &after_cr);
       continue;
     }
     if (c == '/' || c == '#') {

@@ -284,9 +284,10 @@ DatatypePtr ITypeContainer::find_equal_in_list(const IDatatype& type) const {
   if (!type.is_fptr()) {
     DatatypePtr resolved = const_cast<IDatatype&>(type).resolve(false);
     if (resolved) {
-      auto found = by_name_.find(resolved->get_name());
+      const std::string name = resolved->get_name();
+      auto found = by_name_.find(name);
       if (found != by_name_.end()) named = &found->second;
-      auto aliases = aliases_by_target_.find(resolved->get_name());
+      auto aliases = aliases_by_target_.find(name);
       static const std::vector<std::pair<uint32_t, DatatypePtr>> none;
       others = aliases != aliases_by_target_.end() ? &aliases->second : &none;
     }
