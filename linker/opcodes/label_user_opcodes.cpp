@@ -21,14 +21,20 @@ bool OnFamilies1To3() { return Core() >= kPic16 && Core() <= kPic18; }
 // ---- LABEL_USER --------------------------------------------------------------------
 
 LABEL_USER::LABEL_USER(const PosOperand& pos, int kind, U32Operand target_id)
-    : COPCODE(pos, kind), label_id(std::move(target_id)) {}
+    : COPCODE(pos, kind), label_id(std::move(target_id)) {
+  label_user_ = IsLabelUserKind(kind);
+}
 
 LABEL_USER::LABEL_USER(const PosOperand& pos, int kind, const std::string& target_name)
-    : COPCODE(pos, kind), label_id(0u, true), label_name_(target_name) {}
+    : COPCODE(pos, kind), label_id(0u, true), label_name_(target_name) {
+  label_user_ = IsLabelUserKind(kind);
+}
 
 LABEL_USER::LABEL_USER(const LABEL_USER& other, CopyTag tag)
     : COPCODE(other, tag), label_id(other.label_id.Snapshot()), label_name_(other.label_name_),
-      label_number_(other.label_number_), absolute_target_(other.absolute_target_) {}
+      label_number_(other.label_number_), absolute_target_(other.absolute_target_) {
+  label_user_ = other.label_user_;
+}
 
 void LABEL_USER::ResetBindings() {
   label_id.Reset();

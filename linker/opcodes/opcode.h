@@ -84,6 +84,7 @@ class COPCODE {
   void SetOffset(int32_t value) { offset.SetBound(value); }
 
   int kind() const { return kind_; }
+  bool is_label_user() const { return label_user_; }
   int size() const { return size_; }
   void set_size(int size) { size_ = size; }
   uint32_t address() const { return address_; }
@@ -122,6 +123,9 @@ class COPCODE {
 
   uint32_t address_ = 0;
   bool placed_ = false;
+  // Set by the label users whose kind names a place in the code: the
+  // answer of AsLabelUser, fixed with the kind at construction.
+  bool label_user_ = false;
   int kind_;
   int size_;
 
@@ -133,9 +137,21 @@ class COPCODE {
 };
 
 // Kind tests.
-bool IsSkipInstruction(const COPCODE* op);
-bool IsConditionalBranch(const COPCODE* op);
+inline bool IsSkipInstruction(const COPCODE* op) {
+  switch (op->kind()) {
+    case 7: case 8: case 9: case 11: case 12: case 14: case 15: case 31: case 35: case 36:
+      return true;
+    default:
+      return false;
+  }
+}
+inline bool IsConditionalBranch(const COPCODE* op) {
+  return (op->kind() >= 38 && op->kind() <= 44) || op->kind() == 46;
+}
 bool IsReturn(const COPCODE* op);
+// The kinds of label user that AsLabelUser answers for: the skips, the
+// relative branches, CALL, GOTO and the load of a label's address.
+bool IsLabelUserKind(int kind);
 LABEL_USER* AsLabelUser(COPCODE* op);
 bool EndsFlow(const COPCODE* op);
 

@@ -31,9 +31,14 @@ constexpr int kChangeLimit = 20;
 void Optimise(CCodeBlock& block, int level) {
   COpcodeList& list = block.opcodes;
   for (;;) {
-    CleanUpLabels(list);
-    const bool patterns = !block.bank_switching_done && ApplyPatterns(list);
-    if (list.ChainGotos() || patterns) continue;
+    const bool labels_clean = CleanUpLabels(list);
+    bool settled = false;
+    const bool patterns = !block.bank_switching_done && ApplyPatterns(list, labels_clean, settled);
+    const bool chained = list.ChainGotos();
+    // Replacements whose last turn left the list alone, with no jump
+    // chained after them: another turn of the loop would find the list as
+    // it is and change nothing before the reachability search.
+    if (chained || (patterns && !settled)) continue;
     MarkReachable(list);
     if (!RemoveDeadCode(list, level, block.function)) return;
   }

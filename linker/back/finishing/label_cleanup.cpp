@@ -1,4 +1,4 @@
-#include <set>
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -10,16 +10,27 @@
 namespace tarvix {
 namespace linker {
 
-void CleanUpLabels(COpcodeList& list) {
-  std::set<uint32_t> used;
-  for (COPCODE* op : list)
-    if (LABEL_USER* user = AsLabelUser(op)) used.insert(user->GetLabelId());
+bool CleanUpLabels(COpcodeList& list) {
+  // The ids aimed at, sorted for the look-ups; the ids of the labels as
+  // they stand, for the answer.
+  std::vector<uint32_t> used;
+  std::vector<uint32_t> defined;
+  for (COPCODE* op : list) {
+    if (op->kind() == kLABEL)
+      defined.push_back(static_cast<LABEL*>(op)->GetLabelId());
+    else if (LABEL_USER* user = AsLabelUser(op))
+      used.push_back(user->GetLabelId());
+  }
+  std::sort(used.begin(), used.end());
+  used.erase(std::unique(used.begin(), used.end()), used.end());
 
+  bool erased = false;
   for (auto it = list.begin(); it != list.end();) {
     if ((*it)->kind() == kLABEL) {
       LABEL* label = static_cast<LABEL*>(*it);
-      if (label->mode.Get() == 0 && used.count(label->GetLabelId()) == 0) {
+      if (label->mode.Get() == 0 && !std::binary_search(used.begin(), used.end(), label->GetLabelId())) {
         it = list.Erase(it);
+        erased = true;
         continue;
       }
     }
@@ -44,7 +55,13 @@ void CleanUpLabels(COpcodeList& list) {
       next = list.Erase(next);
     }
   }
-  if (folds.empty()) return;
+  // A second clean-up finds nothing to do unless a label kept here shares
+  // its id with one that went: its users may have been retargeted.
+  const auto settled = [&defined] {
+    std::sort(defined.begin(), defined.end());
+    return std::adjacent_find(defined.begin(), defined.end()) == defined.end();
+  };
+  if (folds.empty()) return !erased || settled();
   std::unordered_map<uint32_t, uint32_t> target;
   for (auto fold = folds.rbegin(); fold != folds.rend(); ++fold) {
     auto later = target.find(fold->second);
@@ -56,6 +73,7 @@ void CleanUpLabels(COpcodeList& list) {
     auto found = target.find(user->GetLabelId());
     if (found != target.end()) user->SetLabelId(found->second);
   }
+  return settled();
 }
 
 void NumberLabels(COpcodeList& list, uint32_t& counter, std::map<uint32_t, LABEL*>& labels) {

@@ -19,8 +19,10 @@ class LABEL_USER;
 void MatchScopeEnds(COpcodeList& list);
 
 // Drops plain labels that no user of the list aims at, then folds labels
-// that only zero-size elements separate into the first one.
-void CleanUpLabels(COpcodeList& list);
+// that only zero-size elements separate into the first one. True when a
+// further clean-up of the list as it is left would change nothing (it
+// changed nothing, or no two of its labels shared an id).
+bool CleanUpLabels(COpcodeList& list);
 
 // Numbers the labels of the list in order from `counter` on and enters them
 // into `labels` by id.

@@ -104,12 +104,22 @@ void Replace(COpcodeList& list, SPattern& pattern, COpcodeList::iterator start, 
   }
 }
 
+// Whether the element may match the instruction. Every element but the
+// wildcard matches only an instruction of its own kind, and a comparison
+// with one of another kind binds nothing.
+bool MayMatch(const COPCODE& element, const COPCODE& op) {
+  return element.kind() == op.kind() || element.kind() == kANY_CODE_PRODUCER;
+}
+
 int ScanOnce(COpcodeList& list, SPattern& pattern) {
   int count = 0;
   auto c = pattern.match.begin();
   bool matching = false;
   bool restart = true;
   bool optimise = true;
+  // Whether the elements may hold bindings: a reset of unbound elements
+  // is left out.
+  bool bound = true;
   COPCODE* previous = nullptr;
   COpcodeList::iterator start = list.end();
   for (auto it = list.begin(); it != list.end();) {
@@ -117,7 +127,8 @@ int ScanOnce(COpcodeList& list, SPattern& pattern) {
     if (d->kind() == kOPTIMISE_ON) optimise = true;
     if (d->kind() == kOPTIMISE_OFF) optimise = false;
     if (restart || !optimise) {
-      ResetMatch(pattern);
+      if (bound) ResetMatch(pattern);
+      bound = false;
       c = pattern.match.begin();
       matching = false;
       restart = false;
@@ -128,7 +139,7 @@ int ScanOnce(COpcodeList& list, SPattern& pattern) {
     }
     // A match never starts at a skipped instruction.
     const bool tried = matching || !previous || !IsSkipInstruction(previous);
-    if (tried && d->kind() != kBANK && (*c)->Matches(*d)) {
+    if (tried && d->kind() != kBANK && MayMatch(**c, *d) && (bound = true, (*c)->Matches(*d))) {
       ++c;
       if (!matching) {
         start = it;
@@ -174,18 +185,34 @@ int ApplyPattern(COpcodeList& list, SPattern& pattern) {
 }
 
 bool ApplyPatterns(COpcodeList& list) {
+  bool settled = false;
+  return ApplyPatterns(list, CleanUpLabels(list), settled);
+}
+
+bool ApplyPatterns(COpcodeList& list, bool labels_clean, bool& settled) {
   bool any = false;
-  CleanUpLabels(list);
   bool changed = true;
   while (changed) {
     changed = false;
+    // Whether this turn left the list as it found it.
+    settled = true;
     for (auto& pattern : Patterns()) {
       const int made = ApplyPattern(list, *pattern);
       pattern->substitutions += made;
-      CleanUpLabels(list);
-      if (made > 0) changed = any = true;
+      if (made > 0) {
+        changed = any = true;
+        settled = false;
+      }
+      // A list that no replacement touched since a clean-up that changed
+      // nothing (or that a further one would leave alone) keeps its labels.
+      if (made > 0 || !labels_clean) {
+        const int before = static_cast<int>(list.size());
+        labels_clean = CleanUpLabels(list);
+        if (static_cast<int>(list.size()) != before) settled = false;
+      }
     }
   }
+  settled = settled && labels_clean;
   return any;
 }
 

@@ -35,6 +35,10 @@ int ApplyPattern(COpcodeList& list, SPattern& pattern);
 // All patterns in table order until a whole turn makes no replacement, with
 // the label clean-up around each; true when anything was replaced.
 bool ApplyPatterns(COpcodeList& list);
+// The same after a clean-up of the list's labels whose answer is
+// `labels_clean`; `settled` tells whether the last turn left the list as
+// it found it, labels clean, so that a further call would change nothing.
+bool ApplyPatterns(COpcodeList& list, bool labels_clean, bool& settled);
 
 void WritePatternReport(std::ostream& out);
 
