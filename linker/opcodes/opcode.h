@@ -114,6 +114,8 @@ class COPCODE {
   PosOperand position;
   // Set by the reachability search; 0 = never reached.
   int32_t reachable = 0;
+  // Scratch of the code-page walk: the instruction's place in its list.
+  uint32_t walk_place = 0;
 
  protected:
   // Reference in the copies of the register operand through a renumbering.

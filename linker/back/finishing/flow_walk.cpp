@@ -9,24 +9,24 @@ namespace linker {
 
 namespace {
 
-struct FlowRow {
-  int kind;
-  FlowRule rule;
-};
-
-// Elements whose rule does not depend on their operands; all others go on
-// with the next element.
-const FlowRow kFlowTable[] = {
-    {kRETURN, FlowRule::kEnd},         {kRETLW, FlowRule::kEnd},        {kRETFIE, FlowRule::kEnd},
-    {kRET_TABLE_END, FlowRule::kEnd},  {kFUNCTION_END, FlowRule::kEnd}, {kBRA, FlowRule::kJump},
-    {kCALL, FlowRule::kNext},          {kCALL_ADDR, FlowRule::kNext},   {kBC, FlowRule::kBoth},
-    {kBN, FlowRule::kBoth},            {kBNC, FlowRule::kBoth},         {kBNN, FlowRule::kBoth},
-    {kBNOV, FlowRule::kBoth},          {kBNZ, FlowRule::kBoth},         {kBOV, FlowRule::kBoth},
-    {kBZ, FlowRule::kBoth},            {kCPFSEQ, FlowRule::kBoth},      {kCPFSGT, FlowRule::kBoth},
-    {kCPFSLT, FlowRule::kBoth},        {kDECFSZ, FlowRule::kBoth},      {kDCFSNZ, FlowRule::kBoth},
-    {kINCFSZ, FlowRule::kBoth},        {kINFSNZ, FlowRule::kBoth},      {kTSTFSZ, FlowRule::kBoth},
-    {kBTFSC, FlowRule::kBoth},         {kBTFSS, FlowRule::kBoth},       {kJMP_TABLE_BEGIN, FlowRule::kJumpTable},
-};
+// The rule of the elements whose rule does not depend on their operands;
+// all others go on with the next element.
+FlowRule KindRule(int kind) {
+  switch (kind) {
+    case kRETURN: case kRETLW: case kRETFIE: case kRET_TABLE_END: case kFUNCTION_END:
+      return FlowRule::kEnd;
+    case kBRA:
+      return FlowRule::kJump;
+    case kBC: case kBN: case kBNC: case kBNN: case kBNOV: case kBNZ: case kBOV: case kBZ:
+    case kCPFSEQ: case kCPFSGT: case kCPFSLT: case kDECFSZ: case kDCFSNZ: case kINCFSZ: case kINFSNZ:
+    case kTSTFSZ: case kBTFSC: case kBTFSS:
+      return FlowRule::kBoth;
+    case kJMP_TABLE_BEGIN:
+      return FlowRule::kJumpTable;
+    default:
+      return FlowRule::kNext;
+  }
+}
 
 FlowRule GotoRule(const GOTO& jump) {
   if (jump.IsMode2()) return FlowRule::kEnd;
@@ -46,9 +46,7 @@ FlowRule FlowRuleOf(const COPCODE* op) {
   if (op->kind() == kGOTO) {
     if (const GOTO* jump = dynamic_cast<const GOTO*>(op)) return GotoRule(*jump);
   }
-  for (const FlowRow& row : kFlowTable)
-    if (row.kind == op->kind()) return row.rule;
-  return FlowRule::kNext;
+  return KindRule(op->kind());
 }
 
 LabelPositions FindLabelPositions(COpcodeList& list) {

@@ -60,21 +60,17 @@ bool AnalyseCodePages(COpcodeList& list, CCodeBlock& block, bool keep) {
   }
   const std::string name = block.GetName();
   const bool all_unknown = name == "_interruptVector" || name == "_interruptVectorLow" || name == "_startup";
-  // The instructions by address in memory, each with its place in the list
-  // (an instruction's first place, were it listed twice).
-  std::vector<std::pair<const COPCODE*, uint32_t>> places;
-  places.reserve(list.size());
-  for (const COPCODE* op : list) places.emplace_back(op, static_cast<uint32_t>(places.size()));
-  std::sort(places.begin(), places.end());
-  const auto place_of = [&places](const COPCODE* op) {
-    return std::lower_bound(places.begin(), places.end(), std::make_pair(op, uint32_t{0}))->second;
-  };
+  // Each instruction with its place in the list (an instruction's first
+  // place, were it listed twice: the places go in from the back).
+  uint32_t place_count = static_cast<uint32_t>(list.size());
+  for (auto it = list.items().rbegin(); it != list.items().rend(); ++it) (*it)->walk_place = --place_count;
+  const auto place_of = [](const COPCODE* op) { return op->walk_place; };
   // How often the path in progress came past each instruction. A path takes
   // over the counts of the one it branched from: the paths are walked
   // depth first, so one count per instruction and a log of the visits,
   // wound back to a path's `logged` length when its turn comes, stand for
   // a copy of the counts per path.
-  std::vector<uint32_t> visits(places.size(), 0);
+  std::vector<uint32_t> visits(list.size(), 0);
   std::vector<uint32_t> log;
   std::vector<PageWalk> work;
   PageWalk walk{list.begin(), PageOf(list.front()->address()), all_unknown ? -1 : 0, true, 0};
