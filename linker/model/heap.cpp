@@ -43,15 +43,13 @@ std::string Hex(uint32_t value) { return HexText(value, 8, true); }
 
 std::pair<uint32_t, uint32_t> CRamBlock::LongestFreeRun() const {
   uint32_t best_start = 0, best_length = 0, start = 0, length = 0;
-  bool previous_exists = false;
-  uint32_t previous_offset = 0;
-  for (const auto& entry : registers) {
-    const CRegister* reg = entry.second;
+  for (uint32_t offset = 0; offset < registers.size(); ++offset) {
+    const CRegister* reg = registers[offset];
     const bool usable = reg->physical == 1 && reg->used_mask == 0;
-    if (usable && previous_exists && length > 0 && entry.first == previous_offset + 1) {
+    if (usable && length > 0) {
       ++length;
     } else if (usable) {
-      start = entry.first;
+      start = offset;
       length = 1;
     } else {
       length = 0;
@@ -60,8 +58,6 @@ std::pair<uint32_t, uint32_t> CRamBlock::LongestFreeRun() const {
       best_length = length;
       best_start = start;
     }
-    previous_exists = true;
-    previous_offset = entry.first;
   }
   return {best_start * 8, best_length * 8};
 }

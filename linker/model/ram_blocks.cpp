@@ -30,9 +30,9 @@ class BlockBuilder {
       block->start = address;
       block->key = next_key_++;
       current_ = block.get();
-      blocks_[block->key] = std::move(block);
+      blocks_.emplace_hint(blocks_.end(), block->key, std::move(block));
     }
-    current_->registers[address - current_->start] = reg;
+    current_->registers.push_back(reg);
     last_ = address;
   }
 
@@ -67,9 +67,9 @@ void CRegisterFile::BuildRamBlocks() {
   if (Core() == kPic18) {
     for (bool access : {true, false}) {
       builder.StartPass();
-      for (uint32_t a = 0; a < 4096; ++a)
-        if (CRegister* reg = free_at(a))
-          if (IsUnbanked(a) == access) builder.Add(reg, a);
+      // The registers of the addresses 0 to 4095 in address order.
+      for (auto it = gp_map_.begin(); it != gp_map_.end() && it->first < 4096; ++it)
+        if (it->second->used_mask == 0 && IsUnbanked(it->first) == access) builder.Add(it->second, it->first);
     }
     MarkUsed(0, 1);
   } else {
@@ -100,13 +100,15 @@ void CRegisterFile::BuildRamBlocks() {
   }
   const uint32_t count = Core() == kPic16 || Core() == kPic16Ext ? 512 : 4096;
   builder.StartPass();
+  gp_registers_.reserve(gp_registers_.size() + count);
   for (uint32_t k = 0; k < count; ++k) {
     const uint32_t a = kRamOverflowStart + k;
     std::unique_ptr<CRegister> reg(new CRegister);
     reg->addresses.push_back(a);
     reg->physical = 0;
     CRegister* added = reg.get();
-    gp_map_[a] = added;
+    // The overflow addresses lie above every other one.
+    gp_map_.insert_or_assign(gp_map_.end(), a, added);
     gp_registers_.push_back(std::move(reg));
     const bool new_bank = k > 0 && BankOfAddress(a) != BankOfAddress(a - 1) && Core() >= kPic16 && Core() <= kPic18;
     builder.Add(added, a, new_bank);
@@ -114,12 +116,12 @@ void CRegisterFile::BuildRamBlocks() {
 }
 
 int64_t CRamBlock::FindFree(uint32_t s, bool array_rule, uint32_t size, uint32_t r, uint32_t e) const {
-  auto first = registers.lower_bound(s / 8);
+  const size_t first = s / 8;
   if (size < 2) {
     bool first_register = true;
-    for (auto it = first; it != registers.end(); ++it, first_register = false) {
+    for (size_t offset = first; offset < registers.size(); ++offset, first_register = false) {
       for (uint32_t bit = first_register ? s % 8 : 0; bit < 8; ++bit)
-        if (!(it->second->used_mask & (1u << bit))) return static_cast<int64_t>(it->first) * 8 + bit;
+        if (!(registers[offset]->used_mask & (1u << bit))) return static_cast<int64_t>(offset) * 8 + bit;
     }
     return -1;
   }
@@ -128,10 +130,9 @@ int64_t CRamBlock::FindFree(uint32_t s, bool array_rule, uint32_t size, uint32_t
   uint32_t run = 0;
   uint32_t run_start = 0;
   const CRegister* previous = nullptr;
-  uint32_t previous_offset = 0;
-  for (auto it = first; it != registers.end(); ++it) {
-    const CRegister* reg = it->second;
-    const bool follows = previous && it->first == previous_offset + 1;
+  for (size_t offset = first; offset < registers.size(); ++offset) {
+    const CRegister* reg = registers[offset];
+    const bool follows = previous != nullptr;
     if (reg->used_mask != 0) {
       run = 0;
     } else if (run > 0 && follows && (pic18_arrays || linear || reg->SharesBankWith(*previous))) {
@@ -146,11 +147,10 @@ int64_t CRamBlock::FindFree(uint32_t s, bool array_rule, uint32_t size, uint32_t
       }
       if (may_start) {
         run = 1;
-        run_start = it->first;
+        run_start = static_cast<uint32_t>(offset);
       }
     }
     previous = reg;
-    previous_offset = it->first;
     if (run == n) return static_cast<int64_t>(run_start) * 8;
   }
   return -1;
@@ -158,26 +158,24 @@ int64_t CRamBlock::FindFree(uint32_t s, bool array_rule, uint32_t size, uint32_t
 
 void CRamBlock::MarkUsed(uint32_t p, uint32_t size) {
   if (size < 2) {
-    auto it = registers.find(p / 8);
-    if (it != registers.end()) it->second->used_mask |= static_cast<uint8_t>(1u << (p % 8));
+    if (p / 8 < registers.size()) registers[p / 8]->used_mask |= static_cast<uint8_t>(1u << (p % 8));
     return;
   }
   for (uint32_t i = 0; i < (size + 7) / 8; ++i) {
-    auto it = registers.find(p / 8 + i);
-    if (it != registers.end()) it->second->used_mask = 0xFF;
+    const size_t offset = static_cast<size_t>(p / 8) + i;
+    if (offset < registers.size()) registers[offset]->used_mask = 0xFF;
   }
 }
 
 void CRamBlock::MarkFree(uint32_t p, uint32_t size) {
   if (size < 2) {
-    auto it = registers.find(p / 8);
-    if (it != registers.end()) it->second->used_mask &= static_cast<uint8_t>(~(1u << (p % 8)));
+    if (p / 8 < registers.size()) registers[p / 8]->used_mask &= static_cast<uint8_t>(~(1u << (p % 8)));
     return;
   }
   if (size < 8) return;
   for (uint32_t i = 0; i < size / 8; ++i) {
-    auto it = registers.find(p / 8 + i);
-    if (it != registers.end()) it->second->used_mask = 0;
+    const size_t offset = static_cast<size_t>(p / 8) + i;
+    if (offset < registers.size()) registers[offset]->used_mask = 0;
   }
 }
 

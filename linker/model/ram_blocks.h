@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "linker/model/register_file.h"
 
@@ -35,7 +36,8 @@ class CRamBlock {
   // arrays lie here, each inside one 256-byte page, so that an index added
   // to the address's low byte never needs a carry.
   bool linear = false;
-  std::map<uint32_t, CRegister*> registers;  // by offset from start
+  // By offset from start: a block's registers follow one another.
+  std::vector<CRegister*> registers;
 };
 
 struct SRamAllocation {
