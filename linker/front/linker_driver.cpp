@@ -1,5 +1,7 @@
 #include "linker/front/linker_driver.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 
@@ -256,7 +258,7 @@ int CLinker::RunLink() {
   return 2;
 }
 
-int RunLinkerProgram(int argc, const char* const* argv, LinkerConsole& console) {
+int RunLinkerProgram(int argc, const char* const* argv, LinkerConsole& console, bool end_process) {
   std::cerr.tie(&std::cout);
   int result = -1;
   bool beep = false;
@@ -295,6 +297,16 @@ int RunLinkerProgram(int argc, const char* const* argv, LinkerConsole& console) 
     if (beep && result <= 0) {
       console.Beep(750, 100);
       console.Beep(result == 0 ? 1200 : 500, 100);
+    }
+    if (end_process) {
+      // Taking the program and the tables apart would only give their
+      // memory back to a process that ends.
+      linker.outputs().AbandonOpenFiles();
+      std::cout.flush();
+      std::cerr.flush();
+      std::clog.flush();
+      std::fflush(nullptr);
+      std::_Exit(result == -1 ? -2 : result);
     }
   }
   return result == -1 ? -2 : result;

@@ -44,6 +44,7 @@ class CLinker {
   int RunLink();
 
   const LinkerOptions& options() const { return options_; }
+  COutputFiles& outputs() { return outputs_; }
   CObjProgram& program() { return program_; }
   // The folder that holds config/ (the program's own folder unless set).
   void set_linker_folder(const std::string& folder) { linker_folder_override_ = folder; }
@@ -68,8 +69,10 @@ class CLinker {
 };
 
 // The program's entry: runs one linker and prints the result line. The exit
-// code is 0 success, 1 usage requested, -2 failure.
-int RunLinkerProgram(int argc, const char* const* argv, LinkerConsole& console);
+// code is 0 success, 1 usage requested, -2 failure. With `end_process` the
+// process ends there with that code, its output flushed and its temporary
+// files gone: the link's tables are left to the system to free.
+int RunLinkerProgram(int argc, const char* const* argv, LinkerConsole& console, bool end_process = false);
 
 }  // namespace linker
 }  // namespace tarvix

@@ -2,5 +2,5 @@
 
 int main(int argc, char** argv) {
   tarvix::linker::LinkerConsole console;
-  return tarvix::linker::RunLinkerProgram(argc, argv, console);
+  return tarvix::linker::RunLinkerProgram(argc, argv, console, true);
 }

@@ -59,5 +59,9 @@ void COutputFiles::DeleteOutputFiles() {
   }
 }
 
+void COutputFiles::AbandonOpenFiles() {
+  for (auto& file : files_) file.reset();
+}
+
 }  // namespace linker
 }  // namespace tarvix

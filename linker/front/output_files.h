@@ -25,6 +25,9 @@ class COutputFiles {
   bool CloseOutputFiles();
   // Drops what was written and deletes all ten names.
   void DeleteOutputFiles();
+  // Removes the temporary files of the outputs still open (a link that
+  // ended in an exception), as their destruction does.
+  void AbandonOpenFiles();
 
   std::ostream& stream(OutputKind kind) { return buffers_[kind]; }
   const std::string& name(OutputKind kind) const { return names_[kind]; }
