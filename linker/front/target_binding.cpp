@@ -40,12 +40,29 @@ void TakeOverRegisters(const tgx::TargetDescription& description) {
   Settings().ram_bank_count = static_cast<int>(file.HighestBank()) + 1;
 }
 
+// Whether the line's first word (words end at white space) is the name,
+// letters of either case alike: a cheap test that passes every line whose
+// device the table's parse below would take.
+bool FirstWordIs(const std::string& line, const std::string& name) {
+  const auto is_space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  size_t at = 0;
+  while (at < line.size() && is_space(line[at])) ++at;
+  size_t end = at;
+  while (end < line.size() && !is_space(line[end])) ++end;
+  if (end - at != name.size()) return false;
+  for (size_t i = 0; i < name.size(); ++i)
+    if (upper(line[at + i]) != upper(name[i])) return false;
+  return true;
+}
+
 // The COFF processor id of the device from the table beside map.txt (one
 // "DEVICE 0xID" line per device); 0 when the table or the device is missing,
 // and the debug file then names no processor.
 uint32_t ReadCoffProcessorType(const std::string& path, const std::string& device_name) {
   std::ifstream in(path);
   for (std::string line; std::getline(in, line);) {
+    if (!FirstWordIs(line, device_name)) continue;
     std::istringstream fields(line);
     std::string name, id;
     if (!(fields >> name >> id) || !boost::algorithm::iequals(name, device_name)) continue;

@@ -138,11 +138,13 @@ void CRegisterFile::AddSfr(const std::string& name, const std::vector<uint32_t>&
 
 void CRegisterFile::AddGpr(const std::vector<uint32_t>& starts, uint32_t length) {
   if (starts.empty()) return;
+  // The addresses of one start rise: each goes in behind the one before.
+  std::vector<std::map<uint32_t, CRegister*>::iterator> behind(starts.size(), gp_map_.end());
   for (uint32_t i = 0; i < length; ++i) {
     std::unique_ptr<CRegister> reg(new CRegister);
-    for (uint32_t s : starts) {
-      reg->addresses.push_back(s + i);
-      gp_map_[s + i] = reg.get();
+    for (size_t k = 0; k < starts.size(); ++k) {
+      reg->addresses.push_back(starts[k] + i);
+      behind[k] = std::next(gp_map_.insert_or_assign(behind[k], starts[k] + i, reg.get()));
     }
     gp_registers_.push_back(std::move(reg));
   }
