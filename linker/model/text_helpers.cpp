@@ -7,13 +7,20 @@ namespace linker {
 
 std::string HexText(uint32_t value, int digits, bool prefix) {
   static const char kDigits[] = "0123456789ABCDEF";
-  std::string text;
+  // The digits from the last one back: eight at most.
+  char written[8];
+  int count = 0;
   do {
-    text.insert(text.begin(), kDigits[value & 0xF]);
+    written[7 - count++] = kDigits[value & 0xF];
     value >>= 4;
   } while (value != 0);
-  if (static_cast<int>(text.size()) < digits) text.insert(0, digits - text.size(), '0');
-  return prefix ? "0x" + text : text;
+  const size_t zeros = digits > count ? static_cast<size_t>(digits - count) : 0;
+  std::string text;
+  text.reserve((prefix ? 2 : 0) + zeros + static_cast<size_t>(count));
+  if (prefix) text += "0x";
+  text.append(zeros, '0');
+  text.append(written + 8 - count, static_cast<size_t>(count));
+  return text;
 }
 
 void WriteHexValue(std::ostream& out, uint32_t value, int digits, bool prefix) {

@@ -182,6 +182,12 @@ bool FinishCode(CodeBlocks& blocks, int level, bool developer) {
 
 bool CheckPlacedCode(CodeBlocks& blocks) {
   bool ok = true;
+  // One stream for every text, emptied and set back to a new stream's
+  // format before each one.
+  std::ostringstream text;
+  const std::ios_base::fmtflags fresh_flags = text.flags();
+  const std::streamsize fresh_precision = text.precision();
+  const char fresh_fill = text.fill();
   for (auto& block : blocks.blocks()) {
     if (block->function && block->function->prototype) continue;
     for (COPCODE* op : block->opcodes) {
@@ -192,7 +198,12 @@ bool CheckPlacedCode(CodeBlocks& blocks) {
                   << " in function:'" << block->GetName() << "'" << SourceText(*op) << std::endl;
         ok = false;
       }
-      std::ostringstream text;
+      text.str(std::string());
+      text.clear();
+      text.flags(fresh_flags);
+      text.precision(fresh_precision);
+      text.width(0);
+      text.fill(fresh_fill);
       op->WriteText(text, false, false);
       const std::string line = text.str();
       if (line.find("***Instruction not supported on target!") != std::string::npos) {
