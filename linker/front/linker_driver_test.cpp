@@ -498,8 +498,9 @@ TEST_F(LintrelProgram, FunctionRedefinition) {
   Write("two.obj", BuildContainer(second));
   EXPECT_EQ(254, Run({"-t", "PIC18F452", "-p", "both", "one.obj", "two.obj"}));
   EXPECT_TRUE(Has("two.c function redefinition: main(void) in one.c\n")) << output_;
-  // An error that ends the link by an exception leaves no outputs either.
-  EXPECT_EQ((std::vector<std::string>{"one.obj", "out.txt", "two.obj"}), Files());
+  // An error that ends the link by an exception leaves no outputs either,
+  // nor their temporary files.
+  EXPECT_EQ((std::vector<std::string>{"one.obj", "out.txt", "two.obj"}), Files(true));
 }
 
 // The dispatch routine is always the linker's own: one an object brings is

@@ -147,6 +147,38 @@ TEST_F(LabelPassesTest, CleanUpLabelsDropsUnusedAndFoldsAdjacentLabels) {
   }
 }
 
+// The answer of a clean-up: whether a second one would change nothing. It
+// is no when a label that stays shares its id with one that went, whose
+// users now aim at the first one's fold.
+TEST_F(LabelPassesTest, CleanUpLabelsTellsWhetherASecondOneWouldChangeAnything) {
+  COpcodeList plain;
+  plain.PushBack(new GOTO(kPos, U32Operand(0x10000001u), 0));
+  plain.PushBack(new GOTO(kPos, U32Operand(0x10000002u), 0));
+  plain.PushBack(new LABEL(kPos, U32Operand(0x10000001u), 0));
+  plain.PushBack(new LABEL(kPos, U32Operand(0x10000002u), 0));
+  plain.PushBack(new LABEL(kPos, U32Operand(0x10000003u), 0));  // unused
+  plain.PushBack(new NOP(kPos));
+  EXPECT_TRUE(CleanUpLabels(plain));
+  EXPECT_EQ("GOTO>a GOTO>a a: NOP", Shape(plain));
+  EXPECT_TRUE(CleanUpLabels(plain));
+  EXPECT_EQ("GOTO>a GOTO>a a: NOP", Shape(plain));
+
+  COpcodeList shared;
+  shared.PushBack(new GOTO(kPos, U32Operand(0x10000004u), 0));
+  shared.PushBack(new GOTO(kPos, U32Operand(0x10000005u), 0));
+  LABEL* later = new LABEL(kPos, U32Operand(0x10000005u), 0);
+  shared.PushBack(new LABEL(kPos, U32Operand(0x10000004u), 0));
+  shared.PushBack(later->Clone());
+  shared.PushBack(new NOP(kPos));
+  shared.PushBack(later);
+  shared.PushBack(new NOP(kPos));
+  EXPECT_FALSE(CleanUpLabels(shared));
+  EXPECT_EQ("GOTO>a GOTO>a a: NOP b: NOP", Shape(shared));
+  // The label behind the first NOP lost its users to the fold.
+  EXPECT_TRUE(CleanUpLabels(shared));
+  EXPECT_EQ("GOTO>a GOTO>a a: NOP NOP", Shape(shared));
+}
+
 TEST_F(LabelPassesTest, ReturnPointAndNamedLabelsSurviveUnreferenced) {
   COpcodeList list;
   list.PushBack(new LABEL(kPos, U32Operand(0x10000001u), 3));
