@@ -122,14 +122,8 @@ CObjVar* COPCODE::FindRegister() const { return FindVar(reg.Get()); }
 bool IsReturn(const COPCODE* op) { return op->kind() >= 57 && op->kind() <= 59; }
 
 bool IsLabelUserKind(int k) {
-  switch (k) {
-    case 7: case 8: case 9: case 11: case 12: case 14: case 15: case 31: case 35: case 36:  // skips
-    case 38: case 39: case 40: case 41: case 42: case 43: case 44: case 46:               // branches
-    case 45: case 47: case 55: case 79: case 83:
-      return true;
-    default:
-      return false;
-  }
+  return IsSkipKind(k) || IsConditionalBranchKind(k) || k == 45 || k == 47 || k == 55 || k == 79 ||
+         k == 83;
 }
 
 LABEL_USER* AsLabelUser(COPCODE* op) {

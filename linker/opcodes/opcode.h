@@ -139,17 +139,17 @@ class COPCODE {
 };
 
 // Kind tests.
-inline bool IsSkipInstruction(const COPCODE* op) {
-  switch (op->kind()) {
+inline bool IsSkipKind(int kind) {
+  switch (kind) {
     case 7: case 8: case 9: case 11: case 12: case 14: case 15: case 31: case 35: case 36:
       return true;
     default:
       return false;
   }
 }
-inline bool IsConditionalBranch(const COPCODE* op) {
-  return (op->kind() >= 38 && op->kind() <= 44) || op->kind() == 46;
-}
+inline bool IsConditionalBranchKind(int kind) { return (kind >= 38 && kind <= 44) || kind == 46; }
+inline bool IsSkipInstruction(const COPCODE* op) { return IsSkipKind(op->kind()); }
+inline bool IsConditionalBranch(const COPCODE* op) { return IsConditionalBranchKind(op->kind()); }
 bool IsReturn(const COPCODE* op);
 // The kinds of label user that AsLabelUser answers for: the skips, the
 // relative branches, CALL, GOTO and the load of a label's address.
