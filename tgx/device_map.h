@@ -21,5 +21,9 @@ std::vector<MapEntry> ParseDeviceMap(const std::string& text);
 // null when there is none.
 const MapEntry* FindDevice(const std::vector<MapEntry>& map, const std::string& name);
 
+// The same answer as FindDevice on ParseDeviceMap(text), read from the text
+// entry by entry up to the first that matches: false when there is none.
+bool FindDeviceInText(const std::string& text, const std::string& name, MapEntry* found);
+
 }  // namespace tgx
 }  // namespace tarvix

@@ -9,6 +9,11 @@ namespace {
 std::string Look(const std::string& map, const std::string& name) {
   const std::vector<MapEntry> entries = ParseDeviceMap(map);
   const MapEntry* e = FindDevice(entries, name);
+  // The early-stopping look-up gives the same answer.
+  MapEntry found;
+  const bool in_text = FindDeviceInText(map, name, &found);
+  EXPECT_EQ(in_text, e != nullptr) << name;
+  if (in_text && e) EXPECT_EQ(found.fileName, e->fileName) << name;
   return e ? e->fileName : "<none>";
 }
 

@@ -30,6 +30,21 @@ bool EqualIgnoringCase(const std::string& a, const std::string& b) {
 }
 }  // namespace
 
+bool FindDeviceInText(const std::string& text, const std::string& name, MapEntry* found) {
+  grammar_device_map grammar;
+  TextIterator first = text.data();
+  const TextIterator last = text.data() + text.size();
+  while (true) {
+    // A fresh entry each time: the rules append to the strings they fill.
+    MapEntry entry;
+    if (!qi::phrase_parse(first, last, grammar.entry, white_space_parser(), entry)) return false;
+    if (EqualIgnoringCase(entry.deviceName, name)) {
+      *found = std::move(entry);
+      return true;
+    }
+  }
+}
+
 const MapEntry* FindDevice(const std::vector<MapEntry>& map, const std::string& name) {
   for (const auto& entry : map)
     if (EqualIgnoringCase(entry.deviceName, name)) return &entry;

@@ -1,5 +1,7 @@
 #include "tgx/input_file.h"
 
+#include <cstring>
+
 #include "platform/platform.h"
 
 namespace tarvix {
@@ -8,12 +10,29 @@ namespace tgx {
 bool ReadInputText(const std::string& path, std::string* text) {
   std::string raw;
   if (!platform::ReadWholeFile(path, &raw)) return false;
-  text->clear();
-  text->reserve(raw.size());
-  for (size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
-    text->push_back(raw[i]);
+  // Most files have no carriage return at all: the text is the file. A CR
+  // before a LF drops out; the runs between them move down in one piece.
+  const char* data = raw.data();
+  const size_t size = raw.size();
+  const void* cr = std::memchr(data, '\r', size);
+  if (!cr) {
+    *text = std::move(raw);
+    return true;
   }
+  text->clear();
+  text->reserve(size);
+  size_t from = 0;
+  size_t at = static_cast<size_t>(static_cast<const char*>(cr) - data);
+  while (true) {
+    if (at + 1 < size && data[at + 1] == '\n') {
+      text->append(data + from, at - from);
+      from = at + 1;
+    }
+    const void* next = at + 1 < size ? std::memchr(data + at + 1, '\r', size - at - 1) : nullptr;
+    if (!next) break;
+    at = static_cast<size_t>(static_cast<const char*>(next) - data);
+  }
+  text->append(data + from, size - from);
   return true;
 }
 

@@ -91,8 +91,8 @@ TGX_EXPORT bool tgxTgxFromName(int32_t /*reserved*/, const char* map_path,
       SetErrorText(error_text, MapOpenErrorText(map_path));
       return false;
     }
-    const std::vector<MapEntry> map = ParseDeviceMap(text);
-    const MapEntry* entry = device_name ? FindDevice(map, name) : nullptr;
+    MapEntry found;
+    const MapEntry* entry = device_name && FindDeviceInText(text, name, &found) ? &found : nullptr;
     if (!entry) {
       SetErrorText(error_text, NoMappingText(name));
       return false;

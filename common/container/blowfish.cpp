@@ -56,13 +56,13 @@ BlowfishCipher& BlowfishCipher::BlowfishSetKey(const uint8_t* key, size_t key_le
 
   uint32_t left = 0, right = 0;
   for (size_t i = 0; i < 18; i += 2) {
-    BlowfishEncryptBlock(&left, &right);
+    EncryptBlock(&left, &right);
     p_[i] = left;
     p_[i + 1] = right;
   }
   for (auto& box : s_) {
     for (size_t i = 0; i < 256; i += 2) {
-      BlowfishEncryptBlock(&left, &right);
+      EncryptBlock(&left, &right);
       box[i] = left;
       box[i + 1] = right;
     }
@@ -70,37 +70,14 @@ BlowfishCipher& BlowfishCipher::BlowfishSetKey(const uint8_t* key, size_t key_le
   return *this;
 }
 
-uint32_t BlowfishCipher::F(uint32_t x) const {
-  return ((s_[0][x >> 24] + s_[1][(x >> 16) & 0xFF]) ^ s_[2][(x >> 8) & 0xFF]) +
-         s_[3][x & 0xFF];
-}
+uint32_t BlowfishCipher::F(uint32_t x) const { return Round(s_, x); }
 
 void BlowfishCipher::BlowfishEncryptBlock(uint32_t* left, uint32_t* right) const {
-  uint32_t l = *left, r = *right;
-  for (int i = 0; i < 16; ++i) {
-    l ^= p_[i];
-    r ^= F(l);
-    std::swap(l, r);
-  }
-  std::swap(l, r);
-  r ^= p_[16];
-  l ^= p_[17];
-  *left = l;
-  *right = r;
+  EncryptBlock(left, right);
 }
 
 void BlowfishCipher::BlowfishDecryptBlock(uint32_t* left, uint32_t* right) const {
-  uint32_t l = *left, r = *right;
-  for (int i = 17; i > 1; --i) {
-    l ^= p_[i];
-    r ^= F(l);
-    std::swap(l, r);
-  }
-  std::swap(l, r);
-  r ^= p_[1];
-  l ^= p_[0];
-  *left = l;
-  *right = r;
+  DecryptBlock(left, right);
 }
 
 void BlowfishCipher::BlowfishEncrypt(const uint8_t* input, uint8_t* output,
@@ -114,18 +91,18 @@ void BlowfishCipher::BlowfishEncrypt(const uint8_t* input, uint8_t* output,
     if (mode == kBlowfishCbc) {
       l ^= v_left;
       r ^= v_right;
-      BlowfishEncryptBlock(&l, &r);
+      EncryptBlock(&l, &r);
       v_left = l;
       v_right = r;
     } else if (mode == kBlowfishCfb) {
       uint32_t kl = v_left, kr = v_right;
-      BlowfishEncryptBlock(&kl, &kr);
+      EncryptBlock(&kl, &kr);
       l ^= kl;
       r ^= kr;
       v_left = l;
       v_right = r;
     } else {
-      BlowfishEncryptBlock(&l, &r);
+      EncryptBlock(&l, &r);
     }
     BlowfishStoreBlock(l, r, output + at);
   }
@@ -141,20 +118,20 @@ void BlowfishCipher::BlowfishDecrypt(const uint8_t* input, uint8_t* output,
     BlowfishLoadBlock(input + at, &c_left, &c_right);
     uint32_t l = c_left, r = c_right;
     if (mode == kBlowfishCbc) {
-      BlowfishDecryptBlock(&l, &r);
+      DecryptBlock(&l, &r);
       l ^= v_left;
       r ^= v_right;
       v_left = c_left;
       v_right = c_right;
     } else if (mode == kBlowfishCfb) {
       uint32_t kl = v_left, kr = v_right;
-      BlowfishEncryptBlock(&kl, &kr);
+      EncryptBlock(&kl, &kr);
       l ^= kl;
       r ^= kr;
       v_left = c_left;
       v_right = c_right;
     } else {
-      BlowfishDecryptBlock(&l, &r);
+      DecryptBlock(&l, &r);
     }
     BlowfishStoreBlock(l, r, output + at);
   }

@@ -69,6 +69,33 @@ class BlowfishCipher {
 
  private:
   uint32_t F(uint32_t x) const;
+  // The round function and the block steps, inline for the buffer loops and
+  // the key schedule of this file.
+  static uint32_t Round(const uint32_t (&s)[4][256], uint32_t x) {
+    return ((s[0][x >> 24] + s[1][(x >> 16) & 0xFF]) ^ s[2][(x >> 8) & 0xFF]) + s[3][x & 0xFF];
+  }
+  void EncryptBlock(uint32_t* left, uint32_t* right) const {
+    uint32_t l = *left, r = *right;
+    for (int i = 0; i < 16; i += 2) {
+      l ^= p_[i];
+      r ^= Round(s_, l);
+      r ^= p_[i + 1];
+      l ^= Round(s_, r);
+    }
+    *left = r ^ p_[17];
+    *right = l ^ p_[16];
+  }
+  void DecryptBlock(uint32_t* left, uint32_t* right) const {
+    uint32_t l = *left, r = *right;
+    for (int i = 17; i > 1; i -= 2) {
+      l ^= p_[i];
+      r ^= Round(s_, l);
+      r ^= p_[i - 1];
+      l ^= Round(s_, r);
+    }
+    *left = r ^ p_[0];
+    *right = l ^ p_[1];
+  }
 
   uint32_t iv_left_ = 0;
   uint32_t iv_right_ = 0;

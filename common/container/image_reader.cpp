@@ -5,24 +5,6 @@
 namespace tarvix {
 namespace container {
 
-uint8_t ImageReader::U8() {
-  if (position_ >= size_) {
-    overrun_ = true;
-    return 0;
-  }
-  return uint8_t(data_[position_++]);
-}
-
-uint16_t ImageReader::U16() {
-  uint16_t low = U8();
-  return uint16_t(low | (uint16_t(U8()) << 8));
-}
-
-uint32_t ImageReader::U32() {
-  uint32_t low = U16();
-  return low | (uint32_t(U16()) << 16);
-}
-
 std::string ImageReader::Text() { return Bytes(U16()); }
 
 std::string ImageReader::Bytes(size_t count) {

@@ -16,9 +16,22 @@ class ImageReader {
   explicit ImageReader(const std::string& image)
       : ImageReader(image.data(), image.size()) {}
 
-  uint8_t U8();
-  uint16_t U16();
-  uint32_t U32();
+  // Inline: every field of every record passes through these.
+  uint8_t U8() {
+    if (position_ >= size_) {
+      overrun_ = true;
+      return 0;
+    }
+    return uint8_t(data_[position_++]);
+  }
+  uint16_t U16() {
+    uint16_t low = U8();
+    return uint16_t(low | (uint16_t(U8()) << 8));
+  }
+  uint32_t U32() {
+    uint32_t low = U16();
+    return low | (uint32_t(U16()) << 16);
+  }
   // u16 length and that many bytes.
   std::string Text();
   std::string Bytes(size_t count);

@@ -13,10 +13,23 @@ namespace container {
 
 namespace {
 
-BlowfishCipher CipherFor(const std::string& key) {
-  BlowfishCipher cipher;
-  cipher.BlowfishSetKey(key);
-  return cipher;
+// The key schedule costs as much as deciphering a few kilobytes, and a run
+// uses one key for every container of every file: the cipher of the last key
+// is kept (per thread, for the compilers that write objects in parallel).
+const BlowfishCipher& CipherFor(const std::string& key) {
+  struct Cached {
+    bool valid = false;
+    std::string key;
+    BlowfishCipher cipher;
+  };
+  thread_local Cached cached;
+  if (!cached.valid || cached.key != key) {
+    cached.valid = false;
+    cached.cipher.BlowfishSetKey(key);
+    cached.key = key;
+    cached.valid = true;
+  }
+  return cached.cipher;
 }
 
 }  // namespace

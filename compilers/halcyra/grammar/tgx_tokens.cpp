@@ -9,7 +9,10 @@ map_skipper::map_skipper() : map_skipper::base_type(start) {
   using qi::lit;
   using qi::standard::char_;
   line_end = lit("\r\n") | '\r' | '\n';
-  start = line_end | char_("\t\n\v\f\r \xA0") | ("//" >> *(char_ - line_end)) |
+  // One blank a step: a CR LF pair is skipped in two steps, as the rule of
+  // the line end would take it in one, and the common case needs no call of
+  // that rule.
+  start = char_("\t\n\v\f\r \xA0") | ("//" >> *(char_ - line_end)) |
           ("/*" >> *(char_ - line_end - "*/") >> "*/");
 }
 
