@@ -6,7 +6,7 @@ namespace tarvix {
 namespace tgx {
 
 grammar_device_map::grammar_device_map() : grammar_device_map::base_type(start) {
-  device_name = +byte_if<IsMapNameChar>();
+  device_name = qi::raw[+byte_if<IsMapNameChar>()];
   entry = qi::lexeme[device_name] >> qi::lexeme[quoted_text];
   start = *entry;
 }

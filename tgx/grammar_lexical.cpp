@@ -4,11 +4,12 @@ namespace tarvix {
 namespace tgx {
 
 grammar_tgx_identifier::grammar_tgx_identifier() : grammar_tgx_identifier::base_type(start) {
-  start = byte_if<IsIdentifierStart>() >> *byte_if<IsIdentifierPart>();
+  // raw: the text is taken in one piece rather than a byte at a time.
+  start = qi::raw[byte_if<IsIdentifierStart>() >> *byte_if<IsIdentifierPart>()];
 }
 
 grammar_quoted_text::grammar_quoted_text() : grammar_quoted_text::base_type(start) {
-  start = qi::lit('"') >> *byte_if<IsNotQuote>() >> qi::lit('"');
+  start = qi::lit('"') >> qi::raw[*byte_if<IsNotQuote>()] >> qi::lit('"');
 }
 
 }  // namespace tgx

@@ -57,7 +57,6 @@ struct grammar_skipper : qi::grammar<TextIterator> {
   grammar_skipper();
 
   qi::rule<TextIterator> line_end;
-  qi::rule<TextIterator> line_comment;
   qi::rule<TextIterator> start;
 };
 

@@ -1,5 +1,7 @@
 #include "tgx/grammar_target_description.h"
 
+#include <utility>
+
 #include <boost/phoenix/bind/bind_function.hpp>
 #include <boost/phoenix/core.hpp>
 #include <boost/phoenix/operator.hpp>
@@ -11,6 +13,9 @@ namespace tgx {
 
 namespace {
 
+// The stores take over the attribute a section was read into: it is the
+// action's own, dropped once the action has run.
+
 // ---- Register block items: each replaces what an earlier one set ------------
 
 void SetName(SfRegisterInfo& r, const std::string& name) { r.name = name; }
@@ -20,17 +25,17 @@ void SetDescription(Register& r, const DescriptionTexts& texts) {
   r.description2 = texts.second;
 }
 template <typename Register>
-void SetAddresses(Register& r, const std::vector<uint32_t>& addresses) {
-  r.addresses = addresses;
+void SetAddresses(Register& r, std::vector<uint32_t>& addresses) {
+  r.addresses = std::move(addresses);
 }
-void SetBitNames(SfRegisterInfo& r, const std::vector<NameList>& names) { r.bitNames = names; }
+void SetBitNames(SfRegisterInfo& r, std::vector<NameList>& names) { r.bitNames = std::move(names); }
 void SetSize(GpRegisterInfo& r, uint32_t size) { r.size.Set(size); }
 
 // ---- Top-level stores ----------------------------------------------------------
 
 void StoreFormatVersion(TargetDescription* d, const std::string& text) { d->formatVersion = text; }
-void StoreTargetConfig(TargetDescription* d, const TargetConfig& c) {
-  d->configRegisters.push_back(c);
+void StoreTargetConfig(TargetDescription* d, TargetConfig& c) {
+  d->configRegisters.push_back(std::move(c));
 }
 void StoreCore(TargetDescription* d, const std::string& type) { d->coreType = type; }
 void StoreProgramMemory(TargetDescription* d, const AddressRange& range) {
@@ -40,19 +45,19 @@ void StoreProgramMemory(TargetDescription* d, const AddressRange& range) {
 void StoreAccessBank(TargetDescription* d, uint32_t split) { d->accessBankSplit.Set(split); }
 void StoreStackDepth(TargetDescription* d, uint32_t depth) { d->stackDepth.Set(depth); }
 void StoreEepromSize(TargetDescription* d, uint32_t size) { d->eepromSize.Set(size); }
-void StorePort(TargetDescription* d, const Port& p) { d->ports.push_back(p); }
+void StorePort(TargetDescription* d, Port& p) { d->ports.push_back(std::move(p)); }
 void StoreGpio(TargetDescription* d, const Port& p) { d->gpio = p; }
 void StoreInstructionSet(TargetDescription* d, uint32_t set) { d->instructionSet = set; }
 void StorePeripheral(TargetDescription* d, const std::string& name) {
   d->peripherals.push_back(name);
 }
-void StoreSfRegister(TargetDescription* d, const SfRegisterInfo& r) {
-  d->sfRegisters.push_back(r);
+void StoreSfRegister(TargetDescription* d, SfRegisterInfo& r) {
+  d->sfRegisters.push_back(std::move(r));
 }
-void StoreGpRegister(TargetDescription* d, const GpRegisterInfo& r) {
-  d->gpRegisters.push_back(r);
+void StoreGpRegister(TargetDescription* d, GpRegisterInfo& r) {
+  d->gpRegisters.push_back(std::move(r));
 }
-void StoreGroup(TargetDescription* d, const PinGroup& g) { d->groups.push_back(g); }
+void StoreGroup(TargetDescription* d, PinGroup& g) { d->groups.push_back(std::move(g)); }
 
 }  // namespace
 
