@@ -253,9 +253,9 @@ void CObjReader::ThrowExpected(ImageReader& in, const std::string& text) {
   throw CBadObjException(text);
 }
 
-void CObjReader::ExpectTag(ImageReader& in, uint8_t tag, const std::string& what) {
+void CObjReader::ExpectTag(ImageReader& in, uint8_t tag, const char* what) {
   if (in.U8() == tag && !in.overrun()) return;
-  ThrowExpected(in, "Expected " + what + ", code:" + HexText(tag, 2, true));
+  ThrowExpected(in, std::string("Expected ") + what + ", code:" + HexText(tag, 2, true));
 }
 
 int CObjReader::ReadObjectSections(ImageReader& in, const CFilePath& path, bool is_library, uint16_t) {

@@ -75,7 +75,9 @@ class CObjReader {
   void ReadFunction(container::ImageReader& in, CObjFunction& function, bool is_library, uint16_t format_version);
 
   // Checks the next tag; throws the "Expected <what>, code:0xNN" error.
-  void ExpectTag(container::ImageReader& in, uint8_t tag, const std::string& what);
+  // The text is only made into a message on a mismatch: a tag is checked for
+  // every record.
+  void ExpectTag(container::ImageReader& in, uint8_t tag, const char* what);
   [[noreturn]] void ThrowExpected(container::ImageReader& in, const std::string& text);
   // The bytes after a bad tag, on standard error.
   void DumpNextBytes(const container::ImageReader& in);
