@@ -70,8 +70,6 @@ BlowfishCipher& BlowfishCipher::BlowfishSetKey(const uint8_t* key, size_t key_le
   return *this;
 }
 
-uint32_t BlowfishCipher::F(uint32_t x) const { return Round(s_, x); }
-
 void BlowfishCipher::BlowfishEncryptBlock(uint32_t* left, uint32_t* right) const {
   EncryptBlock(left, right);
 }

@@ -68,7 +68,6 @@ class BlowfishCipher {
   }
 
  private:
-  uint32_t F(uint32_t x) const;
   // The round function and the block steps, inline for the buffer loops and
   // the key schedule of this file.
   static uint32_t Round(const uint32_t (&s)[4][256], uint32_t x) {

@@ -60,16 +60,17 @@ void CRegisterFile::ClearRamBlocks() { ram_blocks_.clear(); }
 void CRegisterFile::BuildRamBlocks() {
   ClearRamBlocks();
   BlockBuilder builder(ram_blocks_);
+  const auto is_free = [](const CRegister* reg) { return reg && reg->used_mask == 0; };
   auto free_at = [&](uint32_t address) -> CRegister* {
     CRegister* reg = FindGpRegister(address);
-    return reg && reg->used_mask == 0 ? reg : nullptr;
+    return is_free(reg) ? reg : nullptr;
   };
   if (Core() == kPic18) {
     for (bool access : {true, false}) {
       builder.StartPass();
       // The registers of the addresses 0 to 4095 in address order.
       for (auto it = gp_map_.begin(); it != gp_map_.end() && it->first < 4096; ++it)
-        if (it->second->used_mask == 0 && IsUnbanked(it->first) == access) builder.Add(it->second, it->first);
+        if (is_free(it->second) && IsUnbanked(it->first) == access) builder.Add(it->second, it->first);
     }
     MarkUsed(0, 1);
   } else {

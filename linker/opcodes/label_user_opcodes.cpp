@@ -32,9 +32,7 @@ LABEL_USER::LABEL_USER(const PosOperand& pos, int kind, const std::string& targe
 
 LABEL_USER::LABEL_USER(const LABEL_USER& other, CopyTag tag)
     : COPCODE(other, tag), label_id(other.label_id.Snapshot()), label_name_(other.label_name_),
-      label_number_(other.label_number_), absolute_target_(other.absolute_target_) {
-  label_user_ = other.label_user_;
-}
+      label_number_(other.label_number_), absolute_target_(other.absolute_target_) {}
 
 void LABEL_USER::ResetBindings() {
   label_id.Reset();

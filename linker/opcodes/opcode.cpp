@@ -18,7 +18,7 @@ COPCODE::COPCODE(const COPCODE& other, CopyTag)
     : reg(other.reg.Snapshot()), offset(other.offset.Snapshot()), bit(other.bit.Snapshot()),
       destination(other.destination.Snapshot()), literal(other.literal.Snapshot()),
       literal_kind(other.literal_kind.Snapshot()), position(other.position.Snapshot()),
-      kind_(other.kind_), size_(other.size_) {
+      label_user_(other.label_user_), kind_(other.kind_), size_(other.size_) {
   if (other.buffer_) AllocateCodeBuffer(other.buffer_size_);
 }
 
