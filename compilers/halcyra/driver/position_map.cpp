@@ -37,7 +37,7 @@ SourcePosition PosMap::find_position(uint32_t pp_line) {
 
 SourcePosition PosMap::find_position_locked(uint32_t pp_line) {
   SLastAnswer& last = last_answer;
-  std::lock_guard<std::mutex> hold(lock_);
+  std::lock_guard<SpinLock> hold(lock_);
   if (pp_line != cached_key_) {
     cached_key_ = pp_line;
     // Lines are all numbered before the first question: one past them
@@ -57,19 +57,19 @@ SourcePosition PosMap::find_position_locked(uint32_t pp_line) {
 
 void PosMap::set_file(const std::string& name) {
   if (name.empty()) return;
-  std::lock_guard<std::mutex> hold(lock_);
+  std::lock_guard<SpinLock> hold(lock_);
   current_file_ = &*file_names_.insert(name).first;
 }
 
 void PosMap::set_line(uint32_t pp_line, uint32_t source_line) {
-  std::lock_guard<std::mutex> hold(lock_);
+  std::lock_guard<SpinLock> hold(lock_);
   current_line_ = source_line;
   slot(pp_line) = Entry{SourcePosition{source_line, current_file_}, true};
   version_.fetch_add(1, std::memory_order_release);
 }
 
 void PosMap::count_line(uint32_t pp_line) {
-  std::lock_guard<std::mutex> hold(lock_);
+  std::lock_guard<SpinLock> hold(lock_);
   Entry& entry = slot(pp_line);
   if (entry.present) return;
   entry = Entry{SourcePosition{++current_line_, current_file_}, true};
@@ -84,7 +84,7 @@ PosMap::Entry& PosMap::slot(uint32_t pp_line) {
 }
 
 std::vector<std::string> PosMap::file_names() {
-  std::lock_guard<std::mutex> hold(lock_);
+  std::lock_guard<SpinLock> hold(lock_);
   return std::vector<std::string>(file_names_.begin(), file_names_.end());
 }
 

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "symbols/symbol_locks.h"
+
 namespace tarvix {
 namespace halcyra {
 
@@ -50,8 +52,9 @@ class PosMap {
   __attribute__((noinline)) SourcePosition find_position_locked(uint32_t pp_line);
 
   // Taken by every change and by a question the thread's last answer
-  // does not settle.
-  std::mutex lock_;
+  // does not settle; held for a few stores (the indexer takes it for every
+  // line it numbers), so a spin lock.
+  SpinLock lock_;
   const uint64_t serial_;  // tells this map from an earlier one at its address
   // Counts the changes of the entries: a thread's last answer stands
   // while it is unchanged.

@@ -4,6 +4,10 @@
 #include <cstring>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <boost/phoenix.hpp>
 
 #include "driver/position_map.h"
@@ -83,6 +87,25 @@ void skip_within_line(iterator& at, const char* to) {
   at.after_cr = false;
 }
 
+// The first byte from `from` that is one of the three, or `last`. The
+// header's lines are read sixteen bytes at a time where the processor
+// can compare them at once.
+const char* find_first_of3(const char* from, const char* last, char a, char b, char c) {
+#if defined(__SSE2__)
+  const __m128i want_a = _mm_set1_epi8(a), want_b = _mm_set1_epi8(b), want_c = _mm_set1_epi8(c);
+  while (last - from >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const __m128i hits = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, want_a), _mm_cmpeq_epi8(bytes, want_b)),
+        _mm_cmpeq_epi8(bytes, want_c));
+    if (const int mask = _mm_movemask_epi8(hits)) return from + __builtin_ctz(mask);
+    from += 16;
+  }
+#endif
+  while (from != last && *from != a && *from != b && *from != c) ++from;
+  return from;
+}
+
 void count_line_at(const iterator& at) {
   if (at.map) at.map->count_line(at.line);
 }
@@ -135,9 +158,13 @@ bool read_line_marker(iterator& at, const char* last) {
 
 bool read_line_text(iterator& at, const char* last) {
   const char* end = at.position;
-  while (end != last && !is_line_end(*end) &&
-         !(*end == '/' && last - end >= 2 && (end[1] == '/' || end[1] == '*')))
+  for (;;) {
+    end = find_first_of3(end, last, '\n', '\r', '/');
+    // A '/' that begins no comment is text.
+    if (end == last || *end != '/' || (last - end >= 2 && (end[1] == '/' || end[1] == '*')))
+      break;
     ++end;
+  }
   if (end != at.position) {
     skip_within_line(at, end);
     return true;
@@ -150,8 +177,7 @@ bool read_line_text(iterator& at, const char* last) {
 
 bool read_line_comment(iterator& at, const char* last) {
   if (!starts(at, last, '/', '/')) return false;
-  const char* end = at.position + 2;
-  while (end != last && !is_line_end(*end)) ++end;
+  const char* end = find_first_of3(at.position + 2, last, '\n', '\r', '\n');
   at.position = end;
   at.after_cr = false;
   return true;

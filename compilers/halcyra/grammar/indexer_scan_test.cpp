@@ -102,17 +102,31 @@ TEST(HalcyraIndexerScan, EdgeCasesMatchTheRules) {
   for (const std::string& text : cases) EXPECT_EQ(ByHand(text), ByRules(text)) << text;
 }
 
-TEST(HalcyraIndexerScan, RandomTextsMatchTheRules) {
-  const std::vector<std::string> pieces = {"#", "line", " ", "\t", "\n", "\r", "\r\n", "\"",
-                                           "/", "*", "/*", "*/", "//", "1", "42", "x", "a.h",
-                                           "\v", "99999999999"};
-  std::mt19937 random(12345);
-  for (int round = 0; round < 4000; ++round) {
+// Texts of 1 to most_pieces pieces drawn from the list, rounds of them.
+void ExpectRandomTextsMatch(const std::vector<std::string>& pieces, uint32_t seed, int rounds,
+                            int most_pieces) {
+  std::mt19937 random(seed);
+  for (int round = 0; round < rounds; ++round) {
     std::string text;
-    int count = 1 + static_cast<int>(random() % 24);
+    int count = 1 + static_cast<int>(random() % most_pieces);
     for (int i = 0; i < count; ++i) text += pieces[random() % pieces.size()];
     ASSERT_EQ(ByHand(text), ByRules(text)) << text;
   }
+}
+
+TEST(HalcyraIndexerScan, RandomTextsMatchTheRules) {
+  ExpectRandomTextsMatch({"#", "line", " ", "\t", "\n", "\r", "\r\n", "\"", "/", "*", "/*", "*/",
+                          "//", "1", "42", "x", "a.h", "\v", "99999999999"},
+                         12345, 4000, 24);
+}
+
+// Lines longer than the scan's sixteen-byte steps, with their line ends,
+// slashes and comment openings at every place in a step and at the text's
+// last bytes.
+TEST(HalcyraIndexerScan, LongLinesMatchTheRules) {
+  ExpectRandomTextsMatch({"abcdefghijklmnopq", "x", " ", "\t", "/", "//", "/*", "*/", "\n", "\r",
+                          "\r\n", "# 7 \"l.h\"\n", "*", "0123456789abcdefghijklmnopqrstuvwxyz"},
+                         2718, 2000, 60);
 }
 
 TEST(HalcyraIndexerScan, TheSystemHeaderMatchesTheRules) {

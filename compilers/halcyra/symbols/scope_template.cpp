@@ -93,15 +93,9 @@ bool names_bare_parameter(const TemplateParams& params, const template_arg& patt
 // A full specialisation fits only with every argument equal: one of its
 // own arguments that differs, or more of them than given, refuses it
 // before anything else of it is read. A new specialisation is compared so
-// with every earlier one of its name, so the arguments are taken one at a
-// time, not copied as a list.
+// with every earlier one of its name, so the test reads the template once.
 bool refused_by_own_arguments(const ITemplate& templ, const TemplateArgs& given) {
-  if (templ.param_count() != 0) return false;
-  const uint32_t count = templ.argument_count();
-  if (count > given.size()) return true;
-  for (uint32_t i = 0; i < count; ++i)
-    if (!template_args_equal(templ.get_argument(i), given[i])) return true;
-  return false;
+  return templ.own_arguments_refuse(given);
 }
 
 // Asked of a candidate refused_by_own_arguments let through.

@@ -4,6 +4,8 @@
 #include <shared_mutex>
 #include <utility>
 
+#include <boost/container/small_vector.hpp>
+
 #include "driver/print_manager.h"
 #include "ir/operands/operand.h"
 #include "symbols/function.h"
@@ -250,6 +252,20 @@ bool ITemplate::has_arguments() const {
 uint32_t ITemplate::argument_count() const {
   Read read(TemplateObjectLock());
   return static_cast<uint32_t>(arguments_.size());
+}
+
+bool ITemplate::own_arguments_refuse(const TemplateArgs& given) const {
+  boost::container::small_vector<template_arg, 4> own;
+  {
+    Read read(TemplateObjectLock());
+    if (!params_.empty()) return false;
+    if (arguments_.size() > given.size()) return true;
+    own.assign(arguments_.begin(), arguments_.end());
+  }
+  // Compared outside the lock: an equality test may read templates too.
+  for (size_t i = 0; i < own.size(); ++i)
+    if (!template_args_equal(own[i], given[i])) return true;
+  return false;
 }
 
 void ITemplate::set_base(const std::shared_ptr<ITemplate>& base) {

@@ -114,6 +114,10 @@ class ITemplate : public CObject, public std::enable_shared_from_this<ITemplate>
   template_arg get_argument(size_t at) const;
   bool has_arguments() const;
   uint32_t argument_count() const;
+  // A specialisation with no parameters left whose own arguments are not
+  // the first of `given`: more of them than given, or one unequal. Its
+  // fields are read in one lock, not one per argument.
+  bool own_arguments_refuse(const TemplateArgs& given) const;
   void set_base(const std::shared_ptr<ITemplate>& base);
   std::shared_ptr<ITemplate> get_base() const;
 
