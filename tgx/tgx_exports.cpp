@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
 #include "tgx/device_map.h"
 #include "tgx/error_text.h"
-#include "tgx/input_file.h"
 #include "tgx/source_position.h"
 #include "tgx/tgx_buffer.h"
 #include "tgx/tgx_parser.h"
@@ -35,7 +35,7 @@ bool ParseFileExport(const char* path, void** result, char* error_text, ParseTex
   }
   try {
     std::string text;
-    if (!ReadInputText(path, &text)) {
+    if (!tarvix::platform::ReadTextFile(path, &text)) {
       SetErrorText(error_text, CouldNotOpenText(path));
       return false;
     }
@@ -87,7 +87,7 @@ TGX_EXPORT bool tgxTgxFromName(int32_t /*reserved*/, const char* map_path,
   const std::string name = device_name ? device_name : "";
   try {
     std::string text;
-    if (!ReadInputText(map_path, &text)) {
+    if (!tarvix::platform::ReadTextFile(map_path, &text)) {
       SetErrorText(error_text, MapOpenErrorText(map_path));
       return false;
     }

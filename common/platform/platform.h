@@ -102,6 +102,10 @@ std::string FullPath(const std::string& path);
 std::string NormaliseSeparators(const std::string& path);
 
 bool ReadWholeFile(const std::string& path, std::string* contents);
+// The whole file as a text-mode read gives it: each CR LF pair arrives as
+// a single LF (a lone CR stays), so a file saved with CR LF line ends reads
+// exactly like one saved with LF. False when it cannot be opened or read.
+bool ReadTextFile(const std::string& path, std::string* text);
 
 // Creates a file that does not exist yet, named stem + extension or
 // stem~N + extension, and returns its name (empty when none could be made).

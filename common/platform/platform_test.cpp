@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <fstream>
 
 using namespace tarvix::platform;
@@ -168,4 +169,36 @@ TEST(Files, ReservedNamesAreNeverHandedOutTwice) {
   EXPECT_EQ(ReserveFreeFileName(stem, ".pp"), stem + "~2.pp");
   EXPECT_TRUE(FileExists(stem + "~1.pp"));
   EXPECT_EQ(ReserveFreeFileName(TempDir() + "/no/such/folder/x", ".pp"), "");
+}
+
+TEST(Files, TextReadDropsOnlyACarriageReturnBeforeALineFeed) {
+  struct Case {
+    std::string bytes;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"plain\ntext", "plain\ntext"},
+      {"a\r\nb\r\n", "a\nb\n"},
+      {"a\rb", "a\rb"},
+      {"\r", "\r"},
+      {"end\r", "end\r"},
+      {"\r\r\n", "\r\n"},
+      {"\n\r", "\n\r"},
+      {"\r\n\r\n\r", "\n\n\r"},
+      {std::string("nul\0\r\nx", 7), std::string("nul\0\nx", 6)},
+  };
+  const std::string path = TempDir() + "/text_file.txt";
+  for (const Case& c : cases) {
+    {
+      std::ofstream out(path, std::ios::binary | std::ios::trunc);
+      out << c.bytes;
+    }
+    std::string text = "stale";
+    ASSERT_TRUE(ReadTextFile(path, &text));
+    EXPECT_EQ(text, c.text) << c.bytes;
+  }
+  std::remove(path.c_str());
+  std::string text;
+  EXPECT_FALSE(ReadTextFile(path, &text));
 }

@@ -141,19 +141,9 @@ void preprocess_job(In* job) {
 
 bool index_input_file(const In& job, PosMap* map, my_position_iterator* range_begin,
                       std::string* text) {
-  if (!platform::ReadWholeFile(platform::NormaliseSeparators(job.path_to_compile), text)) {
+  if (!platform::ReadTextFile(platform::NormaliseSeparators(job.path_to_compile), text)) {
     report_error("", "could not open input file ", job.input_path.c_str());
     return false;
-  }
-  // Text mode: line ends become single line feeds. The text before the
-  // first carriage return stays where it is, and most texts have none.
-  const size_t first_return = text->find('\r');
-  if (first_return != std::string::npos) {
-    size_t kept = first_return;
-    for (size_t i = first_return; i < text->size(); ++i)
-      if (!((*text)[i] == '\r' && i + 1 < text->size() && (*text)[i + 1] == '\n'))
-        (*text)[kept++] = (*text)[i];
-    text->resize(kept);
   }
   my_position_iterator begin;
   begin.position = text->data();

@@ -23,17 +23,6 @@ bool g_config_attempted = false;
 bool g_config_loaded = false;
 tgx_config_table g_tgx_config;
 
-// The files are read as text: a CR LF pair arrives as one line feed.
-bool ReadText(const std::string& path, std::string* text) {
-  if (!platform::ReadWholeFile(path, text)) return false;
-  size_t kept = 0;
-  for (size_t i = 0; i < text->size(); ++i)
-    if (!((*text)[i] == '\r' && i + 1 < text->size() && (*text)[i + 1] == '\n'))
-      (*text)[kept++] = (*text)[i];
-  text->resize(kept);
-  return true;
-}
-
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -69,7 +58,7 @@ bool find_target_tgx(std::string* tgx_file_name, std::string* error_text) {
     g_map_attempted = true;
     std::string path = module_folder() + "config/map.txt";
     std::string text;
-    if (!ReadText(path, &text)) {
+    if (!platform::ReadTextFile(path, &text)) {
       *error_text = "could not open TGX map file '" + path + "'";
       return false;
     }
@@ -109,7 +98,7 @@ const tgx_config_table* load_tgx(const my_position_iterator& at) {
   if (g_config_attempted) return g_config_loaded ? &g_tgx_config : nullptr;
   g_config_attempted = true;
   std::string text;
-  if (!ReadText(path, &text)) {
+  if (!platform::ReadTextFile(path, &text)) {
     report_error_at(at, "could not open TGX file '", path.c_str(), "'");
     return nullptr;
   }
