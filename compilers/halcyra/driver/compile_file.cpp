@@ -84,12 +84,22 @@ class abandon_on_stop {
 // only changes the page size of what lies there.
 void offer_huge_pages_to_thread_heap() {
   constexpr uintptr_t kHeapReservation = uintptr_t(64) * 1024 * 1024;
+  constexpr size_t kHugePage = size_t(2) * 1024 * 1024;
   static_assert(sizeof(void*) == 8, "the 64 MB heap reservation is that of 64-bit processes");
   void* block = std::malloc(64);
   if (!block) return;
   const uintptr_t heap = reinterpret_cast<uintptr_t>(block) & ~(kHeapReservation - 1);
   std::free(block);
   madvise(reinterpret_cast<void*>(heap), kHeapReservation, MADV_HUGEPAGE);
+  // The reservation's first two megabytes had pages taken in before the
+  // advice (the arena's own records, the blocks made so far), and a range
+  // with small pages in it is never given a huge one at a fault: it is
+  // made one huge page now, where the kernel can (the file's text and its
+  // line table go there next). Elsewhere the call does nothing.
+#ifndef MADV_COLLAPSE
+#define MADV_COLLAPSE 25
+#endif
+  madvise(reinterpret_cast<void*>(heap), kHugePage, MADV_COLLAPSE);
 }
 
 }  // namespace
