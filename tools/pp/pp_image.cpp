@@ -1,6 +1,7 @@
 #include "pp_image.h"
 
 #include <dirent.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <functional>
 #include <set>
@@ -151,15 +153,22 @@ const char kBuiltIn[] = "# 0 \"<built-in>\"";
 const char kCommandLine[] = "# 0 \"<command-line>\"";
 const char kBackFromCommandLine[] = "# 0 \"<command-line>\" 2";
 
-// An image as read from its file.
+// An image as read from its file, or as made from a full run.
 struct Image {
+  Image() = default;
+  Image(const Image&) = delete;
+  Image& operator=(const Image&) = delete;
+  ~Image() {
+    if (fd >= 0) close(fd);
+  }
   std::vector<std::pair<std::string, std::string>> files;    // path, size:digest
   // Paths whose state decides what the headers find: where a header would
   // be found ahead of the one read (absent, or the file that was there).
   std::vector<std::pair<std::string, std::string>> seen;  // path, stamp
   std::string macros;
-  // The text is a part of `data` (a whole image file as read, kept rather
-  // than copied; the text alone for one being made).
+  // A read image leaves its text in the file, open as `fd`, at
+  // `text_begin`; a made one has it in `data`.
+  int fd = -1;
   std::string data;
   size_t text_begin = 0;
   size_t text_size = 0;
@@ -211,33 +220,53 @@ bool SplitEntry(const std::string& line, const std::string& word, std::string* v
   return true;
 }
 
-// Reads "WORD SIZE\n" and the SIZE bytes after it.
-bool ReadBlob(const std::string& data, size_t* at, const std::string& word, size_t* begin,
-              size_t* size) {
-  size_t end = data.find('\n', *at);
-  if (end == std::string::npos) return false;
-  std::string line = data.substr(*at, end - *at);
+// The SIZE of a line "WORD SIZE".
+bool BlobLength(const std::string& line, const std::string& word, uint64_t* size) {
   if (!StartsWith(line, word + " ")) return false;
   char* stop = nullptr;
+  errno = 0;
   unsigned long long length = strtoull(line.c_str() + word.size() + 1, &stop, 10);
-  if (!stop || *stop != '\0' || end + 1 + length > data.size()) return false;
-  *begin = end + 1;
+  if (!stop || *stop != '\0' || errno != 0 || !isdigit(static_cast<unsigned char>(line[word.size() + 1])))
+    return false;
   *size = length;
-  *at = end + 1 + length;
   return true;
 }
 
+// Reads an image's entries and macros. Its text, the rest of the file, is
+// not read: the image keeps the file open for it.
 bool ReadImage(const std::string& path, const std::string& key, Image* image) {
-  std::string& data = image->data;
-  if (!platform::ReadWholeFile(path, &data)) return false;
-  if (data.compare(0, key.size(), key) != 0 || data.size() <= key.size() ||
-      data[key.size()] != '\n')
+  image->fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (image->fd < 0) return false;
+  struct stat st;
+  if (fstat(image->fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  std::string data;  // the file's bytes read so far
+  // Reads on until `data` holds `size` bytes; false at the file's end.
+  auto have = [&](uint64_t size) {
+    char buffer[16384];
+    while (data.size() < size) {
+      ssize_t n = read(image->fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      data.append(buffer, static_cast<size_t>(n));
+    }
+    return true;
+  };
+  // The line from `at`, without its line end; `*next` the place after it.
+  auto line_at = [&](size_t at, std::string* line, size_t* next) {
+    size_t end;
+    while ((end = data.find('\n', at)) == std::string::npos)
+      if (!have(data.size() + 1)) return false;
+    *line = data.substr(at, end - at);
+    *next = end + 1;
+    return true;
+  };
+  if (!have(key.size() + 1) || data.compare(0, key.size(), key) != 0 || data[key.size()] != '\n')
     return false;
+  std::string line;
   size_t at = key.size() + 1;
-  while (at < data.size()) {
-    size_t end = data.find('\n', at);
-    if (end == std::string::npos) return false;
-    std::string line = data.substr(at, end - at);
+  while (true) {
+    size_t next;
+    if (!line_at(at, &line, &next)) return false;
     std::string value, name;
     if (SplitEntry(line, "file", &value, &name)) {
       image->files.emplace_back(name, value);
@@ -246,13 +275,19 @@ bool ReadImage(const std::string& path, const std::string& key, Image* image) {
     } else {
       break;
     }
-    at = end + 1;
+    at = next;
   }
-  size_t macros_begin = 0, macros_size = 0;
-  if (!ReadBlob(data, &at, "macros", &macros_begin, &macros_size) ||
-      !ReadBlob(data, &at, "text", &image->text_begin, &image->text_size) || at != data.size())
+  uint64_t macros_size = 0, text_size = 0;
+  if (!line_at(at, &line, &at) || !BlobLength(line, "macros", &macros_size) ||
+      macros_size > static_cast<uint64_t>(st.st_size) || !have(at + macros_size))
     return false;
-  image->macros = data.substr(macros_begin, macros_size);
+  image->macros = data.substr(at, macros_size);
+  at += macros_size;
+  if (!line_at(at, &line, &at) || !BlobLength(line, "text", &text_size) ||
+      static_cast<uint64_t>(st.st_size) < at || static_cast<uint64_t>(st.st_size) - at != text_size)
+    return false;
+  image->text_begin = at;
+  image->text_size = text_size;
   return true;
 }
 
@@ -332,7 +367,9 @@ bool RunQuietly(const std::vector<std::string>& argv, TempFiles* temps) {
 }
 
 // The short run: the source alone, starting from the image's macros.
-bool Replay(const PreprocessorRun& run, const Image& image, std::string* pp_text) {
+// The parts of a replayed run's output around the image's text: the
+// source's opening markers (`head`) and the rest of the run (`own`).
+bool Replay(const PreprocessorRun& run, const Image& image, std::string* head, std::string* own) {
   std::string source_text;
   if (!platform::ReadWholeFile(run.source, &source_text)) return false;
   // A source that names a header of the image would find it unread.
@@ -364,11 +401,8 @@ bool Replay(const PreprocessorRun& run, const Image& image, std::string* pp_text
   // The image's text has its markers rewritten already; the rewriting
   // goes line by line, so the parts join as the whole would.
   const size_t visit = first[0].size() + first[1].size() + first[2].size() + 3;
-  const std::string own = RewriteLineMarkers(text.substr(visit + first[3].size() + 1));
-  *pp_text = RewriteLineMarkers(text.substr(0, visit));
-  pp_text->reserve(pp_text->size() + image.text_size + own.size());
-  *pp_text += image.text();
-  *pp_text += own;
+  *own = RewriteLineMarkers(text.substr(visit + first[3].size() + 1));
+  *head = RewriteLineMarkers(text.substr(0, visit));
   return true;
 }
 
@@ -489,14 +523,39 @@ std::string ImageFolder() {
   return MakeFolders(folder) && access(folder.c_str(), W_OK) == 0 ? folder : std::string();
 }
 
+ReplayedText::~ReplayedText() {
+  if (image_fd >= 0) close(image_fd);
+}
+
+bool ReplayedText::Write(const std::function<bool(const char*, size_t)>& put) const {
+  if (!put(head.data(), head.size())) return false;
+  std::vector<char> buffer(size_t(1) << 16);
+  uint64_t done = 0;
+  while (done < image_size) {
+    const size_t want = static_cast<size_t>(std::min<uint64_t>(buffer.size(), image_size - done));
+    ssize_t n = pread(image_fd, buffer.data(), want, static_cast<off_t>(image_offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    if (!put(buffer.data(), static_cast<size_t>(n))) return false;
+    done += static_cast<uint64_t>(n);
+  }
+  return put(own.data(), own.size());
+}
+
 bool ReplayLeadingImage(const std::string& folder, const PreprocessorRun& run,
-                        std::string* pp_text) {
+                        ReplayedText* text) {
   const std::string key = ImageKey(run);
   if (key.empty()) return false;
   const std::string path = ImagePath(folder, key);
   Image image;
-  if (!ReadImage(path, key, &image) || !StillCurrent(image) || !Replay(run, image, pp_text))
+  if (!ReadImage(path, key, &image) || !StillCurrent(image) ||
+      !Replay(run, image, &text->head, &text->own))
     return false;
+  if (text->image_fd >= 0) close(text->image_fd);
+  text->image_fd = image.fd;
+  image.fd = -1;
+  text->image_offset = image.text_begin;
+  text->image_size = image.text_size;
   // The images used last are the ones kept.
   utimensat(AT_FDCWD, path.c_str(), nullptr, 0);
   return true;
@@ -590,8 +649,13 @@ void KeepLeadingImage(const std::string& folder, const PreprocessorRun& run,
   }
 
   // Kept only when the image gives this run's output exactly.
-  std::string replayed;
-  if (!Replay(run, image, &replayed) || replayed != pp_text) return;
+  std::string head, own;
+  if (!Replay(run, image, &head, &own)) return;
+  const std::string_view whole(pp_text), kept = image.text();
+  if (whole.size() != head.size() + kept.size() + own.size() ||
+      whole.substr(0, head.size()) != head || whole.substr(head.size(), kept.size()) != kept ||
+      whole.substr(head.size() + kept.size()) != own)
+    return;
   if (platform::WriteFileAtomically(ImagePath(folder, key), WriteImage(key, image)))
     KeepOnly(folder, kKeptImages);
 }

@@ -4,6 +4,8 @@
 // same headers reads only its own source.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,12 +40,34 @@ struct PreprocessorRun {
 // preprocessor's environment that the image would not see.
 std::string ImageFolder();
 
+// The output of a run replayed from an image: the source's opening
+// markers, the image's text and the rest of the run over the source. The
+// image's text, most of the output, stays in the image file, which is held
+// open, and is copied from there when the output is written.
+class ReplayedText {
+ public:
+  ReplayedText() = default;
+  ~ReplayedText();
+  ReplayedText(const ReplayedText&) = delete;
+  ReplayedText& operator=(const ReplayedText&) = delete;
+
+  // Hands the whole output to `put` in order, a piece at a time; false
+  // when the image file could not be read or `put` refused a piece.
+  bool Write(const std::function<bool(const char*, size_t)>& put) const;
+
+  std::string head;          // the source's opening markers
+  int image_fd = -1;         // the image file, its text at image_offset
+  uint64_t image_offset = 0;
+  uint64_t image_size = 0;
+  std::string own;           // the run over the source, after the markers
+};
+
 // The output of the whole run, its markers rewritten (RewriteLineMarkers),
 // made of the image's text and a run over the source alone. False when the
 // run must be done in full: no image, headers changed, the source names one
 // of them, or the short run said anything.
 bool ReplayLeadingImage(const std::string& folder, const PreprocessorRun& run,
-                        std::string* pp_text);
+                        ReplayedText* text);
 
 // After a full run that succeeded without a message (`pp_text` its
 // output, its markers rewritten): keeps the image of its leading files

@@ -251,8 +251,9 @@ int main(int argc, char** argv) {
           ? tarvix::pp::ImageFolder()
           : std::string();
   std::string text;
+  tarvix::pp::ReplayedText replayed_text;
   const bool replayed =
-      !image_folder.empty() && tarvix::pp::ReplayLeadingImage(image_folder, run, &text);
+      !image_folder.empty() && tarvix::pp::ReplayLeadingImage(image_folder, run, &replayed_text);
   if (!replayed) {
     tarvix::platform::ProcessOptions spawn;
     spawn.search_path = true;
@@ -300,12 +301,26 @@ int main(int argc, char** argv) {
     text = EachLine(text, Restore);
   }
 
+  // A replayed text is written in its parts: the image's text goes from
+  // the image file to the output without a copy of the whole in memory.
   if (options.output.empty()) {
-    fwrite(text.data(), 1, text.size(), stdout);
-    if (fflush(stdout) != 0) return 2;
-  } else if (!tarvix::platform::WriteFileAtomically(options.output, text)) {
-    fprintf(stderr, "pp: cannot write '%s'\n", options.output.c_str());
-    return 2;
+    auto put = [](const char* data, size_t size) { return fwrite(data, 1, size, stdout) == size; };
+    const bool written = replayed ? replayed_text.Write(put) : put(text.data(), text.size());
+    if (fflush(stdout) != 0 || !written) return 2;
+  } else {
+    bool written;
+    if (replayed) {
+      tarvix::platform::AtomicFile file(options.output);
+      written = file.Open() &&
+                replayed_text.Write([&file](const char* data, size_t size) { return file.Write(data, size); }) &&
+                file.Commit();
+    } else {
+      written = tarvix::platform::WriteFileAtomically(options.output, text);
+    }
+    if (!written) {
+      fprintf(stderr, "pp: cannot write '%s'\n", options.output.c_str());
+      return 2;
+    }
   }
 
   if (options.dependencies) {

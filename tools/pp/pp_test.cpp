@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -31,12 +32,13 @@ std::string Read(const std::string& path) {
 }
 
 platform::ProcessResult RunPp(const std::vector<std::string>& args, const std::string& cwd,
-                              const std::string& errors_to) {
+                              const std::string& errors_to, const std::string& output_to = "") {
   std::vector<std::string> argv = {std::string(TARVIX_BIN_DIR) + "/pp"};
   argv.insert(argv.end(), args.begin(), args.end());
   platform::ProcessOptions options;
   options.working_folder = cwd;
   options.stderr_path = errors_to;
+  options.stdout_path = output_to;
   return platform::RunProgram(argv, 30000, options);
 }
 
@@ -186,17 +188,20 @@ struct PpRun {
   std::string said;
 };
 
+// Without "-o" among `args` the text is what pp writes to its output.
 PpRun RunWithImages(const std::vector<std::string>& args, const std::string& dir,
                     const std::string& cache) {
   const char* home = getenv("HOME");
   const std::string saved_home = home ? home : "";
   setenv("XDG_CACHE_HOME", cache.c_str(), 1);
   if (cache.empty()) setenv("HOME", "", 1);
-  platform::DeleteFile(dir + "/main.pp");
-  platform::ProcessResult r = RunPp(args, dir, dir + "/err.txt");
+  const bool to_file = std::find(args.begin(), args.end(), "-o") != args.end();
+  const std::string text_file = dir + (to_file ? "/main.pp" : "/stdout.txt");
+  platform::DeleteFile(text_file);
+  platform::ProcessResult r = RunPp(args, dir, dir + "/err.txt", to_file ? "" : text_file);
   unsetenv("XDG_CACHE_HOME");
   setenv("HOME", saved_home.c_str(), 1);
-  return {r.exit_code, platform::FileExists(dir + "/main.pp") ? Read(dir + "/main.pp") : "(none)",
+  return {r.exit_code, platform::FileExists(text_file) ? Read(text_file) : "(none)",
           Read(dir + "/err.txt")};
 }
 
@@ -287,6 +292,41 @@ TEST(Pp, LeadingImageFollowsTheHeaders) {
   Put(dir + "/lead.h", "int here_instead;\n#define KEPT 10\n");
   PpRun here = RunWithImages(args, dir, cache);
   EXPECT_NE(here.text.find("int x = 10;"), std::string::npos) << here.text;
+}
+
+// An image whose file is not as it was written (its text cut short or
+// run on, its text's length unreadable) is passed over for a full run; a
+// sound one gives the same text to the standard output as to a file.
+TEST(Pp, DamagedImageIsPassedOver) {
+  std::string dir = Folder("image_damaged");
+  Put(dir + "/inc/lead.h", kLeadingHeader);
+  Put(dir + "/inc/more.h", "int more_declared;\n#define KEPT 7\n");
+  Put(dir + "/main.c", "int x = KEPT + LEAD_VALUE;\n");
+  const std::string cache = dir + "/cache";
+  const std::vector<std::string> args = {"lead.h", "main.c", "-i", "inc", "-o", "main.pp"};
+  const PpRun full = RunWithImages(args, dir, "");
+  ASSERT_EQ(full.exit_code, 0) << full.said;
+  ASSERT_EQ(RunWithImages(args, dir, cache).text, full.text);
+  const std::string image = ImageFile(cache);
+  const std::string data = Read(image);
+  const size_t text_line = data.rfind("\ntext ");
+  ASSERT_NE(text_line, std::string::npos);
+  const std::string damaged[] = {
+      data.substr(0, data.size() - 5),
+      data + "int extra;\n",
+      data.substr(0, text_line) + "\ntext x" + data.substr(data.find('\n', text_line + 1)),
+      data.substr(0, text_line),
+  };
+  for (const std::string& bytes : damaged) {
+    Put(image, bytes);
+    PpRun run = RunWithImages(args, dir, cache);
+    EXPECT_EQ(run.exit_code, 0) << run.said;
+    EXPECT_EQ(run.text, full.text);
+  }
+  std::vector<std::string> to_output(args.begin(), args.end() - 2);
+  PpRun printed = RunWithImages(to_output, dir, cache);
+  EXPECT_EQ(printed.exit_code, 0) << printed.said;
+  EXPECT_EQ(printed.text, full.text);
 }
 
 TEST(PpImage, MacroChangesDefineWhatIsNewAndDropWhatWent) {
