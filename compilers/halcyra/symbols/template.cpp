@@ -255,16 +255,25 @@ uint32_t ITemplate::argument_count() const {
 }
 
 bool ITemplate::own_arguments_refuse(const TemplateArgs& given) const {
-  boost::container::small_vector<template_arg, 4> own;
+  // Most specialisations a registration meets differ from it in the
+  // first argument: that one is copied and compared before the rest.
+  template_arg first;
   {
     Read read(TemplateObjectLock());
     if (!params_.empty()) return false;
     if (arguments_.size() > given.size()) return true;
-    own.assign(arguments_.begin(), arguments_.end());
+    if (arguments_.empty()) return false;
+    first = arguments_.front();
   }
   // Compared outside the lock: an equality test may read templates too.
+  if (!template_args_equal(first, given[0])) return true;
+  boost::container::small_vector<template_arg, 4> own;
+  {
+    Read read(TemplateObjectLock());
+    own.assign(arguments_.begin() + 1, arguments_.end());
+  }
   for (size_t i = 0; i < own.size(); ++i)
-    if (!template_args_equal(own[i], given[i])) return true;
+    if (!template_args_equal(own[i], given[i + 1])) return true;
   return false;
 }
 
