@@ -3,6 +3,11 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 
+// Older system headers lack it; a kernel without it refuses the call.
+#ifndef MADV_COLLAPSE
+#define MADV_COLLAPSE 25
+#endif
+
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -96,9 +101,6 @@ void offer_huge_pages_to_thread_heap() {
   // with small pages in it is never given a huge one at a fault: it is
   // made one huge page now, where the kernel can (the file's text and its
   // line table go there next). Elsewhere the call does nothing.
-#ifndef MADV_COLLAPSE
-#define MADV_COLLAPSE 25
-#endif
   madvise(reinterpret_cast<void*>(heap), kHugePage, MADV_COLLAPSE);
 }
 

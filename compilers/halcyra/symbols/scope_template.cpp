@@ -90,15 +90,10 @@ bool names_bare_parameter(const TemplateParams& params, const template_arg& patt
   return false;
 }
 
-// A full specialisation fits only with every argument equal: one of its
-// own arguments that differs, or more of them than given, refuses it
-// before anything else of it is read. A new specialisation is compared so
-// with every earlier one of its name, so the test reads the template once.
-bool refused_by_own_arguments(const ITemplate& templ, const TemplateArgs& given) {
-  return templ.own_arguments_refuse(given);
-}
-
-// Asked of a candidate refused_by_own_arguments let through.
+// Asked of a candidate its own arguments let through (a full
+// specialisation fits only with every argument equal: one of its own
+// arguments that differs, or more of them than given, refuses it before
+// anything else of it is read).
 bool specialisation_fits(const SCandidate& candidate, const TemplateArgs& given) {
   const TemplateParams params = candidate.templ->get_params();
   TemplateArgs complete;
@@ -353,7 +348,7 @@ ScopePtr ITemplateContainer::find_template(const my_position_iterator& position,
     if (!primaries.empty()) {
       for (const SCandidate& candidate : candidates) {
         if (!is_specialisation(candidate)) continue;
-        if (refused_by_own_arguments(*candidate.templ, explicit_args)) continue;
+        if (candidate.templ->own_arguments_refuse(explicit_args)) continue;
         TemplatePtr base = candidate.templ->get_base();
         // The primary itself first: its own base is equal without comparing.
         bool of_primary = false;

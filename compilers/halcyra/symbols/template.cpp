@@ -255,8 +255,6 @@ uint32_t ITemplate::argument_count() const {
 }
 
 bool ITemplate::own_arguments_refuse(const TemplateArgs& given) const {
-  // Most specialisations a registration meets differ from it in the
-  // first argument: that one is copied and compared before the rest.
   template_arg first;
   {
     Read read(TemplateObjectLock());
@@ -270,6 +268,7 @@ bool ITemplate::own_arguments_refuse(const TemplateArgs& given) const {
   boost::container::small_vector<template_arg, 4> own;
   {
     Read read(TemplateObjectLock());
+    if (arguments_.size() > given.size()) return true;
     own.assign(arguments_.begin() + 1, arguments_.end());
   }
   for (size_t i = 0; i < own.size(); ++i)

@@ -115,8 +115,9 @@ class ITemplate : public CObject, public std::enable_shared_from_this<ITemplate>
   bool has_arguments() const;
   uint32_t argument_count() const;
   // A specialisation with no parameters left whose own arguments are not
-  // the first of `given`: more of them than given, or one unequal. Its
-  // fields are read in one lock, not one per argument.
+  // the first of `given`: more of them than given, or one unequal. A new
+  // specialisation is asked so of every earlier one of its name: the first
+  // argument is compared before the others are copied.
   bool own_arguments_refuse(const TemplateArgs& given) const;
   void set_base(const std::shared_ptr<ITemplate>& base);
   std::shared_ptr<ITemplate> get_base() const;
