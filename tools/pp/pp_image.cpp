@@ -31,6 +31,20 @@ const int kWaitMs = 60000;
 const size_t kKeptImages = 32;
 const char kFormat[] = "tarvix pp image 1";
 const char kExtension[] = ".ppimage";
+const char kPlanFormat[] = "tarvix pp plan 1";
+const char kPlanExtension[] = ".ppplan";
+// Plans are kept per set of options, as images are.
+const size_t kKeptPlans = 32;
+// The names a plan is asked for with, and that its command line holds in
+// place of the run's macro file, source and output. Each stands in a
+// folder of its own and names itself again, so that whatever the driver
+// makes of one is told from the others and from the rest of the line.
+const char kPlanMark[] = "tarvix-pp-plan";
+const char kPlanMacros[] = "/tarvix-pp-plan-m.d/tarvix-pp-plan-m";
+const char kPlanSourceStem[] = "/tarvix-pp-plan-s.d/tarvix-pp-plan-s";
+const char kPlanOutput[] = "/tarvix-pp-plan-o.d/tarvix-pp-plan-o";
+const char kPlanOutputFolder[] = "/tarvix-pp-plan-o.d/";
+const char kPlanOutputName[] = "tarvix-pp-plan-o";
 
 // Headers whose text reads these differ from run to run or with the
 // source, or leave a state behind that no macro carries: no image of them.
@@ -366,10 +380,212 @@ bool RunQuietly(const std::vector<std::string>& argv, TempFiles* temps) {
          platform::ReadWholeFile(errors, &said) && said.empty();
 }
 
+void KeepOnly(const std::string& folder, const char* extension, size_t count);
+
+// The system preprocessor's driver, cpp, builds the command line of the
+// preprocessor proper (cc1) from its own and starts it. A replay, the one
+// run of most compiles, starts cc1 itself with the line the driver would
+// build: asked of the driver once (-###) with stand-in names for the run's
+// files, and kept beside the images for these options. That saves the
+// driver's process, a third of the replay's time.
+
+// The extension of a path's last part, with its dot ("" for none).
+std::string Extension(const std::string& path) {
+  const std::string name = BaseName(path);
+  const size_t dot = name.rfind('.');
+  return dot == std::string::npos ? std::string() : name.substr(dot);
+}
+
+std::string PlanKey(const PreprocessorRun& run, const std::string& program) {
+  std::string key = std::string(kPlanFormat) + "\n";
+  key += "cpp " + Stamp(program) + " " + program + "\n";
+  for (size_t i = 1; i < run.options.size(); ++i) key += "arg " + run.options[i] + "\n";
+  key += "ext " + Extension(run.source) + "\n";
+  return key;
+}
+
+// The words of a command line as the driver's -### prints them: a word
+// with more than letters, digits and "_/-." is quoted, with '"', '\' and
+// '$' escaped inside the quotes.
+bool SplitCommand(const std::string& line, std::vector<std::string>* words) {
+  size_t at = 0;
+  while (at < line.size()) {
+    if (line[at] == ' ') {
+      ++at;
+      continue;
+    }
+    std::string word;
+    if (line[at] == '"') {
+      for (++at;; ++at) {
+        if (at >= line.size()) return false;
+        if (line[at] == '"') break;
+        if (line[at] == '\\' && ++at >= line.size()) return false;
+        word += line[at];
+      }
+      if (++at < line.size() && line[at] != ' ') return false;
+    } else {
+      for (; at < line.size() && line[at] != ' '; ++at) {
+        if (line[at] == '"' || line[at] == '\\') return false;
+        word += line[at];
+      }
+    }
+    words->push_back(word);
+  }
+  return !words->empty();
+}
+
+// Whether a plan's words name the stand-ins only where the run's names can
+// take their place: the macro file, the source and the output each as a
+// whole word, once, and the output's folder and name inside other words
+// (the driver names its side outputs after them).
+bool PlanFits(const std::vector<std::string>& words, const std::string& source_mark) {
+  if (words.empty() || words[0].empty() || words[0][0] != '/') return false;
+  int macros = 0, sources = 0, outputs = 0;
+  for (size_t i = 1; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (word == kPlanMacros) {
+      ++macros;
+    } else if (word == source_mark) {
+      ++sources;
+    } else if (word == kPlanOutput) {
+      ++outputs;
+    } else {
+      std::string rest = word;
+      for (const char* part : {kPlanOutputFolder, kPlanOutputName})
+        for (size_t at; (at = rest.find(part)) != std::string::npos;)
+          rest.erase(at, strlen(part));
+      if (rest.find(kPlanMark) != std::string::npos) return false;
+    }
+    if (HasNewline(word)) return false;
+  }
+  return macros == 1 && sources == 1 && outputs == 1 && !HasNewline(words[0]);
+}
+
+// The driver's command line for a replay with the stand-in names, or
+// nothing when its answer is not one such line.
+std::vector<std::string> AskPlan(const PreprocessorRun& run, const std::string& source_mark,
+                                 TempFiles* temps) {
+  const std::string said = temps->Make("plan");
+  if (said.empty()) return {};
+  std::vector<std::string> argv = run.options;
+  argv.insert(argv.begin() + 1, "-###");
+  argv.insert(argv.end(), {"-imacros", kPlanMacros, source_mark, "-o", kPlanOutput});
+  platform::ProcessOptions spawn;
+  spawn.search_path = true;
+  spawn.stderr_path = said;
+  const platform::ProcessResult r = platform::RunProgram(argv, kWaitMs, spawn);
+  std::string text;
+  if (r.outcome != platform::ProcessOutcome::Exited || r.exit_code != 0 ||
+      !platform::ReadWholeFile(said, &text))
+    return {};
+  // Its commands are the lines that start with a space; the others are
+  // what it reports of itself and of the settings it passes on.
+  std::vector<std::string> words;
+  int commands = 0;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    if (text[at] == ' ') {
+      ++commands;
+      words.clear();
+      if (!SplitCommand(text.substr(at, end - at), &words)) return {};
+    }
+    at = end + 1;
+  }
+  if (commands != 1 || !PlanFits(words, source_mark)) return {};
+  // A line that names the folder it was asked in holds for that folder
+  // alone: none is kept.
+  const std::string here = platform::CurrentFolder();
+  if (here.size() > 1)
+    for (const std::string& word : words)
+      if (word.find(here) != std::string::npos) return {};
+  return words;
+}
+
+// The kept plan: the key, the preprocessor proper's stamp, then its words.
+std::string WritePlan(const std::string& key, const std::vector<std::string>& words) {
+  std::string text = key + "cc1 " + Stamp(words[0]) + "\n";
+  for (const std::string& word : words) text += "word " + word + "\n";
+  return text + "end\n";
+}
+
+bool ReadPlan(const std::string& path, const std::string& key, std::vector<std::string>* words) {
+  std::string text;
+  if (!platform::ReadWholeFile(path, &text) || !StartsWith(text, key)) return false;
+  std::string stamp;
+  bool ended = false;
+  for (size_t at = key.size(); at < text.size();) {
+    const size_t end = text.find('\n', at);
+    if (end == std::string::npos || ended) return false;
+    const std::string line = text.substr(at, end - at);
+    if (at == key.size()) {
+      if (!StartsWith(line, "cc1 ")) return false;
+      stamp = line.substr(4);
+    } else if (StartsWith(line, "word ")) {
+      words->push_back(line.substr(5));
+    } else if (line == "end") {
+      ended = true;
+    } else {
+      return false;
+    }
+    at = end + 1;
+  }
+  // A changed preprocessor proper is asked about again.
+  return ended && !words->empty() && stamp == Stamp(words->front());
+}
+
+// The replay's command line for the preprocessor proper, or nothing when
+// the driver must run: the plan's words with the run's names in place of
+// the stand-ins.
+std::vector<std::string> PlannedCommand(const std::string& folder, const PreprocessorRun& run,
+                                        const std::string& macros, const std::string& output,
+                                        TempFiles* temps) {
+  if (folder.empty() || run.options.empty() || run.source.empty() || run.source[0] == '-')
+    return {};
+  const size_t slash = output.rfind('/');
+  if (slash == std::string::npos || output.find('.', slash) != std::string::npos) return {};
+  for (const std::string* name : {&macros, &output, &run.source})
+    if (name->find(kPlanMark) != std::string::npos) return {};
+  const std::string program = FindOnPath(run.options.front());
+  if (program.empty()) return {};
+  for (const std::string& option : run.options)
+    if (HasNewline(option)) return {};
+  const std::string key = PlanKey(run, program);
+  const std::string path = folder + "/" + Hex(Digest(key)) + kPlanExtension;
+  const std::string source_mark = kPlanSourceStem + Extension(run.source);
+  std::vector<std::string> words;
+  if (!ReadPlan(path, key, &words) || !PlanFits(words, source_mark)) {
+    words = AskPlan(run, source_mark, temps);
+    if (words.empty()) return {};
+    if (platform::WriteFileAtomically(path, WritePlan(key, words)))
+      KeepOnly(folder, kPlanExtension, kKeptPlans);
+  }
+  const std::string output_folder = output.substr(0, slash + 1);
+  const std::string output_name = output.substr(slash + 1);
+  for (size_t i = 1; i < words.size(); ++i) {
+    std::string& word = words[i];
+    if (word == kPlanMacros) {
+      word = macros;
+    } else if (word == source_mark) {
+      word = run.source;
+    } else if (word == kPlanOutput) {
+      word = output;
+    } else {
+      for (const auto& [part, name] : {std::pair<const char*, const std::string&>(
+                                           kPlanOutputFolder, output_folder),
+                                       {kPlanOutputName, output_name}})
+        for (size_t at = 0; (at = word.find(part, at)) != std::string::npos; at += name.size())
+          word.replace(at, strlen(part), name);
+    }
+  }
+  return words;
+}
+
 // The short run: the source alone, starting from the image's macros.
 // The parts of a replayed run's output around the image's text: the
 // source's opening markers (`head`) and the rest of the run (`own`).
-bool Replay(const PreprocessorRun& run, const Image& image, std::string* head, std::string* own) {
+bool Replay(const std::string& folder, const PreprocessorRun& run, const Image& image,
+            std::string* head, std::string* own) {
   std::string source_text;
   if (!platform::ReadWholeFile(run.source, &source_text)) return false;
   // A source that names a header of the image would find it unread.
@@ -385,8 +601,11 @@ bool Replay(const PreprocessorRun& run, const Image& image, std::string* head, s
   const bool written = f && fwrite(image.macros.data(), 1, image.macros.size(), f) == image.macros.size();
   if (f && fclose(f) != 0) return false;
   if (!written) return false;
-  std::vector<std::string> argv = run.options;
-  argv.insert(argv.end(), {"-imacros", macros, run.source, "-o", output});
+  std::vector<std::string> argv = PlannedCommand(folder, run, macros, output, &temps);
+  if (argv.empty()) {
+    argv = run.options;
+    argv.insert(argv.end(), {"-imacros", macros, run.source, "-o", output});
+  }
   std::string text;
   if (!RunQuietly(argv, &temps) || !platform::ReadWholeFile(output, &text)) return false;
   // Its output begins with the source's own three markers and the visit of
@@ -406,13 +625,13 @@ bool Replay(const PreprocessorRun& run, const Image& image, std::string* head, s
   return true;
 }
 
-void KeepOnly(const std::string& folder, size_t count) {
+void KeepOnly(const std::string& folder, const char* extension, size_t count) {
   DIR* dir = opendir(folder.c_str());
   if (!dir) return;
   std::vector<std::pair<struct timespec, std::string>> images;
   while (struct dirent* entry = readdir(dir)) {
     std::string name = entry->d_name;
-    if (!EndsWith(name, kExtension)) continue;
+    if (!EndsWith(name, extension)) continue;
     struct stat st;
     if (stat((folder + "/" + name).c_str(), &st) == 0) images.emplace_back(st.st_mtim, name);
   }
@@ -549,7 +768,7 @@ bool ReplayLeadingImage(const std::string& folder, const PreprocessorRun& run,
   const std::string path = ImagePath(folder, key);
   Image image;
   if (!ReadImage(path, key, &image) || !StillCurrent(image) ||
-      !Replay(run, image, &text->head, &text->own))
+      !Replay(folder, run, image, &text->head, &text->own))
     return false;
   if (text->image_fd >= 0) close(text->image_fd);
   text->image_fd = image.fd;
@@ -650,14 +869,14 @@ void KeepLeadingImage(const std::string& folder, const PreprocessorRun& run,
 
   // Kept only when the image gives this run's output exactly.
   std::string head, own;
-  if (!Replay(run, image, &head, &own)) return;
+  if (!Replay(folder, run, image, &head, &own)) return;
   const std::string_view whole(pp_text), kept = image.text();
   if (whole.size() != head.size() + kept.size() + own.size() ||
       whole.substr(0, head.size()) != head || whole.substr(head.size(), kept.size()) != kept ||
       whole.substr(head.size() + kept.size()) != own)
     return;
   if (platform::WriteFileAtomically(ImagePath(folder, key), WriteImage(key, image)))
-    KeepOnly(folder, kKeptImages);
+    KeepOnly(folder, kExtension, kKeptImages);
 }
 
 }  // namespace pp

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <map>
@@ -209,11 +210,13 @@ const char kLeadingHeader[] =
     "#ifndef LEAD_H\n#define LEAD_H\n#define LEAD_VALUE 5\n#define TWICE(x) ((x) * 2)\n"
     "#undef GONE\nint lead_declared;\n#include <more.h>\n#endif\n";
 
-std::string ImageFile(const std::string& cache) {
+// The kept file of that kind (an image, a plan) in the cache.
+std::string KeptFile(const std::string& cache, const std::string& extension = "ppimage") {
   std::string list = cache + "/list.txt";
   platform::ProcessOptions options;
   options.stdout_path = list;
-  platform::RunProgram({"/bin/sh", "-c", "ls " + cache + "/tarvix/pp/*.ppimage"}, 5000, options);
+  platform::RunProgram({"/bin/sh", "-c", "ls " + cache + "/tarvix/pp/*." + extension}, 5000,
+                       options);
   std::string name = Read(list);
   while (!name.empty() && name.back() == '\n') name.pop_back();
   return name;
@@ -244,7 +247,7 @@ TEST(Pp, LeadingImageGivesTheFullRunsOutput) {
     // Another source leaves the image.
     Put(dir + "/main.c", "int before;\n");
     ASSERT_EQ(RunWithImages(args, dir, dir + "/cache").exit_code, 0);
-    ASSERT_FALSE(ImageFile(dir + "/cache").empty());
+    ASSERT_FALSE(KeptFile(dir + "/cache").empty());
     Put(dir + "/main.c", source);
     PpRun full = RunWithImages(args, dir, "");
     for (int round = 0; round < 2; ++round) {
@@ -270,7 +273,7 @@ TEST(Pp, LeadingImageFollowsTheHeaders) {
   const std::vector<std::string> args = {"lead.h", "main.c", "-i", "first", "-i", "inc", "-o", "main.pp"};
   ASSERT_NE(RunWithImages(args, dir, cache).text.find("int more_declared;"), std::string::npos);
   // Marked by hand, the image shows that it is read.
-  std::string image = ImageFile(dir + "/cache");
+  std::string image = KeptFile(dir + "/cache");
   std::string data = Read(image);
   size_t at = data.rfind("more_declared");
   ASSERT_NE(at, std::string::npos) << image;
@@ -307,7 +310,7 @@ TEST(Pp, DamagedImageIsPassedOver) {
   const PpRun full = RunWithImages(args, dir, "");
   ASSERT_EQ(full.exit_code, 0) << full.said;
   ASSERT_EQ(RunWithImages(args, dir, cache).text, full.text);
-  const std::string image = ImageFile(cache);
+  const std::string image = KeptFile(cache);
   const std::string data = Read(image);
   const size_t text_line = data.rfind("\ntext ");
   ASSERT_NE(text_line, std::string::npos);
@@ -333,4 +336,69 @@ TEST(PpImage, MacroChangesDefineWhatIsNewAndDropWhatWent) {
   EXPECT_EQ(pp::MacroChanges("#define A 1\n#define B 2\n#define C(x) x\n",
                              "#define A 1\n#define B 3\n#define D(y) (y)\n"),
             "#undef B\n#define B 3\n#define D(y) (y)\n#undef C\n");
+}
+
+// A replay starts the system preprocessor's compiler proper itself, with
+// the command line its driver gave for these options and that was kept; a
+// kept line that is not as it was written, or whose program changed, is
+// asked of the driver again, and the output stays that of a full run.
+TEST(Pp, ReplayStartsThePreprocessorProperFromItsKeptLine) {
+  std::string dir = Folder("plan_kept");
+  Put(dir + "/inc/lead.h", kLeadingHeader);
+  Put(dir + "/inc/more.h", "int more_declared;\n#define KEPT 7\n");
+  Put(dir + "/main.c", "int x = KEPT + LEAD_VALUE;\nint y = TWICE(x);\n");
+  const std::string cache = dir + "/cache";
+  const std::vector<std::string> args = {"lead.h", "main.c", "-i", "inc", "-o", "main.pp"};
+  const PpRun full = RunWithImages(args, dir, "");
+  ASSERT_EQ(full.exit_code, 0) << full.said;
+  ASSERT_EQ(RunWithImages(args, dir, cache).text, full.text);
+  const std::string plan = KeptFile(cache, "ppplan");
+  const std::string sound = Read(plan);
+  const size_t stamp_line = sound.find("\ncc1 ");
+  const size_t program_line = sound.find("\nword ");
+  ASSERT_NE(stamp_line, std::string::npos) << sound;
+  ASSERT_NE(program_line, std::string::npos) << sound;
+  const size_t program_end = sound.find('\n', program_line + 1);
+  const std::string program = sound.substr(program_line + 6, program_end - program_line - 6);
+  ASSERT_EQ(program[0], '/') << sound;
+
+  // A program of the test's own in the kept line notes that it is started.
+  const std::string noting = dir + "/noting-cc1";
+  Put(noting, "#!/bin/sh\necho started >> '" + dir + "/started.txt'\nexec '" + program +
+                  "' \"$@\"\n");
+  ASSERT_EQ(chmod(noting.c_str(), 0755), 0);
+  struct stat st;
+  ASSERT_EQ(stat(noting.c_str(), &st), 0);
+  const std::string noting_stamp = std::to_string(st.st_size) + ":" +
+                                   std::to_string(st.st_mtim.tv_sec) + "." +
+                                   std::to_string(st.st_mtim.tv_nsec) + ":" +
+                                   std::to_string(st.st_ino);
+  const std::string stamp_end = sound.substr(sound.find('\n', stamp_line + 1));
+  const std::string head = sound.substr(0, stamp_line) + "\ncc1 ";
+  const std::string words = sound.substr(program_end);
+  Put(plan, head + noting_stamp + "\nword " + noting + words);
+  PpRun noted = RunWithImages(args, dir, cache);
+  EXPECT_EQ(noted.text, full.text);
+  EXPECT_EQ(Read(dir + "/started.txt"), "started\n");
+
+  std::string stray = sound;
+  const size_t quiet = stray.find("\nword -quiet\n");
+  ASSERT_NE(quiet, std::string::npos) << sound;
+  stray.replace(quiet, 13, "\nword -dumpbase=/tarvix-pp-plan-s.d/other\n");
+  const std::string damaged[] = {
+      head + noting_stamp + "x\nword " + noting + words,  // the program changed since
+      sound.substr(0, sound.size() - 4),                      // cut short
+      sound + "word -DEXTRA\n",                             // run on
+      sound.substr(0, program_end) + "\nother line" + sound.substr(program_end),
+      stray,  // a stand-in name where no name of the run can go
+  };
+  for (const std::string& bytes : damaged) {
+    platform::DeleteFile(dir + "/started.txt");
+    Put(plan, bytes);
+    PpRun run = RunWithImages(args, dir, cache);
+    EXPECT_EQ(run.exit_code, 0) << run.said;
+    EXPECT_EQ(run.text, full.text) << bytes;
+    EXPECT_FALSE(platform::FileExists(dir + "/started.txt")) << bytes;
+    EXPECT_EQ(Read(plan), sound) << bytes;
+  }
 }
