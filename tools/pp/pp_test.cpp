@@ -222,6 +222,27 @@ std::string KeptFile(const std::string& cache, const std::string& extension = "p
   return name;
 }
 
+// A folder with the leading header and a source behind it, the source's
+// full run and a first run that keeps the image.
+struct KeptRuns {
+  std::string dir, cache;
+  std::vector<std::string> args;
+  PpRun full, first;
+};
+
+KeptRuns RunTwice(const std::string& name, const std::string& source) {
+  KeptRuns runs;
+  runs.dir = Folder(name);
+  runs.cache = runs.dir + "/cache";
+  Put(runs.dir + "/inc/lead.h", kLeadingHeader);
+  Put(runs.dir + "/inc/more.h", "int more_declared;\n#define KEPT 7\n");
+  Put(runs.dir + "/main.c", source);
+  runs.args = {"lead.h", "main.c", "-i", "inc", "-o", "main.pp"};
+  runs.full = RunWithImages(runs.args, runs.dir, "");
+  runs.first = RunWithImages(runs.args, runs.dir, runs.cache);
+  return runs;
+}
+
 }  // namespace
 
 // A source behind a file included ahead reads the same from the kept image
@@ -301,16 +322,10 @@ TEST(Pp, LeadingImageFollowsTheHeaders) {
 // run on, its text's length unreadable) is passed over for a full run; a
 // sound one gives the same text to the standard output as to a file.
 TEST(Pp, DamagedImageIsPassedOver) {
-  std::string dir = Folder("image_damaged");
-  Put(dir + "/inc/lead.h", kLeadingHeader);
-  Put(dir + "/inc/more.h", "int more_declared;\n#define KEPT 7\n");
-  Put(dir + "/main.c", "int x = KEPT + LEAD_VALUE;\n");
-  const std::string cache = dir + "/cache";
-  const std::vector<std::string> args = {"lead.h", "main.c", "-i", "inc", "-o", "main.pp"};
-  const PpRun full = RunWithImages(args, dir, "");
-  ASSERT_EQ(full.exit_code, 0) << full.said;
-  ASSERT_EQ(RunWithImages(args, dir, cache).text, full.text);
-  const std::string image = KeptFile(cache);
+  const KeptRuns kept = RunTwice("image_damaged", "int x = KEPT + LEAD_VALUE;\n");
+  ASSERT_EQ(kept.full.exit_code, 0) << kept.full.said;
+  ASSERT_EQ(kept.first.text, kept.full.text);
+  const std::string image = KeptFile(kept.cache);
   const std::string data = Read(image);
   const size_t text_line = data.rfind("\ntext ");
   ASSERT_NE(text_line, std::string::npos);
@@ -322,14 +337,14 @@ TEST(Pp, DamagedImageIsPassedOver) {
   };
   for (const std::string& bytes : damaged) {
     Put(image, bytes);
-    PpRun run = RunWithImages(args, dir, cache);
+    PpRun run = RunWithImages(kept.args, kept.dir, kept.cache);
     EXPECT_EQ(run.exit_code, 0) << run.said;
-    EXPECT_EQ(run.text, full.text);
+    EXPECT_EQ(run.text, kept.full.text);
   }
-  std::vector<std::string> to_output(args.begin(), args.end() - 2);
-  PpRun printed = RunWithImages(to_output, dir, cache);
+  std::vector<std::string> to_output(kept.args.begin(), kept.args.end() - 2);
+  PpRun printed = RunWithImages(to_output, kept.dir, kept.cache);
   EXPECT_EQ(printed.exit_code, 0) << printed.said;
-  EXPECT_EQ(printed.text, full.text);
+  EXPECT_EQ(printed.text, kept.full.text);
 }
 
 TEST(PpImage, MacroChangesDefineWhatIsNewAndDropWhatWent) {
@@ -343,16 +358,10 @@ TEST(PpImage, MacroChangesDefineWhatIsNewAndDropWhatWent) {
 // kept line that is not as it was written, or whose program changed, is
 // asked of the driver again, and the output stays that of a full run.
 TEST(Pp, ReplayStartsThePreprocessorProperFromItsKeptLine) {
-  std::string dir = Folder("plan_kept");
-  Put(dir + "/inc/lead.h", kLeadingHeader);
-  Put(dir + "/inc/more.h", "int more_declared;\n#define KEPT 7\n");
-  Put(dir + "/main.c", "int x = KEPT + LEAD_VALUE;\nint y = TWICE(x);\n");
-  const std::string cache = dir + "/cache";
-  const std::vector<std::string> args = {"lead.h", "main.c", "-i", "inc", "-o", "main.pp"};
-  const PpRun full = RunWithImages(args, dir, "");
-  ASSERT_EQ(full.exit_code, 0) << full.said;
-  ASSERT_EQ(RunWithImages(args, dir, cache).text, full.text);
-  const std::string plan = KeptFile(cache, "ppplan");
+  const KeptRuns kept = RunTwice("plan_kept", "int x = KEPT + LEAD_VALUE;\nint y = TWICE(x);\n");
+  ASSERT_EQ(kept.full.exit_code, 0) << kept.full.said;
+  ASSERT_EQ(kept.first.text, kept.full.text);
+  const std::string plan = KeptFile(kept.cache, "ppplan");
   const std::string sound = Read(plan);
   const size_t stamp_line = sound.find("\ncc1 ");
   const size_t program_line = sound.find("\nword ");
@@ -363,8 +372,8 @@ TEST(Pp, ReplayStartsThePreprocessorProperFromItsKeptLine) {
   ASSERT_EQ(program[0], '/') << sound;
 
   // A program of the test's own in the kept line notes that it is started.
-  const std::string noting = dir + "/noting-cc1";
-  Put(noting, "#!/bin/sh\necho started >> '" + dir + "/started.txt'\nexec '" + program +
+  const std::string noting = kept.dir + "/noting-cc1";
+  Put(noting, "#!/bin/sh\necho started >> '" + kept.dir + "/started.txt'\nexec '" + program +
                   "' \"$@\"\n");
   ASSERT_EQ(chmod(noting.c_str(), 0755), 0);
   struct stat st;
@@ -377,9 +386,9 @@ TEST(Pp, ReplayStartsThePreprocessorProperFromItsKeptLine) {
   const std::string head = sound.substr(0, stamp_line) + "\ncc1 ";
   const std::string words = sound.substr(program_end);
   Put(plan, head + noting_stamp + "\nword " + noting + words);
-  PpRun noted = RunWithImages(args, dir, cache);
-  EXPECT_EQ(noted.text, full.text);
-  EXPECT_EQ(Read(dir + "/started.txt"), "started\n");
+  PpRun noted = RunWithImages(kept.args, kept.dir, kept.cache);
+  EXPECT_EQ(noted.text, kept.full.text);
+  EXPECT_EQ(Read(kept.dir + "/started.txt"), "started\n");
 
   std::string stray = sound;
   const size_t quiet = stray.find("\nword -quiet\n");
@@ -393,12 +402,12 @@ TEST(Pp, ReplayStartsThePreprocessorProperFromItsKeptLine) {
       stray,  // a stand-in name where no name of the run can go
   };
   for (const std::string& bytes : damaged) {
-    platform::DeleteFile(dir + "/started.txt");
+    platform::DeleteFile(kept.dir + "/started.txt");
     Put(plan, bytes);
-    PpRun run = RunWithImages(args, dir, cache);
+    PpRun run = RunWithImages(kept.args, kept.dir, kept.cache);
     EXPECT_EQ(run.exit_code, 0) << run.said;
-    EXPECT_EQ(run.text, full.text) << bytes;
-    EXPECT_FALSE(platform::FileExists(dir + "/started.txt")) << bytes;
+    EXPECT_EQ(run.text, kept.full.text) << bytes;
+    EXPECT_FALSE(platform::FileExists(kept.dir + "/started.txt")) << bytes;
     EXPECT_EQ(Read(plan), sound) << bytes;
   }
 }
