@@ -534,13 +534,27 @@ bool ReadPlan(const std::string& path, const std::string& key, std::vector<std::
   return ended && !words->empty() && stamp == Stamp(words->front());
 }
 
+// A kept plan names a program to start: it is read only from a folder of
+// the user's own that nobody else may enter, and only a file of theirs.
+bool OwnPrivateFolder(const std::string& folder) {
+  struct stat st;
+  return lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
+         (st.st_mode & 077) == 0;
+}
+
+bool OwnFile(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid();
+}
+
 // The replay's command line for the preprocessor proper, or nothing when
 // the driver must run: the plan's words with the run's names in place of
 // the stand-ins.
 std::vector<std::string> PlannedCommand(const std::string& folder, const PreprocessorRun& run,
                                         const std::string& macros, const std::string& output,
                                         TempFiles* temps) {
-  if (folder.empty() || run.options.empty() || run.source.empty() || run.source[0] == '-')
+  if (folder.empty() || run.options.empty() || run.source.empty() || run.source[0] == '-' ||
+      !OwnPrivateFolder(folder))
     return {};
   const size_t slash = output.rfind('/');
   if (slash == std::string::npos || output.find('.', slash) != std::string::npos) return {};
@@ -554,7 +568,7 @@ std::vector<std::string> PlannedCommand(const std::string& folder, const Preproc
   const std::string path = folder + "/" + Hex(Digest(key)) + kPlanExtension;
   const std::string source_mark = kPlanSourceStem + Extension(run.source);
   std::vector<std::string> words;
-  if (!ReadPlan(path, key, &words) || !PlanFits(words, source_mark)) {
+  if (!OwnFile(path) || !ReadPlan(path, key, &words) || !PlanFits(words, source_mark)) {
     words = AskPlan(run, source_mark, temps);
     if (words.empty()) return {};
     if (platform::WriteFileAtomically(path, WritePlan(key, words)))

@@ -389,6 +389,13 @@ TEST(Pp, ReplayStartsThePreprocessorProperFromItsKeptLine) {
   PpRun noted = RunWithImages(kept.args, kept.dir, kept.cache);
   EXPECT_EQ(noted.text, kept.full.text);
   EXPECT_EQ(Read(kept.dir + "/started.txt"), "started\n");
+  // Not from a folder that others may enter.
+  const std::string folder = kept.cache + "/tarvix/pp";
+  ASSERT_EQ(chmod(folder.c_str(), 0750), 0);
+  platform::DeleteFile(kept.dir + "/started.txt");
+  EXPECT_EQ(RunWithImages(kept.args, kept.dir, kept.cache).text, kept.full.text);
+  EXPECT_FALSE(platform::FileExists(kept.dir + "/started.txt"));
+  ASSERT_EQ(chmod(folder.c_str(), 0700), 0);
 
   std::string stray = sound;
   const size_t quiet = stray.find("\nword -quiet\n");
