@@ -89,12 +89,15 @@ struct SLocation {
 SLocation At(const SInstr& record) { return SLocation{record.operand, record.byte_index}; }
 bool IsVar(const SInstr& record) { return record.kind == kModeVariable; }
 
+// The id fields are only read here: the record is not copied for the
+// walk, which hands out pointers into the record it is given.
+SInstr& Unwritten(const SInstr& record) { return const_cast<SInstr&>(record); }
+
 // Every variable field of the table counts, a movff destination included;
 // a variable whose address is loaded into an FSR is no byte of it.
 template <typename Visit>
 void ForEachUse(const SInstr& record, Visit visit) {
-  SInstr copy = record;
-  ForEachIdField(copy, [&](const SIdField& field) {
+  ForEachIdField(Unwritten(record), [&](const SIdField& field) {
     if (field.kind == EIdKind::kVariable && field.byte_index)
       visit(SLocation{*field.id, *field.byte_index});
   });
@@ -104,8 +107,7 @@ void ForEachUse(const SInstr& record, Visit visit) {
 // their bytes can be read or written through it.
 template <typename Visit>
 void ForEachPointed(const SInstr& record, Visit visit) {
-  SInstr copy = record;
-  ForEachIdField(copy, [&](const SIdField& field) {
+  ForEachIdField(Unwritten(record), [&](const SIdField& field) {
     if (field.kind == EIdKind::kVariable && !field.byte_index) visit(*field.id);
   });
 }
