@@ -166,6 +166,8 @@ class CReadList {
     return list_[p];
   }
   size_t size() const { return list_.size(); }
+  // Whether reads are being noted now.
+  bool noting() const { return reads_ != nullptr; }
   // Walks the whole list unnoted (the listings made once per pass).
   InstrPtrList::const_iterator begin() const { return list_.begin(); }
   InstrPtrList::const_iterator end() const { return list_.end(); }
@@ -202,6 +204,8 @@ class COptimiser {
       // The patterns never make nor remove a pseudo-jump.
       pseudo_jumps_[p + 1] = pseudo_jumps_[p] + (IsPseudoJump(list_[p]->code) ? 1 : 0);
     }
+    for (SBarrierIndex& index : barriers_) index.counts.assign(list_.size() + 1, 0);
+    for (size_t p = 0; p < list_.size(); ++p) IndexBarrier(p, 0, StopFlags(*list_[p]));
   }
 
   // A temporary of the scope, or of one of its inner scopes when the list
@@ -1046,8 +1050,10 @@ class COptimiser {
     std::vector<uint64_t> before, after;
     ForEachUse(*list_[p], [&](const SLocation& location) { before.push_back(Key(location)); });
     Unindex(p);
+    const uint8_t stops = StopFlags(*list_[p]);
     edit();
     Index(p);
+    IndexBarrier(p, stops, StopFlags(*list_[p]));
     ForEachUse(*list_[p], [&](const SLocation& location) { after.push_back(Key(location)); });
     for (uint64_t key : before)
       if (std::find(after.begin(), after.end(), key) == after.end()) Heard(key);
@@ -1111,6 +1117,7 @@ class COptimiser {
       cursor = next + 1;
       if (p >= fresh) fresh = p + 1;
       read_positions_.clear();
+      read_ranges_.clear();
       read_keys_.clear();
       trying_ = true;
       list_.Note(&read_positions_);
@@ -1137,6 +1144,8 @@ class COptimiser {
   // The position, tried without a match, is told when what it read changes.
   void Settle(int scan, uint32_t p) {
     const SReader reader{uint32_t(scan), p, ++generation_[scan][p]};
+    for (const auto& range : read_ranges_)
+      for (uint32_t read = range.first; read < range.second; ++read) read_positions_.push_back(read);
     std::sort(read_positions_.begin(), read_positions_.end());
     read_positions_.erase(std::unique(read_positions_.begin(), read_positions_.end()),
                           read_positions_.end());
@@ -1264,14 +1273,54 @@ class COptimiser {
   }
 
   // Whether every barrier in [from, to) is a skip, which the rest of its
-  // block follows.
+  // block follows. The answer comes from the index of such barriers; what
+  // the try read is what a walk from `from` to the first other barrier (or
+  // to `to`) reads, noted as one stretch: a try that matches needs none of
+  // it, one that settles is told when any of those records changes.
   bool OnlySkipsBetween(size_t from, size_t to, bool routines = false) const {
-    for (size_t p = from; p < to; ++p) {
-      const uint32_t c = list_[p]->code;
-      if (routines && ValueRoutineCall(*list_[p])) continue;
-      if (IsBarrier(c) && !IsSkip(c)) return false;
+    if (from >= to) return true;
+    const size_t stop = barriers_[routines ? 1 : 0].FirstAtOrAfter(from);
+    const bool clear = stop >= to;
+    if (list_.noting()) read_ranges_.emplace_back(uint32_t(from), uint32_t(clear ? to : stop + 1));
+    return clear;
+  }
+
+  // The kinds of barrier OnlySkipsBetween stops at, as bits: any but a
+  // skip (1), and any but a skip or a value routine's call (2).
+  static uint8_t StopFlags(const SInstr& record) {
+    if (!IsBarrier(record.code) || IsSkip(record.code)) return 0;
+    return ValueRoutineCall(record) ? 1 : 3;
+  }
+
+  // The positions of one kind of barrier, counted in a Fenwick tree.
+  struct SBarrierIndex {
+    std::vector<int32_t> counts;  // counts[i]: the barriers of its range, 1-based
+    void Add(size_t p, int32_t delta) {
+      for (size_t i = p + 1; i < counts.size(); i += i & (~i + 1)) counts[i] += delta;
     }
-    return true;
+    // The first barrier at or after `from`, or the list's size.
+    size_t FirstAtOrAfter(size_t from) const {
+      int32_t before = 0;  // barriers in [0, from)
+      for (size_t i = from; i > 0; i -= i & (~i + 1)) before += counts[i];
+      // The longest prefix holding no more than `before` barriers ends
+      // just ahead of the next one.
+      size_t at = 0;
+      size_t step = 1;
+      while (step * 2 < counts.size()) step *= 2;
+      int32_t left = before;
+      for (; step > 0; step /= 2)
+        if (at + step < counts.size() && counts[at + step] <= left) {
+          at += step;
+          left -= counts[at];
+        }
+      return at;
+    }
+  };
+  void IndexBarrier(size_t p, uint8_t was, uint8_t is) {
+    for (int kind = 0; kind < 2; ++kind) {
+      const bool before = was & (1u << kind), now = is & (1u << kind);
+      if (before != now) barriers_[kind].Add(p, now ? 1 : -1);
+    }
   }
 
   static bool ValueRoutineCall(const SInstr& record) {
@@ -1323,6 +1372,9 @@ class COptimiser {
   std::unordered_map<uint64_t, std::vector<SReader>> key_readers_;
   bool trying_ = false;
   std::vector<uint32_t> read_positions_;
+  // Stretches [first, last) read whole, noted with the positions.
+  mutable std::vector<std::pair<uint32_t, uint32_t>> read_ranges_;
+  SBarrierIndex barriers_[2];
   mutable std::vector<uint64_t> read_keys_;
   std::vector<uint32_t> pseudo_jumps_;
   uint64_t changes_ = 0;
