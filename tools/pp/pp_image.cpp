@@ -502,16 +502,27 @@ std::vector<std::string> AskPlan(const PreprocessorRun& run, const std::string& 
   return words;
 }
 
-// The kept plan: the key, the preprocessor proper's stamp, then its words.
+// The kept plan: the key, the preprocessor proper's stamp, then its words;
+// or the key and "none" where the driver's answer did not fit, so that it
+// is not asked again for these options.
+const char kNoPlan[] = "none\n";
+
 std::string WritePlan(const std::string& key, const std::vector<std::string>& words) {
+  if (words.empty()) return key + kNoPlan;
   std::string text = key + "cc1 " + Stamp(words[0]) + "\n";
   for (const std::string& word : words) text += "word " + word + "\n";
   return text + "end\n";
 }
 
-bool ReadPlan(const std::string& path, const std::string& key, std::vector<std::string>* words) {
+// False when there is no sound plan; `none` tells a kept refusal.
+bool ReadPlan(const std::string& path, const std::string& key, std::vector<std::string>* words,
+              bool* none) {
   std::string text;
   if (!platform::ReadWholeFile(path, &text) || !StartsWith(text, key)) return false;
+  if (text.compare(key.size(), std::string::npos, kNoPlan) == 0) {
+    *none = true;
+    return false;
+  }
   std::string stamp;
   bool ended = false;
   for (size_t at = key.size(); at < text.size();) {
@@ -568,11 +579,13 @@ std::vector<std::string> PlannedCommand(const std::string& folder, const Preproc
   const std::string path = folder + "/" + Hex(Digest(key)) + kPlanExtension;
   const std::string source_mark = kPlanSourceStem + Extension(run.source);
   std::vector<std::string> words;
-  if (!OwnFile(path) || !ReadPlan(path, key, &words) || !PlanFits(words, source_mark)) {
+  bool none = false;
+  if (!OwnFile(path) || !ReadPlan(path, key, &words, &none) || !PlanFits(words, source_mark)) {
+    if (none) return {};
     words = AskPlan(run, source_mark, temps);
-    if (words.empty()) return {};
     if (platform::WriteFileAtomically(path, WritePlan(key, words)))
       KeepOnly(folder, kPlanExtension, kKeptPlans);
+    if (words.empty()) return {};
   }
   const std::string output_folder = output.substr(0, slash + 1);
   const std::string output_name = output.substr(slash + 1);

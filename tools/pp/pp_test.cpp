@@ -397,6 +397,11 @@ TEST(Pp, ReplayStartsThePreprocessorProperFromItsKeptLine) {
   EXPECT_FALSE(platform::FileExists(kept.dir + "/started.txt"));
   ASSERT_EQ(chmod(folder.c_str(), 0700), 0);
 
+  // A kept refusal (the driver's answer did not fit) is not asked again.
+  Put(plan, sound.substr(0, stamp_line + 1) + "none\n");
+  EXPECT_EQ(RunWithImages(kept.args, kept.dir, kept.cache).text, kept.full.text);
+  EXPECT_EQ(Read(plan), sound.substr(0, stamp_line + 1) + "none\n");
+
   std::string stray = sound;
   const size_t quiet = stray.find("\nword -quiet\n");
   ASSERT_NE(quiet, std::string::npos) << sound;
