@@ -462,9 +462,11 @@ bool PlanFits(const std::vector<std::string>& words, const std::string& source_m
 }
 
 // The driver's command line for a replay with the stand-in names, or
-// nothing when its answer is not one such line.
+// nothing when its answer is not one such line; `answered` tells whether
+// the driver gave an answer at all.
 std::vector<std::string> AskPlan(const PreprocessorRun& run, const std::string& source_mark,
-                                 TempFiles* temps) {
+                                 TempFiles* temps, bool* answered) {
+  *answered = false;
   const std::string said = temps->Make("plan");
   if (said.empty()) return {};
   std::vector<std::string> argv = run.options;
@@ -478,6 +480,7 @@ std::vector<std::string> AskPlan(const PreprocessorRun& run, const std::string& 
   if (r.outcome != platform::ProcessOutcome::Exited || r.exit_code != 0 ||
       !platform::ReadWholeFile(said, &text))
     return {};
+  *answered = true;
   // Its commands are the lines that start with a space; the others are
   // what it reports of itself and of the settings it passes on.
   std::vector<std::string> words;
@@ -582,8 +585,10 @@ std::vector<std::string> PlannedCommand(const std::string& folder, const Preproc
   bool none = false;
   if (!OwnFile(path) || !ReadPlan(path, key, &words, &none) || !PlanFits(words, source_mark)) {
     if (none) return {};
-    words = AskPlan(run, source_mark, temps);
-    if (platform::WriteFileAtomically(path, WritePlan(key, words)))
+    bool answered = false;
+    words = AskPlan(run, source_mark, temps, &answered);
+    // A driver that could not be asked now may be asked next time.
+    if (answered && platform::WriteFileAtomically(path, WritePlan(key, words)))
       KeepOnly(folder, kPlanExtension, kKeptPlans);
     if (words.empty()) return {};
   }
