@@ -13,6 +13,7 @@
 #include <cctype>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -79,8 +80,12 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The program `name` as the PATH search finds it.
+// The program `name` as the PATH search finds it, looked for once per run.
 std::string FindOnPath(const std::string& name) {
+  static std::map<std::string, std::string> found;
+  const auto known = found.find(name);
+  if (known != found.end()) return known->second;
+  std::string& program = found[name];
   const char* path = getenv("PATH");
   std::string list = path ? path : "";
   size_t begin = 0;
@@ -89,25 +94,38 @@ std::string FindOnPath(const std::string& name) {
     if (end == std::string::npos) end = list.size();
     std::string folder = list.substr(begin, end - begin);
     std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    if (access(candidate.c_str(), X_OK) == 0) return program = candidate;
     begin = end + 1;
   }
-  return std::string();
+  return program;
 }
 
 bool HasNewline(const std::string& text) { return text.find('\n') != std::string::npos; }
+
+// The system preprocessor's program and options as the kept files' keys
+// write them; empty when the program is not found or an option cannot be
+// written down.
+std::string OptionsKey(const PreprocessorRun& run) {
+  if (run.options.empty()) return std::string();
+  const std::string program = FindOnPath(run.options.front());
+  if (program.empty()) return std::string();
+  std::string key = "cpp " + Stamp(program) + " " + program + "\n";
+  for (size_t i = 1; i < run.options.size(); ++i) {
+    if (HasNewline(run.options[i])) return std::string();
+    key += "arg " + run.options[i] + "\n";
+  }
+  return key;
+}
 
 // Everything the output of the leading files depends on besides the files
 // themselves: the programs, the folder relative names start from, the
 // command line. Empty when it cannot be written down.
 std::string ImageKey(const PreprocessorRun& run) {
-  if (run.options.empty()) return std::string();
-  std::string program = FindOnPath(run.options.front());
-  if (program.empty()) return std::string();
+  const std::string options = OptionsKey(run);
+  if (options.empty()) return std::string();
   std::string key = std::string(kFormat) + "\n";
   key += "pp " + Stamp("/proc/self/exe") + "\n";
-  key += "cpp " + Stamp(program) + " " + program + "\n";
-  for (size_t i = 1; i < run.options.size(); ++i) key += "arg " + run.options[i] + "\n";
+  key += options;
   for (const std::string& file : run.leading) key += "lead " + file + "\n";
   // A file included ahead is looked for in the current folder first; the
   // folder itself matters only where a name is found from it.
@@ -121,8 +139,6 @@ std::string ImageKey(const PreprocessorRun& run) {
   for (const std::string& option : run.options)
     if (option.size() > 2 && option.compare(0, 2, "-I") == 0 && option[2] != '/') from_here = true;
   if (from_here) key += "cwd " + platform::CurrentFolder() + "\n";
-  for (const std::string& option : run.options)
-    if (HasNewline(option)) return std::string();
   for (const std::string& file : run.leading)
     if (HasNewline(file)) return std::string();
   return key;
@@ -396,12 +412,10 @@ std::string Extension(const std::string& path) {
   return dot == std::string::npos ? std::string() : name.substr(dot);
 }
 
-std::string PlanKey(const PreprocessorRun& run, const std::string& program) {
-  std::string key = std::string(kPlanFormat) + "\n";
-  key += "cpp " + Stamp(program) + " " + program + "\n";
-  for (size_t i = 1; i < run.options.size(); ++i) key += "arg " + run.options[i] + "\n";
-  key += "ext " + Extension(run.source) + "\n";
-  return key;
+std::string PlanKey(const PreprocessorRun& run) {
+  const std::string options = OptionsKey(run);
+  if (options.empty()) return std::string();
+  return std::string(kPlanFormat) + "\n" + options + "ext " + Extension(run.source) + "\n";
 }
 
 // The words of a command line as the driver's -### prints them: a word
@@ -574,11 +588,8 @@ std::vector<std::string> PlannedCommand(const std::string& folder, const Preproc
   if (slash == std::string::npos || output.find('.', slash) != std::string::npos) return {};
   for (const std::string* name : {&macros, &output, &run.source})
     if (name->find(kPlanMark) != std::string::npos) return {};
-  const std::string program = FindOnPath(run.options.front());
-  if (program.empty()) return {};
-  for (const std::string& option : run.options)
-    if (HasNewline(option)) return {};
-  const std::string key = PlanKey(run, program);
+  const std::string key = PlanKey(run);
+  if (key.empty()) return {};
   const std::string path = folder + "/" + Hex(Digest(key)) + kPlanExtension;
   const std::string source_mark = kPlanSourceStem + Extension(run.source);
   std::vector<std::string> words;

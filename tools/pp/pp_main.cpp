@@ -8,6 +8,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -303,20 +304,19 @@ int main(int argc, char** argv) {
 
   // A replayed text is written in its parts: the image's text goes from
   // the image file to the output without a copy of the whole in memory.
+  const auto write_text = [&](const std::function<bool(const char*, size_t)>& put) {
+    return replayed ? replayed_text.Write(put) : put(text.data(), text.size());
+  };
   if (options.output.empty()) {
-    auto put = [](const char* data, size_t size) { return fwrite(data, 1, size, stdout) == size; };
-    const bool written = replayed ? replayed_text.Write(put) : put(text.data(), text.size());
+    const bool written = write_text(
+        [](const char* data, size_t size) { return fwrite(data, 1, size, stdout) == size; });
     if (fflush(stdout) != 0 || !written) return 2;
   } else {
-    bool written;
-    if (replayed) {
-      tarvix::platform::AtomicFile file(options.output);
-      written = file.Open() &&
-                replayed_text.Write([&file](const char* data, size_t size) { return file.Write(data, size); }) &&
-                file.Commit();
-    } else {
-      written = tarvix::platform::WriteFileAtomically(options.output, text);
-    }
+    tarvix::platform::AtomicFile file(options.output);
+    const bool written =
+        file.Open() &&
+        write_text([&file](const char* data, size_t size) { return file.Write(data, size); }) &&
+        file.Commit();
     if (!written) {
       fprintf(stderr, "pp: cannot write '%s'\n", options.output.c_str());
       return 2;
