@@ -1,5 +1,6 @@
 #include "symbols/constant.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace tarvix {
@@ -60,6 +61,27 @@ std::string CConstant::text() const {
 bool CConstant::is_equal(const CConstant& other) const {
   if (value_ && other.value_ && !const_values_equal(*value_, *other.value_)) return false;
   return type_->is_equal(*other.type_);
+}
+
+const_value convert_constant(const const_value& value, const DatatypePtr& type) {
+  if (!type) return value;
+  if (type->get_kind() == kFloatingKind) {
+    if (const int64_t* number = boost::get<int64_t>(&value)) return const_value(double(*number));
+    return value;
+  }
+  int64_t number = 0;
+  if (const double* real = boost::get<double>(&value)) {
+    number = std::isfinite(*real) ? int64_t(std::trunc(*real)) : 0;
+  } else {
+    number = boost::get<int64_t>(value);
+  }
+  if (type->get_kind() == kBoolKind) return const_value(int64_t(number != 0));
+  const unsigned bits = type->get_size();
+  if (bits == 0 || bits >= 64) return const_value(number);
+  const uint64_t mask = (uint64_t(1) << bits) - 1;
+  uint64_t cut = uint64_t(number) & mask;
+  if (type->is_signed() && (cut >> (bits - 1)) != 0) cut |= ~mask;
+  return const_value(int64_t(cut));
 }
 
 }  // namespace halcyra

@@ -23,6 +23,9 @@ std::string const_value_text(const const_value& value);
 // False (and the out value untouched) for null or the other alternative.
 bool const_value_as_integer(const const_value* value, int64_t& out);
 bool const_value_as_double(const const_value* value, double& out);
+// The constant value as the type holds it: cut to its width and extended
+// by its signedness, or converted to or from a floating value.
+const_value convert_constant(const const_value& value, const DatatypePtr& type);
 
 class CConstant : public CNamedObject {
  public:

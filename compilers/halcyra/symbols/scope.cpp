@@ -1190,6 +1190,7 @@ CScope::CScope(const CScope& source, const ScopePtr& owner)
     passed_over_[kind].store(false);
   }
   has_body_.store(source.has_body());
+  unread_branch_.store(source.is_unread_branch());
   body_range_ = source.get_body_range();
   template_ = source.get_template();
   template_args_ = source.get_template_args();

@@ -504,6 +504,10 @@ class CScope : public IDatatype,
   uint32_t get_container_kind() const { return container_kind_; }
   bool has_body() const { return has_body_.load(); }
   void set_has_body() { has_body_.store(true); }
+  // The branch of an if whose text was passed over unread, its condition
+  // read as never true: code generation must find the condition false.
+  bool is_unread_branch() const { return unread_branch_.load(); }
+  void set_unread_branch() { unread_branch_.store(true); }
   // The range of the closing '}' of a block or function body, where code
   // generation and the object writer place the body's end; a copy, so no
   // reader holds on to the field after the lock is released.
@@ -563,6 +567,7 @@ class CScope : public IDatatype,
  private:
   const uint32_t container_kind_;
   std::atomic<bool> has_body_{false};
+  std::atomic<bool> unread_branch_{false};
   boost::optional<SourceRange> body_range_;
   TemplatePtr template_;
   TemplateParams template_params_;

@@ -182,27 +182,6 @@ void InstallQuery(bool (*test)(const DatatypePtr&)) {
 
 }  // namespace
 
-const_value convert_constant(const const_value& value, const DatatypePtr& type) {
-  if (!type) return value;
-  if (Floating(type)) {
-    if (const int64_t* number = boost::get<int64_t>(&value)) return const_value(double(*number));
-    return value;
-  }
-  int64_t number = 0;
-  if (const double* real = boost::get<double>(&value)) {
-    number = std::isfinite(*real) ? int64_t(std::trunc(*real)) : 0;
-  } else {
-    number = boost::get<int64_t>(value);
-  }
-  if (type->get_kind() == kBoolKind) return const_value(int64_t(number != 0));
-  const unsigned bits = type->get_size();
-  if (bits == 0 || bits >= 64) return const_value(number);
-  const uint64_t mask = (uint64_t(1) << bits) - 1;
-  uint64_t cut = uint64_t(number) & mask;
-  if (type->is_signed() && (cut >> (bits - 1)) != 0) cut |= ~mask;
-  return const_value(int64_t(cut));
-}
-
 void install_cast_and_query_generators() {
   SetOperationGenerator<CCastOperation>(&GenerateCast);
   SetOperationGenerator<CSizeofOperation>(&GenerateSizeof);

@@ -5,13 +5,10 @@
 #pragma once
 
 #include "ir/operations/operation.h"
+#include "symbols/constant.h"
 
 namespace tarvix {
 namespace halcyra {
-
-// The constant value as the type holds it: cut to its width and extended
-// by its signedness, or converted to or from a floating value.
-const_value convert_constant(const const_value& value, const DatatypePtr& type);
 
 void install_cast_and_query_generators();
 

@@ -108,6 +108,13 @@ OperandPtr generate_conditional(IOperation& operation, const IOperation::Context
   bool is_constant = false;
   const_value constant = value ? value->get_const_value(&is_constant) : const_value(int64_t(0));
   std::shared_ptr<CLabelGroup> labels = conditional.GetLabels();
+  // A branch left unread while the body was parsed holds none of its code:
+  // only a condition that is never true may have it.
+  if (auto then = conditional.GetTrueBranch();
+      then && then->is_unread_branch() && (!is_constant || IsTrue(constant))) {
+    report_internal_error("", "a branch left unread has a condition that may be true");
+    return nullptr;
+  }
   if (is_constant) {
     conditional.AddOperand(condition);
     const bool taken = IsTrue(constant);

@@ -19,6 +19,7 @@
 #include "grammar/declaration/declaration_parser.h"
 #include "grammar/function/function_actions.h"
 #include "grammar/function/grammar_function.h"
+#include "grammar/statement/untaken_arms.h"
 #include "ir/clone_map.h"
 #include "ir/object_id.h"
 #include "ir/operands/operand.h"
@@ -27,6 +28,7 @@
 #include "ir/operations/statement_operations.h"
 #include "grammar/types/plaintype_actions.h"
 #include "symbols/function.h"
+#include "symbols/scope_shape.h"
 #include "symbols/symbol_parser.h"
 #include "symbols/template_context.h"
 
@@ -416,25 +418,6 @@ ScopePtr copy_block(const ScopePtr& block, const FunctionPtr& function, uint32_t
   return copy;
 }
 
-// What a read may leave in a scope besides the block: the read is kept
-// only when it left none of it.
-struct SScopeShape {
-  explicit SScopeShape(const CScope& scope)
-      : vars(scope.var_count()),
-        labels(scope.label_count()),
-        types(scope.type_count()),
-        functions(scope.function_count()),
-        templates(scope.template_count()),
-        files(scope.file_name_count()),
-        units(scope.unit_count()) {}
-  bool operator==(const SScopeShape& other) const {
-    return vars == other.vars && labels == other.labels && types == other.types &&
-           functions == other.functions && templates == other.templates &&
-           files == other.files && units == other.units;
-  }
-  size_t vars, labels, types, functions, templates, files, units;
-};
-
 // The shapes of the function, its owner and the file's global scope.
 struct SReadShapes {
   SReadShapes(const CScope& function, const CScope& owner, const CScope& global)
@@ -522,9 +505,12 @@ class FunctionParser : public ISymbolParser {
         std::shared_ptr<CScope> global = entry ? owner->get_global_scope() : nullptr;
         boost::optional<SReadShapes> before;
         if (entry) before.emplace(*template_function, *owner, *global);
-        parsed = qi::phrase_parse(first, end,
-                                  grammar.func_block(phx::val(scope_arg(template_function))),
-                                  skipper, qi::skip_flag::dont_postskip, block);
+        {
+          const ScopedUntakenArms untaken;
+          parsed = qi::phrase_parse(first, end,
+                                    grammar.func_block(phx::val(scope_arg(template_function))),
+                                    skipper, qi::skip_flag::dont_postskip, block);
+        }
         const uint32_t count = PeekThreadObjectId() - first_id;
         if (entry) {
           SReadShapes after(*template_function, *owner, *global);

@@ -3,15 +3,42 @@
 
 #include "grammar/refused_text.h"
 #include "grammar/statement/grammar_statement.h"
+#include "grammar/statement/untaken_arms.h"
 
 namespace tarvix {
 namespace halcyra {
+
+namespace {
+
+// Moves the parse on to the end of the untaken arm that was passed over.
+struct untaken_arm_parser : qi::primitive_parser<untaken_arm_parser> {
+  template <typename Context, typename Iterator>
+  struct attribute {
+    using type = qi::unused_type;
+  };
+
+  template <typename Iterator, typename Context, typename Skipper, typename Attribute>
+  bool parse(Iterator& first, const Iterator& last, Context&, const Skipper&, Attribute&) const {
+    const char* end = take_untaken_arm(first.position, last.position);
+    if (!end) return false;
+    step_to(first, end);
+    return true;
+  }
+
+  template <typename Context>
+  boost::spirit::info what(Context&) const {
+    return boost::spirit::info("untaken_arm");
+  }
+};
+
+}  // namespace
 
 void grammar_statement::define_control() {
   using qi::_1;
   using qi::_a;
   using qi::_b;
   using qi::_r1;
+  using qi::_pass;
   using qi::_r2;
   using qi::eps;
   using qi::lit;
@@ -67,7 +94,13 @@ void grammar_statement::define_control() {
              (lit(')') |
               eps[phx::bind(&missing_bracket_impl, _r1, "missing closing bracket (2)")]) >>
              eps[arm_placed(kTrueLabel)] >>
-             start(arm_body)[phx::bind(&add_scope_unit_impl, arm_own, arm_body)] >>
+             ((here[_pass = phx::bind(&pass_over_untaken_arm, _r1, _1)] >>
+               untaken_arm_parser() >>
+               eps[phx::bind(&add_scope_unit_impl, arm_own, arm_body)]) |
+              (here[phx::bind(&begin_arm_read, _r1, _1)] >>
+               (raw[start(arm_body)[phx::bind(&add_scope_unit_impl, arm_own, arm_body)]]
+                   [phx::bind(&end_arm_read, _r1, _1)] |
+                eps[phx::bind(&abandon_arm_read)] >> !eps))) >>
              eps[arm_placed(kFalseLabel)]));
   if_stmt = if_arm(_a, _r1) >>
             *(!eps(phx::bind(&grammar_statement::too_deep, this)) >> kw_else >> &kw_if >>

@@ -12,6 +12,9 @@
 #include "driver/position_map.h"
 #include "grammar/grammar_indexer_skipper.h"
 #include "grammar/grammar_test_support.h"
+#include "grammar/statement/untaken_arms.h"
+#include "ir/object_id.h"
+#include "ir/operations/statement_operations.h"
 #include "ir/operands/operand_classes.h"
 #include "ir/operands/operand_kinds.h"
 #include "ir/operations/operation_family.h"
@@ -476,6 +479,129 @@ TEST(StatementAssembly, FormsAndMessages) {
     EXPECT_EQ(texts, c.texts) << c.body;
     EXPECT_EQ(run.err, c.messages) << c.body;
     EXPECT_EQ(run.rest, c.rest) << c.body;
+  }
+}
+
+// One body text read twice in one file, each time into a function of its
+// own, as the reads of two instances of a template are.
+struct TwoReads {
+  std::shared_ptr<CGlobal_Scope> global;
+  std::shared_ptr<std::string> text;
+  scope_arg block[2];
+  uint32_t ids[2] = {0, 0};
+  std::string err;
+};
+
+TwoReads ReadTwice(const std::string& body) {
+  ResetRun();
+  register_declaration_parser();
+  TwoReads reads;
+  reads.global = TestGlobal();
+  auto type = reads.global->find_type("int", false);
+  for (const char* variable : {"x", "y"})
+    reads.global->add_var(std::make_shared<CVar>(SourceRange(), variable, type));
+  reads.text = std::make_shared<std::string>(body);
+  const ScopedObjectIdRange range(5000);
+  const ScopedUntakenArms untaken;
+  grammar_skipper skipper;
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  for (int read = 0; read < 2; ++read) {
+    auto function = std::make_shared<CFunction>(SourceRange(), read ? "g" : "f", reads.global,
+                                                reads.global->find_type("void", false), false,
+                                                false);
+    reads.global->add_function(function);
+    my_position_iterator first(reads.text->data(), "t.c", nullptr);
+    my_position_iterator last = end_of(first, reads.text->data() + reads.text->size());
+    const uint32_t before = PeekThreadObjectId();
+    qi::phrase_parse(first, last,
+                     Fixture().grammar.block(boost::phoenix::val(scope_arg(function))), skipper,
+                     qi::skip_flag::dont_postskip, reads.block[read]);
+    reads.ids[read] = PeekThreadObjectId() - before;
+  }
+  flush_all_messages();
+  reads.err = ::testing::internal::GetCapturedStderr() + ::testing::internal::GetCapturedStdout();
+  return reads;
+}
+
+// The then-branches of the block's if arms.
+std::vector<ScopePtr> Arms(const scope_arg& block) {
+  std::vector<ScopePtr> arms;
+  for (const auto& conditional : FindAll<CConditionalOperation>(block))
+    arms.push_back(conditional->GetTrueBranch());
+  return arms;
+}
+
+TEST(StatementUntakenArms, AnArmNeverTakenIsPassedOverWhenReadAgainAndTakesItsIds) {
+  // Never taken: the arms testing for a 1- or 4-byte int (its own line and
+  // the else-if arm), and the last one, which is read again all the same:
+  // it holds a string literal.
+  const TwoReads reads = ReadTwice(
+      "{ if (sizeof(int) == 1) { x = 1; y = x + 2; }\n"
+      "  if (sizeof(int) == 2) { x = 3; }\n"
+      "  if (x == 1) { y = 4; }\n"
+      "  if (sizeof(int) == 4) y = 5; else if (sizeof(int) == 1) { x = 6; } else { y = 7; }\n"
+      "  if (sizeof(int) == 3) { _W \"three\"; x = 8; }\n"
+      "  y = 9; }");
+  ASSERT_TRUE(reads.block[0] && reads.block[1]) << reads.err;
+  EXPECT_EQ(reads.ids[0], reads.ids[1]);
+  const std::vector<ScopePtr> first = Arms(reads.block[0]), second = Arms(reads.block[1]);
+  ASSERT_EQ(first.size(), 6u);
+  ASSERT_EQ(second.size(), first.size());
+  size_t unread = 0;
+  for (size_t arm = 0; arm < first.size(); ++arm) {
+    ASSERT_TRUE(first[arm] && second[arm]);
+    EXPECT_FALSE(first[arm]->is_unread_branch()) << arm;
+    EXPECT_FALSE(Shape(first[arm]).empty()) << arm;
+    if (second[arm]->is_unread_branch()) {
+      ++unread;
+      EXPECT_EQ(Shape(second[arm]), "") << arm;
+    } else {
+      EXPECT_EQ(Shape(second[arm]), Shape(first[arm])) << arm;
+    }
+  }
+  EXPECT_EQ(unread, 3u);
+  EXPECT_FALSE(second[1]->is_unread_branch());
+  EXPECT_FALSE(second[2]->is_unread_branch());
+  EXPECT_FALSE(second[5]->is_unread_branch());
+}
+
+TEST(StatementUntakenArms, AConditionIsNeverTrueOnlyWhereCsRulesMakeItCertain) {
+  struct Case {
+    const char* condition;
+    bool never_true;
+  };
+  const Case cases[] = {
+      {"sizeof(int) == 1", true},  // int has 16 bits
+      {"sizeof(int) == 2", false},
+      {"(unsigned int)-1 < 0", true},  // 65535
+      {"(signed char)-1 < 0", false},
+      {"(unsigned char)-1 == 255", false},
+      {"(float)0.5 == 0", true},
+      {"(unsigned char)0.5 == 0", false},
+      {"((0x1234 >> 8) & 0xFF) == 0x13", true},
+      {"(2 + 3 * 4) != 14", true},
+      {"!(sizeof(long) == 4)", true},
+      {"-1 < 0u", false},          // compared unsigned, not as numbers
+      {"(1 << 15) == 0", false},   // beyond int
+      {"32767 + 1 < 0", false},    // likewise
+      {"x == 1", false},
+      {"0 && x", false},  // a variable: not certain, though C would skip it
+  };
+  StatementFixture& fixture = Fixture();
+  const BodyRun run = fixture.Run("{ }");
+  for (const Case& c : cases) {
+    const std::string text = c.condition;
+    grammar_skipper skipper;
+    my_position_iterator first(text.data(), "t.c", nullptr);
+    my_position_iterator last = end_of(first, text.data() + text.size());
+    OperandPtr condition;
+    ASSERT_TRUE(qi::phrase_parse(first, last,
+                                 fixture.grammar.expression.stat(
+                                     boost::phoenix::val(scope_arg(run.function))),
+                                 skipper, qi::skip_flag::dont_postskip, condition))
+        << c.condition;
+    EXPECT_EQ(condition_never_true(condition, *run.function), c.never_true) << c.condition;
   }
 }
 
