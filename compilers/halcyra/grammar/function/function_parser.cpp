@@ -19,6 +19,7 @@
 #include "grammar/declaration/declaration_parser.h"
 #include "grammar/function/function_actions.h"
 #include "grammar/function/grammar_function.h"
+#include "grammar/remembered_class.h"
 #include "grammar/statement/untaken_arms.h"
 #include "ir/clone_map.h"
 #include "ir/object_id.h"
@@ -327,17 +328,6 @@ class CCopyableBlock {
     kScopeType, kAliasType,                                 // types
     kOtherClass
   };
-
-  template <typename Object, typename Classify>
-  static EClass remembered_class(const Object& object, Classify classify) {
-    thread_local std::vector<std::pair<const std::type_info*, EClass>> known;
-    const std::type_info* type = &typeid(object);
-    for (const auto& entry : known)
-      if (entry.first == type) return entry.second;
-    const EClass found = classify(object);
-    known.emplace_back(type, found);
-    return found;
-  }
 
   static EClass class_of_operation(const IOperation& operation) {
     return remembered_class(operation, [](const IOperation& object) {

@@ -5,11 +5,12 @@
 #include <limits>
 #include <memory>
 #include <typeinfo>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "driver/print_manager.h"
+#include "grammar/remembered_class.h"
 #include "grammar/types/plaintype_actions.h"
 #include "ir/object_id.h"
 #include "ir/operands/operand_classes.h"
@@ -176,18 +177,6 @@ EOp ClassOf(const IOperation& operation) {
   return EOp::kOther;
 }
 
-// A condition has hundreds of operations of a few classes: each class is
-// told once per thread.
-EOp RememberedClassOf(const IOperation& operation) {
-  thread_local std::vector<std::pair<const std::type_info*, EOp>> known;
-  const std::type_info* type = &typeid(operation);
-  for (const auto& entry : known)
-    if (entry.first == type) return entry.second;
-  const EOp found = ClassOf(operation);
-  known.emplace_back(type, found);
-  return found;
-}
-
 bool Unary(const CUnaryOperation& operation, EOp op, const CScope& scope, SConstant* out,
            int depth) {
   SConstant value;
@@ -314,7 +303,9 @@ bool Evaluate(const OperandPtr& operand, const CScope& scope, SConstant* out, in
   const std::shared_ptr<IOperation> operation =
       static_cast<const CCodeOperand&>(*operand).get_operation();
   if (!operation) return false;
-  const EOp op = RememberedClassOf(*operation);
+  // A condition has hundreds of operations of a few classes.
+  const EOp op =
+      remembered_class(*operation, [](const IOperation& object) { return ClassOf(object); });
   switch (op) {
     case EOp::kOther:
       return false;
