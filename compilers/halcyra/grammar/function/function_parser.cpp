@@ -496,7 +496,8 @@ class FunctionParser : public ISymbolParser {
         boost::optional<SReadShapes> before;
         if (entry) before.emplace(*template_function, *owner, *global);
         {
-          const ScopedUntakenArms untaken;
+          // A read that may be kept stands for reads with other values.
+          const ScopedUntakenArms untaken(entry == nullptr);
           parsed = qi::phrase_parse(first, end,
                                     grammar.func_block(phx::val(scope_arg(template_function))),
                                     skipper, qi::skip_flag::dont_postskip, block);

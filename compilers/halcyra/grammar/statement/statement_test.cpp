@@ -502,7 +502,7 @@ TwoReads ReadTwice(const std::string& body) {
     reads.global->add_var(std::make_shared<CVar>(SourceRange(), variable, type));
   reads.text = std::make_shared<std::string>(body);
   const ScopedObjectIdRange range(5000);
-  const ScopedUntakenArms untaken;
+  const ScopedUntakenArms untaken(false);
   grammar_skipper skipper;
   ::testing::internal::CaptureStdout();
   ::testing::internal::CaptureStderr();

@@ -57,6 +57,12 @@ unsigned PromotedBits(const IDatatype& type) {
 
 bool Evaluate(const OperandPtr& operand, const CScope& scope, SConstant* out, int depth);
 
+// Whether the read going on may depend on the instance's value arguments.
+bool& ValuesReadable() {
+  thread_local bool values = false;
+  return values;
+}
+
 bool Number(const CNumOperand& operand, SConstant* out) {
   bool is_constant = false;
   const const_value value = operand.get_const_value(&is_constant);
@@ -87,9 +93,11 @@ bool Number(const CNumOperand& operand, SConstant* out) {
 }
 
 // A value parameter of the instance being read, as code generation finds
-// the name: the argument's value in the parameter's type. The look-up is
-// counted: what the read leaves depends on the value from now on.
+// the name: the argument's value in the parameter's type, where the read
+// may depend on it. The look-up is counted: what the read leaves depends
+// on the value from now on.
 bool BoundValue(const COperand& operand, const CScope& scope, SConstant* out) {
+  if (!ValuesReadable()) return false;
   const ConstantPtr bound =
       find_template_value(const_cast<CScope&>(scope).as_scope(), current_instance_context(),
                           operand.get_name());
@@ -390,9 +398,16 @@ bool InIdRange() { return SetThreadObjectId(PeekThreadObjectId()); }
 
 }  // namespace
 
-ScopedUntakenArms::ScopedUntakenArms() : saved_(arm_reads().active) { arm_reads().active = true; }
+ScopedUntakenArms::ScopedUntakenArms(bool values)
+    : saved_active_(arm_reads().active), saved_values_(ValuesReadable()) {
+  arm_reads().active = true;
+  ValuesReadable() = values;
+}
 
-ScopedUntakenArms::~ScopedUntakenArms() { arm_reads().active = saved_; }
+ScopedUntakenArms::~ScopedUntakenArms() {
+  arm_reads().active = saved_active_;
+  ValuesReadable() = saved_values_;
+}
 
 bool condition_never_true(const OperandPtr& condition, const CScope& scope) {
   SConstant value;

@@ -21,16 +21,19 @@ namespace tarvix {
 namespace halcyra {
 
 // While one lives on the thread, the arms read are noted and the untaken
-// ones passed over: around the read of an instance's body.
+// ones passed over: around the read of an instance's body. With `values`,
+// a condition may read the instance's value arguments: only where the
+// read is never copied to stand for a read with other values.
 class ScopedUntakenArms {
  public:
-  ScopedUntakenArms();
+  explicit ScopedUntakenArms(bool values);
   ~ScopedUntakenArms();
   ScopedUntakenArms(const ScopedUntakenArms&) = delete;
   ScopedUntakenArms& operator=(const ScopedUntakenArms&) = delete;
 
  private:
-  bool saved_;
+  bool saved_active_;
+  bool saved_values_;
 };
 
 // Whether the arm whose statement begins at `at` may be passed over: its
