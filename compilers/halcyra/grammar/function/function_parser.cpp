@@ -496,8 +496,9 @@ class FunctionParser : public ISymbolParser {
         boost::optional<SReadShapes> before;
         if (entry) before.emplace(*template_function, *owner, *global);
         {
-          // A read that may be kept stands for reads with other values.
-          const ScopedUntakenArms untaken(entry == nullptr);
+          // A kept read stands for reads with other values. The first read
+          // of a body is never kept: the second, if it takes as many ids.
+          const ScopedUntakenArms untaken(entry == nullptr || entry->last_count == 0);
           parsed = qi::phrase_parse(first, end,
                                     grammar.func_block(phx::val(scope_arg(template_function))),
                                     skipper, qi::skip_flag::dont_postskip, block);

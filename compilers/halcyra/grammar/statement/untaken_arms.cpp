@@ -93,14 +93,12 @@ bool Number(const CNumOperand& operand, SConstant* out) {
 }
 
 // A value parameter of the instance being read, as code generation finds
-// the name: the argument's value in the parameter's type, where the read
-// may depend on it. The look-up is counted: what the read leaves depends
-// on the value from now on.
-bool BoundValue(const COperand& operand, const CScope& scope, SConstant* out) {
+// the name: the argument's value in the parameter's type, in a read that
+// may depend on it (one that is never copied for other values).
+bool BoundValue(const COperand& operand, SConstant* out) {
   if (!ValuesReadable()) return false;
-  const ConstantPtr bound =
-      find_template_value(const_cast<CScope&>(scope).as_scope(), current_instance_context(),
-                          operand.get_name());
+  const std::shared_ptr<IContext> context = current_instance_context();
+  const ConstantPtr bound = context ? context->find_bound_constant(operand.get_name()) : nullptr;
   const boost::optional<const_value> held = bound ? bound->get_value() : boost::none;
   if (!held) return false;
   const int64_t* integer = boost::get<int64_t>(&*held);
@@ -306,7 +304,7 @@ bool Evaluate(const OperandPtr& operand, const CScope& scope, SConstant* out, in
   if (!operand || depth > 64) return false;
   const std::type_info& kind = typeid(*operand);
   if (kind == typeid(CNumOperand)) return Number(static_cast<const CNumOperand&>(*operand), out);
-  if (kind == typeid(CIdOperand)) return BoundValue(*operand, scope, out);
+  if (kind == typeid(CIdOperand)) return BoundValue(*operand, out);
   if (kind != typeid(CCodeOperand)) return false;
   const std::shared_ptr<IOperation> operation =
       static_cast<const CCodeOperand&>(*operand).get_operation();

@@ -22,8 +22,8 @@ namespace halcyra {
 
 // While one lives on the thread, the arms read are noted and the untaken
 // ones passed over: around the read of an instance's body. With `values`,
-// a condition may read the instance's value arguments: only where the
-// read is never copied to stand for a read with other values.
+// a condition may read the instance's value arguments: only in a read that
+// is never copied to stand for a read with other values.
 class ScopedUntakenArms {
  public:
   explicit ScopedUntakenArms(bool values);
