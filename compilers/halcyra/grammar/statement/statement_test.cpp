@@ -601,7 +601,7 @@ TEST(StatementUntakenArms, AConditionIsNeverTrueOnlyWhereCsRulesMakeItCertain) {
                                      boost::phoenix::val(scope_arg(run.function))),
                                  skipper, qi::skip_flag::dont_postskip, condition))
         << c.condition;
-    EXPECT_EQ(condition_never_true(condition, *run.function), c.never_true) << c.condition;
+    EXPECT_EQ(condition_never_true(condition), c.never_true) << c.condition;
   }
 }
 

@@ -55,7 +55,7 @@ unsigned PromotedBits(const IDatatype& type) {
   return PlainInteger(type) && type.get_size() > 16 ? type.get_size() : 16;
 }
 
-bool Evaluate(const OperandPtr& operand, const CScope& scope, SConstant* out, int depth);
+bool Evaluate(const OperandPtr& operand, SConstant* out, int depth);
 
 // Whether the read going on may depend on the instance's value arguments.
 bool& ValuesReadable() {
@@ -114,10 +114,10 @@ bool BoundValue(const COperand& operand, SConstant* out) {
   return !(out->is_unsigned && *integer < 0);
 }
 
-bool Cast(const CCastOperation& cast, const CScope& scope, SConstant* out, int depth) {
+bool Cast(const CCastOperation& cast, SConstant* out, int depth) {
   SConstant value;
   const DatatypePtr target = cast.GetTargetType();
-  if (!target || !Evaluate(cast.GetOperand(), scope, &value, depth)) return false;
+  if (!target || !Evaluate(cast.GetOperand(), &value, depth)) return false;
   const uint16_t kind = target->get_kind();
   if (kind == kFloatingKind) {
     out->real = true;
@@ -127,8 +127,6 @@ bool Cast(const CCastOperation& cast, const CScope& scope, SConstant* out, int d
   // A pointer takes the number as an unsigned integer of its width does.
   const bool pointer = kind == kPlainKind && target->is_pointer() && !target->is_reference();
   if (!(PlainInteger(*target) || pointer || kind == kBoolKind || kind == kBitKind)) return false;
-  // A negative integer read as unsigned first would be another number.
-  if (!value.real && value.integer < 0 && value.is_unsigned) return false;
   const const_value cut = convert_constant(
       value.real ? const_value(value.number) : const_value(value.integer), target);
   const int64_t* integer = boost::get<int64_t>(&cut);
@@ -183,10 +181,9 @@ EOp ClassOf(const IOperation& operation) {
   return EOp::kOther;
 }
 
-bool Unary(const CUnaryOperation& operation, EOp op, const CScope& scope, SConstant* out,
-           int depth) {
+bool Unary(const CUnaryOperation& operation, EOp op, SConstant* out, int depth) {
   SConstant value;
-  if (!Evaluate(operation.GetOperand(), scope, &value, depth)) return false;
+  if (!Evaluate(operation.GetOperand(), &value, depth)) return false;
   if (op == EOp::kNot) {
     *out = Boolean(!Truth(value));
     return true;
@@ -218,11 +215,9 @@ bool Compared(const SConstant& a, const SConstant& b, int* order) {
   return true;
 }
 
-bool Binary(const CBinaryOperation& operation, EOp op, const CScope& scope, SConstant* out,
-            int depth) {
+bool Binary(const CBinaryOperation& operation, EOp op, SConstant* out, int depth) {
   SConstant a, b;
-  if (!Evaluate(operation.GetLeft(), scope, &a, depth) ||
-      !Evaluate(operation.GetRight(), scope, &b, depth))
+  if (!Evaluate(operation.GetLeft(), &a, depth) || !Evaluate(operation.GetRight(), &b, depth))
     return false;
   int order = 0;
   switch (op) {
@@ -300,7 +295,7 @@ bool Binary(const CBinaryOperation& operation, EOp op, const CScope& scope, SCon
   return true;
 }
 
-bool Evaluate(const OperandPtr& operand, const CScope& scope, SConstant* out, int depth) {
+bool Evaluate(const OperandPtr& operand, SConstant* out, int depth) {
   if (!operand || depth > 64) return false;
   const std::type_info& kind = typeid(*operand);
   if (kind == typeid(CNumOperand)) return Number(static_cast<const CNumOperand&>(*operand), out);
@@ -316,20 +311,19 @@ bool Evaluate(const OperandPtr& operand, const CScope& scope, SConstant* out, in
     case EOp::kOther:
       return false;
     case EOp::kCast:
-      return Cast(static_cast<const CCastOperation&>(*operation), scope, out, depth + 1);
+      return Cast(static_cast<const CCastOperation&>(*operation), out, depth + 1);
     case EOp::kNot:
     case EOp::kNegation:
-      return Unary(static_cast<const CUnaryOperation&>(*operation), op, scope, out, depth + 1);
+      return Unary(static_cast<const CUnaryOperation&>(*operation), op, out, depth + 1);
     default:
-      return Binary(static_cast<const CBinaryOperation&>(*operation), op, scope, out, depth + 1);
+      return Binary(static_cast<const CBinaryOperation&>(*operation), op, out, depth + 1);
   }
 }
 
 // What a read of an arm's text left where it was read: the scopes from the
 // arm's statement out to the function, the function's owner and the file.
-std::vector<SScopeShape> ShapesAround(const CScope& statement) {
+std::vector<SScopeShape> ShapesAround(std::shared_ptr<CScope> scope) {
   std::vector<SScopeShape> shapes;
-  std::shared_ptr<CScope> scope = const_cast<CScope&>(statement).as_scope();
   const FunctionPtr function = scope ? scope->get_function() : nullptr;
   for (int steps = 0; scope && steps < 256; ++steps) {
     shapes.emplace_back(*scope);
@@ -382,9 +376,9 @@ SArmReads& arm_reads() {
 }
 
 // The thread's records for the file of `scope`, begun afresh for another.
-SArmReads& reads_for(const CScope& scope) {
+SArmReads& reads_for(const scope_arg& scope) {
   SArmReads& reads = arm_reads();
-  std::shared_ptr<CScope> global = const_cast<CScope&>(scope).get_global_scope();
+  std::shared_ptr<CScope> global = scope->get_global_scope();
   if (reads.global.lock() != global) {
     reads.reads.clear();
     reads.global = global;
@@ -407,9 +401,9 @@ ScopedUntakenArms::~ScopedUntakenArms() {
   ValuesReadable() = saved_values_;
 }
 
-bool condition_never_true(const OperandPtr& condition, const CScope& scope) {
+bool condition_never_true(const OperandPtr& condition) {
   SConstant value;
-  return Evaluate(condition, scope, &value, 0) && !Truth(value);
+  return Evaluate(condition, &value, 0) && !Truth(value);
 }
 
 bool pass_over_untaken_arm(statement_context& arm, const position_range& at) {
@@ -417,10 +411,10 @@ bool pass_over_untaken_arm(statement_context& arm, const position_range& at) {
   reads.pending = SPendingArm();
   if (!reads.active || !arm.scope || !arm.true_scope || arm.expressions.empty() || !InIdRange())
     return false;
-  SArmReads& file = reads_for(*arm.scope);
+  SArmReads& file = reads_for(arm.scope);
   auto found = file.reads.find(at.begin().position);
   if (found == file.reads.end() || !found->second.usable ||
-      !condition_never_true(arm.expressions.back(), *arm.scope))
+      !condition_never_true(arm.expressions.back()))
     return false;
   reads.pending = SPendingArm{at.begin().position, found->second.end, found->second.ids,
                               arm.true_scope};
@@ -446,10 +440,10 @@ void begin_arm_read(const statement_context& arm, const position_range& at) {
     read.noted = true;
     read.first_id = PeekThreadObjectId();
     // A text read before is only compared with that read.
-    if (reads_for(*arm.scope).reads.count(read.begin) == 0) {
+    if (reads_for(arm.scope).reads.count(read.begin) == 0) {
       read.messages = messages_on_this_thread();
       read.lookups = bound_value_lookups();
-      read.shapes = ShapesAround(*arm.scope);
+      read.shapes = ShapesAround(arm.scope);
     }
   }
   reads.open.push_back(std::move(read));
@@ -468,14 +462,14 @@ void end_arm_read(const statement_context& arm, const position_range& text) {
   if (!read.noted || !arm.scope || text.begin().position != read.begin) return;
   const char* end = text.end().position;
   const uint32_t ids = PeekThreadObjectId() - read.first_id;
-  SArmReads& file = reads_for(*arm.scope);
+  SArmReads& file = reads_for(arm.scope);
   auto found = file.reads.find(read.begin);
   if (found != file.reads.end()) {
     // Another read of the same text: it must take what the first took.
     if (found->second.end != end || found->second.ids != ids) found->second.usable = false;
     return;
   }
-  std::vector<SScopeShape> after = ShapesAround(*arm.scope);
+  std::vector<SScopeShape> after = ShapesAround(arm.scope);
   // The arm's scope joined its statement's scope; nothing else may have.
   if (!after.empty() && after.front().units > 0) --after.front().units;
   const bool steady = read.messages == messages_on_this_thread() &&

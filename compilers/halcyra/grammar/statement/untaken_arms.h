@@ -50,10 +50,10 @@ void begin_arm_read(const statement_context& arm, const position_range& at);
 void end_arm_read(const statement_context& arm, const position_range& read);
 void abandon_arm_read();
 
-// Whether the condition, read in `scope`, is a constant that is not true,
-// by C's rules at the PIC widths; false where that is not certain from the
-// operands as read.
-bool condition_never_true(const OperandPtr& condition, const CScope& scope);
+// Whether the condition is a constant that is not true, by C's rules at
+// the PIC widths; false where that is not certain from the operands as read
+// (a value argument is read only inside a ScopedUntakenArms with values).
+bool condition_never_true(const OperandPtr& condition);
 
 }  // namespace halcyra
 }  // namespace tarvix
