@@ -4,19 +4,23 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
+#include <ucontext.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <exception>
 #include <thread>
 
 extern char** environ;
@@ -515,6 +519,131 @@ StopSignalWatcher::~StopSignalWatcher() {
     pthread_kill(impl_->thread.native_handle(), SIGUSR2);
     impl_->thread.join();
   }
+}
+
+namespace {
+
+std::atomic<bool>* latch_flag = nullptr;
+volatile sig_atomic_t latch_signal = 0;
+struct sigaction latch_before[2];
+sigset_t latch_mask_before;
+const int kLatchSignals[2] = {SIGINT, SIGTERM};
+
+extern "C" void LatchHandler(int sig) {
+  latch_signal = sig;
+  if (latch_flag) latch_flag->store(true);
+}
+
+}  // namespace
+
+StopSignalLatch::StopSignalLatch(std::atomic<bool>* flag) {
+  static_assert(ATOMIC_BOOL_LOCK_FREE == 2, "the handler stores the flag");
+  latch_flag = flag;
+  latch_signal = 0;
+  struct sigaction action;
+  std::memset(&action, 0, sizeof action);
+  action.sa_handler = LatchHandler;
+  sigemptyset(&action.sa_mask);
+  // System calls the signal comes in go on: the program looks at the flag
+  // where it chooses.
+  action.sa_flags = SA_RESTART;
+  for (int i = 0; i < 2; ++i) sigaction(kLatchSignals[i], &action, &latch_before[i]);
+  // Blocked (a watcher before it blocks them), they would never come.
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : kLatchSignals) sigaddset(&set, sig);
+  pthread_sigmask(SIG_UNBLOCK, &set, &latch_mask_before);
+}
+
+StopSignalLatch::~StopSignalLatch() {
+  pthread_sigmask(SIG_SETMASK, &latch_mask_before, nullptr);
+  for (int i = 0; i < 2; ++i) sigaction(kLatchSignals[i], &latch_before[i], nullptr);
+  latch_flag = nullptr;
+}
+
+int StopSignalLatch::TakeSignal() {
+  const int sig = latch_signal;
+  latch_signal = 0;
+  return sig;
+}
+
+// ---- Stacks -----------------------------------------------------------------
+
+namespace {
+
+struct OwnStackRun {
+  const std::function<void()>* work = nullptr;
+  std::exception_ptr failure;
+  ucontext_t caller;
+  uintptr_t low = 0;
+  size_t size = 0;
+  OwnStackRun* outer = nullptr;  // the run this one is inside
+  bool switched = false;
+};
+
+thread_local OwnStackRun* own_stack_run = nullptr;
+
+void OwnStackEntry() {
+  OwnStackRun* run = own_stack_run;
+  try {
+    (*run->work)();
+  } catch (...) {
+    run->failure = std::current_exception();
+  }
+  // Returning resumes the caller's context (uc_link).
+}
+
+}  // namespace
+
+bool RunOnOwnStack(size_t size, const std::function<void()>& work) {
+  // Everything needed after the switch lies in `run`, in memory: the
+  // context calls return twice as far as the compiler knows.
+  OwnStackRun run;
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  run.size = (size + page - 1) / page * page;
+  void* block = mmap(nullptr, run.size + page, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
+  if (block == MAP_FAILED) return false;
+  run.work = &work;
+  run.low = reinterpret_cast<uintptr_t>(block) + page;
+  // The guard: a run past the stack's end faults instead of writing over
+  // what lies below.
+  ucontext_t context;
+  if (mprotect(block, page, PROT_NONE) != 0 || getcontext(&context) != 0) {
+    munmap(block, run.size + page);
+    return false;
+  }
+  context.uc_stack.ss_sp = reinterpret_cast<void*>(run.low);
+  context.uc_stack.ss_size = run.size;
+  context.uc_link = &run.caller;
+  makecontext(&context, OwnStackEntry, 0);
+  run.outer = own_stack_run;
+  own_stack_run = &run;
+  run.switched = swapcontext(&run.caller, &context) == 0;
+  own_stack_run = run.outer;
+  munmap(reinterpret_cast<void*>(run.low - page), run.size + page);
+  if (!run.switched) return false;
+  if (run.failure) std::rethrow_exception(run.failure);
+  return true;
+}
+
+void CurrentStackBounds(uintptr_t* low, size_t* size) {
+  *low = 0;
+  *size = 0;
+  if (own_stack_run) {
+    *low = own_stack_run->low;
+    *size = own_stack_run->size;
+    return;
+  }
+  pthread_attr_t attributes;
+  if (pthread_getattr_np(pthread_self(), &attributes) != 0) return;
+  void* address = nullptr;
+  size_t bytes = 0;
+  if (pthread_attr_getstack(&attributes, &address, &bytes) == 0) {
+    *low = reinterpret_cast<uintptr_t>(address);
+    *size = bytes;
+  }
+  pthread_attr_destroy(&attributes);
 }
 
 // ---- Shared libraries -------------------------------------------------------

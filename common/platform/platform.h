@@ -1,8 +1,10 @@
 // Operating-system services used by every program of the suite: child
 // processes, the program's own folder, files, clock, console colours, the
-// stop-signal thread and loading the suite's shared libraries.
+// stop signals, stacks and loading the suite's shared libraries.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -194,6 +196,34 @@ class StopSignalWatcher {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// Without a thread: handlers for SIGINT and SIGTERM that only set `flag`
+// and note the signal, for a process that stays on one thread (the C++
+// run-time and malloc then skip their atomic operations). Whatever the stop
+// should print is done by the program once it has seen the flag. The
+// actions before it come back when the latch goes; one latch at a time.
+class StopSignalLatch {
+ public:
+  explicit StopSignalLatch(std::atomic<bool>* flag);
+  ~StopSignalLatch();
+  StopSignalLatch(const StopSignalLatch&) = delete;
+  StopSignalLatch& operator=(const StopSignalLatch&) = delete;
+
+  // The signal that came since the last call, or 0.
+  int TakeSignal();
+};
+
+// ---- Stacks ----------------------------------------------------------------
+
+// Runs `work` on the calling thread, on a stack of `size` bytes of its own
+// with a guard page below it; an exception of `work` is thrown again on the
+// caller's stack. False, with `work` not run, when no such stack can be
+// made.
+bool RunOnOwnStack(size_t size, const std::function<void()>& work);
+
+// The lowest address and the size of the stack the caller runs on (the
+// own stack of RunOnOwnStack inside it); a size of 0 when unknown.
+void CurrentStackBounds(uintptr_t* low, size_t* size);
 
 // ---- Shared libraries ------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <stdexcept>
 
 using namespace tarvix::platform;
 
@@ -115,6 +116,81 @@ TEST(Signals, StopSignalReachesTheWatcherThread) {
     for (int i = 0; i < 200 && seen == 0; ++i) SleepMs(5);
   }
   EXPECT_EQ(seen.load(), SIGTERM);
+}
+
+TEST(Signals, StopSignalLatchSetsTheFlagOnceAndRestoresTheAction) {
+  std::atomic<bool> flag{false};
+  {
+    StopSignalLatch latch(&flag);
+    EXPECT_EQ(latch.TakeSignal(), 0);
+    ASSERT_EQ(raise(SIGTERM), 0);  // delivered before raise returns
+    EXPECT_TRUE(flag.load());
+    EXPECT_EQ(latch.TakeSignal(), SIGTERM);
+    EXPECT_EQ(latch.TakeSignal(), 0);
+    flag = false;
+    ASSERT_EQ(raise(SIGINT), 0);
+    EXPECT_TRUE(flag.load());
+    EXPECT_EQ(latch.TakeSignal(), SIGINT);
+  }
+  for (int sig : {SIGINT, SIGTERM}) {
+    struct sigaction now;
+    ASSERT_EQ(sigaction(sig, nullptr, &now), 0);
+    EXPECT_EQ(now.sa_handler, SIG_DFL) << sig;
+  }
+}
+
+namespace {
+
+// Takes about `levels` KB of stack.
+size_t Descend(size_t levels) {
+  volatile char frame[1000];
+  frame[0] = static_cast<char>(levels);
+  return levels == 0 ? frame[0] : Descend(levels - 1) + frame[0] % 2;
+}
+
+}  // namespace
+
+TEST(Stacks, OwnStackTakesWhatTheThreadStackCouldNot) {
+  uintptr_t outer_low = 0;
+  size_t outer_size = 0;
+  CurrentStackBounds(&outer_low, &outer_size);
+  ASSERT_GT(outer_size, 0u);
+  const size_t size = 64u << 20;
+  size_t depth_done = 0;
+  uintptr_t low = 0, inner_low = 0;
+  size_t inner_size = 0;
+  // Far deeper than the 8 MB a process's first thread has by default.
+  ASSERT_TRUE(RunOnOwnStack(size, [&] {
+    char here = 0;
+    low = reinterpret_cast<uintptr_t>(&here);
+    CurrentStackBounds(&inner_low, &inner_size);
+    depth_done = Descend(40000) + 1;
+  }));
+  EXPECT_GT(depth_done, 0u);
+  EXPECT_EQ(inner_size, size);
+  EXPECT_GT(low, inner_low);
+  EXPECT_LT(low - inner_low, size);
+  uintptr_t after_low = 0;
+  size_t after_size = 0;
+  CurrentStackBounds(&after_low, &after_size);
+  EXPECT_EQ(after_low, outer_low);
+  EXPECT_EQ(after_size, outer_size);
+}
+
+TEST(Stacks, ExceptionOfTheWorkIsThrownOnTheCallersStack) {
+  try {
+    RunOnOwnStack(1u << 20, [] { throw std::runtime_error("from the own stack"); });
+    FAIL() << "nothing thrown";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "from the own stack");
+  }
+  // Nested runs each come back to their caller.
+  int order = 0;
+  ASSERT_TRUE(RunOnOwnStack(1u << 20, [&] {
+    ASSERT_TRUE(RunOnOwnStack(1u << 20, [&] { order = order * 10 + 1; }));
+    order = order * 10 + 2;
+  }));
+  EXPECT_EQ(order, 12);
 }
 
 TEST(Library, LoadsByAbsolutePathAndBindsByName) {

@@ -2,6 +2,8 @@
 
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 // Older system headers lack it; a kernel without it refuses the call.
 #ifndef MADV_COLLAPSE
@@ -87,12 +89,24 @@ class abandon_on_stop {
 // megabytes at a time. A large unit goes on into further heaps, which
 // keep small pages. Where the heap is not such a reservation the advice
 // only changes the page size of what lies there.
+//
+// The process's first thread takes its blocks from the program's break
+// heap instead, which the start-up grew by the malloc top pad: the whole
+// two-megabyte pieces of it from the first block on are offered huge
+// pages (what lies below the heap is the program's own data).
 void offer_huge_pages_to_thread_heap() {
   constexpr uintptr_t kHeapReservation = uintptr_t(64) * 1024 * 1024;
-  constexpr size_t kHugePage = size_t(2) * 1024 * 1024;
+  constexpr uintptr_t kHugePage = uintptr_t(2) * 1024 * 1024;
   static_assert(sizeof(void*) == 8, "the 64 MB heap reservation is that of 64-bit processes");
   void* block = std::malloc(64);
   if (!block) return;
+  if (getpid() == static_cast<pid_t>(syscall(SYS_gettid))) {
+    const uintptr_t low = (reinterpret_cast<uintptr_t>(block) + kHugePage - 1) & ~(kHugePage - 1);
+    std::free(block);
+    const uintptr_t high = reinterpret_cast<uintptr_t>(sbrk(0)) & ~(kHugePage - 1);
+    if (high > low) madvise(reinterpret_cast<void*>(low), high - low, MADV_HUGEPAGE);
+    return;
+  }
   const uintptr_t heap = reinterpret_cast<uintptr_t>(block) & ~(kHeapReservation - 1);
   std::free(block);
   madvise(reinterpret_cast<void*>(heap), kHeapReservation, MADV_HUGEPAGE);

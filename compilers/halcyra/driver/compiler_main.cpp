@@ -153,7 +153,22 @@ void queue_summary(uint64_t start) {
 // beyond the number of files would only be started and ended: with one
 // file, starting and ending the idle ones took a third of the processor
 // time of a small compile.
-void run_phase(int workers, const CMyThreadPool::JobFunction& job, std::vector<In>* jobs) {
+//
+// A run of one file (`here`) starts no thread at all: its jobs run on this
+// thread, on a stack as large as a worker's, each with messages of its own
+// as a worker's are. In a process that never had a second thread, the C++
+// run-time counts shared pointers and malloc takes its blocks without
+// atomic operations, a tenth of a small compile's time.
+void run_phase(int workers, const CMyThreadPool::JobFunction& job, std::vector<In>* jobs,
+               bool here) {
+  if (here && platform::RunOnOwnStack(CMyThreadPool::kDefaultStackSize, [&job, jobs] {
+        for (In& one : *jobs) {
+          if (abort_flag.load()) break;
+          const ThreadMessagesSetAside own_messages;
+          job(&one);
+        }
+      }))
+    return;
   workers = static_cast<int>(std::min<size_t>(static_cast<size_t>(std::max(workers, 1)), jobs->size()));
   try {
     CMyThreadPool pool(workers, job);
@@ -162,6 +177,38 @@ void run_phase(int workers, const CMyThreadPool::JobFunction& job, std::vector<I
     report_internal_error("", "exception: ", e.what());
   }
 }
+
+// What a Ctrl+C (SIGINT) or SIGTERM does: the compile stops where it next
+// looks at the abort flag.
+void stop_work() {
+  report_info("aborting...");
+  abort_flag = true;
+  flush_thread_messages();
+}
+
+// A run of several files takes the stop signals on a thread of its own, so
+// that the stop work may lock while the workers run. A run that stays on
+// one thread has a handler set the abort flag, and does the stop work once
+// the phase the signal came in has returned.
+class StopHandling {
+ public:
+  explicit StopHandling(bool one_thread) {
+    if (one_thread)
+      latch_ = std::make_unique<platform::StopSignalLatch>(&abort_flag);
+    else
+      watcher_ = std::make_unique<platform::StopSignalWatcher>([](int) { stop_work(); });
+  }
+
+  void after_phase() {
+    if (!latch_ || latch_->TakeSignal() == 0) return;
+    const ThreadMessagesSetAside own_messages;
+    stop_work();
+  }
+
+ private:
+  std::unique_ptr<platform::StopSignalWatcher> watcher_;
+  std::unique_ptr<platform::StopSignalLatch> latch_;
+};
 
 // Each file takes its ids from a range of its own, in the order of the
 // command line, so that they do not depend on which worker compiles what
@@ -192,12 +239,6 @@ std::string format_elapsed(uint32_t ms) {
 }
 
 int compiler_main(const ProgramVariant& program, const std::vector<std::string>& args) {
-  // Ctrl+C is taken on a thread of its own, so that the stop work may lock.
-  platform::StopSignalWatcher stop_watcher([](int) {
-    report_info("aborting...");
-    abort_flag = true;
-    flush_thread_messages();
-  });
   reset_settings(program);
   print_banner();
 
@@ -207,6 +248,8 @@ int compiler_main(const ProgramVariant& program, const std::vector<std::string>&
 
   std::vector<In> jobs;
   for (const std::string& input : inputs) jobs.push_back(In{input, std::string()});
+  const bool one_thread = jobs.size() == 1;
+  StopHandling stop(one_thread);
 
   donation_prompt();
   if (show_usage) countdown();
@@ -232,10 +275,12 @@ int compiler_main(const ProgramVariant& program, const std::vector<std::string>&
     const bool refused = error_count.load() != 0;
     uint64_t start = now_milliseconds();
     int workers = settings().worker_count;
-    run_phase(workers, preprocess_job, &jobs);
+    run_phase(workers, preprocess_job, &jobs, one_thread);
+    stop.after_phase();
     assign_object_id_ranges(&jobs);
     if (jobs.size() == 1 && scopes_left_to_exit()) jobs.front().scopes_left_to_exit = true;
-    run_phase(workers, compile_file, &jobs);
+    run_phase(workers, compile_file, &jobs, one_thread);
+    stop.after_phase();
     // A stop takes the pool off the files it had not begun, whose objects
     // of an earlier run would pass for this one with make.
     if (refused || abort_flag.load())

@@ -223,6 +223,38 @@ void CPrintManager::clear() {
   queues_.clear();
 }
 
+std::vector<std::shared_ptr<CPrintManager::CRecord>> CPrintManager::take_thread_queue() {
+  std::lock_guard<std::mutex> hold(queue_lock_);
+  std::vector<std::shared_ptr<CRecord>> taken;
+  auto found = queues_.find(std::this_thread::get_id());
+  if (found == queues_.end()) return taken;
+  taken.swap(found->second);
+  queues_.erase(found);
+  return taken;
+}
+
+void CPrintManager::put_back_thread_queue(std::vector<std::shared_ptr<CRecord>> earlier) {
+  if (earlier.empty()) return;
+  std::lock_guard<std::mutex> hold(queue_lock_);
+  std::vector<std::shared_ptr<CRecord>>& queue = queues_[std::this_thread::get_id()];
+  earlier.insert(earlier.end(), queue.begin(), queue.end());
+  queue.swap(earlier);
+}
+
+ThreadMessagesSetAside::ThreadMessagesSetAside()
+    : queue_(CPrintManager::instance().take_thread_queue()),
+      errors_(thread_error_count),
+      messages_(thread_message_count) {
+  thread_error_count = 0;
+  thread_message_count = 0;
+}
+
+ThreadMessagesSetAside::~ThreadMessagesSetAside() {
+  thread_error_count = errors_;
+  thread_message_count = messages_;
+  CPrintManager::instance().put_back_thread_queue(std::move(queue_));
+}
+
 void reset_messages() {
   CPrintManager::instance().clear();
   error_count = 0;

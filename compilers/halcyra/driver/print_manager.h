@@ -45,6 +45,10 @@ class CPrintManager {
   void flush_all();
   void print_now(const std::string& text);
   void clear();  // drops every queue unprinted
+  // The calling thread's queue, taken out unprinted, and put back ahead of
+  // what the thread queued since.
+  std::vector<std::shared_ptr<CRecord>> take_thread_queue();
+  void put_back_thread_queue(std::vector<std::shared_ptr<CRecord>> earlier);
 
  private:
   void print_record(const CRecord& record);
@@ -77,6 +81,23 @@ void report_info(const char* p1, const char* p2 = nullptr, const char* p3 = null
                  const char* p4 = nullptr, const char* p5 = nullptr, const char* p6 = nullptr);
 void print_info(const char* p1, const char* p2 = nullptr, const char* p3 = nullptr,
                 const char* p4 = nullptr, const char* p5 = nullptr, const char* p6 = nullptr);
+
+// A job run on the calling thread itself sees what a worker of its own
+// would: a message queue and counts that start empty. What the thread had
+// queued and counted before waits, unprinted, and is back when the job
+// ends.
+class ThreadMessagesSetAside {
+ public:
+  ThreadMessagesSetAside();
+  ~ThreadMessagesSetAside();
+  ThreadMessagesSetAside(const ThreadMessagesSetAside&) = delete;
+  ThreadMessagesSetAside& operator=(const ThreadMessagesSetAside&) = delete;
+
+ private:
+  std::vector<std::shared_ptr<CPrintManager::CRecord>> queue_;
+  uint32_t errors_;
+  uint32_t messages_;
+};
 
 void flush_thread_messages(std::thread::id thread);
 inline void flush_thread_messages() { flush_thread_messages(std::this_thread::get_id()); }

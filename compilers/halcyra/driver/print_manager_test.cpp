@@ -143,6 +143,33 @@ TEST(HalcyraPrintManager, PrintInfoIsImmediateReportInfoWaitsForTheFlush) {
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "queued\n");
 }
 
+// A job run on the thread itself: its messages and counts start empty, as
+// a worker's would, and what the thread had queued waits for the end.
+TEST(HalcyraPrintManager, SetAsideMessagesWaitWhileAJobRunsOnTheThread) {
+  ResetRun();
+  auto log = std::make_shared<std::ostringstream>();
+  settings().log_stream = log;
+  report_error("", "before");
+  report_info("same");
+  const uint32_t errors = errors_on_this_thread();
+  const uint32_t messages = messages_on_this_thread();
+  {
+    const ThreadMessagesSetAside job;
+    EXPECT_EQ(errors_on_this_thread(), 0u);
+    EXPECT_EQ(messages_on_this_thread(), 0u);
+    report_info("same");  // not taken for a repeat of the waiting one
+    report_warning("", "in the job");
+    flush_thread_messages();
+    EXPECT_EQ(log->str(), "same\nwarning: in the job\n");
+    report_info("left by the job");
+  }
+  EXPECT_EQ(errors_on_this_thread(), errors);
+  EXPECT_EQ(messages_on_this_thread(), messages);
+  flush_thread_messages();
+  EXPECT_EQ(log->str(), "same\nwarning: in the job\nerror: before\nsame\nleft by the job\n");
+  EXPECT_EQ(error_count.load(), 1u);
+}
+
 TEST(HalcyraPrintManager, LogStreamTakesEveryMessage) {
   ResetRun();
   auto log = std::make_shared<std::ostringstream>();

@@ -6,8 +6,10 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "driver/driver_test_support.h"
 
@@ -32,16 +34,26 @@ struct StopCase {
   int signal;
   int delay_ms;       // from the start to the signal
   bool stale_object;  // an object of an earlier compile lies there
+  bool two_files;     // a second file after the large one
 };
+
+// The "Threads:" count of /proc/PID/status, or -1.
+int ThreadCount(int pid) {
+  const std::string status = ReadFile("/proc/" + std::to_string(pid) + "/status");
+  const size_t at = status.find("\nThreads:");
+  return at == std::string::npos ? -1 : std::atoi(status.c_str() + at + 9);
+}
 
 TEST(StopSignal, CompileEndsSoonWithoutObject) {
   const StopCase cases[] = {
       // Early: the source is being preprocessed or read with the system
       // header.
-      {"term_early", "halcyra_pic18", SIGTERM, 1200, true},
+      {"term_early", "halcyra_pic18", SIGTERM, 1200, true, false},
       // Inside the one large function's code generation.
-      {"term_in_code_generation", "halcyra_pic18", SIGTERM, 4000, true},
-      {"interrupt_in_code_generation", "halcyra_pic16", SIGINT, 4000, false},
+      {"term_in_code_generation", "halcyra_pic18", SIGTERM, 4000, true, false},
+      {"interrupt_in_code_generation", "halcyra_pic16", SIGINT, 4000, false, false},
+      // A run of several files takes the signal on a thread of its own.
+      {"interrupt_with_two_files", "halcyra_pic18", SIGINT, 4000, true, true},
   };
   const std::string source = LargeSwitch(3000);
   for (const StopCase& c : cases) {
@@ -57,13 +69,23 @@ TEST(StopSignal, CompileEndsSoonWithoutObject) {
     options.stderr_to_stdout = true;
     platform::Process compiler;
     std::string error;
-    ASSERT_TRUE(compiler.Start({kBin + "/" + c.compiler, "-s1", "big.c"}, options, &error))
-        << error;
+    std::vector<std::string> command = {kBin + "/" + c.compiler, "-s1", "big.c"};
+    if (c.two_files) {
+      WriteFile(folder + "/small.c", "int z;\n");
+      command.push_back("small.c");
+    }
+    ASSERT_TRUE(compiler.Start(command, options, &error)) << error;
     std::this_thread::sleep_for(std::chrono::milliseconds(c.delay_ms));
     int code = -1;
     // The whole compile takes far longer than the delay even on an idle
     // machine: a compiler that is done already tells nothing.
     ASSERT_FALSE(compiler.Wait(0, &code)) << "finished before the signal, exit code " << code;
+    // A run of one file starts no thread: the run-time's shared pointers
+    // and malloc go without atomic operations.
+    if (c.two_files)
+      EXPECT_GT(ThreadCount(compiler.pid()), 1);
+    else
+      EXPECT_EQ(ThreadCount(compiler.pid()), 1);
     ASSERT_EQ(kill(compiler.pid(), c.signal), 0);
     const auto sent = std::chrono::steady_clock::now();
     // Generous for a loaded machine; before, the compile ran on for

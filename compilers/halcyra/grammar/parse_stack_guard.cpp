@@ -1,12 +1,11 @@
 #include "grammar/parse_stack_guard.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 #include "driver/print_manager.h"
+#include "platform/platform.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -17,20 +16,6 @@ struct StackBounds {
   uintptr_t low = 0;  // the stack grows down towards it
   size_t size = 0;
 };
-
-StackBounds this_thread_stack() {
-  StackBounds bounds;
-  pthread_attr_t attributes;
-  if (pthread_getattr_np(pthread_self(), &attributes) != 0) return bounds;
-  void* address = nullptr;
-  size_t size = 0;
-  if (pthread_attr_getstack(&attributes, &address, &size) == 0) {
-    bounds.low = reinterpret_cast<uintptr_t>(address);
-    bounds.size = size;
-  }
-  pthread_attr_destroy(&attributes);
-  return bounds;
-}
 
 // Plain values, filled on each thread's first question: the guard is
 // asked on every descent of the parse, and a thread-local initialised by a
@@ -45,7 +30,7 @@ thread_local bool exhausted = false;
 bool parse_stack_room(const position_range& at) {
   if (exhausted) return false;
   if (!stack_known) {
-    stack = this_thread_stack();
+    platform::CurrentStackBounds(&stack.low, &stack.size);
     // A quarter of the stack stays for what runs between two guarded rules
     // and for the walks of what the parse built.
     reserve = std::max<size_t>(stack.size / 4, size_t(1) << 20);
@@ -60,7 +45,11 @@ bool parse_stack_room(const position_range& at) {
   return false;
 }
 
-void reset_parse_stack_guard() { exhausted = false; }
+void reset_parse_stack_guard() {
+  exhausted = false;
+  // A thread may parse the next unit on another stack of its own.
+  stack_known = false;
+}
 
 }  // namespace halcyra
 }  // namespace tarvix
