@@ -596,6 +596,13 @@ void OwnStackEntry() {
 }  // namespace
 
 bool RunOnOwnStack(size_t size, const std::function<void()>& work) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  // The sanitizers' run-times do not follow a switch of stacks they were
+  // not told of: the caller's other way (a thread of its own) is taken.
+  (void)size;
+  (void)work;
+  return false;
+#endif
   // Everything needed after the switch lies in `run`, in memory: the
   // context calls return twice as far as the compiler knows.
   OwnStackRun run;

@@ -218,7 +218,8 @@ class StopSignalLatch {
 // Runs `work` on the calling thread, on a stack of `size` bytes of its own
 // with a guard page below it; an exception of `work` is thrown again on the
 // caller's stack. False, with `work` not run, when no such stack can be
-// made.
+// made (always in builds with the address or thread sanitizer, whose
+// run-times do not follow the switch).
 bool RunOnOwnStack(size_t size, const std::function<void()>& work);
 
 // The lowest address and the size of the stack the caller runs on (the

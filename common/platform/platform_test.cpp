@@ -150,7 +150,14 @@ size_t Descend(size_t levels) {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define SKIP_WITHOUT_OWN_STACKS() GTEST_SKIP() << "no own stacks under a sanitizer"
+#else
+#define SKIP_WITHOUT_OWN_STACKS() (void)0
+#endif
+
 TEST(Stacks, OwnStackTakesWhatTheThreadStackCouldNot) {
+  SKIP_WITHOUT_OWN_STACKS();
   uintptr_t outer_low = 0;
   size_t outer_size = 0;
   CurrentStackBounds(&outer_low, &outer_size);
@@ -178,6 +185,7 @@ TEST(Stacks, OwnStackTakesWhatTheThreadStackCouldNot) {
 }
 
 TEST(Stacks, ExceptionOfTheWorkIsThrownOnTheCallersStack) {
+  SKIP_WITHOUT_OWN_STACKS();
   try {
     RunOnOwnStack(1u << 20, [] { throw std::runtime_error("from the own stack"); });
     FAIL() << "nothing thrown";

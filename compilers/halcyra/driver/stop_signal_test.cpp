@@ -81,11 +81,14 @@ TEST(StopSignal, CompileEndsSoonWithoutObject) {
     // machine: a compiler that is done already tells nothing.
     ASSERT_FALSE(compiler.Wait(0, &code)) << "finished before the signal, exit code " << code;
     // A run of one file starts no thread: the run-time's shared pointers
-    // and malloc go without atomic operations.
+    // and malloc go without atomic operations (under a sanitizer it runs on
+    // a worker as a run of several files does).
     if (c.two_files)
       EXPECT_GT(ThreadCount(compiler.pid()), 1);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     else
       EXPECT_EQ(ThreadCount(compiler.pid()), 1);
+#endif
     ASSERT_EQ(kill(compiler.pid(), c.signal), 0);
     const auto sent = std::chrono::steady_clock::now();
     // Generous for a loaded machine; before, the compile ran on for
