@@ -602,7 +602,7 @@ bool RunOnOwnStack(size_t size, const std::function<void()>& work) {
   (void)size;
   (void)work;
   return false;
-#endif
+#else
   // Everything needed after the switch lies in `run`, in memory: the
   // context calls return twice as far as the compiler knows.
   OwnStackRun run;
@@ -613,9 +613,9 @@ bool RunOnOwnStack(size_t size, const std::function<void()>& work) {
   if (block == MAP_FAILED) return false;
   run.work = &work;
   run.low = reinterpret_cast<uintptr_t>(block) + page;
-  // The guard: a run past the stack's end faults instead of writing over
-  // what lies below.
   ucontext_t context;
+  // The guard page: a run past the stack's end faults instead of writing
+  // over what lies below.
   if (mprotect(block, page, PROT_NONE) != 0 || getcontext(&context) != 0) {
     munmap(block, run.size + page);
     return false;
@@ -632,6 +632,7 @@ bool RunOnOwnStack(size_t size, const std::function<void()>& work) {
   if (!run.switched) return false;
   if (run.failure) std::rethrow_exception(run.failure);
   return true;
+#endif
 }
 
 void CurrentStackBounds(uintptr_t* low, size_t* size) {
