@@ -1,5 +1,6 @@
 #include "platform.h"
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <limits.h>
@@ -17,11 +18,13 @@
 #include <ucontext.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <exception>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -431,6 +434,60 @@ void AtomicFile::Abandon() {
 bool WriteFileAtomically(const std::string& path, const std::string& contents) {
   AtomicFile file(path);
   return file.Open() && file.Write(contents) && file.Commit();
+}
+
+std::string UserCacheFolder(const std::string& name) {
+  const char* cache = getenv("XDG_CACHE_HOME");
+  const char* home = getenv("HOME");
+  if (cache && cache[0] == '/') return std::string(cache) + "/" + name;
+  if (home && home[0] == '/') return std::string(home) + "/.cache/" + name;
+  return std::string();
+}
+
+bool MakePrivateFolders(const std::string& path) {
+  for (size_t at = 1; at <= path.size(); ++at) {
+    if (at < path.size() && path[at] != '/') continue;
+    const std::string part = path.substr(0, at);
+    if (mkdir(part.c_str(), 0700) != 0) {
+      struct stat st;
+      if (stat(part.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    }
+  }
+  return true;
+}
+
+bool OwnPrivateFolder(const std::string& folder) {
+  struct stat st;
+  return lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
+         (st.st_mode & 077) == 0;
+}
+
+bool OwnFile(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
+         (st.st_mode & 022) == 0;
+}
+
+void KeepNewestFiles(const std::string& folder, const std::string& extension, size_t count) {
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  std::vector<std::pair<struct timespec, std::string>> files;
+  while (struct dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() <= extension.size() ||
+        name.compare(name.size() - extension.size(), extension.size(), extension) != 0)
+      continue;
+    struct stat st;
+    if (lstat((folder + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+      files.emplace_back(st.st_mtim, name);
+  }
+  closedir(dir);
+  if (files.size() <= count) return;
+  std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
+    return a.first.tv_sec != b.first.tv_sec ? a.first.tv_sec > b.first.tv_sec
+                                            : a.first.tv_nsec > b.first.tv_nsec;
+  });
+  for (size_t i = count; i < files.size(); ++i) unlink((folder + "/" + files[i].second).c_str());
 }
 
 // ---- Clock ------------------------------------------------------------------

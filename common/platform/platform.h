@@ -143,6 +143,23 @@ class AtomicFile {
 // Whole-file convenience on top of AtomicFile.
 bool WriteFileAtomically(const std::string& path, const std::string& contents);
 
+// ---- The user's cache folders ------------------------------------------------
+
+// The folder `name` (e.g. "tarvix/pp") under the user's cache home:
+// $XDG_CACHE_HOME, else ~/.cache; empty when neither is an absolute path.
+std::string UserCacheFolder(const std::string& name);
+// Creates each missing folder of the path, readable and writable by its
+// owner only; false when one cannot be made or is no folder.
+bool MakePrivateFolders(const std::string& path);
+// A folder of the effective user's own (no link) that nobody else may enter.
+bool OwnPrivateFolder(const std::string& folder);
+// A plain file of the effective user's own (no link) that nobody else may
+// write.
+bool OwnFile(const std::string& path);
+// Of the plain files of the folder whose names end in `extension`, all but
+// the `count` changed last are deleted.
+void KeepNewestFiles(const std::string& folder, const std::string& extension, size_t count);
+
 // ---- Clock -----------------------------------------------------------------
 
 // Milliseconds from an arbitrary fixed point (monotonic).

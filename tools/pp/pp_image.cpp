@@ -396,7 +396,6 @@ bool RunQuietly(const std::vector<std::string>& argv, TempFiles* temps) {
          platform::ReadWholeFile(errors, &said) && said.empty();
 }
 
-void KeepOnly(const std::string& folder, const char* extension, size_t count);
 
 // The system preprocessor's driver, cpp, builds the command line of the
 // preprocessor proper (cc1) from its own and starts it. A replay, the one
@@ -562,27 +561,16 @@ bool ReadPlan(const std::string& path, const std::string& key, std::vector<std::
   return ended && !words->empty() && stamp == Stamp(words->front());
 }
 
-// A kept plan names a program to start: it is read only from a folder of
-// the user's own that nobody else may enter, and only a file of theirs.
-bool OwnPrivateFolder(const std::string& folder) {
-  struct stat st;
-  return lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
-         (st.st_mode & 077) == 0;
-}
-
-bool OwnFile(const std::string& path) {
-  struct stat st;
-  return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid();
-}
-
 // The replay's command line for the preprocessor proper, or nothing when
 // the driver must run: the plan's words with the run's names in place of
-// the stand-ins.
+// the stand-ins. A kept plan names a program to start: it is read only from
+// a folder of the user's own that nobody else may enter, and only a file of
+// theirs that nobody else may write.
 std::vector<std::string> PlannedCommand(const std::string& folder, const PreprocessorRun& run,
                                         const std::string& macros, const std::string& output,
                                         TempFiles* temps) {
   if (folder.empty() || run.options.empty() || run.source.empty() || run.source[0] == '-' ||
-      !OwnPrivateFolder(folder))
+      !platform::OwnPrivateFolder(folder))
     return {};
   const size_t slash = output.rfind('/');
   if (slash == std::string::npos || output.find('.', slash) != std::string::npos) return {};
@@ -594,13 +582,13 @@ std::vector<std::string> PlannedCommand(const std::string& folder, const Preproc
   const std::string source_mark = kPlanSourceStem + Extension(run.source);
   std::vector<std::string> words;
   bool none = false;
-  if (!OwnFile(path) || !ReadPlan(path, key, &words, &none) || !PlanFits(words, source_mark)) {
+  if (!platform::OwnFile(path) || !ReadPlan(path, key, &words, &none) || !PlanFits(words, source_mark)) {
     if (none) return {};
     bool answered = false;
     words = AskPlan(run, source_mark, temps, &answered);
     // A driver that could not be asked now may be asked next time.
     if (answered && platform::WriteFileAtomically(path, WritePlan(key, words)))
-      KeepOnly(folder, kPlanExtension, kKeptPlans);
+      platform::KeepNewestFiles(folder, kPlanExtension, kKeptPlans);
     if (words.empty()) return {};
   }
   const std::string output_folder = output.substr(0, slash + 1);
@@ -665,37 +653,6 @@ bool Replay(const std::string& folder, const PreprocessorRun& run, const Image& 
   const size_t visit = first[0].size() + first[1].size() + first[2].size() + 3;
   *own = RewriteLineMarkers(text.substr(visit + first[3].size() + 1));
   *head = RewriteLineMarkers(text.substr(0, visit));
-  return true;
-}
-
-void KeepOnly(const std::string& folder, const char* extension, size_t count) {
-  DIR* dir = opendir(folder.c_str());
-  if (!dir) return;
-  std::vector<std::pair<struct timespec, std::string>> images;
-  while (struct dirent* entry = readdir(dir)) {
-    std::string name = entry->d_name;
-    if (!EndsWith(name, extension)) continue;
-    struct stat st;
-    if (stat((folder + "/" + name).c_str(), &st) == 0) images.emplace_back(st.st_mtim, name);
-  }
-  closedir(dir);
-  if (images.size() <= count) return;
-  std::sort(images.begin(), images.end(), [](const auto& a, const auto& b) {
-    return a.first.tv_sec != b.first.tv_sec ? a.first.tv_sec > b.first.tv_sec
-                                            : a.first.tv_nsec > b.first.tv_nsec;
-  });
-  for (size_t i = count; i < images.size(); ++i) platform::DeleteFile(folder + "/" + images[i].second);
-}
-
-bool MakeFolders(const std::string& path) {
-  for (size_t at = 1; at <= path.size(); ++at) {
-    if (at < path.size() && path[at] != '/') continue;
-    std::string part = path.substr(0, at);
-    if (mkdir(part.c_str(), 0700) != 0) {
-      struct stat st;
-      if (stat(part.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-    }
-  }
   return true;
 }
 
@@ -771,18 +728,11 @@ std::string ImageFolder() {
     const char* value = getenv(name);
     if (value && *value) return std::string();
   }
-  std::string base;
-  const char* cache = getenv("XDG_CACHE_HOME");
-  const char* home = getenv("HOME");
-  if (cache && cache[0] == '/') {
-    base = cache;
-  } else if (home && home[0] == '/') {
-    base = std::string(home) + "/.cache";
-  } else {
-    return std::string();
-  }
-  std::string folder = base + "/tarvix/pp";
-  return MakeFolders(folder) && access(folder.c_str(), W_OK) == 0 ? folder : std::string();
+  const std::string folder = platform::UserCacheFolder("tarvix/pp");
+  return !folder.empty() && platform::MakePrivateFolders(folder) &&
+                 access(folder.c_str(), W_OK) == 0
+             ? folder
+             : std::string();
 }
 
 ReplayedText::~ReplayedText() {
@@ -919,7 +869,7 @@ void KeepLeadingImage(const std::string& folder, const PreprocessorRun& run,
       whole.substr(head.size() + kept.size()) != own)
     return;
   if (platform::WriteFileAtomically(ImagePath(folder, key), WriteImage(key, image)))
-    KeepOnly(folder, kExtension, kKeptImages);
+    platform::KeepNewestFiles(folder, kExtension, kKeptImages);
 }
 
 }  // namespace pp
