@@ -27,6 +27,7 @@
 #include "driver/print_manager.h"
 #include "driver/remote_build.h"
 #include "driver/settings.h"
+#include "grammar/statement/kept_arm_records.h"
 #include "ir/object_id.h"
 #include "platform/platform.h"
 #include "symbols/scope.h"
@@ -260,6 +261,7 @@ void compile_file(In* job) {
     my_position_iterator begin;
     if (!index_input_file(*job, &map, &begin, &text)) return;
     const char* end = text.data() + text.size();
+    ScopedKeptArmRecords kept_arms(text.data(), text.size(), job->input_path);
     report_info(job->input_path.c_str());
     uint64_t start = now_milliseconds();
     bool remote = !s.remote_host.empty();
@@ -286,6 +288,7 @@ void compile_file(In* job) {
       print_info(remote ? "--- remote compile duration " : "--- compile duration ",
                  duration.c_str());
     }
+    kept_arms.keep(!abort_flag.load());
     // Only this thread's queue: flushing the others here would print the
     // first half of a file another worker is still compiling apart from
     // its second half.

@@ -11,6 +11,7 @@
 #include "driver/compile_file.h"
 #include "grammar/function/own_header_body.h"
 #include "grammar/parse_unit.h"
+#include "grammar/statement/kept_arm_records.h"
 #include "driver/job.h"
 #include "driver/print_manager.h"
 #include "driver/thread_pool.h"
@@ -245,6 +246,13 @@ int compiler_main(const ProgramVariant& program, const std::vector<std::string>&
   bool show_usage = false;
   std::vector<std::string> inputs = parse_command_line(args, &show_usage);
   flush_all_messages();
+  {
+    // What a file's text is read with, whatever the files are.
+    std::string options;
+    for (const std::string& arg : args)
+      if (std::find(inputs.begin(), inputs.end(), arg) == inputs.end()) options += arg + '\0';
+    set_kept_arm_records_options(options);
+  }
 
   std::vector<In> jobs;
   for (const std::string& input : inputs) jobs.push_back(In{input, std::string()});

@@ -55,7 +55,7 @@ TEST(StopSignal, CompileEndsSoonWithoutObject) {
       // A run of several files takes the signal on a thread of its own.
       {"interrupt_with_two_files", "halcyra_pic18", SIGINT, 4000, true, true},
   };
-  const std::string source = LargeSwitch(3000);
+  const std::string source = LargeSwitch(8000);
   for (const StopCase& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string folder = MakeFolder(std::string("stop_signal/") + c.name);

@@ -122,6 +122,8 @@ class ITypeContainer : public IContainer<ITypeContainer> {
   DatatypePtr find_enum_element(const std::shared_ptr<IContext>& context, const std::string& name,
                                 boost::optional<const_value>* value, uint32_t* file,
                                 uint16_t* line) const;
+  // Whether an enum of this scope has an element of that name.
+  bool has_enum_element(const std::string& name) const { return !enums_with_element(name).empty(); }
   // The derived type belongs to the base type's owner, whatever scope is
   // asked; registered, an equal type already there is the answer.
   DatatypePtr create_pointer_type(const DatatypePtr& base, bool is_const, bool register_it);

@@ -8,6 +8,7 @@
 #include "driver/print_manager.h"
 #include "grammar/declaration/declaration_actions.h"
 #include "grammar/expression/num_actions.h"
+#include "grammar/statement/untaken_arms.h"
 #include "ir/operands/operand_classes.h"
 #include "ir/operands/operand_factory.h"
 #include "ir/operands/operand_kinds.h"
@@ -404,13 +405,16 @@ OperandPtr identifier_impl(const lookup_list&, const position_range& at, const s
   const_value value;
   for (const ScopePtr& current : NameScopes(scope)) {
     if (find_constant_here(current, name, &value)) break;
-    if (auto variable = current->find_var(name, false))
+    if (auto variable = current->find_var(name, false)) {
+      if (!current->get_parent()) note_outer_name(name);
       return ShapedVarOperand(variable, where.file, where.line);
+    }
     // A function's parameters stand between its body and the outer scopes.
     if (std::dynamic_pointer_cast<CFunction>(current))
       if (auto parameter = current->find_param_by_name(name.c_str(), false))
         return ShapedVarOperand(parameter, where.file, where.line);
   }
+  note_outer_name(name);
   return MakeIdOperand(name, where.file, where.line);
 }
 
@@ -418,6 +422,7 @@ OperandPtr id_operand_impl(const position_range& at, const scope_arg& scope,
                            const std::string& name) {
   count();
   auto where = get_source_location(at, scope);
+  note_outer_name(name);
   return MakeIdOperand(name, where.file, where.line);
 }
 

@@ -1,5 +1,6 @@
 #include "grammar/statement/untaken_arms.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -11,6 +12,7 @@
 
 #include "driver/print_manager.h"
 #include "grammar/remembered_class.h"
+#include "grammar/statement/kept_arm_records.h"
 #include "grammar/types/plaintype_actions.h"
 #include "ir/object_id.h"
 #include "ir/operands/operand_classes.h"
@@ -358,6 +360,8 @@ struct SOpenRead {
   uint32_t lookups = 0;
   std::vector<SScopeShape> shapes;
   bool noted = false;  // a read that may be noted
+  std::vector<std::string> outer;  // names read outside the arm's function
+  bool outer_overflow = false;       // more of them than are kept
 };
 
 // The arms read on this thread, by where their text begins in the file's
@@ -388,6 +392,10 @@ SArmReads& reads_for(const scope_arg& scope) {
 
 bool InIdRange() { return SetThreadObjectId(PeekThreadObjectId()); }
 
+// The names an arm's read may find outside its function and still be kept
+// for later compiles (kept_arm_records).
+constexpr size_t kMostOuterNames = 64;
+
 }  // namespace
 
 ScopedUntakenArms::ScopedUntakenArms(bool values)
@@ -412,12 +420,20 @@ bool pass_over_untaken_arm(statement_context& arm, const position_range& at) {
   if (!reads.active || !arm.scope || !arm.true_scope || arm.expressions.empty() || !InIdRange())
     return false;
   SArmReads& file = reads_for(arm.scope);
-  auto found = file.reads.find(at.begin().position);
-  if (found == file.reads.end() || !found->second.usable ||
-      !condition_never_true(arm.expressions.back()))
+  const char* const begin = at.begin().position;
+  auto found = file.reads.find(begin);
+  const char* end = nullptr;
+  uint32_t ids = 0;
+  if (found != file.reads.end()) {
+    if (!found->second.usable) return false;
+    end = found->second.end;
+    ids = found->second.ids;
+  } else if (!find_kept_arm(begin, arm.scope, &end, &ids)) {
+    // Neither read in this compile nor in one before it with the same text.
     return false;
-  reads.pending = SPendingArm{at.begin().position, found->second.end, found->second.ids,
-                              arm.true_scope};
+  }
+  if (!condition_never_true(arm.expressions.back())) return false;
+  reads.pending = SPendingArm{begin, end, ids, arm.true_scope};
   return true;
 }
 
@@ -449,6 +465,17 @@ void begin_arm_read(const statement_context& arm, const position_range& at) {
   reads.open.push_back(std::move(read));
 }
 
+void note_outer_name(const std::string& name) {
+  for (SOpenRead& read : arm_reads().open) {
+    if (!read.noted || read.outer_overflow) continue;
+    if (std::find(read.outer.begin(), read.outer.end(), name) != read.outer.end()) continue;
+    if (read.outer.size() == kMostOuterNames)
+      read.outer_overflow = true;
+    else
+      read.outer.push_back(name);
+  }
+}
+
 void abandon_arm_read() {
   SArmReads& reads = arm_reads();
   if (!reads.open.empty()) reads.open.pop_back();
@@ -466,7 +493,10 @@ void end_arm_read(const statement_context& arm, const position_range& text) {
   auto found = file.reads.find(read.begin);
   if (found != file.reads.end()) {
     // Another read of the same text: it must take what the first took.
-    if (found->second.end != end || found->second.ids != ids) found->second.usable = false;
+    if (found->second.end != end || found->second.ids != ids) {
+      found->second.usable = false;
+      drop_kept_arm(read.begin);
+    }
     return;
   }
   std::vector<SScopeShape> after = ShapesAround(arm.scope);
@@ -476,6 +506,10 @@ void end_arm_read(const statement_context& arm, const position_range& text) {
                       read.lookups == bound_value_lookups() && read.shapes == after &&
                       std::memchr(read.begin, '"', size_t(end - read.begin)) == nullptr;
   file.reads.emplace(read.begin, SArmRead{end, ids, steady});
+  if (!steady)
+    drop_kept_arm(read.begin);
+  else if (!read.outer_overflow)
+    keep_arm(read.begin, end, ids, arm.scope, std::move(read.outer));
 }
 
 }  // namespace halcyra

@@ -50,6 +50,10 @@ void begin_arm_read(const statement_context& arm, const position_range& at);
 void end_arm_read(const statement_context& arm, const position_range& read);
 void abandon_arm_read();
 
+// A name an expression read found in no scope of its function (a global,
+// or nothing at all): noted for the arms being read around it.
+void note_outer_name(const std::string& name);
+
 // Whether the condition is a constant that is not true, by C's rules at
 // the PIC widths; false where that is not certain from the operands as read
 // (a value argument is read only inside a ScopedUntakenArms with values).

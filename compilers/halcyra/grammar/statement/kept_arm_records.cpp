@@ -1,0 +1,381 @@
+#include "grammar/statement/kept_arm_records.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "grammar/keyword_table.h"
+#include "platform/platform.h"
+#include "symbols/scope.h"
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+constexpr const char* kHeading = "tarvix halcyra arm records 1";
+constexpr const char* kExtension = ".arms";
+// The files of the keys used last are kept: a few targets and command lines.
+constexpr size_t kKeptFiles = 32;
+// More than the system header's arms for any target.
+constexpr size_t kMostRecords = 65536;
+
+struct SKeptArm {
+  uint32_t length = 0;
+  uint32_t ids = 0;
+  std::vector<std::string> outer;  // names its read found outside its function
+};
+
+struct SKeptArms {
+  bool active = false;
+  const char* text = nullptr;
+  size_t lead = 0;  // the text ahead of the source's own
+  std::string path;
+  std::string key;
+  std::unordered_map<uint32_t, SKeptArm> arms;  // by where the arm begins
+  std::unordered_set<uint32_t> dropped;
+  bool changed = false;
+  std::unordered_set<std::string_view> source_words;
+  // What the file's globals are of each source word asked about.
+  std::unordered_map<std::string_view, int> globals;
+};
+
+SKeptArms& kept() {
+  thread_local SKeptArms arms;
+  return arms;
+}
+
+std::string& run_options() {
+  static std::string options;
+  return options;
+}
+
+bool is_word_start(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$';
+}
+
+bool is_word_char(char c) { return is_word_start(c) || (c >= '0' && c <= '9'); }
+
+// Each name-like word of [at, end): numbers (with their suffixes) are none.
+template <typename Each>
+bool each_word(const char* at, const char* end, Each each) {
+  while (at < end) {
+    if (is_word_start(*at)) {
+      const char* word = at;
+      while (at < end && is_word_char(*at)) ++at;
+      if (!each(std::string_view(word, size_t(at - word)))) return false;
+    } else if (*at >= '0' && *at <= '9') {
+      while (at < end && is_word_char(*at)) ++at;
+    } else {
+      ++at;
+    }
+  }
+  return true;
+}
+
+// Whether a global of the file other than a variable has the name: a type
+// (a tag, an alias), a function, a template, a named constant or an enum's
+// element. The source's globals are all declared before the first arm is
+// read (instances' bodies are read by code generation); what code
+// generation adds are instances of templates, which bear their names.
+bool names_other_global(SKeptArms& arms, const CScope& global, std::string_view word) {
+  int& kind = arms.globals[word];
+  if (kind == 0) {
+    const std::string name(word);
+    kind = global.find_type(name.c_str(), false) || !global.find_functions(name, false).empty() ||
+                   !global.find_templates(name, false, 0).empty() ||
+                   global.find_named_constant(name) || global.has_enum_element(name)
+               ? 2
+               : 1;
+  }
+  return kind == 2;
+}
+
+// Whether the arm's text, read in `scope`, may read what the source
+// declares: a word of the source that names a global other than a
+// variable, or a name the arm's own read found among the globals or not at
+// all (`outer`: the variables it reads are hidden by none of its function).
+bool names_source_word(SKeptArms& arms, const std::shared_ptr<CScope>& scope, const char* begin,
+                       const char* end, const std::vector<std::string>& outer) {
+  for (const std::string& name : outer)
+    if (arms.source_words.count(name) != 0) return true;
+  std::shared_ptr<CScope> global;
+  return !each_word(begin, end, [&](std::string_view word) {
+    if (arms.source_words.count(word) == 0) return true;
+    if (!global && scope) global = scope->get_global_scope();
+    return global && !names_other_global(arms, *global, word);
+  });
+}
+
+std::string hex(uint64_t value) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+  return text;
+}
+
+uint64_t digest(std::string_view text) { return std::hash<std::string_view>()(text); }
+
+// The compiler program itself: another build of it may read a text otherwise.
+std::string program_identity() {
+  struct stat st;
+  if (stat("/proc/self/exe", &st) != 0) return std::string();
+  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" +
+         std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) + "." +
+         std::to_string(st.st_mtim.tv_nsec);
+}
+
+// Where the source's own text begins: the line marker of its first line.
+size_t source_start(const char* text, size_t size, const std::string& source) {
+  if (source.empty() || source.find_first_of("\"\\\n\r") != std::string::npos) return 0;
+  const std::string marker = "#line 1 \"" + source + "\"";
+  const std::string_view whole(text, size);
+  for (size_t at = whole.find(marker); at != std::string_view::npos;
+       at = whole.find(marker, at + 1)) {
+    const size_t after = at + marker.size();
+    if ((at == 0 || whole[at - 1] == '\n') &&
+        (after == size || whole[after] == '\n' || whole[after] == '\r'))
+      return at;
+  }
+  return 0;
+}
+
+bool parse_number(std::string_view* text, uint64_t* value, uint64_t most) {
+  size_t at = 0;
+  *value = 0;
+  while (at < text->size() && (*text)[at] >= '0' && (*text)[at] <= '9') {
+    *value = *value * 10 + uint64_t((*text)[at] - '0');
+    if (*value > most || at > 20) return false;
+    ++at;
+  }
+  if (at == 0) return false;
+  text->remove_prefix(at);
+  return true;
+}
+
+// The records of a file written for `key`, or false for anything that is
+// not such a file, whole and unchanged.
+bool read_records(const std::string& path, const std::string& key, size_t lead,
+                  std::unordered_map<uint32_t, SKeptArm>* arms) {
+  // The records steer the parse: only a file of the user's own that nobody
+  // else may write (in a folder nobody else may enter).
+  std::string contents;
+  if (!platform::OwnFile(path) || !platform::ReadWholeFile(path, &contents)) return false;
+  std::string_view text(contents);
+  const std::string head = std::string(kHeading) + "\nkey " + key + "\n";
+  if (text.substr(0, head.size()) != head) return false;
+  text.remove_prefix(head.size());
+  const size_t tail = text.rfind("end ");
+  if (tail == std::string_view::npos || (tail > 0 && text[tail - 1] != '\n')) return false;
+  std::string_view lines = text.substr(0, tail);
+  std::string_view end = text.substr(tail + 4);
+  uint64_t count = 0;
+  if (!parse_number(&end, &count, kMostRecords) || end != " " + hex(digest(lines)) + "\n")
+    return false;
+  std::unordered_map<uint32_t, SKeptArm> read;
+  while (!lines.empty()) {
+    uint64_t offset, length, ids;
+    if (!parse_number(&lines, &offset, UINT32_MAX) || lines.empty() || lines[0] != ' ')
+      return false;
+    lines.remove_prefix(1);
+    if (!parse_number(&lines, &length, UINT32_MAX) || lines.empty() || lines[0] != ' ')
+      return false;
+    lines.remove_prefix(1);
+    if (!parse_number(&lines, &ids, UINT32_MAX) || lines.empty()) return false;
+    SKeptArm arm{uint32_t(length), uint32_t(ids), {}};
+    if (lines[0] == ' ') {
+      const size_t stop = lines.find('\n');
+      if (stop == std::string_view::npos) return false;
+      std::string_view names = lines.substr(1, stop - 1);
+      lines.remove_prefix(stop);
+      while (!names.empty()) {
+        const size_t comma = names.find(',');
+        const std::string_view name = names.substr(0, comma);
+        if (name.empty() || !is_word_start(name[0]) ||
+            !std::all_of(name.begin(), name.end(), is_word_char))
+          return false;
+        arm.outer.emplace_back(name);
+        names.remove_prefix(comma == std::string_view::npos ? names.size() : comma + 1);
+      }
+    }
+    if (lines.empty() || lines[0] != '\n') return false;
+    lines.remove_prefix(1);
+    if (length == 0 || offset + length > lead) return false;
+    read[uint32_t(offset)] = std::move(arm);
+  }
+  if (read.size() != count) return false;
+  *arms = std::move(read);
+  return true;
+}
+
+std::string records_text(const std::string& key,
+                         const std::unordered_map<uint32_t, SKeptArm>& arms) {
+  std::vector<std::pair<uint32_t, SKeptArm>> sorted(arms.begin(), arms.end());
+  std::sort(sorted.begin(), sorted.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string lines;
+  for (const auto& arm : sorted) {
+    lines += std::to_string(arm.first) + " " + std::to_string(arm.second.length) + " " +
+             std::to_string(arm.second.ids);
+    for (size_t k = 0; k < arm.second.outer.size(); ++k)
+      lines += (k == 0 ? " " : ",") + arm.second.outer[k];
+    lines += "\n";
+  }
+  return std::string(kHeading) + "\nkey " + key + "\n" + lines + "end " +
+         std::to_string(sorted.size()) + " " + hex(digest(lines)) + "\n";
+}
+
+// A temporary file of the folder renamed over the record file: a reader
+// finds the old records or the new ones, never a part. No flush to disk:
+// a file cut short by a crash is no file of records and is written anew.
+bool write_records(const std::string& folder, const std::string& path,
+                   const std::string& contents) {
+  std::string name = folder + "/.arms-XXXXXX";
+  const int fd = mkstemp(&name[0]);
+  if (fd < 0) return false;
+  size_t done = 0;
+  while (done < contents.size()) {
+    const ssize_t put = write(fd, contents.data() + done, contents.size() - done);
+    if (put <= 0) break;
+    done += size_t(put);
+  }
+  const bool closed = close(fd) == 0;
+  if (done != contents.size() || !closed || rename(name.c_str(), path.c_str()) != 0) {
+    unlink(name.c_str());
+    return false;
+  }
+  return true;
+}
+
+void write_changes(SKeptArms& arms) {
+  const size_t slash = arms.path.rfind('/');
+  const std::string folder = arms.path.substr(0, slash);
+  if (!platform::OwnPrivateFolder(folder)) return;
+  // Records another compile wrote meanwhile are kept beside this one's.
+  std::unordered_map<uint32_t, SKeptArm> merged;
+  if (read_records(arms.path, arms.key, arms.lead, &merged)) {
+    for (const uint32_t offset : arms.dropped) merged.erase(offset);
+    for (const auto& arm : arms.arms) merged[arm.first] = arm.second;
+  } else {
+    merged = arms.arms;
+  }
+  if (merged.size() > kMostRecords) return;
+  if (write_records(folder, arms.path, records_text(arms.key, merged)))
+    platform::KeepNewestFiles(folder, kExtension, kKeptFiles);
+}
+
+}  // namespace
+
+void set_kept_arm_records_options(const std::string& options) { run_options() = options; }
+
+std::string kept_arm_records_folder() { return platform::UserCacheFolder("tarvix/halcyra"); }
+
+ScopedKeptArmRecords::ScopedKeptArmRecords(const char* text, size_t size,
+                                           const std::string& source) {
+  try {
+    begin(text, size, source);
+  } catch (...) {
+    // Records are an aid: without them the compile reads every arm.
+    kept() = SKeptArms();
+    active_ = false;
+  }
+}
+
+void ScopedKeptArmRecords::begin(const char* text, size_t size, const std::string& source) {
+  SKeptArms& arms = kept();
+  if (arms.active || !text) return;
+  const size_t lead = source_start(text, size, source);
+  const std::string identity = program_identity();
+  const std::string folder = kept_arm_records_folder();
+  if (lead == 0 || identity.empty() || folder.empty() || !platform::MakePrivateFolders(folder) ||
+      !platform::OwnPrivateFolder(folder))
+    return;
+  std::string keyed = identity;
+  keyed += '\0';
+  keyed += run_options();
+  keyed += '\0';
+  keyed += std::to_string(lead);
+  keyed += '\0';
+  arms = SKeptArms();
+  arms.active = true;
+  arms.text = text;
+  arms.lead = lead;
+  arms.key = hex(digest(keyed)) + hex(digest(std::string_view(text, lead)));
+  arms.path = folder + "/" + arms.key + kExtension;
+  if (read_records(arms.path, arms.key, lead, &arms.arms)) {
+    // The files used last are the ones kept.
+    utimensat(AT_FDCWD, arms.path.c_str(), nullptr, 0);
+  } else {
+    arms.arms.clear();
+  }
+  // Reserved words name nothing the source could declare.
+  each_word(text + lead, text + size, [&arms](std::string_view word) {
+    if (!is_keyword(std::string(word))) arms.source_words.insert(word);
+    return true;
+  });
+  active_ = true;
+}
+
+ScopedKeptArmRecords::~ScopedKeptArmRecords() {
+  if (!active_) return;
+  SKeptArms& arms = kept();
+  try {
+    if (keep_ && arms.changed) write_changes(arms);
+  } catch (...) {
+    // Records are an aid: a compile never fails for them.
+  }
+  arms = SKeptArms();
+}
+
+bool find_kept_arm(const char* at, const std::shared_ptr<CScope>& scope, const char** end,
+                   uint32_t* ids) {
+  SKeptArms& arms = kept();
+  if (!arms.active || at < arms.text || at >= arms.text + arms.lead) return false;
+  const auto found = arms.arms.find(uint32_t(at - arms.text));
+  if (found == arms.arms.end()) return false;
+  const char* const stop = at + found->second.length;
+  if (stop > arms.text + arms.lead || names_source_word(arms, scope, at, stop, found->second.outer))
+    return false;
+  *end = stop;
+  *ids = found->second.ids;
+  return true;
+}
+
+void keep_arm(const char* begin, const char* end, uint32_t ids,
+              const std::shared_ptr<CScope>& scope, std::vector<std::string> outer) {
+  SKeptArms& arms = kept();
+  std::sort(outer.begin(), outer.end());
+  outer.erase(std::unique(outer.begin(), outer.end()), outer.end());
+  if (!arms.active || begin < arms.text || end <= begin || end > arms.text + arms.lead ||
+      names_source_word(arms, scope, begin, end, outer))
+    return;
+  SKeptArm arm{uint32_t(end - begin), ids, std::move(outer)};
+  auto found = arms.arms.find(uint32_t(begin - arms.text));
+  if (found != arms.arms.end() && found->second.length == arm.length &&
+      found->second.ids == arm.ids && found->second.outer == arm.outer)
+    return;
+  arms.arms[uint32_t(begin - arms.text)] = std::move(arm);
+  arms.dropped.erase(uint32_t(begin - arms.text));
+  arms.changed = true;
+}
+
+void drop_kept_arm(const char* begin) {
+  SKeptArms& arms = kept();
+  if (!arms.active || begin < arms.text || begin >= arms.text + arms.lead) return;
+  const uint32_t offset = uint32_t(begin - arms.text);
+  arms.dropped.insert(offset);
+  if (arms.arms.erase(offset) != 0) arms.changed = true;
+}
+
+}  // namespace halcyra
+}  // namespace tarvix
