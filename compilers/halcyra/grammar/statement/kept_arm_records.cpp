@@ -47,6 +47,11 @@ struct SKeptArms {
   std::unordered_set<uint32_t> dropped;
   bool changed = false;
   std::unordered_set<std::string_view> source_words;
+  // Bit n of shapes[c]: a source word begins with c and is n bytes long
+  // (31: longer); most words of an arm are told apart by it unhashed.
+  uint32_t shapes[128] = {};
+  // What find_kept_arm answered for the records asked about in this compile.
+  std::unordered_map<uint32_t, bool> passable;
   // What the file's globals are of each source word asked about.
   std::unordered_map<std::string_view, int> globals;
 };
@@ -67,19 +72,30 @@ bool is_word_start(char c) {
 
 bool is_word_char(char c) { return is_word_start(c) || (c >= '0' && c <= '9'); }
 
+// The bytes of words: 1 a digit, 2 a letter, '_' or '$'.
+struct SWordBytes {
+  unsigned char kind[256] = {};
+  SWordBytes() {
+    for (int c = 0; c < 256; ++c)
+      kind[c] = c >= '0' && c <= '9' ? 1 : is_word_start(static_cast<char>(c)) ? 2 : 0;
+  }
+};
+const SWordBytes kWordBytes;
+
 // Each name-like word of [at, end): numbers (with their suffixes) are none.
 template <typename Each>
 bool each_word(const char* at, const char* end, Each each) {
+  const unsigned char* const kind = kWordBytes.kind;
   while (at < end) {
-    if (is_word_start(*at)) {
-      const char* word = at;
-      while (at < end && is_word_char(*at)) ++at;
-      if (!each(std::string_view(word, size_t(at - word)))) return false;
-    } else if (*at >= '0' && *at <= '9') {
-      while (at < end && is_word_char(*at)) ++at;
-    } else {
+    const unsigned char first = kind[static_cast<unsigned char>(*at)];
+    if (first == 0) {
       ++at;
+      continue;
     }
+    const char* const word = at;
+    while (++at < end && kind[static_cast<unsigned char>(*at)] != 0) {
+    }
+    if (first == 2 && !each(std::string_view(word, size_t(at - word)))) return false;
   }
   return true;
 }
@@ -102,6 +118,12 @@ bool names_other_global(SKeptArms& arms, const CScope& global, std::string_view 
   return kind == 2;
 }
 
+bool is_source_word(const SKeptArms& arms, std::string_view word) {
+  const unsigned char first = static_cast<unsigned char>(word[0]);
+  if (first >= 128 || !(arms.shapes[first] >> std::min<size_t>(word.size(), 31) & 1u)) return false;
+  return arms.source_words.count(word) != 0;
+}
+
 // Whether the arm's text, read in `scope`, may read what the source
 // declares: a word of the source that names a global other than a
 // variable, or a name the arm's own read found among the globals or not at
@@ -109,10 +131,10 @@ bool names_other_global(SKeptArms& arms, const CScope& global, std::string_view 
 bool names_source_word(SKeptArms& arms, const std::shared_ptr<CScope>& scope, const char* begin,
                        const char* end, const std::vector<std::string>& outer) {
   for (const std::string& name : outer)
-    if (arms.source_words.count(name) != 0) return true;
+    if (is_source_word(arms, name)) return true;
   std::shared_ptr<CScope> global;
   return !each_word(begin, end, [&](std::string_view word) {
-    if (arms.source_words.count(word) == 0) return true;
+    if (!is_source_word(arms, word)) return true;
     if (!global && scope) global = scope->get_global_scope();
     return global && !names_other_global(arms, *global, word);
   });
@@ -320,7 +342,9 @@ void ScopedKeptArmRecords::begin(const char* text, size_t size, const std::strin
   }
   // Reserved words name nothing the source could declare.
   each_word(text + lead, text + size, [&arms](std::string_view word) {
-    if (!is_keyword(std::string(word))) arms.source_words.insert(word);
+    if (is_keyword(std::string(word))) return true;
+    arms.source_words.insert(word);
+    arms.shapes[static_cast<unsigned char>(word[0])] |= 1u << std::min<size_t>(word.size(), 31);
     return true;
   });
   active_ = true;
@@ -344,8 +368,12 @@ bool find_kept_arm(const char* at, const std::shared_ptr<CScope>& scope, const c
   const auto found = arms.arms.find(uint32_t(at - arms.text));
   if (found == arms.arms.end()) return false;
   const char* const stop = at + found->second.length;
-  if (stop > arms.text + arms.lead || names_source_word(arms, scope, at, stop, found->second.outer))
-    return false;
+  if (stop > arms.text + arms.lead) return false;
+  // Asked again for each later read of the text: its words stay the same,
+  // and so do the file's globals of them.
+  auto [known, first] = arms.passable.emplace(found->first, false);
+  if (first) known->second = !names_source_word(arms, scope, at, stop, found->second.outer);
+  if (!known->second) return false;
   *end = stop;
   *ids = found->second.ids;
   return true;
@@ -356,15 +384,16 @@ void keep_arm(const char* begin, const char* end, uint32_t ids,
   SKeptArms& arms = kept();
   std::sort(outer.begin(), outer.end());
   outer.erase(std::unique(outer.begin(), outer.end()), outer.end());
-  if (!arms.active || begin < arms.text || end <= begin || end > arms.text + arms.lead ||
-      names_source_word(arms, scope, begin, end, outer))
-    return;
+  if (!arms.active || begin < arms.text || end <= begin || end > arms.text + arms.lead) return;
   SKeptArm arm{uint32_t(end - begin), ids, std::move(outer)};
+  // A record the read repeats stays as it is: an earlier compile kept it.
   auto found = arms.arms.find(uint32_t(begin - arms.text));
   if (found != arms.arms.end() && found->second.length == arm.length &&
       found->second.ids == arm.ids && found->second.outer == arm.outer)
     return;
+  if (names_source_word(arms, scope, begin, end, arm.outer)) return;
   arms.arms[uint32_t(begin - arms.text)] = std::move(arm);
+  arms.passable.erase(uint32_t(begin - arms.text));
   arms.dropped.erase(uint32_t(begin - arms.text));
   arms.changed = true;
 }
@@ -374,6 +403,7 @@ void drop_kept_arm(const char* begin) {
   if (!arms.active || begin < arms.text || begin >= arms.text + arms.lead) return;
   const uint32_t offset = uint32_t(begin - arms.text);
   arms.dropped.insert(offset);
+  arms.passable.erase(offset);
   if (arms.arms.erase(offset) != 0) arms.changed = true;
 }
 
