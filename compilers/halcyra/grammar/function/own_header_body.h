@@ -18,6 +18,7 @@
 
 #include "grammar/my_position_iterator.h"
 #include "grammar/refused_text.h"
+#include "grammar/statement/kept_arm_records.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -42,7 +43,20 @@ struct own_header_body_parser : qi::primitive_parser<own_header_body_parser> {
     Iterator it = first;
     qi::skip_over(it, last, skipper);
     if (it == last || *it != '{' || !in_own_header(it)) return false;
+    // Where an earlier compile of the same text found its end.
+    const char* end = nullptr;
+    uint32_t lines = 0;
+    bool after_cr = false;
+    if (find_kept_body(it.position, &end, &lines, &after_cr) && end <= last.position) {
+      it.position = end;
+      it.line += lines;
+      it.after_cr = after_cr;
+      first = it;
+      return true;
+    }
+    const Iterator open = it;
     if (!refused_text_detail::skip_block(it, last, skipper)) return false;
+    keep_body(open.position, it.position, it.line - open.line, it.after_cr);
     first = it;
     return true;
   }

@@ -37,6 +37,23 @@ struct SKeptArm {
   std::vector<std::string> outer;  // names its read found outside its function
 };
 
+// Where the body of a function template of the text ends, counted from its
+// opening brace: its length, the line ends in it and whether its last byte
+// is a carriage return (what passing over it leaves the iterator with).
+struct SKeptBody {
+  uint32_t length = 0;
+  uint32_t lines = 0;
+  bool after_cr = false;
+  bool operator==(const SKeptBody& other) const {
+    return length == other.length && lines == other.lines && after_cr == other.after_cr;
+  }
+};
+
+struct SRecords {
+  std::unordered_map<uint32_t, SKeptArm> arms;  // by where the arm begins
+  std::unordered_map<uint32_t, SKeptBody> bodies;  // by where the body begins
+};
+
 struct SKeptArms {
   bool active = false;
   const char* text = nullptr;
@@ -44,6 +61,7 @@ struct SKeptArms {
   std::string path;
   std::string key;
   std::unordered_map<uint32_t, SKeptArm> arms;  // by where the arm begins
+  std::unordered_map<uint32_t, SKeptBody> bodies;
   std::unordered_set<uint32_t> dropped;
   bool changed = false;
   std::unordered_set<std::string_view> source_words;
@@ -188,7 +206,7 @@ bool parse_number(std::string_view* text, uint64_t* value, uint64_t most) {
 // The records of a file written for `key`, or false for anything that is
 // not such a file, whole and unchanged.
 bool read_records(const std::string& path, const std::string& key, size_t lead,
-                  std::unordered_map<uint32_t, SKeptArm>* arms) {
+                  SRecords* records) {
   // The records steer the parse: only a file of the user's own that nobody
   // else may write (in a folder nobody else may enter).
   std::string contents;
@@ -204,9 +222,28 @@ bool read_records(const std::string& path, const std::string& key, size_t lead,
   uint64_t count = 0;
   if (!parse_number(&end, &count, kMostRecords) || end != " " + hex(digest(lines)) + "\n")
     return false;
-  std::unordered_map<uint32_t, SKeptArm> read;
+  SRecords read;
   while (!lines.empty()) {
     uint64_t offset, length, ids;
+    if (lines[0] == '=') {
+      // A body: "=offset length lines cr".
+      lines.remove_prefix(1);
+      uint64_t cr = 0;
+      if (!parse_number(&lines, &offset, UINT32_MAX) || lines.empty() || lines[0] != ' ')
+        return false;
+      lines.remove_prefix(1);
+      if (!parse_number(&lines, &length, UINT32_MAX) || lines.empty() || lines[0] != ' ')
+        return false;
+      lines.remove_prefix(1);
+      if (!parse_number(&lines, &ids, UINT32_MAX) || lines.empty() || lines[0] != ' ')
+        return false;
+      lines.remove_prefix(1);
+      if (!parse_number(&lines, &cr, 1) || lines.empty() || lines[0] != '\n') return false;
+      lines.remove_prefix(1);
+      if (length < 2 || offset + length > lead || ids > length) return false;
+      read.bodies[uint32_t(offset)] = SKeptBody{uint32_t(length), uint32_t(ids), cr != 0};
+      continue;
+    }
     if (!parse_number(&lines, &offset, UINT32_MAX) || lines.empty() || lines[0] != ' ')
       return false;
     lines.remove_prefix(1);
@@ -233,19 +270,24 @@ bool read_records(const std::string& path, const std::string& key, size_t lead,
     if (lines.empty() || lines[0] != '\n') return false;
     lines.remove_prefix(1);
     if (length == 0 || offset + length > lead) return false;
-    read[uint32_t(offset)] = std::move(arm);
+    read.arms[uint32_t(offset)] = std::move(arm);
   }
-  if (read.size() != count) return false;
-  *arms = std::move(read);
+  if (read.arms.size() + read.bodies.size() != count) return false;
+  *records = std::move(read);
   return true;
 }
 
-std::string records_text(const std::string& key,
-                         const std::unordered_map<uint32_t, SKeptArm>& arms) {
-  std::vector<std::pair<uint32_t, SKeptArm>> sorted(arms.begin(), arms.end());
+std::string records_text(const std::string& key, const SRecords& records) {
+  std::vector<std::pair<uint32_t, SKeptArm>> sorted(records.arms.begin(), records.arms.end());
   std::sort(sorted.begin(), sorted.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::pair<uint32_t, SKeptBody>> bodies(records.bodies.begin(), records.bodies.end());
+  std::sort(bodies.begin(), bodies.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
   std::string lines;
+  for (const auto& body : bodies)
+    lines += "=" + std::to_string(body.first) + " " + std::to_string(body.second.length) + " " +
+             std::to_string(body.second.lines) + " " + (body.second.after_cr ? "1" : "0") + "\n";
   for (const auto& arm : sorted) {
     lines += std::to_string(arm.first) + " " + std::to_string(arm.second.length) + " " +
              std::to_string(arm.second.ids);
@@ -254,7 +296,7 @@ std::string records_text(const std::string& key,
     lines += "\n";
   }
   return std::string(kHeading) + "\nkey " + key + "\n" + lines + "end " +
-         std::to_string(sorted.size()) + " " + hex(digest(lines)) + "\n";
+         std::to_string(sorted.size() + bodies.size()) + " " + hex(digest(lines)) + "\n";
 }
 
 // A temporary file of the folder renamed over the record file: a reader
@@ -284,14 +326,16 @@ void write_changes(SKeptArms& arms) {
   const std::string folder = arms.path.substr(0, slash);
   if (!platform::OwnPrivateFolder(folder)) return;
   // Records another compile wrote meanwhile are kept beside this one's.
-  std::unordered_map<uint32_t, SKeptArm> merged;
+  SRecords merged;
   if (read_records(arms.path, arms.key, arms.lead, &merged)) {
-    for (const uint32_t offset : arms.dropped) merged.erase(offset);
-    for (const auto& arm : arms.arms) merged[arm.first] = arm.second;
+    for (const uint32_t offset : arms.dropped) merged.arms.erase(offset);
+    for (const auto& arm : arms.arms) merged.arms[arm.first] = arm.second;
+    for (const auto& body : arms.bodies) merged.bodies[body.first] = body.second;
   } else {
-    merged = arms.arms;
+    merged.arms = arms.arms;
+    merged.bodies = arms.bodies;
   }
-  if (merged.size() > kMostRecords) return;
+  if (merged.arms.size() + merged.bodies.size() > kMostRecords) return;
   if (write_records(folder, arms.path, records_text(arms.key, merged)))
     platform::KeepNewestFiles(folder, kExtension, kKeptFiles);
 }
@@ -334,11 +378,12 @@ void ScopedKeptArmRecords::begin(const char* text, size_t size, const std::strin
   arms.lead = lead;
   arms.key = hex(digest(keyed)) + hex(digest(std::string_view(text, lead)));
   arms.path = folder + "/" + arms.key + kExtension;
-  if (read_records(arms.path, arms.key, lead, &arms.arms)) {
+  SRecords records;
+  if (read_records(arms.path, arms.key, lead, &records)) {
+    arms.arms = std::move(records.arms);
+    arms.bodies = std::move(records.bodies);
     // The files used last are the ones kept.
     utimensat(AT_FDCWD, arms.path.c_str(), nullptr, 0);
-  } else {
-    arms.arms.clear();
   }
   // Reserved words name nothing the source could declare.
   each_word(text + lead, text + size, [&arms](std::string_view word) {
@@ -395,6 +440,27 @@ void keep_arm(const char* begin, const char* end, uint32_t ids,
   arms.arms[uint32_t(begin - arms.text)] = std::move(arm);
   arms.passable.erase(uint32_t(begin - arms.text));
   arms.dropped.erase(uint32_t(begin - arms.text));
+  arms.changed = true;
+}
+
+bool find_kept_body(const char* at, const char** end, uint32_t* lines, bool* after_cr) {
+  const SKeptArms& arms = kept();
+  if (!arms.active || at < arms.text || at >= arms.text + arms.lead) return false;
+  const auto found = arms.bodies.find(uint32_t(at - arms.text));
+  if (found == arms.bodies.end() || at + found->second.length > arms.text + arms.lead) return false;
+  *end = at + found->second.length;
+  *lines = found->second.lines;
+  *after_cr = found->second.after_cr;
+  return true;
+}
+
+void keep_body(const char* begin, const char* end, uint32_t lines, bool after_cr) {
+  SKeptArms& arms = kept();
+  if (!arms.active || begin < arms.text || end <= begin || end > arms.text + arms.lead) return;
+  const SKeptBody body{uint32_t(end - begin), lines, after_cr};
+  auto [at, added] = arms.bodies.emplace(uint32_t(begin - arms.text), body);
+  if (!added && at->second == body) return;
+  at->second = body;
   arms.changed = true;
 }
 

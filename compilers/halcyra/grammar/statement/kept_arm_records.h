@@ -72,6 +72,14 @@ void keep_arm(const char* begin, const char* end, uint32_t ids,
 // record says: the record is dropped.
 void drop_kept_arm(const char* begin);
 
+// The body of a function template of the text ahead of the source that
+// begins (its opening brace) at `at`, as an earlier compile passed over it:
+// where it ends, and the line ends in it and whether its last byte is a
+// carriage return. What passing over a body gives depends on its text
+// alone.
+bool find_kept_body(const char* at, const char** end, uint32_t* lines, bool* after_cr);
+void keep_body(const char* begin, const char* end, uint32_t lines, bool after_cr);
+
 // The folder of the records (tests): $XDG_CACHE_HOME/tarvix/halcyra, else
 // ~/.cache/tarvix/halcyra; empty when neither can be had.
 std::string kept_arm_records_folder();

@@ -1,7 +1,7 @@
-// The arm records kept from one compile to the next: written for the text
-// ahead of the source, found again only for the same text and command line,
-// never for an arm that holds a word of the source, and never from a file
-// that is not whole or not the user's own.
+// The arm and body records kept from one compile to the next: written for
+// the text ahead of the source, found again only for the same text and
+// command line, never for an arm that holds a word of the source, and never
+// from a file that is not whole or not the user's own.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -47,6 +47,8 @@ class KeptArms : public ::testing::Test {
     keep_arm(first_arm(), first_arm_end(), 7, nullptr, {});
     records.keep(keep);
   }
+
+  void keep_first_arm_here() { keep_arm(first_arm(), first_arm_end(), 7, nullptr, {}); }
 
   bool found_first_arm(const char** end = nullptr, uint32_t* ids = nullptr) {
     ScopedKeptArmRecords records(text_.data(), text_.size(), "main.c");
@@ -116,6 +118,36 @@ TEST_F(KeptArms, ArmsHoldingAWordOfTheSourceAreNeitherKeptNorFound) {
   uint32_t ids = 0;
   EXPECT_FALSE(find_kept_arm(at("{ total"), nullptr, &end, &ids));
   EXPECT_TRUE(find_kept_arm(first_arm(), nullptr, &end, &ids));
+}
+
+TEST_F(KeptArms, ABodyPassedOverIsFoundWithItsLineEnds) {
+  const char* body = at("{\n if (sizeof(a) == 2)");
+  const char* body_end = at("}\n#line 1 \"main.c\"") + 1;
+  {
+    ScopedKeptArmRecords records(text_.data(), text_.size(), "main.c");
+    keep_body(body, body_end, 3, false);
+    keep_first_arm_here();
+    records.keep(true);
+  }
+  {
+    ScopedKeptArmRecords records(text_.data(), text_.size(), "main.c");
+    const char* end = nullptr;
+    uint32_t lines = 0;
+    bool after_cr = true;
+    ASSERT_TRUE(find_kept_body(body, &end, &lines, &after_cr));
+    EXPECT_EQ(end, body_end);
+    EXPECT_EQ(lines, 3u);
+    EXPECT_FALSE(after_cr);
+    // The arms' records are kept beside the bodies'.
+    uint32_t ids = 0;
+    EXPECT_TRUE(find_kept_arm(first_arm(), nullptr, &end, &ids));
+  }
+  text_ = "int lead;\n" + text_;
+  ScopedKeptArmRecords records(text_.data(), text_.size(), "main.c");
+  const char* end = nullptr;
+  uint32_t lines = 0;
+  bool after_cr = false;
+  EXPECT_FALSE(find_kept_body(at("{\n if (sizeof(a) == 2)"), &end, &lines, &after_cr));
 }
 
 TEST_F(KeptArms, ASourceNamingTheArmsWordsFindsNothing) {
