@@ -38,13 +38,13 @@ struct Compiled {
 
 // One compile of the program in `folder`, with the records under `cache`
 // (none at all for an empty cache: no cache folder can be had).
-Compiled Compile(const std::string& compiler, const std::string& device,
-                 const std::string& folder, const std::string& cache) {
+Compiled Compile(const std::string& compiler, const std::string& device, const std::string& folder,
+                 const std::string& cache) {
   platform::DeleteFile(folder + "/prog.obj");
-  CompilerRun run = RunProgramIn({"/usr/bin/env", "XDG_CACHE_HOME=" + cache,
-                                  cache.empty() ? "HOME=" : "HOME=" + cache,
-                                  kBin + "/" + compiler, "-t", device, "prog.c"},
-                                 folder);
+  CompilerRun run = RunProgramIn(
+      {"/usr/bin/env", "XDG_CACHE_HOME=" + cache, cache.empty() ? "HOME=" : "HOME=" + cache,
+       kBin + "/" + compiler, "-t", device, "prog.c"},
+      folder);
   return {run.exit_code, ReadFile(folder + "/prog.obj"), Said(run.out + run.err)};
 }
 
@@ -62,7 +62,8 @@ TEST(KeptArmRecords, LaterCompilesGiveTheSameObject) {
     ASSERT_EQ(plain.exit_code, 0) << plain.messages;
     ASSERT_FALSE(plain.object.empty());
     const Compiled first = Compile(target.compiler, target.device, folder, cache);
-    const CompilerRun kept = RunProgramIn({"/bin/sh", "-c", "cat cache/tarvix/halcyra/*.arms"}, folder);
+    const CompilerRun kept =
+        RunProgramIn({"/bin/sh", "-c", "cat cache/tarvix/halcyra/*.arms"}, folder);
     EXPECT_TRUE(Contains(kept.out, "tarvix halcyra arm records 1\n")) << kept.out;
     EXPECT_FALSE(Contains(kept.out, "\nend 0 ")) << "no arm was kept";
     const Compiled later = Compile(target.compiler, target.device, folder, cache);

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -50,7 +49,7 @@ struct SKeptBody {
 };
 
 struct SRecords {
-  std::unordered_map<uint32_t, SKeptArm> arms;  // by where the arm begins
+  std::unordered_map<uint32_t, SKeptArm> arms;     // by where the arm begins
   std::unordered_map<uint32_t, SKeptBody> bodies;  // by where the body begins
 };
 
@@ -60,9 +59,8 @@ struct SKeptArms {
   size_t lead = 0;  // the text ahead of the source's own
   std::string path;
   std::string key;
-  std::unordered_map<uint32_t, SKeptArm> arms;  // by where the arm begins
-  std::unordered_map<uint32_t, SKeptBody> bodies;
-  std::unordered_set<uint32_t> dropped;
+  SRecords records;
+  std::unordered_set<uint32_t> dropped;  // arms whose records go
   bool changed = false;
   std::unordered_set<std::string_view> source_words;
   // Bit n of shapes[c]: a source word begins with c and is n bytes long
@@ -203,10 +201,21 @@ bool parse_number(std::string_view* text, uint64_t* value, uint64_t most) {
   return true;
 }
 
+// `count` numbers of at most 32 bits, one space between each two.
+bool parse_numbers(std::string_view* text, uint64_t* values, size_t count) {
+  for (size_t k = 0; k < count; ++k) {
+    if (k > 0) {
+      if (text->empty() || (*text)[0] != ' ') return false;
+      text->remove_prefix(1);
+    }
+    if (!parse_number(text, &values[k], UINT32_MAX)) return false;
+  }
+  return true;
+}
+
 // The records of a file written for `key`, or false for anything that is
 // not such a file, whole and unchanged.
-bool read_records(const std::string& path, const std::string& key, size_t lead,
-                  SRecords* records) {
+bool read_records(const std::string& path, const std::string& key, size_t lead, SRecords* records) {
   // The records steer the parse: only a file of the user's own that nobody
   // else may write (in a folder nobody else may enter).
   std::string contents;
@@ -224,33 +233,23 @@ bool read_records(const std::string& path, const std::string& key, size_t lead,
     return false;
   SRecords read;
   while (!lines.empty()) {
-    uint64_t offset, length, ids;
     if (lines[0] == '=') {
       // A body: "=offset length lines cr".
       lines.remove_prefix(1);
-      uint64_t cr = 0;
-      if (!parse_number(&lines, &offset, UINT32_MAX) || lines.empty() || lines[0] != ' ')
+      uint64_t body[4];
+      if (!parse_numbers(&lines, body, 4) || body[3] > 1 || lines.empty() || lines[0] != '\n')
         return false;
       lines.remove_prefix(1);
-      if (!parse_number(&lines, &length, UINT32_MAX) || lines.empty() || lines[0] != ' ')
-        return false;
-      lines.remove_prefix(1);
-      if (!parse_number(&lines, &ids, UINT32_MAX) || lines.empty() || lines[0] != ' ')
-        return false;
-      lines.remove_prefix(1);
-      if (!parse_number(&lines, &cr, 1) || lines.empty() || lines[0] != '\n') return false;
-      lines.remove_prefix(1);
-      if (length < 2 || offset + length > lead || ids > length) return false;
-      read.bodies[uint32_t(offset)] = SKeptBody{uint32_t(length), uint32_t(ids), cr != 0};
+      if (body[1] < 2 || body[0] + body[1] > lead || body[2] > body[1]) return false;
+      read.bodies[uint32_t(body[0])] =
+          SKeptBody{uint32_t(body[1]), uint32_t(body[2]), body[3] != 0};
       continue;
     }
-    if (!parse_number(&lines, &offset, UINT32_MAX) || lines.empty() || lines[0] != ' ')
-      return false;
-    lines.remove_prefix(1);
-    if (!parse_number(&lines, &length, UINT32_MAX) || lines.empty() || lines[0] != ' ')
-      return false;
-    lines.remove_prefix(1);
-    if (!parse_number(&lines, &ids, UINT32_MAX) || lines.empty()) return false;
+    // An arm: "offset length ids", then the names its read found outside
+    // its function, if any.
+    uint64_t fields[3];
+    if (!parse_numbers(&lines, fields, 3) || lines.empty()) return false;
+    const uint64_t offset = fields[0], length = fields[1], ids = fields[2];
     SKeptArm arm{uint32_t(length), uint32_t(ids), {}};
     if (lines[0] == ' ') {
       const size_t stop = lines.find('\n');
@@ -329,11 +328,10 @@ void write_changes(SKeptArms& arms) {
   SRecords merged;
   if (read_records(arms.path, arms.key, arms.lead, &merged)) {
     for (const uint32_t offset : arms.dropped) merged.arms.erase(offset);
-    for (const auto& arm : arms.arms) merged.arms[arm.first] = arm.second;
-    for (const auto& body : arms.bodies) merged.bodies[body.first] = body.second;
+    for (const auto& arm : arms.records.arms) merged.arms[arm.first] = arm.second;
+    for (const auto& body : arms.records.bodies) merged.bodies[body.first] = body.second;
   } else {
-    merged.arms = arms.arms;
-    merged.bodies = arms.bodies;
+    merged = arms.records;
   }
   if (merged.arms.size() + merged.bodies.size() > kMostRecords) return;
   if (write_records(folder, arms.path, records_text(arms.key, merged)))
@@ -378,10 +376,7 @@ void ScopedKeptArmRecords::begin(const char* text, size_t size, const std::strin
   arms.lead = lead;
   arms.key = hex(digest(keyed)) + hex(digest(std::string_view(text, lead)));
   arms.path = folder + "/" + arms.key + kExtension;
-  SRecords records;
-  if (read_records(arms.path, arms.key, lead, &records)) {
-    arms.arms = std::move(records.arms);
-    arms.bodies = std::move(records.bodies);
+  if (read_records(arms.path, arms.key, lead, &arms.records)) {
     // The files used last are the ones kept.
     utimensat(AT_FDCWD, arms.path.c_str(), nullptr, 0);
   }
@@ -410,8 +405,8 @@ bool find_kept_arm(const char* at, const std::shared_ptr<CScope>& scope, const c
                    uint32_t* ids) {
   SKeptArms& arms = kept();
   if (!arms.active || at < arms.text || at >= arms.text + arms.lead) return false;
-  const auto found = arms.arms.find(uint32_t(at - arms.text));
-  if (found == arms.arms.end()) return false;
+  const auto found = arms.records.arms.find(uint32_t(at - arms.text));
+  if (found == arms.records.arms.end()) return false;
   const char* const stop = at + found->second.length;
   if (stop > arms.text + arms.lead) return false;
   // Asked again for each later read of the text: its words stay the same,
@@ -432,12 +427,12 @@ void keep_arm(const char* begin, const char* end, uint32_t ids,
   if (!arms.active || begin < arms.text || end <= begin || end > arms.text + arms.lead) return;
   SKeptArm arm{uint32_t(end - begin), ids, std::move(outer)};
   // A record the read repeats stays as it is: an earlier compile kept it.
-  auto found = arms.arms.find(uint32_t(begin - arms.text));
-  if (found != arms.arms.end() && found->second.length == arm.length &&
+  auto found = arms.records.arms.find(uint32_t(begin - arms.text));
+  if (found != arms.records.arms.end() && found->second.length == arm.length &&
       found->second.ids == arm.ids && found->second.outer == arm.outer)
     return;
   if (names_source_word(arms, scope, begin, end, arm.outer)) return;
-  arms.arms[uint32_t(begin - arms.text)] = std::move(arm);
+  arms.records.arms[uint32_t(begin - arms.text)] = std::move(arm);
   arms.passable.erase(uint32_t(begin - arms.text));
   arms.dropped.erase(uint32_t(begin - arms.text));
   arms.changed = true;
@@ -446,8 +441,9 @@ void keep_arm(const char* begin, const char* end, uint32_t ids,
 bool find_kept_body(const char* at, const char** end, uint32_t* lines, bool* after_cr) {
   const SKeptArms& arms = kept();
   if (!arms.active || at < arms.text || at >= arms.text + arms.lead) return false;
-  const auto found = arms.bodies.find(uint32_t(at - arms.text));
-  if (found == arms.bodies.end() || at + found->second.length > arms.text + arms.lead) return false;
+  const auto found = arms.records.bodies.find(uint32_t(at - arms.text));
+  if (found == arms.records.bodies.end() || at + found->second.length > arms.text + arms.lead)
+    return false;
   *end = at + found->second.length;
   *lines = found->second.lines;
   *after_cr = found->second.after_cr;
@@ -458,7 +454,7 @@ void keep_body(const char* begin, const char* end, uint32_t lines, bool after_cr
   SKeptArms& arms = kept();
   if (!arms.active || begin < arms.text || end <= begin || end > arms.text + arms.lead) return;
   const SKeptBody body{uint32_t(end - begin), lines, after_cr};
-  auto [at, added] = arms.bodies.emplace(uint32_t(begin - arms.text), body);
+  auto [at, added] = arms.records.bodies.emplace(uint32_t(begin - arms.text), body);
   if (!added && at->second == body) return;
   at->second = body;
   arms.changed = true;
@@ -470,7 +466,7 @@ void drop_kept_arm(const char* begin) {
   const uint32_t offset = uint32_t(begin - arms.text);
   arms.dropped.insert(offset);
   arms.passable.erase(offset);
-  if (arms.arms.erase(offset) != 0) arms.changed = true;
+  if (arms.records.arms.erase(offset) != 0) arms.changed = true;
 }
 
 }  // namespace halcyra

@@ -1,4 +1,5 @@
-// The records of untaken arms kept from one compile to the next.
+// The records of untaken arms, and of the template bodies passed over, kept
+// from one compile to the next.
 //
 // The arms of the system header's operator templates are the same text in
 // every compile for one target and command line, and the first read of each

@@ -2,15 +2,15 @@
 // the text ahead of the source, found again only for the same text and
 // command line, never for an arm that holds a word of the source, and never
 // from a file that is not whole or not the user's own.
+#include "grammar/statement/kept_arm_records.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
-#include "grammar/statement/kept_arm_records.h"
 #include "platform/platform.h"
 
 namespace tarvix {
@@ -191,7 +191,10 @@ TEST_F(KeptArms, AFileNotWholeOrNotPrivateIsNotRead) {
   { std::ofstream(file, std::ios::binary | std::ios::trunc) << changed; }
   EXPECT_FALSE(found_first_arm());
   // Cut short.
-  { std::ofstream(file, std::ios::binary | std::ios::trunc) << contents.substr(0, contents.size() / 2); }
+  {
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        << contents.substr(0, contents.size() / 2);
+  }
   EXPECT_FALSE(found_first_arm());
   // Whole again, but in a folder others may enter.
   { std::ofstream(file, std::ios::binary | std::ios::trunc) << contents; }
