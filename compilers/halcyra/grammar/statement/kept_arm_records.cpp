@@ -1,12 +1,15 @@
 #include "grammar/statement/kept_arm_records.h"
 
+#include <elf.h>
 #include <fcntl.h>
+#include <link.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -164,13 +167,43 @@ std::string hex(uint64_t value) {
 
 uint64_t digest(std::string_view text) { return std::hash<std::string_view>()(text); }
 
-// The compiler program itself: another build of it may read a text otherwise.
+// The compiler program itself, by the build id its linker gave it (a digest
+// of the whole program): another build may read a text otherwise. Taken
+// from the program's own headers in memory, not from its file, whose name
+// is that of a launcher's when one runs it (a profiler, an emulator).
 std::string program_identity() {
-  struct stat st;
-  if (stat("/proc/self/exe", &st) != 0) return std::string();
-  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" +
-         std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) + "." +
-         std::to_string(st.st_mtim.tv_nsec);
+  std::string identity;
+  dl_iterate_phdr(
+      [](struct dl_phdr_info* info, size_t, void* out) -> int {
+        // The first object is the program.
+        for (ElfW(Half) k = 0; k < info->dlpi_phnum; ++k) {
+          const ElfW(Phdr)& header = info->dlpi_phdr[k];
+          if (header.p_type != PT_NOTE) continue;
+          const char* at = reinterpret_cast<const char*>(info->dlpi_addr + header.p_vaddr);
+          const char* const end = at + header.p_memsz;
+          while (at + sizeof(ElfW(Nhdr)) <= end) {
+            const auto* note = reinterpret_cast<const ElfW(Nhdr)*>(at);
+            const char* name = at + sizeof(ElfW(Nhdr));
+            const char* desc = name + ((note->n_namesz + 3) & ~3u);
+            const char* next = desc + ((note->n_descsz + 3) & ~3u);
+            if (next > end) break;
+            if (note->n_type == NT_GNU_BUILD_ID && note->n_namesz == 4 &&
+                std::memcmp(name, "GNU", 4) == 0 && note->n_descsz > 0) {
+              std::string& text = *static_cast<std::string*>(out);
+              for (uint32_t b = 0; b < note->n_descsz; ++b) {
+                char digits[3];
+                std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned char>(desc[b]));
+                text += digits;
+              }
+              return 1;
+            }
+            at = next;
+          }
+        }
+        return 1;
+      },
+      &identity);
+  return identity;
 }
 
 // Where the source's own text begins: the line marker of its first line.

@@ -6,10 +6,11 @@
 // in a compile costs as much as the reads of the arms the instance keeps. A
 // compile writes the records of the arms it read in the part of its text
 // that comes ahead of the source (the files included before it) to a file
-// of the user's cache folder, under a key made of the compiler, the command
-// line and that whole text; a later compile with the same key passes over
-// such an arm unread the first time its condition is never true, taking the
-// arm's ids unmade as it does with the records of its own reads.
+// of the user's cache folder, under a key made of the compiler (its build
+// id), the command line and that whole text; a later compile with the same
+// key passes over such an arm unread the first time its condition is never
+// true, taking the arm's ids unmade as it does with the records of its own
+// reads.
 //
 // A read of an arm sees the file's global names. Those of the text ahead
 // are the same in both compiles; the source's own are not. An arm is
