@@ -369,7 +369,7 @@ bool ReadTextFile(const std::string& path, std::string* text) {
   return true;
 }
 
-AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {}
+AtomicFile::AtomicFile(std::string path, unsigned mode) : path_(std::move(path)), mode_(mode) {}
 
 AtomicFile::~AtomicFile() { Abandon(); }
 
@@ -387,7 +387,7 @@ bool AtomicFile::Open() {
   buf.push_back('\0');
   fd_ = mkstemp(buf.data());
   if (fd_ < 0) return false;
-  fchmod(fd_, 0644);
+  fchmod(fd_, static_cast<mode_t>(mode_));
   temp_path_ = buf.data();
   ok_ = true;
   return true;
@@ -409,9 +409,9 @@ bool AtomicFile::Write(const void* data, size_t size) {
   return true;
 }
 
-bool AtomicFile::Commit() {
+bool AtomicFile::Commit(bool flush_to_disk) {
   if (fd_ < 0) return false;
-  bool ok = ok_ && fsync(fd_) == 0;
+  bool ok = ok_ && (!flush_to_disk || fsync(fd_) == 0);
   ok = (close(fd_) == 0) && ok;
   fd_ = -1;
   if (ok) ok = rename(temp_path_.c_str(), path_.c_str()) == 0;

@@ -120,7 +120,9 @@ std::string ReserveFreeFileName(const std::string& stem, const std::string& exte
 // file under the real name. Without Commit the temporary file is removed.
 class AtomicFile {
  public:
-  explicit AtomicFile(std::string path);
+  // `mode`: the permissions of the file (0600 for one of the user's own
+  // cache).
+  explicit AtomicFile(std::string path, unsigned mode = 0644);
   ~AtomicFile();
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
@@ -128,7 +130,9 @@ class AtomicFile {
   bool Open();  // creates the temporary file
   bool Write(const void* data, size_t size);
   bool Write(const std::string& text) { return Write(text.data(), text.size()); }
-  bool Commit();  // flush, close, rename into place
+  // Flush to disk (unless told otherwise: a cache another run writes anew
+  // if a crash cuts it short), close, rename into place.
+  bool Commit(bool flush_to_disk = true);
   void Abandon();
   const std::string& path() const { return path_; }
   const std::string& temp_path() const { return temp_path_; }
@@ -136,6 +140,7 @@ class AtomicFile {
  private:
   std::string path_;
   std::string temp_path_;
+  unsigned mode_;
   int fd_ = -1;
   bool ok_ = true;
 };

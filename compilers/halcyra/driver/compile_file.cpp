@@ -261,11 +261,11 @@ void compile_file(In* job) {
     my_position_iterator begin;
     if (!index_input_file(*job, &map, &begin, &text)) return;
     const char* end = text.data() + text.size();
-    ScopedKeptArmRecords kept_arms(text.data(), text.size(), job->input_path);
     report_info(job->input_path.c_str());
     uint64_t start = now_milliseconds();
     bool remote = !s.remote_host.empty();
     if (!remote) {
+      ScopedKeptArmRecords kept_arms(text.data(), text.size(), job->input_path);
       std::shared_ptr<CGlobal_Scope> scope = parse_input_file(*job, &map, begin, end);
       const abandon_on_stop kept(scope, job->scopes_left_to_exit);
       if (scope && !abort_flag.load()) {
@@ -280,6 +280,7 @@ void compile_file(In* job) {
           if (!written) report_error("", "failed to create obj file '", path.c_str(), "'");
         }
       }
+      kept_arms.keep(!abort_flag.load());
     } else {
       written = remote_build(job->path_to_compile, object_file_name(job->input_path, ".obj"));
     }
@@ -288,7 +289,6 @@ void compile_file(In* job) {
       print_info(remote ? "--- remote compile duration " : "--- compile duration ",
                  duration.c_str());
     }
-    kept_arms.keep(!abort_flag.load());
     // Only this thread's queue: flushing the others here would print the
     // first half of a file another worker is still compiling apart from
     // its second half.

@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <link.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -51,9 +51,10 @@ struct SKeptBody {
   }
 };
 
+// Ordered, so that a file lists them by place.
 struct SRecords {
-  std::unordered_map<uint32_t, SKeptArm> arms;     // by where the arm begins
-  std::unordered_map<uint32_t, SKeptBody> bodies;  // by where the body begins
+  std::map<uint32_t, SKeptArm> arms;     // by where the arm begins
+  std::map<uint32_t, SKeptBody> bodies;  // by where the body begins
 };
 
 struct SKeptArms {
@@ -310,17 +311,11 @@ bool read_records(const std::string& path, const std::string& key, size_t lead, 
 }
 
 std::string records_text(const std::string& key, const SRecords& records) {
-  std::vector<std::pair<uint32_t, SKeptArm>> sorted(records.arms.begin(), records.arms.end());
-  std::sort(sorted.begin(), sorted.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<std::pair<uint32_t, SKeptBody>> bodies(records.bodies.begin(), records.bodies.end());
-  std::sort(bodies.begin(), bodies.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
   std::string lines;
-  for (const auto& body : bodies)
+  for (const auto& body : records.bodies)
     lines += "=" + std::to_string(body.first) + " " + std::to_string(body.second.length) + " " +
              std::to_string(body.second.lines) + " " + (body.second.after_cr ? "1" : "0") + "\n";
-  for (const auto& arm : sorted) {
+  for (const auto& arm : records.arms) {
     lines += std::to_string(arm.first) + " " + std::to_string(arm.second.length) + " " +
              std::to_string(arm.second.ids);
     for (size_t k = 0; k < arm.second.outer.size(); ++k)
@@ -328,29 +323,8 @@ std::string records_text(const std::string& key, const SRecords& records) {
     lines += "\n";
   }
   return std::string(kHeading) + "\nkey " + key + "\n" + lines + "end " +
-         std::to_string(sorted.size() + bodies.size()) + " " + hex(digest(lines)) + "\n";
-}
-
-// A temporary file of the folder renamed over the record file: a reader
-// finds the old records or the new ones, never a part. No flush to disk:
-// a file cut short by a crash is no file of records and is written anew.
-bool write_records(const std::string& folder, const std::string& path,
-                   const std::string& contents) {
-  std::string name = folder + "/.arms-XXXXXX";
-  const int fd = mkstemp(&name[0]);
-  if (fd < 0) return false;
-  size_t done = 0;
-  while (done < contents.size()) {
-    const ssize_t put = write(fd, contents.data() + done, contents.size() - done);
-    if (put <= 0) break;
-    done += size_t(put);
-  }
-  const bool closed = close(fd) == 0;
-  if (done != contents.size() || !closed || rename(name.c_str(), path.c_str()) != 0) {
-    unlink(name.c_str());
-    return false;
-  }
-  return true;
+         std::to_string(records.arms.size() + records.bodies.size()) + " " + hex(digest(lines)) +
+         "\n";
 }
 
 void write_changes(SKeptArms& arms) {
@@ -367,7 +341,12 @@ void write_changes(SKeptArms& arms) {
     merged = arms.records;
   }
   if (merged.arms.size() + merged.bodies.size() > kMostRecords) return;
-  if (write_records(folder, arms.path, records_text(arms.key, merged)))
+  // Renamed over the record file: a reader finds the old records or the new
+  // ones, never a part. A file a crash cut short fails its check sum and is
+  // written anew.
+  platform::AtomicFile file(arms.path, 0600);
+  if (file.Open() && file.Write(records_text(arms.key, merged)) &&
+      file.Commit(/*flush_to_disk=*/false))
     platform::KeepNewestFiles(folder, kExtension, kKeptFiles);
 }
 
@@ -392,7 +371,7 @@ void ScopedKeptArmRecords::begin(const char* text, size_t size, const std::strin
   SKeptArms& arms = kept();
   if (arms.active || !text) return;
   const size_t lead = source_start(text, size, source);
-  const std::string identity = program_identity();
+  static const std::string identity = program_identity();
   const std::string folder = kept_arm_records_folder();
   if (lead == 0 || identity.empty() || folder.empty() || !platform::MakePrivateFolders(folder) ||
       !platform::OwnPrivateFolder(folder))
