@@ -16,7 +16,7 @@ namespace {
 constexpr uint32_t kTempRegTypeId = 0xFF000F00;
 
 std::unique_ptr<CVarTable>& Instance() {
-  static std::unique_ptr<CVarTable> table(new CVarTable);
+  static std::unique_ptr<CVarTable> table;
   return table;
 }
 
@@ -34,6 +34,7 @@ CVarTable::CVarTable() {
   temp_reg_type_->name = "LnkTempReg";
   temp_reg_type_->bit_size = 8;
   types_[kTempRegTypeId] = temp_reg_type_.get();
+  type_index_[kTempRegTypeId] = temp_reg_type_.get();
 
   w_ = new CObjVar(0xFF000F01, "W", kTempRegTypeId, 1, 0xFFFFFFFF, 0);
   AdoptVar(w_);
@@ -53,14 +54,11 @@ void CVarTable::AdoptVar(CObjVar* var) {
 }
 
 void CVarTable::AddVar(CObjVar* var) {
-  if (!vars_.emplace(var->id, var).second) {
+  if (vars_.emplace(var->id, var).second) {
+    var_index_.emplace(var->id, var);
+  } else {
     std::cerr << "Internal Warning:Duplicate Var id:" << IdText(var->id) << "\n";
   }
-}
-
-CObjVar* CVarTable::LookupVar(uint32_t id) const {
-  auto it = vars_.find(id);
-  return it == vars_.end() ? nullptr : it->second;
 }
 
 void CVarTable::RemoveVars(const std::list<CObjVar*>& vars) {
@@ -75,7 +73,10 @@ CObjVar* CVarTable::FindVarById(uint32_t id) const {
 
 void CVarTable::RemoveVar(CObjVar* var) {
   auto it = vars_.find(var->id);
-  if (it != vars_.end() && it->second == var) vars_.erase(it);
+  if (it != vars_.end() && it->second == var) {
+    vars_.erase(it);
+    var_index_.erase(var->id);
+  }
   if (var->global) {
     for (auto g = globals_.begin(); g != globals_.end();) {
       if (g->second == var) g = globals_.erase(g); else ++g;
@@ -83,11 +84,10 @@ void CVarTable::RemoveVar(CObjVar* var) {
   }
 }
 
-bool CVarTable::AddDataType(CObjDataType* type) { return types_.emplace(type->id, type).second; }
-
-CObjDataType* CVarTable::LookupDataType(uint32_t id) const {
-  auto it = types_.find(id);
-  return it == types_.end() ? nullptr : it->second;
+bool CVarTable::AddDataType(CObjDataType* type) {
+  if (!types_.emplace(type->id, type).second) return false;
+  type_index_.emplace(type->id, type);
+  return true;
 }
 
 CObjDataType* CVarTable::FindDataTypeById(uint32_t id) const {
@@ -96,7 +96,10 @@ CObjDataType* CVarTable::FindDataTypeById(uint32_t id) const {
   return type;
 }
 
-void CVarTable::RemoveDataType(uint32_t id) { types_.erase(id); }
+void CVarTable::RemoveDataType(uint32_t id) {
+  types_.erase(id);
+  type_index_.erase(id);
+}
 
 namespace {
 
@@ -247,8 +250,23 @@ void CVarTable::ClearReferenceCounts() {
   for (auto& entry : vars_) entry.second->reference_count = 0;
 }
 
-CVarTable& VarTable() { return *Instance(); }
-void ResetVarTable() { Instance().reset(new CVarTable); }
+namespace var_table_detail {
+
+CVarTable* current = nullptr;
+
+CVarTable& Create() {
+  Instance().reset(new CVarTable);
+  current = Instance().get();
+  return *current;
+}
+
+}  // namespace var_table_detail
+
+void ResetVarTable() {
+  CVarTable* fresh = new CVarTable;
+  var_table_detail::current = fresh;
+  Instance().reset(fresh);
+}
 
 }  // namespace linker
 }  // namespace tarvix

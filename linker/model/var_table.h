@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <list>
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
+#include <unordered_map>
 
 #include "linker/model/object_model.h"
 
@@ -20,12 +21,18 @@ class CVarTable {
   CVarTable& operator=(const CVarTable&) = delete;
 
   void AddVar(CObjVar* var);  // warns and keeps the first for a taken id
-  CObjVar* LookupVar(uint32_t id) const;
+  CObjVar* LookupVar(uint32_t id) const {
+    auto it = var_index_.find(id);
+    return it == var_index_.end() ? nullptr : it->second;
+  }
   CObjVar* FindVarById(uint32_t id) const;  // throws for an unknown id
   void RemoveVar(CObjVar* var);
   void RemoveVars(const std::list<CObjVar*>& vars);
   bool AddDataType(CObjDataType* type);
-  CObjDataType* LookupDataType(uint32_t id) const;
+  CObjDataType* LookupDataType(uint32_t id) const {
+    auto it = type_index_.find(id);
+    return it == type_index_.end() ? nullptr : it->second;
+  }
   CObjDataType* FindDataTypeById(uint32_t id) const;  // throws for an unknown id
   void RemoveDataType(uint32_t id);
   // A variable the table owns (register variables, context areas).
@@ -57,8 +64,11 @@ class CVarTable {
   CObjVar* LookupGlobalReturnVar() const;
 
  private:
+  // By id in id order for the walks, and hashed for the lookups.
   std::map<uint32_t, CObjVar*> vars_;
+  std::unordered_map<uint32_t, CObjVar*> var_index_;
   std::map<uint32_t, CObjDataType*> types_;
+  std::unordered_map<uint32_t, CObjDataType*> type_index_;
   std::map<std::string, CObjVar*> globals_;
   std::list<std::unique_ptr<CObjVar>> owned_;
   std::map<uint32_t, uint32_t> rom_indexes_;
@@ -66,7 +76,16 @@ class CVarTable {
   CObjVar* w_ = nullptr;
 };
 
-CVarTable& VarTable();
+namespace var_table_detail {
+extern CVarTable* current;
+CVarTable& Create();
+}  // namespace var_table_detail
+
+// The table of the link in progress, made on first use.
+inline CVarTable& VarTable() {
+  CVarTable* table = var_table_detail::current;
+  return table ? *table : var_table_detail::Create();
+}
 
 void ResetVarTable();
 
