@@ -69,8 +69,11 @@ void CRegisterFile::BuildRamBlocks() {
     for (bool access : {true, false}) {
       builder.StartPass();
       // The registers of the addresses 0 to 4095 in address order.
-      for (auto it = gp_map_.begin(); it != gp_map_.end() && it->first < 4096; ++it)
-        if (is_free(it->second) && IsUnbanked(it->first) == access) builder.Add(it->second, it->first);
+      gp_map_.Walk([&](uint32_t address, CRegister* reg) {
+        if (address >= 4096) return true;
+        if (is_free(reg) && IsUnbanked(address) == access) builder.Add(reg, address);
+        return false;
+      });
     }
     MarkUsed(0, 1);
   } else {
@@ -104,13 +107,10 @@ void CRegisterFile::BuildRamBlocks() {
   gp_registers_.reserve(gp_registers_.size() + count);
   for (uint32_t k = 0; k < count; ++k) {
     const uint32_t a = kRamOverflowStart + k;
-    std::unique_ptr<CRegister> reg(new CRegister);
-    reg->addresses.push_back(a);
-    reg->physical = 0;
-    CRegister* added = reg.get();
-    // The overflow addresses lie above every other one.
-    gp_map_.insert_or_assign(gp_map_.end(), a, added);
-    gp_registers_.push_back(std::move(reg));
+    CRegister* added = NewGpRegister();
+    added->addresses.push_back(a);
+    added->physical = 0;
+    gp_map_.Set(a, added);
     const bool new_bank = k > 0 && BankOfAddress(a) != BankOfAddress(a - 1) && Core() >= kPic16 && Core() <= kPic18;
     builder.Add(added, a, new_bank);
   }

@@ -17,8 +17,6 @@ namespace linker {
 
 class CObjVar;
 
-constexpr uint32_t kRamOverflowStart = 0x1000000;
-
 class CRamBlock {
  public:
   // A bit position (offset * 8 + bit) at or after `start` where `size` bits

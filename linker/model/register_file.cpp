@@ -55,7 +55,7 @@ const RegisterVarName kRegisterVars[] = {
 };
 
 std::unique_ptr<CRegisterFile>& Instance() {
-  static std::unique_ptr<CRegisterFile> file(new CRegisterFile);
+  static std::unique_ptr<CRegisterFile> file;
   return file;
 }
 
@@ -132,21 +132,45 @@ void CRegisterFile::AddSfr(const std::string& name, const std::vector<uint32_t>&
   std::unique_ptr<CRegisterSF> reg(new CRegisterSF);
   reg->name = name;
   reg->addresses = addresses;
-  for (uint32_t a : addresses) sf_map_[a] = reg.get();
+  for (uint32_t a : addresses) sf_map_.Set(a, reg.get());
   sf_registers_.push_back(std::move(reg));
+}
+
+void CRegisterIndex::Set(uint32_t address, CRegister* reg) {
+  if (address < kTableSize) {
+    if (address >= low_.size()) low_.resize(address + 1, nullptr);
+    low_[address] = reg;
+    return;
+  }
+  const uint32_t over = address - kRamOverflowStart;
+  if (address >= kRamOverflowStart && over < kTableSize) {
+    if (over >= overflow_.size()) overflow_.resize(over + 1, nullptr);
+    overflow_[over] = reg;
+    return;
+  }
+  other_[address] = reg;
+}
+
+CRegister* CRegisterFile::NewGpRegister() {
+  constexpr size_t kChunk = 256;
+  if (gp_chunks_.empty() || gp_chunk_used_ == kChunk) {
+    gp_chunks_.emplace_back(new CRegister[kChunk]);
+    gp_chunk_used_ = 0;
+  }
+  CRegister* reg = &gp_chunks_.back()[gp_chunk_used_++];
+  gp_registers_.push_back(reg);
+  return reg;
 }
 
 void CRegisterFile::AddGpr(const std::vector<uint32_t>& starts, uint32_t length) {
   if (starts.empty()) return;
-  // The addresses of one start rise: each goes in behind the one before.
-  std::vector<std::map<uint32_t, CRegister*>::iterator> behind(starts.size(), gp_map_.end());
   for (uint32_t i = 0; i < length; ++i) {
-    std::unique_ptr<CRegister> reg(new CRegister);
+    CRegister* reg = NewGpRegister();
+    reg->addresses.reserve(starts.size());
     for (size_t k = 0; k < starts.size(); ++k) {
       reg->addresses.push_back(starts[k] + i);
-      behind[k] = std::next(gp_map_.insert_or_assign(behind[k], starts[k] + i, reg.get()));
+      gp_map_.Set(starts[k] + i, reg);
     }
-    gp_registers_.push_back(std::move(reg));
   }
 }
 
@@ -172,14 +196,14 @@ bool CRegisterFile::AddTargetGprs(const std::vector<TargetGpr>& entries) {
 void CRegisterFile::AddGpMirror(uint32_t known, uint32_t added) {
   if (CRegister* reg = FindGpRegister(known)) {
     reg->addresses.push_back(added);
-    gp_map_[added] = reg;
+    gp_map_.Set(added, reg);
   }
 }
 
 void CRegisterFile::AddSfMirror(uint32_t known, uint32_t added) {
   if (CRegister* reg = FindSfRegister(known)) {
     reg->addresses.push_back(added);
-    sf_map_[added] = reg;
+    sf_map_.Set(added, reg);
   }
 }
 
@@ -223,9 +247,9 @@ int32_t CRegisterFile::AllocUnbanked(uint32_t count) {
     const uint32_t limit = access_bank_limit_;
     uint32_t run = 0, start = 0;
     int64_t previous = -1;
-    for (const auto& entry : gp_map_) {
-      CRegister* reg = entry.second;
-      if (!reg->physical) continue;
+    int32_t found = -1;
+    gp_map_.Walk([&](uint32_t, CRegister* reg) {
+      if (!reg->physical) return false;
       uint32_t c = reg->GetAddress();
       if (run == 0) start = c;
       bool banked = c > limit && c <= (limit | 0xF00);
@@ -234,20 +258,20 @@ int32_t CRegisterFile::AllocUnbanked(uint32_t count) {
       else
         run = 0;
       previous = c;
-      if (run == count) {
-        MarkUsed(start, count);
-        return static_cast<int32_t>(start);
-      }
-    }
-    return -1;
+      if (run != count) return false;
+      MarkUsed(start, count);
+      found = static_cast<int32_t>(start);
+      return true;
+    });
+    return found;
   }
   const uint32_t highest = static_cast<uint32_t>(highest_bank_);
   for (int pass = 0; pass < 2; ++pass) {
     uint32_t run = 0;
     int64_t previous_d = -1;
-    for (auto it = gp_map_.rbegin(); it != gp_map_.rend(); ++it) {
-      CRegister* reg = it->second;
-      if (!reg->physical) continue;
+    int32_t found = -1;
+    const bool done = gp_map_.WalkBack([&](uint32_t, CRegister* reg) {
+      if (!reg->physical) return false;
       uint32_t d = reg->GetAddress() & 0x7F;
       bool qualifies = true;
       for (uint32_t j = 0; j <= highest && qualifies; ++j) {
@@ -265,11 +289,12 @@ int32_t CRegisterFile::AllocUnbanked(uint32_t count) {
       else
         run = 0;
       previous_d = d;
-      if (run == count) {
-        for (uint32_t j = 0; j <= highest; ++j) MarkUsed(d | (j << 7), count);
-        return static_cast<int32_t>(d);
-      }
-    }
+      if (run != count) return false;
+      for (uint32_t j = 0; j <= highest; ++j) MarkUsed(d | (j << 7), count);
+      found = static_cast<int32_t>(d);
+      return true;
+    });
+    if (done) return found;
   }
   return -1;
 }
@@ -304,9 +329,7 @@ void CRegisterFile::RestoreUsedMasks(const std::vector<uint8_t>& masks) {
 
 void CRegisterFile::CreateRegisterVars() {
   std::sort(gp_registers_.begin(), gp_registers_.end(),
-            [](const std::unique_ptr<CRegister>& a, const std::unique_ptr<CRegister>& b) {
-              return a->GetAddress() < b->GetAddress();
-            });
+            [](const CRegister* a, const CRegister* b) { return a->GetAddress() < b->GetAddress(); });
   int family = Core();
   if (family >= kPic16 && family <= kPic18) {
     for (const auto& reg : sf_registers_) {
@@ -321,16 +344,6 @@ void CRegisterFile::CreateRegisterVars() {
     }
   }
   if (family == kPic16 || family == kPic16Ext) highest_bank_ = static_cast<int>(HighestBank());
-}
-
-CRegister* CRegisterFile::FindGpRegister(uint32_t address) const {
-  auto it = gp_map_.find(address);
-  return it == gp_map_.end() ? nullptr : it->second;
-}
-
-CRegister* CRegisterFile::FindSfRegister(uint32_t address) const {
-  auto it = sf_map_.find(address);
-  return it == sf_map_.end() ? nullptr : it->second;
 }
 
 bool CRegisterFile::IsUnbanked(uint32_t a) const {
@@ -360,8 +373,23 @@ uint32_t CRegisterFile::HighestBank() const {
   return BankOfAddress(highest);
 }
 
-CRegisterFile& RegisterFile() { return *Instance(); }
-void ResetRegisterFile() { Instance().reset(new CRegisterFile); }
+namespace register_file_detail {
+
+CRegisterFile* current = nullptr;
+
+CRegisterFile& Create() {
+  Instance().reset(new CRegisterFile);
+  current = Instance().get();
+  return *current;
+}
+
+}  // namespace register_file_detail
+
+void ResetRegisterFile() {
+  CRegisterFile* fresh = new CRegisterFile;
+  register_file_detail::current = fresh;
+  Instance().reset(fresh);
+}
 
 }  // namespace linker
 }  // namespace tarvix

@@ -50,6 +50,63 @@ class CRegister {
   uint8_t physical = 1;
 };
 
+// Where the registers of the overflow area start: the addresses the target
+// lacks, above every real one.
+constexpr uint32_t kRamOverflowStart = 0x1000000;
+
+// The registers by address: the low 64K addresses and the overflow area's
+// in tables by address, any other address in a map. Walked in address
+// order; a walk stops where its function answers true.
+class CRegisterIndex {
+ public:
+  CRegister* Find(uint32_t address) const {
+    if (address < kTableSize) return address < low_.size() ? low_[address] : nullptr;
+    const uint32_t over = address - kRamOverflowStart;
+    if (address >= kRamOverflowStart && over < kTableSize) return over < overflow_.size() ? overflow_[over] : nullptr;
+    auto it = other_.find(address);
+    return it == other_.end() ? nullptr : it->second;
+  }
+  void Set(uint32_t address, CRegister* reg);
+  template <class F>
+  bool Walk(F&& f) const;
+  template <class F>
+  bool WalkBack(F&& f) const;
+
+ private:
+  static constexpr uint32_t kTableSize = 0x10000;
+  std::vector<CRegister*> low_;
+  std::vector<CRegister*> overflow_;
+  std::map<uint32_t, CRegister*> other_;
+};
+
+template <class F>
+bool CRegisterIndex::Walk(F&& f) const {
+  for (uint32_t a = 0; a < low_.size(); ++a)
+    if (low_[a] && f(a, low_[a])) return true;
+  auto it = other_.begin();
+  for (; it != other_.end() && it->first < kRamOverflowStart; ++it)
+    if (f(it->first, it->second)) return true;
+  for (uint32_t k = 0; k < overflow_.size(); ++k)
+    if (overflow_[k] && f(kRamOverflowStart + k, overflow_[k])) return true;
+  for (; it != other_.end(); ++it)
+    if (f(it->first, it->second)) return true;
+  return false;
+}
+
+template <class F>
+bool CRegisterIndex::WalkBack(F&& f) const {
+  auto it = other_.rbegin();
+  for (; it != other_.rend() && it->first >= kRamOverflowStart; ++it)
+    if (f(it->first, it->second)) return true;
+  for (uint32_t k = static_cast<uint32_t>(overflow_.size()); k-- > 0;)
+    if (overflow_[k] && f(kRamOverflowStart + k, overflow_[k])) return true;
+  for (; it != other_.rend(); ++it)
+    if (f(it->first, it->second)) return true;
+  for (uint32_t a = static_cast<uint32_t>(low_.size()); a-- > 0;)
+    if (low_[a] && f(a, low_[a])) return true;
+  return false;
+}
+
 class CRegisterSF : public CRegister {
  public:
   void Print(std::ostream& out) const override;
@@ -89,8 +146,8 @@ class CRegisterFile {
   // Makes the register variables of the current core family.
   void CreateRegisterVars();
 
-  CRegister* FindGpRegister(uint32_t address) const;
-  CRegister* FindSfRegister(uint32_t address) const;
+  CRegister* FindGpRegister(uint32_t address) const { return gp_map_.Find(address); }
+  CRegister* FindSfRegister(uint32_t address) const { return sf_map_.Find(address); }
   bool IsUnbanked(uint32_t address) const;
   uint32_t BankOfVarAddress(uint32_t address, const CObjVar* var);
   uint32_t HighestBank() const;
@@ -137,10 +194,17 @@ class CRegisterFile {
   uint32_t access_bank_limit() const { return access_bank_limit_; }
 
  private:
-  std::vector<std::unique_ptr<CRegister>> gp_registers_;
-  std::map<uint32_t, CRegister*> gp_map_;
+  // A new general-purpose register, kept in gp_registers_.
+  CRegister* NewGpRegister();
+
+  // The general-purpose registers are made in chunks; gp_registers_ lists
+  // them in the order of the walks over all of them.
+  std::vector<std::unique_ptr<CRegister[]>> gp_chunks_;
+  size_t gp_chunk_used_ = 0;
+  std::vector<CRegister*> gp_registers_;
+  CRegisterIndex gp_map_;
   std::vector<std::unique_ptr<CRegisterSF>> sf_registers_;
-  std::map<uint32_t, CRegister*> sf_map_;
+  CRegisterIndex sf_map_;
   std::set<const CObjVar*> truncation_warned_;
   uint32_t access_bank_limit_ = 0;
   int highest_bank_ = 0;
@@ -152,7 +216,16 @@ class CRegisterFile {
   HeapBlock heap_blocks_[4];
 };
 
-CRegisterFile& RegisterFile();
+namespace register_file_detail {
+extern CRegisterFile* current;
+CRegisterFile& Create();
+}  // namespace register_file_detail
+
+// The register file of the link in progress, made on first use.
+inline CRegisterFile& RegisterFile() {
+  CRegisterFile* file = register_file_detail::current;
+  return file ? *file : register_file_detail::Create();
+}
 void ResetRegisterFile();
 
 // Whether an access to the address needs no bank selection.
