@@ -1,5 +1,9 @@
 #include "linker/model/text_helpers.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
 #include "linker/model/obj_id_map.h"
 
 namespace tarvix {
@@ -36,6 +40,43 @@ void WriteId(std::ostream& out, uint32_t id) {
 
 void WriteRepeated(std::ostream& out, int count, char c) {
   for (int i = 0; i < count; ++i) out << c;
+}
+
+CTextLine& CTextLine::AppendLong(const char* text, size_t length) {
+  while (length > 0) {
+    if (used_ == kSize) Flush();
+    const size_t chunk = std::min(length, kSize - used_);
+    std::memcpy(buffer_ + used_, text, chunk);
+    used_ += chunk;
+    text += chunk;
+    length -= chunk;
+  }
+  return *this;
+}
+
+CTextLine& CTextLine::Hex(uint32_t value, int digits, bool prefix) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  // As HexText: the digits from the last one back, zero-padded.
+  char written[8];
+  int count = 0;
+  do {
+    written[7 - count++] = kDigits[value & 0xF];
+    value >>= 4;
+  } while (value != 0);
+  if (prefix) Append("0x", 2);
+  if (digits > count) Repeat('0', digits - count);
+  return Append(written + 8 - count, static_cast<size_t>(count));
+}
+
+CTextLine& CTextLine::Decimal(long long value) {
+  char text[24];
+  const auto result = std::to_chars(text, text + sizeof(text), value);
+  return Append(text, static_cast<size_t>(result.ptr - text));
+}
+
+CTextLine& CTextLine::Repeat(char c, int count) {
+  for (; count > 0; --count) *this << c;
+  return *this;
 }
 
 }  // namespace linker

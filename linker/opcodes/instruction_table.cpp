@@ -8,6 +8,7 @@
 #include "linker/opcodes/opcode.h"
 #include "linker/opcodes/opcode_text.h"
 #include "linker/model/register_file.h"
+#include "linker/model/text_helpers.h"
 #include "linker/model/var_table.h"
 
 namespace tarvix {
@@ -195,23 +196,24 @@ bool WritesRegisterByRow(const COPCODE& op, const InstrRow& row) {
   return false;
 }
 
-void WriteTextByRow(COPCODE& op, const InstrRow& row, std::ostream& out, bool listing) {
+void WriteTextByRow(COPCODE& op, const InstrRow& row, std::ostream& stream, bool listing) {
   int family = Family();
   if (family == 0) {
-    WriteEmptyLine(op, out, listing);
+    WriteEmptyLine(op, stream, listing);
     return;
   }
   const char* mnemonic = row.text_name[family - 1] ? row.text_name[family - 1] : row.name;
   switch (row.text_on[family - 1]) {
     case kNotSupported:
-      WriteNotSupportedLine(op, out, listing, mnemonic);
+      WriteNotSupportedLine(op, stream, listing, mnemonic);
       return;
     case kNotSupportedBare:
-      WriteNotSupportedLine(op, out, listing, nullptr);
+      WriteNotSupportedLine(op, stream, listing, nullptr);
       return;
     default:
       break;
   }
+  CTextLine out(stream);
   if (listing) op.WriteListingPrefix(out);
   out << '\t' << mnemonic;
   if (row.shape == TextShape::kNone) {

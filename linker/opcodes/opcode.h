@@ -14,6 +14,7 @@ namespace linker {
 
 class CObjVar;
 class CRenumberTable;
+class CTextLine;
 class LABEL_USER;
 
 // Kind codes by which the passes test opcodes.
@@ -104,6 +105,7 @@ class COPCODE {
   // Writes the address and code columns of a listing line; -1, -1 for the
   // whole opcode.
   void WriteListingPrefix(std::ostream& out, int index = -1, int count = -1);
+  void WriteListingPrefix(CTextLine& out, int index = -1, int count = -1);
 
   U32Operand reg;          // variable or special register id; 0 = none
   I32Operand offset;       // bytes added to the register's address

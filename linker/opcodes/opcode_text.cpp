@@ -44,37 +44,53 @@ const char* const kLinkTimeSymbols[] = {
 }  // namespace
 
 void COPCODE::WriteListingPrefix(std::ostream& out, int index, int count) {
+  CTextLine line(out);
+  WriteListingPrefix(line, index, count);
+}
+
+void COPCODE::WriteListingPrefix(CTextLine& out, int index, int count) {
   if (count == -1) {
     index = 0;
     count = size_ * BytesPerAddressUnit();
   }
-  if (placed_) out << HexText(address_ + index / 2, 4, false) << "  ";
+  if (placed_) out.Hex(address_ + index / 2, 4, false) << "  ";
   const uint8_t* code = GetCode();
   size_t capacity = code_capacity();
   int written = 0;
   for (int i = 0; i < count; ++i) {
     size_t at = Core() == kPic18 ? static_cast<size_t>(index + (i ^ 1))
                                  : static_cast<size_t>(index + count - 1 - i);
-    out << HexText(at < capacity ? code[at] : 0, 2, false);
+    out.Hex(at < capacity ? code[at] : 0, 2, false);
     written += 2;
   }
   int width = 2 * Settings().listing_code_width;
-  for (; written < width; ++written) out << ' ';
+  if (written < width) out.Repeat(' ', width - written);
   out << "  ";
 }
 
-void WriteRegisterOperand(std::ostream& out, const CObjVar& var, int32_t offset) {
+void WriteRegisterOperand(CTextLine& out, const CObjVar& var, int32_t offset) {
   out << ' ' << var.assembler_name;
   if (offset != 0) {
-    out << (offset > 0 ? "+" : "-") << "D'" << std::llabs(static_cast<long long>(offset)) << "'";
+    out << (offset > 0 ? "+" : "-") << "D'";
+    out.Decimal(std::llabs(static_cast<long long>(offset))) << "'";
   }
 }
 
-void WriteOpcodeRegister(std::ostream& out, const COPCODE&, const CObjVar& var, int32_t offset) {
+void WriteRegisterOperand(std::ostream& out, const CObjVar& var, int32_t offset) {
+  CTextLine line(out);
+  WriteRegisterOperand(line, var, offset);
+}
+
+void WriteOpcodeRegister(CTextLine& out, const COPCODE&, const CObjVar& var, int32_t offset) {
   WriteRegisterOperand(out, var, offset + var.bit_offset / 8);
 }
 
-void WriteBitOperand(std::ostream& out, uint32_t bit, const CObjVar* reg) {
+void WriteOpcodeRegister(std::ostream& out, const COPCODE& op, const CObjVar& var, int32_t offset) {
+  CTextLine line(out);
+  WriteOpcodeRegister(line, op, var, offset);
+}
+
+void WriteBitOperand(CTextLine& out, uint32_t bit, const CObjVar* reg) {
   int family = Core();
   if (reg && reg->id == kStatusId) {
     if (family == kPic18Ext) return;
@@ -83,17 +99,27 @@ void WriteBitOperand(std::ostream& out, uint32_t bit, const CObjVar* reg) {
       return;
     }
   }
-  out << "," << bit;
+  out << ",";
+  out.Decimal(bit);
 }
+
+void WriteBitOperand(std::ostream& out, uint32_t bit, const CObjVar* reg) {
+  CTextLine line(out);
+  WriteBitOperand(line, bit, reg);
+}
+
+void WriteDestination(CTextLine& out, bool to_file) { out << (to_file ? ", F" : ", W"); }
 
 void WriteDestination(std::ostream& out, bool to_file) { out << (to_file ? ", F" : ", W"); }
 
+void WriteAccessFlag(CTextLine& out, bool set) { out << (set ? ", 1" : ", 0"); }
+
 void WriteAccessFlag(std::ostream& out, bool set) { out << (set ? ", 1" : ", 0"); }
 
-void WriteLiteral(const COPCODE& op, std::ostream& out) {
+void WriteLiteral(const COPCODE& op, CTextLine& out) {
   uint32_t kind = op.literal_kind.Get();
   if (kind < 0x10000000 || kind > 0x1FFFFFFF) {
-    out << HexText(static_cast<uint32_t>(op.literal.Get()) & 0xFF, 2, true);
+    out.Hex(static_cast<uint32_t>(op.literal.Get()) & 0xFF, 2, true);
     return;
   }
   switch (kind - 0x10000000) {
@@ -106,7 +132,12 @@ void WriteLiteral(const COPCODE& op, std::ostream& out) {
   if (index >= 32 && index <= 45) out << kLinkTimeSymbols[index - 32];
 }
 
-void WriteLabelTarget(const LABEL_USER& user, std::ostream& out) {
+void WriteLiteral(const COPCODE& op, std::ostream& out) {
+  CTextLine line(out);
+  WriteLiteral(op, line);
+}
+
+void WriteLabelTarget(const LABEL_USER& user, CTextLine& out) {
   std::string name = user.GetLabelName();
   if (!name.empty()) {
     out << name;
@@ -116,7 +147,13 @@ void WriteLabelTarget(const LABEL_USER& user, std::ostream& out) {
     out << function->assembler_name;
     return;
   }
-  out << "label" << (user.label_number() != 0 ? user.label_number() : user.GetLabelId());
+  out << "label";
+  out.Decimal(user.label_number() != 0 ? user.label_number() : user.GetLabelId());
+}
+
+void WriteLabelTarget(const LABEL_USER& user, std::ostream& out) {
+  CTextLine line(out);
+  WriteLabelTarget(user, line);
 }
 
 std::ostream& WriteNotSupportedLine(COPCODE& op, std::ostream& out, bool listing, const char* mnemonic) {

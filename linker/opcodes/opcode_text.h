@@ -11,6 +11,7 @@ namespace linker {
 
 class COPCODE;
 class CObjVar;
+class CTextLine;
 class LABEL_USER;
 
 extern const char kNotSupportedText[];  // "***Instruction not supported on target!"
@@ -25,6 +26,14 @@ void WriteDestination(std::ostream& out, bool to_file);
 void WriteAccessFlag(std::ostream& out, bool set);
 void WriteLiteral(const COPCODE& op, std::ostream& out);
 void WriteLabelTarget(const LABEL_USER& user, std::ostream& out);
+// The same, added to a line in the making.
+void WriteRegisterOperand(CTextLine& out, const CObjVar& var, int32_t offset);
+void WriteOpcodeRegister(CTextLine& out, const COPCODE& op, const CObjVar& var, int32_t offset);
+void WriteBitOperand(CTextLine& out, uint32_t bit, const CObjVar* reg);
+void WriteDestination(CTextLine& out, bool to_file);
+void WriteAccessFlag(CTextLine& out, bool set);
+void WriteLiteral(const COPCODE& op, CTextLine& out);
+void WriteLabelTarget(const LABEL_USER& user, CTextLine& out);
 
 // The line of a class without an instruction on the family: the mnemonic
 // (none when bare) directly followed by the message.

@@ -18,14 +18,14 @@ struct SHexRecord {
   uint8_t count = 0;
 };
 
-void WriteHexByte(std::ostream& out, uint32_t value) { out << HexText(value & 0xFF, 2, false); }
+void WriteHexByte(CTextLine& out, uint32_t value) { out.Hex(value & 0xFF, 2, false); }
 
-void FlushHexRecord(std::ostream& out, SHexRecord& record) {
+void FlushHexRecord(CTextLine& out, SHexRecord& record) {
   if (record.count == 0) return;
   uint32_t sum = record.count + (record.address & 0xFF) + (record.address >> 8);
   out << ":";
   WriteHexByte(out, record.count);
-  out << HexText(record.address, 4, false) << "00";
+  out.Hex(record.address, 4, false) << "00";
   for (uint8_t i = 0; i < record.count; ++i) {
     WriteHexByte(out, record.data[i]);
     sum += record.data[i];
@@ -36,10 +36,11 @@ void FlushHexRecord(std::ostream& out, SHexRecord& record) {
   record.count = 0;
 }
 
-void WriteHexAddressRecord(std::ostream& out, SHexRecord& record, uint32_t upper) {
+void WriteHexAddressRecord(CTextLine& out, SHexRecord& record, uint32_t upper) {
   FlushHexRecord(out, record);
   const uint32_t sum = 6 + (upper >> 8) + (upper & 0xFF);
-  out << ":02000004" << HexText(upper, 4, false);
+  out << ":02000004";
+  out.Hex(upper, 4, false);
   WriteHexByte(out, (0x100 - sum % 0x100) % 0x100);
   out << "\n";
 }
@@ -58,6 +59,7 @@ uint32_t HexAddressFactor() {
 bool BuildHexImage(CHexImage& image, const std::vector<COPCODE*>& elements) {
   const uint32_t factor = HexAddressFactor();
   bool ok = true;
+  auto last = image.bytes.end();
   for (COPCODE* element : elements) {
     const uint32_t count = static_cast<uint32_t>(element->size()) * factor;
     if (count == 0) continue;
@@ -68,7 +70,20 @@ bool BuildHexImage(CHexImage& image, const std::vector<COPCODE*>& elements) {
     const size_t capacity = element->code_capacity();
     for (uint32_t k = 0; k < count; ++k) {
       const uint32_t at = start + k;
-      if (!image.bytes.emplace(at, k < capacity ? code[k] : 0).second) {
+      const uint8_t byte = k < capacity ? code[k] : 0;
+      // The elements mostly follow one another: a byte right behind the
+      // last one stored goes in there without a search.
+      if (last != image.bytes.end() && last->first < at) {
+        const auto after = std::next(last);
+        if (after == image.bytes.end() || after->first > at) {
+          last = image.bytes.emplace_hint(after, at, byte);
+          continue;
+        }
+      }
+      const auto stored = image.bytes.emplace(at, byte);
+      if (stored.second) {
+        last = stored.first;
+      } else {
         std::cout.flush();
         std::cerr << "Internal Error: Overlapping code at address:" << HexText(at, 8, true) << "\n";
         ok = false;
@@ -79,7 +94,8 @@ bool BuildHexImage(CHexImage& image, const std::vector<COPCODE*>& elements) {
   return ok;
 }
 
-void WriteHexImage(const CHexImage& image, std::ostream& out, bool always_address_record) {
+void WriteHexImage(const CHexImage& image, std::ostream& stream, bool always_address_record) {
+  CTextLine out(stream);
   const uint32_t top = image.bytes.empty() ? 0 : image.bytes.rbegin()->first;
   const bool address_records = top > 0xFFFF || always_address_record;
   SHexRecord record;

@@ -180,11 +180,37 @@ bool FinishCode(CodeBlocks& blocks, int level, bool developer) {
   return reserved;
 }
 
+namespace {
+
+// A stream buffer that keeps its text in a string of its own, emptied
+// without giving up its room.
+class CLineBuffer : public std::streambuf {
+ public:
+  const std::string& text() const { return text_; }
+  void Clear() { text_.clear(); }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) text_.push_back(traits_type::to_char_type(c));
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    text_.append(s, static_cast<size_t>(n));
+    return n;
+  }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace
+
 bool CheckPlacedCode(CodeBlocks& blocks) {
   bool ok = true;
   // One stream for every text, emptied and set back to a new stream's
   // format before each one.
-  std::ostringstream text;
+  CLineBuffer buffer;
+  std::ostream text(&buffer);
   const std::ios_base::fmtflags fresh_flags = text.flags();
   const std::streamsize fresh_precision = text.precision();
   const char fresh_fill = text.fill();
@@ -198,14 +224,14 @@ bool CheckPlacedCode(CodeBlocks& blocks) {
                   << " in function:'" << block->GetName() << "'" << SourceText(*op) << std::endl;
         ok = false;
       }
-      text.str(std::string());
+      buffer.Clear();
       text.clear();
       text.flags(fresh_flags);
       text.precision(fresh_precision);
       text.width(0);
       text.fill(fresh_fill);
       op->WriteText(text, false, false);
-      const std::string line = text.str();
+      const std::string& line = buffer.text();
       if (line.find("***Instruction not supported on target!") != std::string::npos) {
         std::cout.flush();
         std::string shown = line;
