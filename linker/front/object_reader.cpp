@@ -134,11 +134,11 @@ bool DefinedFunctionNames(ImageReader& in, uint16_t version, std::vector<std::st
 // Whether the code calls a function (call or rcall).
 bool CallsFunctions(CObjCodeList& code) {
   for (CObjCodeElem* element : code.elements()) {
-    if (auto* scope = dynamic_cast<CObjScope*>(element)) {
+    if (CObjScope* scope = element->AsScope()) {
       if (CallsFunctions(scope->code)) return true;
       continue;
     }
-    auto* opcode = dynamic_cast<CObjOpcode*>(element);
+    CObjOpcode* opcode = element->AsOpcode();
     const CPINSTRUCT* pseudo = opcode ? opcode->instruction.get() : nullptr;
     if (pseudo && (pseudo->code == instr::INSTR_CALL || pseudo->code == instr::INSTR_RCALL)) return true;
   }
@@ -160,11 +160,11 @@ void AddScopeIds(CObjScope& scope, std::set<uint32_t>& ids) {
     if (type->members) AddVarIds(*type->members, ids);
   }
   for (CObjCodeElem* element : scope.code.elements()) {
-    if (auto* nested = dynamic_cast<CObjScope*>(element)) {
+    if (CObjScope* nested = element->AsScope()) {
       AddScopeIds(*nested, ids);
       continue;
     }
-    auto* opcode = dynamic_cast<CObjOpcode*>(element);
+    CObjOpcode* opcode = element->AsOpcode();
     const CPINSTRUCT* pseudo = opcode ? opcode->instruction.get() : nullptr;
     // A label's record holds its id as the object gave it.
     if (pseudo && pseudo->code == instr::INSTR_LABEL)

@@ -15,6 +15,8 @@ namespace tarvix {
 namespace linker {
 
 struct CCodeBlock;
+class CObjOpcode;
+class CObjScope;
 class CObjVar;
 
 // Gives a scope's variable its output name (prefix, level, scope number);
@@ -34,6 +36,10 @@ class CObjCodeElem {
   virtual SourcePos* LastSourcePos(uint32_t file_id) = 0;
   virtual void NameVariables(const std::string& prefix, int depth, int& counter) = 0;
   virtual void Dump(std::ostream& out, int indent) = 0;
+  // The element as a nested scope or as a pseudo-instruction; none when it
+  // is the other (cheaper than a dynamic_cast on the walks over the code).
+  virtual CObjScope* AsScope() { return nullptr; }
+  virtual CObjOpcode* AsOpcode() { return nullptr; }
 };
 
 // One pseudo-instruction of the code.
@@ -47,6 +53,7 @@ class CObjOpcode : public CObjCodeElem {
   SourcePos* LastSourcePos(uint32_t) override;
   void NameVariables(const std::string&, int, int&) override {}
   void Dump(std::ostream& out, int indent) override;
+  CObjOpcode* AsOpcode() override { return this; }
 
   std::unique_ptr<CPINSTRUCT> instruction;
 };

@@ -49,7 +49,7 @@ const BuiltInType kBuiltInTypes[] = {
 };
 
 std::unique_ptr<CObjIdMap>& Instance() {
-  static std::unique_ptr<CObjIdMap> map(new CObjIdMap);
+  static std::unique_ptr<CObjIdMap> map;
   return map;
 }
 
@@ -61,26 +61,27 @@ CObjIdMap::CObjIdMap() {
 
 uint32_t CObjIdMap::MapId(uint32_t local) {
   if (local == 0 || IsGlobalId(local)) return local;
-  auto key = std::make_pair(file_index_, local);
-  auto it = translation_.find(key);
-  if (it != translation_.end()) {
-    if (copied_.count(it->second) == 0) return it->second;
-    uint32_t& fresh = copy_ids_[it->second];
-    if (fresh == 0) {
-      fresh = ++last_global_id_;
-      origins_.push_back(key);
-    }
-    return fresh;
-  }
+  auto it = translation_.find(Key(file_index_, local));
+  if (it != translation_.end()) return Translated(it->second, local);
   uint32_t id = ++last_global_id_;
-  translation_[key] = id;
-  origins_.push_back(key);
+  translation_.emplace(Key(file_index_, local), id);
+  origins_.emplace_back(file_index_, local);
   return id;
+}
+
+uint32_t CObjIdMap::Translated(uint32_t id, uint32_t local) {
+  if (copied_.empty() || copied_.count(id) == 0) return id;
+  uint32_t& fresh = copy_ids_[id];
+  if (fresh == 0) {
+    fresh = ++last_global_id_;
+    origins_.emplace_back(file_index_, local);
+  }
+  return fresh;
 }
 
 uint32_t CObjIdMap::Find(uint32_t local) const {
   if (local == 0 || IsGlobalId(local)) return local;
-  auto it = translation_.find(std::make_pair(file_index_, local));
+  auto it = translation_.find(Key(file_index_, local));
   return it == translation_.end() ? 0 : it->second;
 }
 
@@ -95,16 +96,18 @@ void CObjIdMap::EndCopy() {
 }
 
 uint32_t CObjIdMap::NewId(uint32_t local) {
-  if (local != 0 && !IsGlobalId(local) && translation_.count(std::make_pair(file_index_, local)))
+  if (local != 0 && !IsGlobalId(local) && translation_.count(Key(file_index_, local)))
     throw CGeneralException("Error: duplicate IDs detected, original ID:" + HexText(local, 8, true));
   return MapId(local);
 }
 
 uint32_t CObjIdMap::GetId(uint32_t local) {
-  if (local != 0 && !IsGlobalId(local) && !translation_.count(std::make_pair(file_index_, local)))
+  if (local == 0 || IsGlobalId(local)) return local;
+  auto it = translation_.find(Key(file_index_, local));
+  if (it == translation_.end())
     throw CGeneralException("Error: ID referenced doesn't exist yet, original ID:" +
                             HexText(local, 8, true) + "\n");
-  return MapId(local);
+  return Translated(it->second, local);
 }
 
 uint32_t CObjIdMap::MapTypeId(uint32_t local, const std::string& name) {
@@ -122,7 +125,7 @@ uint32_t CObjIdMap::MapTypeId(uint32_t local, const std::string& name) {
     }
   }
   if (fixed == 0) return MapId(local);
-  translation_[std::make_pair(file_index_, local)] = fixed;
+  translation_[Key(file_index_, local)] = fixed;
   return fixed;
 }
 
@@ -139,8 +142,23 @@ bool CObjIdMap::FindOrigin(uint32_t global, uint32_t* file_index, uint32_t* loca
   return true;
 }
 
-CObjIdMap& IdMap() { return *Instance(); }
-void ResetIdMap() { Instance().reset(new CObjIdMap); }
+namespace id_map_detail {
+
+CObjIdMap* current = nullptr;
+
+CObjIdMap& Create() {
+  Instance().reset(new CObjIdMap);
+  current = Instance().get();
+  return *current;
+}
+
+}  // namespace id_map_detail
+
+void ResetIdMap() {
+  CObjIdMap* fresh = new CObjIdMap;
+  id_map_detail::current = fresh;
+  Instance().reset(fresh);
+}
 
 }  // namespace linker
 }  // namespace tarvix

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,7 +46,11 @@ class CObjIdMap {
   uint32_t BuiltInTypeId(const std::string& name) const;
 
  private:
-  std::map<std::pair<uint32_t, uint32_t>, uint32_t> translation_;
+  // By file index (high half) and local id (low half).
+  static uint64_t Key(uint32_t file_index, uint32_t local) { return uint64_t(file_index) << 32 | local; }
+  // A translated id as a use sees it while a function is read again.
+  uint32_t Translated(uint32_t id, uint32_t local);
+  std::unordered_map<uint64_t, uint32_t> translation_;
   std::vector<std::pair<uint32_t, uint32_t>> origins_;  // by global id - first - 1
   std::map<std::string, uint32_t> built_in_types_;
   std::map<std::string, uint32_t> type_names_;
@@ -56,8 +61,16 @@ class CObjIdMap {
   std::map<uint32_t, uint32_t> copy_ids_;
 };
 
-// The one translator of the link.
-CObjIdMap& IdMap();
+namespace id_map_detail {
+extern CObjIdMap* current;
+CObjIdMap& Create();
+}  // namespace id_map_detail
+
+// The one translator of the link, made on first use.
+inline CObjIdMap& IdMap() {
+  CObjIdMap* map = id_map_detail::current;
+  return map ? *map : id_map_detail::Create();
+}
 void ResetIdMap();
 
 }  // namespace linker

@@ -32,6 +32,7 @@ class CObjScope : public CObjCodeElem {
   SourcePos* LastSourcePos(uint32_t file_id) override { return code.LastSourcePos(file_id); }
   void NameVariables(const std::string& prefix, int depth, int& counter) override;
   void Dump(std::ostream& out, int indent) override;
+  CObjScope* AsScope() override { return this; }
 
   uint32_t id = 0;
   std::list<CObjDataType*> data_types;  // owned
