@@ -1,5 +1,6 @@
 #include "linker/writers/casm_writer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <iostream>
@@ -60,28 +61,46 @@ bool CasmSourceFiles::Read(const std::string& name, std::string* text) {
 void WriteCasmFile(std::ostream& out, const std::vector<COPCODE*>& elements,
                    const std::list<std::unique_ptr<CObjSrcFile>>& source_files, CasmSources& sources) {
   std::cout << "Building CASM file\n";
-  std::map<uint32_t, std::map<uint32_t, std::vector<COPCODE*>>> by_line;
-  for (COPCODE* element : elements)
-    by_line[element->position.Get().file_id][element->position.Get().line].push_back(element);
+  // The elements by source file and line, each line's in their order.
+  struct Placed {
+    uint64_t key;  // file id, line
+    COPCODE* element;
+    uint32_t file_id() const { return static_cast<uint32_t>(key >> 32); }
+    uint32_t line() const { return static_cast<uint32_t>(key & 0xFFFFFFFF); }
+  };
+  std::vector<Placed> by_line;
+  by_line.reserve(elements.size());
+  for (COPCODE* element : elements) {
+    const SourcePos pos = element->position.Get();
+    by_line.push_back({uint64_t(pos.file_id) << 32 | pos.line, element});
+  }
+  std::stable_sort(by_line.begin(), by_line.end(),
+                   [](const Placed& a, const Placed& b) { return a.key < b.key; });
 
   std::set<uint32_t> missing;
   for (const auto& file : source_files) {
-    auto lines = by_line.find(file->id);
-    if (file->id == kNoSourceFile || lines == by_line.end()) continue;
+    const auto of_file = [](const Placed& a, uint32_t id) { return a.file_id() < id; };
+    auto at = std::lower_bound(by_line.begin(), by_line.end(), file->id, of_file);
+    if (file->id == kNoSourceFile || at == by_line.end() || at->file_id() != file->id) continue;
     std::string text;
     if (!sources.Read(file->path, &text)) {
       missing.insert(file->id);
       continue;
     }
-    std::istringstream in(text);
+    size_t start = 0;
     for (uint32_t n = 1;; ++n) {
-      std::string line;
-      const bool read = static_cast<bool>(std::getline(in, line));
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      out << line << "\n";
-      auto found = lines->second.find(n);
-      if (found != lines->second.end() && !found->second.empty()) {
-        for (COPCODE* element : found->second) element->WriteText(out, true, true);
+      // The lines as getline splits them: the last one ends the text.
+      const size_t end = text.find('\n', start);
+      const bool read = start < text.size();
+      size_t length = read ? (end == std::string::npos ? text.size() : end) - start : 0;
+      if (length > 0 && text[start + length - 1] == '\r') --length;
+      out.write(text.data() + start, static_cast<std::streamsize>(length));
+      out << "\n";
+      start = end == std::string::npos ? text.size() : end + 1;
+      while (at != by_line.end() && at->file_id() == file->id && at->line() < n) ++at;
+      if (at != by_line.end() && at->file_id() == file->id && at->line() == n) {
+        for (; at != by_line.end() && at->file_id() == file->id && at->line() == n; ++at)
+          at->element->WriteText(out, true, true);
         out << "\n";
       }
       if (!read) break;

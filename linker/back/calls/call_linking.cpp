@@ -77,17 +77,24 @@ void MarkParam(const ArgumentTarget& target) {
 }
 
 // The variables an element names: its first operand and its second
-// variable.
-std::vector<CObjVar*> VarsOf(const COPCODE* op) {
-  std::vector<CObjVar*> vars;
-  if (CObjVar* first = FindVar(op->GetRegisterId())) vars.push_back(first);
-  if (CObjVar* second = op->FindSecondRegister()) vars.push_back(second);
+// variable (a copy of the two, held without an allocation).
+struct OpVars {
+  CObjVar* vars[2] = {};
+  size_t count = 0;
+  CObjVar* const* begin() const { return vars; }
+  CObjVar* const* end() const { return vars + count; }
+};
+
+OpVars VarsOf(const COPCODE* op) {
+  OpVars vars;
+  if (CObjVar* first = FindVar(op->GetRegisterId())) vars.vars[vars.count++] = first;
+  if (CObjVar* second = op->FindSecondRegister()) vars.vars[vars.count++] = second;
   return vars;
 }
 
 bool HasReturnVarOf(const COPCODE* op, uint32_t function_id, CObjVar** found = nullptr) {
   for (CObjVar* var : VarsOf(op)) {
-    if (var->name == "$ret" && var->function_id == function_id) {
+    if (var->function_id == function_id && var->name == "$ret") {
       if (found) *found = var;
       return true;
     }
