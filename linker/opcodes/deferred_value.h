@@ -48,7 +48,7 @@ class CDeferredValue {
   // over unchanged).
   CDeferredValue(const CDeferredValue& other) { Assign(other); }
   CDeferredValue(CDeferredValue&& other) noexcept
-      : value_(other.value_), cell_(other.cell_), bound_(other.bound_), resettable_(other.resettable_) {
+      : value_(other.value_), bound_(other.bound_), resettable_(other.resettable_), cell_(other.cell_) {
     other.cell_ = nullptr;
   }
   CDeferredValue& operator=(const CDeferredValue& other) {
@@ -122,10 +122,12 @@ class CDeferredValue {
  private:
   void DetachFromCell();
 
+  // The flags beside the value: a holder of a 32-bit value or less takes
+  // 16 bytes, and an opcode has seven.
   T value_{};
-  CValueCell<T>* cell_ = nullptr;
   uint8_t bound_ = 0;
   uint8_t resettable_ = 0;
+  CValueCell<T>* cell_ = nullptr;
 };
 
 template <typename T>
