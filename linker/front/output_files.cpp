@@ -12,6 +12,20 @@ const char* const kSuffixes[kOutputCount] = {"view.txt", ".asm", ".lst", ".cod",
 
 }  // namespace
 
+COutputText::int_type COutputText::overflow(int_type c) {
+  Drain();
+  if (!traits_type::eq_int_type(c, traits_type::eof())) {
+    *pptr() = traits_type::to_char_type(c);
+    pbump(1);
+  }
+  return traits_type::not_eof(c);
+}
+
+void COutputText::Drain() {
+  text_.append(pbase(), static_cast<size_t>(pptr() - pbase()));
+  setp(area_, area_ + sizeof(area_));
+}
+
 void COutputFiles::SetOutputFileNames(const std::string& folder, const std::string& project, bool dev_mode) {
   for (int kind = 0; kind < kOutputCount; ++kind) {
     names_[kind] = folder + project + kSuffixes[kind];
@@ -40,7 +54,7 @@ bool COutputFiles::CloseOutputFiles() {
   bool ok = true;
   for (int kind = 0; kind < kOutputCount; ++kind) {
     if (!files_[kind]) continue;
-    if (!files_[kind]->Write(buffers_[kind].str()) || !files_[kind]->Commit()) {
+    if (!files_[kind]->Write(buffers_[kind].text()) || !files_[kind]->Commit()) {
       std::cout.flush();
       std::cerr << "Failed to write:" << names_[kind] << std::endl;
       ok = false;
@@ -54,7 +68,7 @@ void COutputFiles::DeleteOutputFiles() {
   for (int kind = 0; kind < kOutputCount; ++kind) {
     if (files_[kind]) files_[kind]->Abandon();
     files_[kind].reset();
-    buffers_[kind].str(std::string());
+    buffers_[kind].Clear();
     if (!names_[kind].empty()) platform::DeleteFile(names_[kind]);
   }
 }

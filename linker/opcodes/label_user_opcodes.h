@@ -48,6 +48,11 @@ class LABEL_USER : public COPCODE {
   bool absolute_target_ = false;
 };
 
+// The opcode as a label user when its kind is one (see IsLabelUserKind).
+inline LABEL_USER* AsLabelUser(COPCODE* op) {
+  return op && op->is_label_user() ? static_cast<LABEL_USER*>(op) : nullptr;
+}
+
 // A skip instruction; its encoding and text come from its table row, as for
 // the file-register instructions.
 class CSkipOpcode : public CRowOpcode<LABEL_USER> {

@@ -126,10 +126,6 @@ bool IsLabelUserKind(int k) {
          k == 83;
 }
 
-LABEL_USER* AsLabelUser(COPCODE* op) {
-  return op && op->is_label_user() ? static_cast<LABEL_USER*>(op) : nullptr;
-}
-
 bool EndsFlow(const COPCODE* op) {
   int k = op->kind();
   if (k == 57 || k == 58 || k == 59 || k == 122) return true;

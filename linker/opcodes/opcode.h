@@ -153,10 +153,10 @@ inline bool IsConditionalBranchKind(int kind) { return (kind >= 38 && kind <= 44
 inline bool IsSkipInstruction(const COPCODE* op) { return IsSkipKind(op->kind()); }
 inline bool IsConditionalBranch(const COPCODE* op) { return IsConditionalBranchKind(op->kind()); }
 bool IsReturn(const COPCODE* op);
-// The kinds of label user that AsLabelUser answers for: the skips, the
-// relative branches, CALL, GOTO and the load of a label's address.
+// The kinds of label user that AsLabelUser (label_user_opcodes.h) answers
+// for: the skips, the relative branches, CALL, GOTO and the load of a
+// label's address.
 bool IsLabelUserKind(int kind);
-LABEL_USER* AsLabelUser(COPCODE* op);
 bool EndsFlow(const COPCODE* op);
 
 // 2048-word code page of a program address on the 14-bit cores; 0 otherwise.

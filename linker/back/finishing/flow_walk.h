@@ -7,7 +7,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "linker/model/opcode_list.h"
@@ -27,8 +27,8 @@ enum class FlowRule {
 // external-target flag).
 FlowRule FlowRuleOf(const COPCODE* op);
 
-// Label id -> position of its LABEL, for one list.
-using LabelPositions = std::map<uint32_t, COpcodeList::iterator>;
+// Label id -> position of its first LABEL, for one list.
+using LabelPositions = std::unordered_map<uint32_t, COpcodeList::iterator>;
 LabelPositions FindLabelPositions(COpcodeList& list);
 
 // Where the path goes on from `at`: the position to continue with (the

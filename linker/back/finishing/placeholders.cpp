@@ -1,5 +1,7 @@
 #include "linker/back/finishing/placeholders.h"
 
+#include <unordered_map>
+
 #include "linker/back/finishing/skip_passes.h"
 #include "linker/opcodes/label_user_opcodes.h"
 #include "linker/opcodes/marker_opcodes.h"
@@ -41,12 +43,21 @@ COpcodeList::iterator PreviousCodeElement(COpcodeList& list, COpcodeList::iterat
 bool AddCodePageHolders(COpcodeList& list) {
   bool changed = false;
   bool holder_there = false;
+  // Where each label stands first, as FindLabel finds it, made at the first
+  // skip that asks: the holders that go in are no labels.
+  std::unordered_map<uint32_t, COpcodeList::iterator> labels;
+  bool labels_found = false;
   for (auto at = list.begin(); at != list.end(); ++at) {
     COPCODE* op = *at;
     if (!holder_there) {
       if (IsSkipOrConditionalBranch(op)) {
-        auto label = list.FindLabel(AsLabelUser(op)->GetLabelId());
-        if (label != list.end()) {
+        if (!labels_found) {
+          labels = list.LabelPositions();
+          labels_found = true;
+        }
+        auto found = labels.find(AsLabelUser(op)->GetLabelId());
+        if (found != labels.end()) {
+          auto label = found->second;
           InsertBefore(list, at, new CODEPAGE_HOLDER((*label)->position.Snapshot()));
           changed = true;
         }

@@ -40,7 +40,8 @@ int32_t PageOf(uint32_t address) {
 bool WritesPclath(const COPCODE* op) {
   if (!op->WritesRegister()) return false;
   CObjVar* var = op->FindRegister();
-  return var && (var->name == "pclath" || var->name == "pclatu");
+  if (!var || var->name.size() != 6) return false;
+  return var->name == "pclath" || var->name == "pclatu";
 }
 
 }  // namespace
