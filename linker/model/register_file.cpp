@@ -1,6 +1,7 @@
 #include "linker/model/register_file.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iostream>
 
 #include "linker/model/linker_settings.h"
@@ -136,15 +137,26 @@ void CRegisterFile::AddSfr(const std::string& name, const std::vector<uint32_t>&
   sf_registers_.push_back(std::move(reg));
 }
 
+namespace {
+
+// A table grown to hold `index`: to twice its size at least (the
+// addresses mostly come in rising), empty slots being no register.
+void GrowTo(std::vector<CRegister*>& table, size_t index, size_t limit) {
+  if (index < table.size()) return;
+  table.resize(std::max(index + 1, std::min(limit, 2 * table.size())), nullptr);
+}
+
+}  // namespace
+
 void CRegisterIndex::Set(uint32_t address, CRegister* reg) {
   if (address < kTableSize) {
-    if (address >= low_.size()) low_.resize(address + 1, nullptr);
+    GrowTo(low_, address, kTableSize);
     low_[address] = reg;
     return;
   }
   const uint32_t over = address - kRamOverflowStart;
   if (address >= kRamOverflowStart && over < kTableSize) {
-    if (over >= overflow_.size()) overflow_.resize(over + 1, nullptr);
+    GrowTo(overflow_, over, kTableSize);
     overflow_[over] = reg;
     return;
   }
@@ -332,10 +344,17 @@ void CRegisterFile::CreateRegisterVars() {
             [](const CRegister* a, const CRegister* b) { return a->GetAddress() < b->GetAddress(); });
   int family = Core();
   if (family >= kPic16 && family <= kPic18) {
+    constexpr size_t kNames = sizeof(kRegisterVars) / sizeof(kRegisterVars[0]);
+    size_t lengths[kNames];
+    for (size_t k = 0; k < kNames; ++k) {
+      const char* name = kRegisterVars[k].names[family - 1];
+      lengths[k] = name ? std::strlen(name) : 0;
+    }
     for (const auto& reg : sf_registers_) {
-      for (const RegisterVarName& entry : kRegisterVars) {
+      for (size_t k = 0; k < kNames; ++k) {
+        const RegisterVarName& entry = kRegisterVars[k];
         const char* name = entry.names[family - 1];
-        if (!name || reg->name != name) continue;
+        if (!name || reg->name.size() != lengths[k] || reg->name != name) continue;
         CObjVar* var = new CObjVar(entry.id, reg->name, kTempRegTypeId, 1, 0xFFFFFFFF, 0);
         var->fixed_address = 1;
         var->address = reg->GetAddress();
