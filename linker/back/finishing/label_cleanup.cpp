@@ -24,36 +24,43 @@ bool CleanUpLabels(COpcodeList& list) {
   std::sort(used.begin(), used.end());
   used.erase(std::unique(used.begin(), used.end()), used.end());
 
+  // One walk drops the labels nothing aims at and folds each run of
+  // labels with no code between them into its first one. The folds are
+  // collected and their users retargeted in one walk at the end: a walk of
+  // the whole list per folded label is quadratic in a long function.
+  // Applied in turn, the folds send a label id through every later fold of
+  // the id it has become; composing them from the last one back gives each
+  // id its final target.
+  const auto unused = [&used](const LABEL* label) {
+    return label->mode.Get() == 0 && !std::binary_search(used.begin(), used.end(), label->GetLabelId());
+  };
   bool erased = false;
-  for (auto it = list.begin(); it != list.end();) {
-    if ((*it)->kind() == kLABEL) {
-      LABEL* label = static_cast<LABEL*>(*it);
-      if (label->mode.Get() == 0 && !std::binary_search(used.begin(), used.end(), label->GetLabelId())) {
-        it = list.Erase(it);
-        erased = true;
-        continue;
-      }
-    }
-    ++it;
-  }
-
-  // The folds are collected and their users retargeted in one walk at the
-  // end: a walk of the whole list per folded label is quadratic in a long
-  // function. Applied in turn, the folds send a label id through every
-  // later fold of the id it has become; composing them from the last one
-  // back gives each id its final target.
   std::vector<std::pair<uint32_t, uint32_t>> folds;
-  for (auto it = list.begin(); it != list.end(); ++it) {
-    if ((*it)->kind() != kLABEL) continue;
+  for (auto it = list.begin(); it != list.end();) {
+    if ((*it)->kind() != kLABEL) {
+      ++it;
+      continue;
+    }
+    if (unused(static_cast<LABEL*>(*it))) {
+      it = list.Erase(it);
+      erased = true;
+      continue;
+    }
     const uint32_t kept = static_cast<LABEL*>(*it)->GetLabelId();
     for (auto next = std::next(it); next != list.end() && (*next)->size() == 0;) {
       if ((*next)->kind() != kLABEL) {
         ++next;
         continue;
       }
-      folds.emplace_back(static_cast<LABEL*>(*next)->GetLabelId(), kept);
+      LABEL* label = static_cast<LABEL*>(*next);
+      if (unused(label)) {
+        erased = true;
+      } else {
+        folds.emplace_back(label->GetLabelId(), kept);
+      }
       next = list.Erase(next);
     }
+    ++it;
   }
   // A second clean-up finds nothing to do unless a label kept here shares
   // its id with one that went: its users may have been retargeted.
