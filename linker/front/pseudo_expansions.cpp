@@ -2,6 +2,7 @@
 // that ties each instruction code to its class and expansion.
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "linker/model/function_table.h"
 #include "linker/opcodes/label_user_opcodes.h"
@@ -896,6 +897,16 @@ const PseudoRow kUnrecognisedRow = {0, "CINSTR_UNRECOGNISED", nullptr, 'A', S::k
 }  // namespace
 
 const PseudoRow& PseudoRowOf(uint16_t code) {
+  // The instruction codes below 512 (the most of them) by a table, each
+  // with its row; the others by a search over the sorted rows.
+  constexpr uint16_t kIndexed = 512;
+  static const std::vector<const PseudoRow*> by_code = [] {
+    std::vector<const PseudoRow*> rows(kIndexed, &kUnrecognisedRow);
+    for (auto it = std::rbegin(kRows); it != std::rend(kRows); ++it)
+      if (it->code < kIndexed) rows[it->code] = &*it;
+    return rows;
+  }();
+  if (code < kIndexed) return *by_code[code];
   auto it = std::lower_bound(std::begin(kRows), std::end(kRows), code,
                              [](const PseudoRow& row, uint16_t c) { return row.code < c; });
   if (it != std::end(kRows) && it->code == code) return *it;
