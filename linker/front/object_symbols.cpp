@@ -52,7 +52,7 @@ void AssignVarAsmName(CObjVar* var, const std::string& prefix, int level, int sc
   // The parameters of a function pointer type are never placed.
   if (var->owner_type && var->owner_type->kind == CObjDataType::kFunctionPointer) return;
   std::string name;
-  if (var->name == "$ret") {
+  if (IsReturnVarName(var->name)) {
     name = "CompTempVarRet" + NextNumber();
   } else if (var->name.empty()) {
     const CObjVar* parent = (var->flags & 4) ? FindVar(var->parent_id) : nullptr;

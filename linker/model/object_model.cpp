@@ -188,7 +188,7 @@ std::string CObjFunction::GetSourceFileName() const {
 
 CObjVar* CObjFunction::FindReturnVar() const {
   for (CObjVar* var : body.variables().vars())
-    if (var->name == "$ret") return var;
+    if (IsReturnVarName(var->name)) return var;
   return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "linker/model/obj_scope.h"
@@ -34,6 +35,10 @@ struct CObjRomObject {
   uint32_t id = 0;
   std::vector<uint8_t> data;
 };
+
+// Whether a name is "$ret", the name of a function's return variable (a
+// compare the compiler keeps inline).
+inline bool IsReturnVarName(const std::string& name) { return std::string_view(name) == "$ret"; }
 
 class CObjVar {
  public:

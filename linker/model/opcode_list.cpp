@@ -274,7 +274,7 @@ int IndexOf(const std::list<uint32_t>& values, uint32_t value) {
 
 CObjVar* FindReturnVarInList(const std::list<CObjVar*>& vars) {
   for (CObjVar* var : vars)
-    if (var->name == "$ret") return var;
+    if (IsReturnVarName(var->name)) return var;
   return nullptr;
 }
 

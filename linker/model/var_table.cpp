@@ -201,7 +201,7 @@ bool CVarTable::CheckGlobalVars() {
     }
     CObjVar* earlier = found->second;
     if (earlier == var) continue;
-    if (SameRegister(*earlier, *var) || var->name == "$ret") continue;
+    if (SameRegister(*earlier, *var) || IsReturnVarName(var->name)) continue;
     std::cerr << "Error: Duplicate global var:" << var->name << "\n";
     ok = false;
   }
@@ -242,7 +242,7 @@ uint32_t CVarTable::GetRomIndex(uint32_t rom_object_id) const {
 
 CObjVar* CVarTable::LookupGlobalReturnVar() const {
   for (const auto& entry : vars_)
-    if (entry.second->global && entry.second->name == "$ret") return entry.second;
+    if (entry.second->global && IsReturnVarName(entry.second->name)) return entry.second;
   return nullptr;
 }
 

@@ -94,7 +94,7 @@ OpVars VarsOf(const COPCODE* op) {
 
 bool HasReturnVarOf(const COPCODE* op, uint32_t function_id, CObjVar** found = nullptr) {
   for (CObjVar* var : VarsOf(op)) {
-    if (var->function_id == function_id && var->name == "$ret") {
+    if (var->function_id == function_id && IsReturnVarName(var->name)) {
       if (found) *found = var;
       return true;
     }
@@ -191,7 +191,7 @@ bool ResolveIndirectReturnVars(COpcodeList& list) {
     if (entry.second->name == "__fptr" && !entry.second->prototype) r = entry.second->FindReturnVar();
   for (COPCODE* op : list) {
     for (CObjVar* var : VarsOf(op)) {
-      if (!var->global || var->name != "$ret" || var == r) continue;
+      if (!var->global || !IsReturnVarName(var->name) || var == r) continue;
       if (r) {
         list.RenameVariable(var, r);
       } else {

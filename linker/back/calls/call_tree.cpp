@@ -29,7 +29,7 @@ bool Named(const CObjFunction* function, const char* name) { return function && 
 std::list<CObjVar*> StackVars(const std::list<CObjVar*>& vars) {
   std::list<CObjVar*> kept;
   for (CObjVar* var : vars)
-    if (var->name != "$ret" && !var->fixed_address && !var->global) kept.push_back(var);
+    if (!IsReturnVarName(var->name) && !var->fixed_address && !var->global) kept.push_back(var);
   return kept;
 }
 
@@ -200,7 +200,7 @@ void CCallBranch::ComputeRamPeak() {
     if (element->kind != kCallBranch) {
       int32_t sum = 0;
       for (CObjVar* var : element->vars) {
-        const bool foreign = var->name == "$ret" || (var->parameter_flags & 0x10);
+        const bool foreign = IsReturnVarName(var->name) || (var->parameter_flags & 0x10);
         if (!foreign || (function && var->function_id == function->id))
           sum += static_cast<int32_t>(var->GetBitSize() & 0xFFFF);
       }
@@ -313,7 +313,7 @@ void CCallRoot::DropForeignVars() {
         continue;
       }
       element->vars.remove_if([&](const CObjVar* var) {
-        if (element->kind == CStackChangePoint::kPop && var->name == "$ret" && foreign(var)) return true;
+        if (element->kind == CStackChangePoint::kPop && IsReturnVarName(var->name) && foreign(var)) return true;
         return (var->parameter_flags & 0x10) != 0 && foreign(var);
       });
       if (element->vars.empty()) {

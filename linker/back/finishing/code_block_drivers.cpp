@@ -103,7 +103,7 @@ void CodeBlocks::BindReturnVars() {
   for (auto& block : blocks_) {
     if (!block->function) continue;
     for (CObjVar* var : block->function->body.variables().vars())
-      if (var->name == "$ret") var->function_id = block->function->id;
+      if (IsReturnVarName(var->name)) var->function_id = block->function->id;
   }
 }
 
