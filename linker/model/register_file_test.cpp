@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "linker/model/linker_settings.h"
 #include "linker/model/linker_test_support.h"
 
@@ -19,6 +22,40 @@ TEST_F(RegisterFileTest, CommonRamIsUnbankedOnTheFourteenBitCore) {
   EXPECT_TRUE(RegisterFile().IsUnbanked(0x1F5));
   EXPECT_FALSE(RegisterFile().IsUnbanked(0x25));
   EXPECT_FALSE(RegisterFile().AddTargetGprs({{{0x20}, 1, 1}}));
+}
+
+// Registers by address in the low table, the map beyond it, the overflow
+// table and the map above that: found where they were put, walked in
+// address order both ways, and a walk stops where it is told to.
+TEST_F(RegisterFileTest, TheIndexWalksEveryRangeInAddressOrder) {
+  const uint32_t addresses[] = {kRamOverflowStart + 0x20000, 0x5, kRamOverflowStart + 3, 0x20000,
+                                0xFFF, kRamOverflowStart, 0x10000, 0x0};
+  std::vector<CRegister> registers(sizeof(addresses) / sizeof(addresses[0]));
+  CRegisterIndex index;
+  for (size_t k = 0; k < registers.size(); ++k) index.Set(addresses[k], &registers[k]);
+  std::vector<uint32_t> up, down;
+  for (size_t k = 0; k < registers.size(); ++k) EXPECT_EQ(index.Find(addresses[k]), &registers[k]) << k;
+  for (uint32_t missing : {0x4u, 0x1000u, 0x10001u, kRamOverflowStart + 1, kRamOverflowStart + 0x10000})
+    EXPECT_EQ(index.Find(missing), nullptr) << missing;
+  EXPECT_FALSE(index.Walk([&](uint32_t a, CRegister* reg) {
+    EXPECT_EQ(index.Find(a), reg);
+    up.push_back(a);
+    return false;
+  }));
+  EXPECT_FALSE(index.WalkBack([&](uint32_t a, CRegister*) {
+    down.push_back(a);
+    return false;
+  }));
+  std::vector<uint32_t> sorted(std::begin(addresses), std::end(addresses));
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(up, sorted);
+  EXPECT_EQ(down, std::vector<uint32_t>(sorted.rbegin(), sorted.rend()));
+  std::vector<uint32_t> stopped;
+  EXPECT_TRUE(index.Walk([&](uint32_t a, CRegister*) {
+    stopped.push_back(a);
+    return a == kRamOverflowStart;
+  }));
+  EXPECT_EQ(stopped, std::vector<uint32_t>(sorted.begin(), sorted.begin() + 6));
 }
 
 TEST_F(RegisterFileTest, AccessBankOnPic18) {
