@@ -122,5 +122,10 @@ grammar_identifier::grammar_identifier() : grammar_identifier::base_type(identif
                   lexeme[operator_word][_val = phx::val(std::string("operator")) + _1];
 }
 
+const grammar_identifier& shared_grammar_identifier() {
+  thread_local const grammar_identifier grammar;
+  return grammar;
+}
+
 }  // namespace halcyra
 }  // namespace tarvix

@@ -21,5 +21,10 @@ grammar_memory_qualifier::grammar_memory_qualifier()
             qi::lexeme[lit("rom") >> tail][phx::push_back(_val, "rom")]);
 }
 
+const grammar_memory_qualifier& shared_grammar_memory_qualifier() {
+  thread_local const grammar_memory_qualifier grammar;
+  return grammar;
+}
+
 }  // namespace halcyra
 }  // namespace tarvix

@@ -11,5 +11,10 @@ grammar_storage_class::grammar_storage_class() : grammar_storage_class::base_typ
   start = qi::lexeme[(string("static") | string("extern")) >> !char_("a-zA-Z0-9_$")];
 }
 
+const grammar_storage_class& shared_grammar_storage_class() {
+  thread_local const grammar_storage_class grammar;
+  return grammar;
+}
+
 }  // namespace halcyra
 }  // namespace tarvix
