@@ -13,6 +13,7 @@
 #include "grammar/grammar_qualifier_words.h"
 #include "grammar/grammar_skipper.h"
 #include "grammar/grammar_string.h"
+#include "grammar/keyword_table.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -243,6 +244,39 @@ TEST(HalcyraIdentifier, ReservedWordsAndOperatorNames) {
     EXPECT_EQ(value, pair.second);
     EXPECT_EQ(rest, "");
   }
+}
+
+// is_keyword answers as the table does for each reserved word and for the
+// words one letter away from it: shorter, longer, with a letter changed.
+TEST(HalcyraIdentifier, KeywordTestAnswersAsTheTable) {
+  for (const std::string& word : keyword_table()) {
+    std::vector<std::string> near = {word, word.substr(0, word.size() - 1), word + "x",
+                                     word + word.back(), "x" + word.substr(1)};
+    for (size_t at = 0; at < word.size(); ++at) {
+      std::string changed = word;
+      changed[at] = changed[at] == 'z' ? 'a' : static_cast<char>(changed[at] + 1);
+      near.push_back(changed);
+    }
+    for (const std::string& text : near)
+      EXPECT_EQ(is_keyword(text), keyword_table().count(text) != 0) << text;
+  }
+  EXPECT_FALSE(is_keyword(""));
+  EXPECT_FALSE(is_keyword(std::string("int\0", 4)));
+}
+
+// An identifier's letters end no line: after one read past a carriage
+// return, a line feed begins a line of its own.
+TEST(HalcyraIdentifier, WordAfterACarriageReturnKeepsTheLineCount) {
+  const std::string text = "\rab\nc";
+  grammar_skipper skipper;
+  grammar_identifier identifier;
+  my_position_iterator first(text.data(), "t.c", nullptr);
+  const my_position_iterator last = end_of(first, text.data() + text.size());
+  std::string word;
+  ASSERT_TRUE(qi::phrase_parse(first, last, identifier, skipper, word));
+  EXPECT_EQ(word, "ab");
+  EXPECT_EQ(first.line, 3u);
+  EXPECT_EQ(std::string(first.position, last.position), "c");
 }
 
 TEST(HalcyraIdentifier, NonAsciiByteIsReportedAndKept) {
