@@ -338,40 +338,51 @@ ScopePtr ITemplateContainer::find_template(const my_position_iterator& position,
                                            const std::string& name,
                                            const TemplateArgs& explicit_args, bool report) const {
   // The lists below point into `candidates`: a registration asks with
-  // every earlier overload of the name a candidate, and copies of them
-  // all would cost more than the choice. They are listed as find_templates
-  // lists them, each entry left where its list holds it and read after the
-  // list's lock is released (an entry never changes).
+  // every earlier overload of the name a candidate. The entries are taken
+  // as find_templates lists them, each read where its list holds it (an
+  // entry never changes). An entry's template and shape are the scope's and
+  // the template's now while neither generation has moved on, and a
+  // specialisation whose shape refuses the explicit arguments is never
+  // asked anything else: it is left out. The other entries' templates are
+  // read again once the list's lock is released.
+  const ITemplate::SGiven given(explicit_args);
+  const bool with_arguments = !explicit_args.empty();
   std::vector<SCandidate> candidates;
   candidates.reserve(16);
+  size_t stale = 0;
+  bool listed = false;
   const AncestorChain outer = scope()->get_ancestors_holding(kTemplateSymbols);
   {
     std::shared_lock<SymbolLock> read(TemplateListLock());
-    auto collect = [&candidates, &name](const ITemplateContainer& here, uint16_t at) {
+    auto collect = [&](const ITemplateContainer& here, uint16_t at) {
       auto range = here.templates_.equal_range(name);
-      for (auto entry = range.first; entry != range.second; ++entry)
-        candidates.push_back({&entry->second, at, nullptr, nullptr, false, false});
+      for (auto listing = range.first; listing != range.second; ++listing) {
+        listed = true;
+        const SListedTemplate& entry = listing->second;
+        if (entry.templ && entry.scope->template_generation() == entry.scope_generation &&
+            entry.templ->shape_generation() == entry.shape.generation) {
+          const bool specialised = entry.shape.has_arguments();
+          if (specialised && with_arguments && entry.shape.refuses(given)) continue;
+          candidates.push_back({&entry, at, entry.templ.get(), nullptr, specialised, false});
+        } else {
+          candidates.push_back({&entry, at, nullptr, nullptr, false, false});
+          ++stale;
+        }
+      }
     };
     collect(*this, 0);
     for (const auto& parent : outer) collect(*parent.first, parent.second);
   }
-  if (candidates.empty()) return nullptr;
-  // An entry's template and shape are the scope's and the template's now
-  // while neither generation has moved on; otherwise both are read again.
-  const ITemplate::SGiven given(explicit_args);
-  for (SCandidate& candidate : candidates) {
-    const SListedTemplate& entry = *candidate.entry;
-    if (entry.templ && entry.scope->template_generation() == entry.scope_generation &&
-        entry.templ->shape_generation() == entry.shape.generation) {
-      candidate.templ = entry.templ.get();
-      candidate.specialised = entry.shape.has_arguments();
-      candidate.refused = entry.shape.refuses(given);
-    } else if ((candidate.held = entry.scope->get_template())) {
-      candidate.templ = candidate.held.get();
-      const ITemplate::SShape shape = candidate.templ->shape();
-      candidate.specialised = shape.has_arguments();
-      candidate.refused = shape.refuses(given);
-    }
+  if (!listed) return nullptr;
+  for (size_t k = 0; stale && k < candidates.size(); ++k) {
+    SCandidate& candidate = candidates[k];
+    if (candidate.templ) continue;
+    --stale;
+    if (!(candidate.held = candidate.scope()->get_template())) continue;
+    candidate.templ = candidate.held.get();
+    const ITemplate::SShape shape = candidate.templ->shape();
+    candidate.specialised = shape.has_arguments();
+    candidate.refused = shape.refuses(given);
   }
   if (!explicit_args.empty()) {
     std::vector<const SCandidate*> primaries;
