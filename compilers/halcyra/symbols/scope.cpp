@@ -5,6 +5,7 @@
 #include <cstring>
 #include <mutex>
 #include <shared_mutex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "driver/print_manager.h"
@@ -25,9 +26,12 @@ std::atomic<int> index_size{1};
 // The order of a list of types by id, for lower_bound.
 bool id_before(const std::pair<uint32_t, DatatypePtr>& entry, uint32_t id) { return entry.first < id; }
 
-// Only an enum, or an alias whose target is one, answers as_enum.
+// Only an enum, or an alias whose target is one, answers as_enum. The
+// aliases say so, and an enum type is of the final class CEnumType: told
+// without the walk of the class tree a failed dynamic_cast takes for every
+// other type added.
 bool may_be_enum(const IDatatype& type) {
-  return dynamic_cast<const CEnumType*>(&type) || dynamic_cast<const CAliasType*>(&type);
+  return type.is_alias() || typeid(type) == typeid(CEnumType);
 }
 
 using TypeRead = std::shared_lock<SymbolUpgradeLock>;
