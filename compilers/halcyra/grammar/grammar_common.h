@@ -42,8 +42,8 @@ struct grammar_common
   grammar_declaration declaration;
   grammar_function function;
   grammar_pragma pragma;
-  grammar_identifier identifier;
-  grammar_literal literal;
+  const grammar_identifier& identifier = shared_grammar_identifier();
+  const grammar_literal& literal = shared_grammar_literal();
 
  private:
   const std::shared_ptr<CGlobal_Scope>& global_;

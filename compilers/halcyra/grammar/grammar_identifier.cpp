@@ -64,13 +64,32 @@ struct identifier_word_parser : qi::primitive_parser<identifier_word_parser> {
     return true;
   }
 
+  // The ASCII run an identifier begins with, taken at once: none of its
+  // bytes ends a line, so stepping over them one at a time would leave the
+  // line as it is and the line-end state cleared. Empty where no word
+  // starts.
+  template <typename Iterator>
+  static std::string take_ascii_run(Iterator& at, const Iterator& last) {
+    if constexpr (std::is_same<Iterator, my_position_iterator>::value) {
+      const char* begin = at.position;
+      if (begin == last.position || !is_word_start(*begin)) return std::string();
+      const char* end = begin + 1;
+      while (end != last.position && is_word_char(*end)) ++end;
+      at.position = end;
+      at.after_cr = false;
+      return std::string(begin, end);
+    } else {
+      return std::string();
+    }
+  }
+
   template <typename Iterator, typename Context, typename Skipper, typename Attribute>
   bool parse(Iterator& first, const Iterator& last, Context&, const Skipper& skipper,
              Attribute& attr) const {
     qi::skip_over(first, last, skipper);
     Iterator at = first;
-    std::string text;
-    if (!take(at, last, true, &text)) return false;
+    std::string text = take_ascii_run(at, last);
+    if (text.empty() && !take(at, last, true, &text)) return false;
     while (take(at, last, false, &text)) {
     }
     if (is_keyword(text)) {
@@ -120,6 +139,11 @@ grammar_identifier::grammar_identifier() : grammar_identifier::base_type(identif
                   string("if") | string("_typename");
   operator_name = qi::lit("operator") >>
                   lexeme[operator_word][_val = phx::val(std::string("operator")) + _1];
+}
+
+const grammar_identifier& shared_grammar_identifier() {
+  thread_local const grammar_identifier grammar;
+  return grammar;
 }
 
 }  // namespace halcyra

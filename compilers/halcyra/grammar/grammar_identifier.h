@@ -29,5 +29,9 @@ struct grammar_identifier : qi::grammar<my_position_iterator, std::string(), gra
   qi::rule<my_position_iterator, std::string()> operator_word;
 };
 
+// The one of the calling thread that the other grammars read with: it keeps
+// nothing of a parse, and its rules never change once made.
+const grammar_identifier& shared_grammar_identifier();
+
 }  // namespace halcyra
 }  // namespace tarvix

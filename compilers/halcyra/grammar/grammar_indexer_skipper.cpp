@@ -72,7 +72,7 @@ bool starts(const iterator& at, const char* last, char first, char second) {
 }
 
 // line_end: "\r\n" | '\r' | '\n'.
-bool step_line_end(iterator& at, const char* last) {
+inline bool step_line_end(iterator& at, const char* last) {
   if (at.position == last || !is_line_end(*at.position)) return false;
   const bool pair = starts(at, last, '\r', '\n');
   ++at;
@@ -167,7 +167,9 @@ bool read_line_text(iterator& at, const char* last) {
   }
   if (end != at.position) {
     skip_within_line(at, end);
-    return true;
+    // A line end after the text is what the next step would read: no
+    // marker begins there, and this rule's other form takes it.
+    if (end == last || !is_line_end(*end)) return true;
   }
   const iterator before = at;
   if (!step_line_end(at, last)) return false;

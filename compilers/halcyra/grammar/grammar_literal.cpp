@@ -85,5 +85,10 @@ grammar_literal::grammar_literal() : grammar_literal::base_type(start) {
   start = real_const[_val = _1] | integer_const[_val = _1];
 }
 
+const grammar_literal& shared_grammar_literal() {
+  thread_local const grammar_literal grammar;
+  return grammar;
+}
+
 }  // namespace halcyra
 }  // namespace tarvix

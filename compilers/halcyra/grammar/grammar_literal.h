@@ -32,5 +32,9 @@ struct grammar_literal : qi::grammar<my_position_iterator, constant_value(), gra
   qi::symbols<char, int64_t> escapes;
 };
 
+// The one of the calling thread that the other grammars read with: it keeps
+// nothing of a parse, and its rules never change once made.
+const grammar_literal& shared_grammar_literal();
+
 }  // namespace halcyra
 }  // namespace tarvix

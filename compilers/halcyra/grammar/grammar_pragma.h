@@ -25,9 +25,9 @@ struct grammar_pragma
   grammar_pragma(const grammar_pragma&) = delete;
   grammar_pragma& operator=(const grammar_pragma&) = delete;
 
-  grammar_identifier identifier;
-  grammar_literal literal;
-  grammar_string string;
+  const grammar_identifier& identifier = shared_grammar_identifier();
+  const grammar_literal& literal = shared_grammar_literal();
+  const grammar_string& string = shared_grammar_string();
   lookup_list lookup;  // a pragma names no templated types
   grammar_enum enums;
   grammar_datatype datatypes;

@@ -49,5 +49,10 @@ grammar_string::grammar_string() : grammar_string::base_type(start) {
   start = +qi::lexeme[quoted][_val += _1];
 }
 
+const grammar_string& shared_grammar_string() {
+  thread_local const grammar_string grammar;
+  return grammar;
+}
+
 }  // namespace halcyra
 }  // namespace tarvix

@@ -23,5 +23,9 @@ struct grammar_string : qi::grammar<my_position_iterator, std::string(), grammar
   qi::symbols<char, char> escapes;
 };
 
+// The one of the calling thread that the other grammars read with: it keeps
+// nothing of a parse, and its rules never change once made.
+const grammar_string& shared_grammar_string();
+
 }  // namespace halcyra
 }  // namespace tarvix

@@ -1,5 +1,8 @@
 #include "grammar/keyword_table.h"
 
+#include <cstdint>
+#include <iterator>
+
 namespace tarvix {
 namespace halcyra {
 
@@ -26,18 +29,38 @@ std::unordered_set<std::string> fill_keyword_table() {
 // Built during static start-up, before any thread parses.
 const std::unordered_set<std::string> g_keywords = fill_keyword_table();
 
-// Which first characters begin a reserved word of which length.
+// The reserved words by first character and length: most identifiers are
+// told apart by those alone, and the rest are compared with the few words
+// of their shape rather than hashed.
 constexpr size_t kLongestWord = 16;
+constexpr size_t kWordCount = std::size(kReservedWords);
 struct SWordShapes {
-  bool taken[256][kLongestWord + 1] = {};
+  // The run of `words` that holds the words of each shape.
+  uint8_t first[256][kLongestWord + 1] = {};
+  uint8_t count[256][kLongestWord + 1] = {};
+  const char* words[kWordCount] = {};
   SWordShapes() {
+    auto length_of = [](const char* word) { return std::char_traits<char>::length(word); };
+    for (const char* word : kReservedWords)
+      ++count[static_cast<unsigned char>(word[0])][length_of(word)];
+    // Each shape's run begins where its first word is met.
+    bool placed[256][kLongestWord + 1] = {};
+    uint8_t filled[256][kLongestWord + 1] = {};
+    size_t next = 0;
     for (const char* word : kReservedWords) {
-      const size_t length = std::char_traits<char>::length(word);
-      if (length <= kLongestWord) taken[static_cast<unsigned char>(word[0])][length] = true;
+      const unsigned char c = static_cast<unsigned char>(word[0]);
+      const size_t length = length_of(word);
+      if (!placed[c][length]) {
+        placed[c][length] = true;
+        first[c][length] = static_cast<uint8_t>(next);
+        next += count[c][length];
+      }
+      words[first[c][length] + filled[c][length]++] = word;
     }
   }
 };
 const SWordShapes g_shapes;
+static_assert(kWordCount < 256, "the runs are counted in bytes");
 
 }  // namespace
 
@@ -45,8 +68,18 @@ const std::unordered_set<std::string>& keyword_table() { return g_keywords; }
 
 bool is_keyword(const std::string& word) {
   if (word.empty() || word.size() > kLongestWord) return g_keywords.count(word) != 0;
-  if (!g_shapes.taken[static_cast<unsigned char>(word[0])][word.size()]) return false;
-  return g_keywords.count(word) != 0;
+  const unsigned char c = static_cast<unsigned char>(word[0]);
+  const size_t begin = g_shapes.first[c][word.size()];
+  const size_t end = begin + g_shapes.count[c][word.size()];
+  // The first characters are equal; words are short, and a loop costs less
+  // here than a call.
+  for (size_t i = begin; i < end; ++i) {
+    const char* reserved = g_shapes.words[i];
+    size_t k = 1;
+    while (k < word.size() && reserved[k] == word[k]) ++k;
+    if (k == word.size()) return true;
+  }
+  return false;
 }
 
 }  // namespace halcyra

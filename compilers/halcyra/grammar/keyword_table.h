@@ -10,7 +10,8 @@ namespace halcyra {
 
 const std::unordered_set<std::string>& keyword_table();
 // The word is in keyword_table(); most identifiers are told apart by their
-// first character and length alone, without hashing them.
+// first character and length alone, the others by comparing them with the
+// few reserved words of that first character and length, without hashing.
 bool is_keyword(const std::string& word);
 
 }  // namespace halcyra

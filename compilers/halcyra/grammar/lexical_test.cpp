@@ -13,6 +13,8 @@
 #include "grammar/grammar_qualifier_words.h"
 #include "grammar/grammar_skipper.h"
 #include "grammar/grammar_string.h"
+#include "grammar/grammar_words.h"
+#include "grammar/keyword_table.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -245,6 +247,39 @@ TEST(HalcyraIdentifier, ReservedWordsAndOperatorNames) {
   }
 }
 
+// is_keyword answers as the table does for each reserved word and for the
+// words one letter away from it: shorter, longer, with a letter changed.
+TEST(HalcyraIdentifier, KeywordTestAnswersAsTheTable) {
+  for (const std::string& word : keyword_table()) {
+    std::vector<std::string> near = {word, word.substr(0, word.size() - 1), word + "x",
+                                     word + word.back(), "x" + word.substr(1)};
+    for (size_t at = 0; at < word.size(); ++at) {
+      std::string changed = word;
+      changed[at] = changed[at] == 'z' ? 'a' : static_cast<char>(changed[at] + 1);
+      near.push_back(changed);
+    }
+    for (const std::string& text : near)
+      EXPECT_EQ(is_keyword(text), keyword_table().count(text) != 0) << text;
+  }
+  EXPECT_FALSE(is_keyword(""));
+  EXPECT_FALSE(is_keyword(std::string("int\0", 4)));
+}
+
+// An identifier's letters end no line: after one read past a carriage
+// return, a line feed begins a line of its own.
+TEST(HalcyraIdentifier, WordAfterACarriageReturnKeepsTheLineCount) {
+  const std::string text = "\rab\nc";
+  grammar_skipper skipper;
+  grammar_identifier identifier;
+  my_position_iterator first(text.data(), "t.c", nullptr);
+  const my_position_iterator last = end_of(first, text.data() + text.size());
+  std::string word;
+  ASSERT_TRUE(qi::phrase_parse(first, last, identifier, skipper, word));
+  EXPECT_EQ(word, "ab");
+  EXPECT_EQ(first.line, 3u);
+  EXPECT_EQ(std::string(first.position, last.position), "c");
+}
+
 TEST(HalcyraIdentifier, NonAsciiByteIsReportedAndKept) {
   ResetRun();
   grammar_identifier identifier;
@@ -299,6 +334,51 @@ TEST(HalcyraString, UnreadableHexEscapeIsReportedAndSkipped) {
   EXPECT_EQ(value, "G1");
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "t.c(1):  error: failed to parse hexadecimal number in string\n");
+}
+
+// Where a parse leaves the iterator, and whether it succeeded.
+template <typename Rule, typename Attribute>
+std::string WordOutcome(const Rule& rule, const std::string& text, Attribute* attribute) {
+  grammar_skipper skipper;
+  my_position_iterator first(text.data(), "t.c", nullptr);
+  const my_position_iterator last = end_of(first, text.data() + text.size());
+  const bool ok =
+      qi::phrase_parse(first, last, rule, skipper, qi::skip_flag::dont_postskip, *attribute);
+  return std::string(ok ? "ok" : "no") + " at " + std::to_string(first.position - text.data()) +
+         " line " + std::to_string(first.line) + (first.after_cr ? " after cr" : "");
+}
+
+// The word parsers read as the rules of Spirit's parsers they stand for:
+// the same answer, the same place and line after it, the same text given
+// (also where the end test fails after a word was read).
+TEST(HalcyraWords, ReadAsTheRulesTheyStandFor) {
+  using qi::lit;
+  using qi::standard::char_;
+  using qi::standard::string;
+  using text_rule = qi::rule<my_position_iterator, std::string(), grammar_skipper>;
+  using word_rule = qi::rule<my_position_iterator, grammar_skipper>;
+  const text_rule spirit_text =
+      qi::lexeme[(string("int24") | string("int") | string("long")) >> !char_("a-zA-Z0-9_$")];
+  const text_rule own_text = word_text({"int24", "int", "long"});
+  const word_rule spirit_name_end = qi::lexeme[lit("long") >> !char_("a-zA-Z0-9_$")];
+  const word_rule own_name_end = word("long");
+  const word_rule spirit_alnum_end = qi::lexeme[lit("long") >> !(qi::alnum | qi::char_('_'))];
+  const word_rule own_alnum_end = word("long", EWordEnd::kAlnumOrUnderscore);
+  const char* const texts[] = {
+      "int",    "int24",   "int24x", "intx",   "int_",   "int$",     "in",      "",
+      "  ",     " \n int(", "\r\nint", "\rlong\n", "/* c */long;", "// c\nlong", "longer",
+      "long$",  "long_",   "long9",  "long\xE9", "lon",  "Long",     "long24",  "int24 x"};
+  for (const std::string text : texts) {
+    std::string spirit_word = "kept", own_word = "kept";
+    EXPECT_EQ(WordOutcome(own_text, text, &own_word), WordOutcome(spirit_text, text, &spirit_word))
+        << text;
+    EXPECT_EQ(own_word, spirit_word) << text;
+    qi::unused_type none;
+    EXPECT_EQ(WordOutcome(own_name_end, text, &none), WordOutcome(spirit_name_end, text, &none))
+        << text;
+    EXPECT_EQ(WordOutcome(own_alnum_end, text, &none), WordOutcome(spirit_alnum_end, text, &none))
+        << text;
+  }
 }
 
 TEST(HalcyraQualifierWords, WholeWordsOnly) {

@@ -205,7 +205,7 @@ class CFloatingType : public CNotContainerType {
   const bool signed_;
 };
 
-class CEnumType : public CNotContainerType {
+class CEnumType final : public CNotContainerType {
  public:
   CEnumType(const SourceRange& range, const std::shared_ptr<CScope>& owner, const char* name,
             DatatypePtr base_type);

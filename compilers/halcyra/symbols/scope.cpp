@@ -5,6 +5,7 @@
 #include <cstring>
 #include <mutex>
 #include <shared_mutex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "driver/print_manager.h"
@@ -25,9 +26,12 @@ std::atomic<int> index_size{1};
 // The order of a list of types by id, for lower_bound.
 bool id_before(const std::pair<uint32_t, DatatypePtr>& entry, uint32_t id) { return entry.first < id; }
 
-// Only an enum, or an alias whose target is one, answers as_enum.
+// Only an enum, or an alias whose target is one, answers as_enum. The
+// aliases say so, and an enum type is of the final class CEnumType: told
+// without the walk of the class tree a failed dynamic_cast takes for every
+// other type added.
 bool may_be_enum(const IDatatype& type) {
-  return dynamic_cast<const CEnumType*>(&type) || dynamic_cast<const CAliasType*>(&type);
+  return type.is_alias() || typeid(type) == typeid(CEnumType);
 }
 
 using TypeRead = std::shared_lock<SymbolUpgradeLock>;
@@ -858,13 +862,20 @@ void IVarContainer::copy_vars(const IVarContainer& source) {
 ScopePtr ITemplateContainer::add_template(const ScopePtr& template_scope) {
   template_scope->set_parent(scope()->as_scope());
   scope()->note_symbols(kTemplateSymbols);
+  SListedTemplate listed;
+  listed.scope = template_scope;
+  listed.templ = template_scope->get_own_template(&listed.scope_generation);
+  if (listed.templ) listed.shape = listed.templ->shape();
   std::unique_lock<SymbolLock> change(TemplateListLock());
-  return templates_.emplace(template_scope->get_name(), template_scope)->second;
+  return templates_.emplace(template_scope->get_name(), std::move(listed))->second.scope;
 }
 
 std::vector<std::pair<std::string, ScopePtr>> ITemplateContainer::get_templates() const {
+  std::vector<std::pair<std::string, ScopePtr>> listed;
   std::shared_lock<SymbolLock> read(TemplateListLock());
-  return {templates_.begin(), templates_.end()};
+  listed.reserve(templates_.size());
+  for (const auto& entry : templates_) listed.emplace_back(entry.first, entry.second.scope);
+  return listed;
 }
 
 size_t ITemplateContainer::template_count() const {
@@ -881,7 +892,7 @@ std::vector<std::pair<ScopePtr, uint16_t>> ITemplateContainer::find_templates(
   auto collect = [&found, &name](const ITemplateContainer& here, uint16_t at) {
     auto range = here.templates_.equal_range(name);
     for (auto entry = range.first; entry != range.second; ++entry)
-      found.emplace_back(entry->second, at);
+      found.emplace_back(entry->second.scope, at);
   };
   collect(*this, depth);
   for (const auto& parent : outer)

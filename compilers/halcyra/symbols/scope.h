@@ -388,6 +388,18 @@ class IFunctionContainer : public IContainer<IFunctionContainer> {
 FunctionPtr select_single_candidate(const my_position_iterator& position,
                                     const std::vector<FunctionPtr>& candidates);
 
+// An entry of a scope's template list: the listed scope and, when it had
+// a template of its own then, that template and its shape as they were
+// when it was listed. While neither generation has moved on they are what
+// the scope and its template answer now. An entry is never changed once
+// listed.
+struct SListedTemplate {
+  ScopePtr scope;
+  TemplatePtr templ;
+  uint32_t scope_generation = 0;
+  ITemplate::SShape shape;
+};
+
 class ITemplateContainer : public IContainer<ITemplateContainer> {
  public:
   using IContainer::IContainer;
@@ -406,7 +418,7 @@ class ITemplateContainer : public IContainer<ITemplateContainer> {
                          const TemplateArgs& explicit_args, bool report) const;
 
  private:
-  std::multimap<std::string, ScopePtr> templates_;
+  std::multimap<std::string, SListedTemplate> templates_;
 };
 
 class IMemeberContainer : public IContainer<IMemeberContainer> {
@@ -521,6 +533,10 @@ class CScope : public IDatatype,
   TemplatePtr get_template() const;
   bool has_template() const;
   void set_template(const TemplatePtr& templ);
+  // The scope's own template (none: the enclosing ones are not asked) and
+  // the generation of that field, which each set_template moves on.
+  TemplatePtr get_own_template(uint32_t* generation) const;
+  uint32_t template_generation() const { return template_generation_.load(); }
   TemplateParams get_template_params() const;
   // False without a template here or around.
   bool set_template_params(const TemplateParams& params);
@@ -572,6 +588,7 @@ class CScope : public IDatatype,
   std::atomic<bool> unread_branch_{false};
   boost::optional<SourceRange> body_range_;
   TemplatePtr template_;
+  std::atomic<uint32_t> template_generation_{0};
   TemplateParams template_params_;
   TemplateArgs template_args_;
   TypeMap type_map_;

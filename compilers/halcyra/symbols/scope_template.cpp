@@ -53,10 +53,16 @@ std::string ArgumentText(const IDatatype& type) {
 }
 
 struct SCandidate {
-  ScopePtr scope;
+  // The entry in its container's list, which only ever grows: read where
+  // it is, with no copy.
+  const SListedTemplate* entry;
   uint16_t depth;
-  TemplatePtr templ;
+  // The scope's template, kept by the entry or by `held`.
+  const ITemplate* templ;
+  TemplatePtr held;
   bool specialised;  // its template has arguments
+  bool refused;      // own_arguments_refuse(explicit_args) is known true
+  const ScopePtr& scope() const { return entry->scope; }
 };
 
 bool is_specialisation(const SCandidate& candidate) { return candidate.specialised; }
@@ -69,10 +75,10 @@ void report_instances(const my_position_iterator& position, const char* what,
   for (const SCandidate* entry : listed) {
     std::string line = "\t";
     if (with_position) {
-      line += position_to_string(entry->scope->get_source_range().begin) + ": " +
-              entry->templ->text(entry->scope->get_name().c_str());
+      line += position_to_string(entry->scope()->get_source_range().begin) + ": " +
+              entry->templ->text(entry->scope()->get_name().c_str());
     } else {
-      line += entry->scope->get_text(0);
+      line += entry->scope()->get_text(0);
     }
     report_info(line.c_str());
   }
@@ -158,6 +164,13 @@ void CScope::set_template(const TemplatePtr& templ) {
   note_symbols(kOwnTemplate);
   Write change(template_lock_);
   template_ = templ;
+  template_generation_.fetch_add(1);
+}
+
+TemplatePtr CScope::get_own_template(uint32_t* generation) const {
+  Read read(template_lock_);
+  *generation = template_generation_.load();
+  return template_;
 }
 
 TemplateParams CScope::get_template_params() const {
@@ -325,19 +338,52 @@ ScopePtr ITemplateContainer::find_template(const my_position_iterator& position,
                                            const std::string& name,
                                            const TemplateArgs& explicit_args, bool report) const {
   // The lists below point into `candidates`: a registration asks with
-  // every earlier overload of the name a candidate, and copies of them
-  // all would cost more than the choice.
+  // every earlier overload of the name a candidate. The entries are taken
+  // as find_templates lists them, each read where its list holds it (an
+  // entry never changes). An entry's template and shape are the scope's and
+  // the template's now while neither generation has moved on, and a
+  // specialisation whose shape refuses the explicit arguments is never
+  // asked anything else: it is left out. The other entries' templates are
+  // read again once the list's lock is released.
+  const ITemplate::SGiven given(explicit_args);
+  const bool with_arguments = !explicit_args.empty();
   std::vector<SCandidate> candidates;
+  candidates.reserve(16);
+  size_t stale = 0;
+  bool listed = false;
+  const AncestorChain outer = scope()->get_ancestors_holding(kTemplateSymbols);
   {
-    auto found = find_templates(name, true, 0);
-    candidates.reserve(found.size());
-    for (auto& entry : found) {
-      TemplatePtr templ = entry.first->get_template();
-      const bool specialised = templ && templ->has_arguments();
-      candidates.push_back({std::move(entry.first), entry.second, std::move(templ), specialised});
-    }
+    std::shared_lock<SymbolLock> read(TemplateListLock());
+    auto collect = [&](const ITemplateContainer& here, uint16_t at) {
+      auto range = here.templates_.equal_range(name);
+      for (auto listing = range.first; listing != range.second; ++listing) {
+        listed = true;
+        const SListedTemplate& entry = listing->second;
+        if (entry.templ && entry.scope->template_generation() == entry.scope_generation &&
+            entry.templ->shape_generation() == entry.shape.generation) {
+          const bool specialised = entry.shape.has_arguments();
+          if (specialised && with_arguments && entry.shape.refuses(given)) continue;
+          candidates.push_back({&entry, at, entry.templ.get(), nullptr, specialised, false});
+        } else {
+          candidates.push_back({&entry, at, nullptr, nullptr, false, false});
+          ++stale;
+        }
+      }
+    };
+    collect(*this, 0);
+    for (const auto& parent : outer) collect(*parent.first, parent.second);
   }
-  if (candidates.empty()) return nullptr;
+  if (!listed) return nullptr;
+  for (size_t k = 0; stale && k < candidates.size(); ++k) {
+    SCandidate& candidate = candidates[k];
+    if (candidate.templ) continue;
+    --stale;
+    if (!(candidate.held = candidate.scope()->get_template())) continue;
+    candidate.templ = candidate.held.get();
+    const ITemplate::SShape shape = candidate.templ->shape();
+    candidate.specialised = shape.has_arguments();
+    candidate.refused = shape.refuses(given);
+  }
   if (!explicit_args.empty()) {
     std::vector<const SCandidate*> primaries;
     for (const SCandidate& candidate : candidates)
@@ -348,12 +394,12 @@ ScopePtr ITemplateContainer::find_template(const my_position_iterator& position,
     if (!primaries.empty()) {
       for (const SCandidate& candidate : candidates) {
         if (!is_specialisation(candidate)) continue;
-        if (candidate.templ->own_arguments_refuse(explicit_args)) continue;
+        if (candidate.refused || candidate.templ->own_arguments_refuse(explicit_args)) continue;
         TemplatePtr base = candidate.templ->get_base();
         // The primary itself first: its own base is equal without comparing.
         bool of_primary = false;
         for (const SCandidate* primary : primaries) {
-          if (base && base == primary->templ) {
+          if (base && base.get() == primary->templ) {
             of_primary = true;
             break;
           }
@@ -369,23 +415,23 @@ ScopePtr ITemplateContainer::find_template(const my_position_iterator& position,
       if (!specialised.empty() && primary->depth < specialised.front()->depth) primary_nearer = true;
     if (!specialised.empty() && !primary_nearer) {
       if (specialised.size() == 1 || specialised[0]->depth != specialised[1]->depth)
-        return specialised.front()->scope;
+        return specialised.front()->scope();
       if (report)
         report_instances(position, "more than one specialised instance of template '", name,
                          specialised, true);
     } else if (!primaries.empty()) {
       if (primaries.size() == 1 || primaries[0]->depth != primaries[1]->depth)
-        return primaries.front()->scope;
+        return primaries.front()->scope();
       if (report)
         report_instances(position, "more than one instance of template '", name, primaries, true);
     }
   } else {
-    if (candidates.size() == 1) return candidates.front().scope;
+    if (candidates.size() == 1) return candidates.front().scope();
     std::vector<const SCandidate*> kept;
     for (const SCandidate& candidate : candidates)
       if (!is_specialisation(candidate)) kept.push_back(&candidate);
     if (!kept.empty()) {
-      if (kept.size() == 1 || kept[0]->depth != kept[1]->depth) return kept.front()->scope;
+      if (kept.size() == 1 || kept[0]->depth != kept[1]->depth) return kept.front()->scope();
       if (report) report_instances(position, "more than one instance of template '", name, kept, false);
     }
   }

@@ -126,6 +126,12 @@ bool template_args_equal(const template_arg& a, const template_arg& b) {
   }
 }
 
+const IDatatype* self_named_type(const template_arg& argument) {
+  const DatatypePtr* type = boost::get<DatatypePtr>(&argument);
+  if (!type || !*type || (*type)->is_alias() || (*type)->is_fptr()) return nullptr;
+  return type->get();
+}
+
 std::string template_arg_text(const template_arg& argument) {
   if (arg_is_null(argument)) {
     report_internal_error("", "null template argument");
@@ -197,6 +203,7 @@ my_position_iterator ITemplate::get_text_end() const {
 void ITemplate::add_param(const template_param& param) {
   Write change(TemplateObjectLock());
   params_.push_back(param);
+  shape_generation_.fetch_add(1);
 }
 
 TemplateParams ITemplate::get_params() const {
@@ -230,8 +237,11 @@ uint32_t ITemplate::param_count() const {
 }
 
 void ITemplate::add_argument(const template_arg& argument) {
+  const IDatatype* self_named = self_named_type(argument);
   Write change(TemplateObjectLock());
   arguments_.push_back(argument);
+  self_named_.push_back(self_named);
+  shape_generation_.fetch_add(1);
 }
 
 TemplateArgs ITemplate::get_arguments() const {
@@ -254,13 +264,27 @@ uint32_t ITemplate::argument_count() const {
   return static_cast<uint32_t>(arguments_.size());
 }
 
+ITemplate::SGiven::SGiven(const TemplateArgs& arguments) {
+  self_named.reserve(arguments.size());
+  for (const template_arg& argument : arguments) self_named.push_back(self_named_type(argument));
+}
+
+ITemplate::SShape ITemplate::shape() const {
+  SShape shape;
+  Read read(TemplateObjectLock());
+  shape.generation = shape_generation_.load();
+  shape.param_count = static_cast<uint32_t>(params_.size());
+  shape.self_named = self_named_;
+  return shape;
+}
+
 bool ITemplate::own_arguments_refuse(const TemplateArgs& given) const {
+  const SGiven by_names(given);
   template_arg first;
   {
     Read read(TemplateObjectLock());
-    if (!params_.empty()) return false;
-    if (arguments_.size() > given.size()) return true;
-    if (arguments_.empty()) return false;
+    if (refuses_by_shape(params_.size(), self_named_, by_names)) return true;
+    if (!params_.empty() || arguments_.empty()) return false;
     first = arguments_.front();
   }
   // Compared outside the lock: an equality test may read templates too.

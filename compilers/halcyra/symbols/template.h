@@ -5,11 +5,13 @@
 // template. Every template object's fields share one process-wide lock.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
 #include <boost/variant.hpp>
 
 #include "symbols/constant.h"
@@ -75,6 +77,10 @@ std::string template_val_param_text(const template_val_param& param);
 bool template_args_equal(const template_arg& a, const template_arg& b);
 // The argument's text for messages; "?" for an empty one.
 std::string template_arg_text(const template_arg& argument);
+// A type argument that is neither an alias nor a function pointer, else
+// null: such a type is its own resolution, and two of them are equal only
+// when their names (fixed at construction) are.
+const IDatatype* self_named_type(const template_arg& argument);
 
 // Where the definition text of a template function is; the function is
 // empty in an empty record.
@@ -116,9 +122,47 @@ class ITemplate : public CObject, public std::enable_shared_from_this<ITemplate>
   uint32_t argument_count() const;
   // A specialisation with no parameters left whose own arguments are not
   // the first of `given`: more of them than given, or one unequal. A new
-  // specialisation is asked so of every earlier one of its name: the first
-  // argument is compared before the others are copied.
+  // specialisation is asked so of every earlier one of its name: arguments
+  // that are types naming themselves (self_named_type) are told apart by
+  // their names first, and of the rest the first is compared before the
+  // others are copied.
   bool own_arguments_refuse(const TemplateArgs& given) const;
+
+  // Given arguments as a shape is compared with them.
+  struct SGiven {
+    explicit SGiven(const TemplateArgs& arguments);
+    boost::container::small_vector<const IDatatype*, 4> self_named;  // one per argument
+  };
+  // What a choice among the templates of a name first reads of each: its
+  // parameter count and, for each argument, the argument when it is a type
+  // naming itself. A template's shape changes only with a parameter or an
+  // argument added, each of which counts a new generation.
+  struct SShape {
+    uint32_t generation = 0;
+    uint32_t param_count = 0;
+    std::vector<const IDatatype*> self_named;  // one per argument, else null
+    bool has_arguments() const { return !self_named.empty(); }
+    // What own_arguments_refuse(given) answers when the counts or the
+    // names tell it; false when the arguments are still to be compared.
+    bool refuses(const SGiven& given) const {
+      return refuses_by_shape(param_count, self_named, given);
+    }
+  };
+  // SShape::refuses of the fields, read where they are. The names are
+  // constant, and reading them takes no lock.
+  static bool refuses_by_shape(size_t param_count, const std::vector<const IDatatype*>& own,
+                               const SGiven& given) {
+    if (param_count != 0) return false;
+    if (own.size() > given.self_named.size()) return true;
+    for (size_t i = 0; i < own.size(); ++i)
+      if (own[i] && given.self_named[i] && !own[i]->has_same_name(*given.self_named[i]))
+        return true;
+    return false;
+  }
+  SShape shape() const;
+  // Read without the lock: a shape read earlier with this generation is
+  // the template's shape still.
+  uint32_t shape_generation() const { return shape_generation_.load(); }
   void set_base(const std::shared_ptr<ITemplate>& base);
   std::shared_ptr<ITemplate> get_base() const;
 
@@ -142,6 +186,10 @@ class ITemplate : public CObject, public std::enable_shared_from_this<ITemplate>
   my_position_iterator end_;
   TemplateParams params_;
   TemplateArgs arguments_;
+  // Beside arguments_, which holds them: each argument that is a type
+  // naming itself (see self_named_type), else null.
+  std::vector<const IDatatype*> self_named_;
+  std::atomic<uint32_t> shape_generation_{0};
   std::weak_ptr<ITemplate> base_;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include <boost/container/small_vector.hpp>
+
 #include "driver/print_manager.h"
 #include "ir/operands/operand.h"
 #include "ir/operands/operand_factory.h"
@@ -737,6 +739,39 @@ bool bind_call_template_arguments(const ScopePtr& scope, const my_position_itera
                                  templ->get_params());
 }
 
+bool binding_refused(const ITemplate& templ, const TemplateArgs& given) {
+  boost::container::small_vector<template_arg, 4> own;
+  const size_t own_count = templ.argument_count();
+  for (size_t i = 0; i < own_count; ++i) {
+    own.push_back(templ.get_argument(i));
+    if (own.back().which() == kOperandArg) return false;
+  }
+  const TemplatePtr base = templ.get_base();
+  const size_t param_count = (base ? *base : templ).param_count();
+  if (given.size() > param_count) return true;
+  if (given.size() < param_count || !base) return false;
+  for (size_t i = 0; i < own.size() && i < given.size(); ++i) {
+    if (own[i].which() == kTypeArg && given[i].which() == kTypeArg) {
+      const DatatypePtr& a = boost::get<DatatypePtr>(own[i]);
+      const DatatypePtr& b = boost::get<DatatypePtr>(given[i]);
+      if (is_dummy(a) || is_dummy(b) || (a && b && a->is_equal(*b))) continue;
+      // Only a scope's copy may be a use; its kind says so without a cast.
+      return !(a && b && a->get_kind() == kScopeKind && use_under_levels(a));
+    }
+    if (own[i].which() == kConstantArg && given[i].which() == kConstantArg) {
+      const ConstantPtr& x = boost::get<ConstantPtr>(own[i]);
+      const ConstantPtr& y = boost::get<ConstantPtr>(given[i]);
+      if (!x || !y) return false;
+      const auto a = x->get_value();
+      const auto b = y->get_value();
+      if (a && b && !const_values_equal(*a, *b)) return true;
+      continue;
+    }
+    return true;
+  }
+  return false;
+}
+
 bool assign_template_parameter_types(std::vector<SAssignedType>* out, const ParamList& arguments,
                                      const TemplateParams& params) {
   if (arguments.size() > params.size()) return false;
@@ -795,13 +830,20 @@ bool substitute_dummy_type(int* status, DatatypePtr param_type, const DatatypePt
   return true;
 }
 
-ScopePtr select_template_function_with_args(const ScopePtr& scope,
-                                            const my_position_iterator& position,
-                                            const ContextPtr& context, const std::string& name,
-                                            const ParamList& arguments,
-                                            const TemplateArgs& explicit_args, SFunctionText* out,
-                                            bool search_parents, bool template_flag) {
-  const auto candidates = scope->find_templates(name, search_parents, 0);
+namespace {
+
+// The choice among the templates of the name found: those whose binding is
+// sure to fail are left out once, not tried again in every binding scope.
+ScopePtr select_among_with_args(const std::vector<std::pair<ScopePtr, uint16_t>>& found,
+                                const ScopePtr& scope, const my_position_iterator& position,
+                                const ContextPtr& context, const std::string& name,
+                                const ParamList& arguments, const TemplateArgs& explicit_args,
+                                SFunctionText* out, bool template_flag) {
+  std::vector<std::pair<ScopePtr, uint16_t>> candidates;
+  for (const auto& candidate : found) {
+    TemplatePtr templ = candidate.first->get_template();
+    if (templ && !binding_refused(*templ, explicit_args)) candidates.push_back(candidate);
+  }
   if (candidates.empty()) return nullptr;
   for (ScopePtr binding = scope; binding; binding = binding->get_parent()) {
     SCallCandidate chosen;
@@ -814,6 +856,18 @@ ScopePtr select_template_function_with_args(const ScopePtr& scope,
   return nullptr;
 }
 
+}  // namespace
+
+ScopePtr select_template_function_with_args(const ScopePtr& scope,
+                                            const my_position_iterator& position,
+                                            const ContextPtr& context, const std::string& name,
+                                            const ParamList& arguments,
+                                            const TemplateArgs& explicit_args, SFunctionText* out,
+                                            bool search_parents, bool template_flag) {
+  return select_among_with_args(scope->find_templates(name, search_parents, 0), scope, position,
+                                context, name, arguments, explicit_args, out, template_flag);
+}
+
 ScopePtr select_template_function(const ScopePtr& scope, const my_position_iterator& position,
                                   const ContextPtr& context, const std::string& name,
                                   const ParamList& arguments, TemplateArgs* out_args,
@@ -824,7 +878,10 @@ ScopePtr select_template_function(const ScopePtr& scope, const my_position_itera
     SFunctionText text;
   };
   std::vector<SDeduced> exact, converted;
-  for (const auto& candidate : scope->find_templates(name, true, 0)) {
+  // Reading a candidate's header declares no template: the list found once
+  // serves every deduced candidate's choice.
+  const auto found = scope->find_templates(name, true, 0);
+  for (const auto& candidate : found) {
     const ScopePtr& k = candidate.first;
     TemplatePtr templ = k->get_template();
     if (!templ) continue;
@@ -844,11 +901,10 @@ ScopePtr select_template_function(const ScopePtr& scope, const my_position_itera
     }
     TemplateArgs as_args(deduced.begin(), deduced.end());
     SFunctionText text;
-    ScopePtr found = select_template_function_with_args(scope, position, context, name,
-                                                        arguments, as_args, &text, true,
-                                                        template_flag);
+    ScopePtr chosen = select_among_with_args(found, scope, position, context, name, arguments,
+                                             as_args, &text, template_flag);
     FunctionPtr function = text.get_function();
-    if (!found || found->get_id() != k->get_id() || !function) continue;
+    if (!chosen || chosen->get_id() != k->get_id() || !function) continue;
     int status = 2;
     const std::vector<ParamPtr> function_params = function->get_params();
     if (function_params.size() == arguments.size()) {

@@ -55,6 +55,17 @@ bool bind_call_template_arguments(const ScopePtr& scope, const my_position_itera
                                   const TemplateArgs& explicit_args, const ContextPtr& out_context,
                                   TemplateArgs* out, const TemplateArgs* written = nullptr);
 
+// The binding above is sure to fail for the explicit arguments, and would
+// fail without a trace: the template's own arguments hold no expression
+// (one would be generated first), and the match refuses it before it
+// reaches a use among them, whose match reads the templates it names. The
+// primary's parameters are fewer than the given arguments; or, for a
+// specialisation given one argument per parameter, an own argument differs
+// from the given one in its place, the earlier ones taken as the match
+// takes them (a type equal or a placeholder on either side, a value
+// equal). False leaves the answer to the binding.
+bool binding_refused(const ITemplate& templ, const TemplateArgs& explicit_args);
+
 struct SAssignedType {
   bool assigned = false;
   DatatypePtr type;

@@ -145,6 +145,79 @@ TEST(Templates, FullSpecialisationsChosenByTheirArguments) {
             "t.c(9):  error: more than one specialised instance of template 'P' found\n");
 }
 
+// A full specialisation's arguments are told apart by their names only
+// where both are types that name themselves: an alias, a copy, a qualified
+// copy of a type and function pointer types are each compared in full.
+TEST(Templates, FullSpecialisationArgumentsComparedThroughAliasesAndCopies) {
+  auto global = make_global_scope(SourceRange());
+  auto integer = global->find_type("int", false);
+  auto character = global->find_type("char", false);
+  auto alias = [&](const char* name, const DatatypePtr& target) -> DatatypePtr {
+    return make_type<CAliasType>(SourceRange(), global, name, target, false, false, false);
+  };
+  auto const_integer = integer->clone(global);
+  const_integer->set_const(true);
+  auto function_pointer = [&](const char* name) -> DatatypePtr {
+    return make_type<CFPtrType>(SourceRange(), global, name, integer,
+                                std::vector<std::shared_ptr<CVar>>());
+  };
+  const struct {
+    DatatypePtr own;
+    DatatypePtr given;
+    bool chosen;
+  } cases[] = {
+      {integer, integer->clone(global), true},
+      {alias("word", integer), integer, true},
+      {integer, alias("word", integer), true},
+      {alias("word", integer), alias("count", integer), true},
+      {alias("word", character), integer, false},
+      {function_pointer("handler"), function_pointer("callback"), true},
+      {integer, const_integer, false},
+      {integer, character, false},
+  };
+  for (const auto& use : cases) {
+    auto scope = make_global_scope(SourceRange());
+    auto primary = Template(scope, "S", {TypeParam("T"), TypeParam("U")});
+    auto special = create_template_scope(SourceRange(), scope, "S", {});
+    special->get_template()->add_argument(use.own);
+    special->get_template()->add_argument(character);
+    special->get_template()->set_base(primary->get_template());
+    scope->add_template(special);
+    EXPECT_EQ(scope->find_template(my_position_iterator(), "S", {use.given, character}, true),
+              use.chosen ? special : primary)
+        << use.own->get_text(0) << " for " << use.given->get_text(0);
+  }
+}
+
+// A listed scope's template and the template's parameters and arguments
+// may change after it is listed; the choice follows them.
+TEST(Templates, ChoiceFollowsTemplatesChangedAfterListing) {
+  auto global = make_global_scope(SourceRange());
+  auto integer = global->find_type("int", false);
+  auto primary = Template(global, "R", {TypeParam("T")});
+  auto special = global->add_template(create_template_scope(SourceRange(), global, "R", {}));
+  EXPECT_EQ(global->find_template(my_position_iterator(), "R", {integer}, true), primary);
+  special->get_template()->add_argument(integer);
+  special->get_template()->set_base(primary->get_template());
+  EXPECT_EQ(global->find_template(my_position_iterator(), "R", {integer}, true), special);
+
+  auto character = global->find_type("char", false);
+  auto other = Template(global, "R", {TypeParam("T")});
+  ScopePtr found = global;
+  const std::string printed = Messages(
+      [&] { found = global->find_template(my_position_iterator(), "R", {character}, true); });
+  EXPECT_EQ(found, nullptr);
+  EXPECT_NE(printed.find("more than one instance of template 'R' found"), std::string::npos)
+      << printed;
+  other->set_template(nullptr);
+  EXPECT_EQ(global->find_template(my_position_iterator(), "R", {character}, true), primary);
+  other->set_template(std::make_shared<ITemplate>());
+  other->get_template()->add_param(TypeParam("T"));
+  other->get_template()->add_param(TypeParam("U"));
+  EXPECT_EQ(global->find_template(my_position_iterator(), "R", {character}, true), primary);
+  EXPECT_EQ(global->find_template(my_position_iterator(), "R", {integer, integer}, true), other);
+}
+
 TEST(Templates, TwoPrimariesOfOneNameAreAmbiguous) {
   auto global = make_global_scope(SourceRange());
   Template(global, "Y", {TypeParam("T")}, At("t.c", 1));

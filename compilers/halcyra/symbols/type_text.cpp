@@ -170,8 +170,10 @@ bool names_volatile_typedef(const IDatatype& type) {
   const IDatatype* at = &type;
   // Bounded: a malformed alias cycle must not hang the look-up.
   for (int step = 0; at && step < 256; ++step) {
-    auto* alias = dynamic_cast<const CAliasType*>(at);
-    if (!alias) return false;
+    // The aliases are the types that say so (CAliasType and the class
+    // derived from it).
+    if (!at->is_alias()) return false;
+    auto* alias = static_cast<const CAliasType*>(at);
     if (alias->names_volatile()) return true;
     held = alias->get_target();
     at = held.get();

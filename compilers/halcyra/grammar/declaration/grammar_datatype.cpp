@@ -4,6 +4,7 @@
 
 #include "grammar/declaration/grammar_enum.h"
 #include "grammar/declaration/type_actions.h"
+#include "grammar/grammar_words.h"
 #include "grammar/refused_text.h"
 #include "grammar/types/plaintype_actions.h"
 #include "symbols/refused_member.h"
@@ -69,12 +70,11 @@ grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enu
   const DatatypePtr no_type;
   const auto none = phx::val(no_type);
 
-  auto tail = boost::proto::deep_copy(!(qi::alnum | qi::char_('_')));
-  kw_const = qi::lexeme[lit("const") >> tail];
-  kw_volatile = qi::lexeme[lit("volatile") >> tail];
-  kw_struct = qi::lexeme[lit("struct") >> tail];
-  kw_union = qi::lexeme[lit("union") >> tail];
-  kw_enum = qi::lexeme[lit("enum") >> tail];
+  kw_const = word("const", EWordEnd::kAlnumOrUnderscore);
+  kw_volatile = word("volatile", EWordEnd::kAlnumOrUnderscore);
+  kw_struct = word("struct", EWordEnd::kAlnumOrUnderscore);
+  kw_union = word("union", EWordEnd::kAlnumOrUnderscore);
+  kw_enum = word("enum", EWordEnd::kAlnumOrUnderscore);
   here = qi::raw[eps];
 
   start = datatype(_r1)[_val = _1];

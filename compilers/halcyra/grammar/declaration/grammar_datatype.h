@@ -29,11 +29,11 @@ struct grammar_datatype
 
   const lookup_list& lookup;
   grammar_enum& enums;
-  grammar_identifier identifier;
-  grammar_literal literal;
+  const grammar_identifier& identifier = shared_grammar_identifier();
+  const grammar_literal& literal = shared_grammar_literal();
   grammar_element element;
   grammar_plaintype plaintype;
-  grammar_memory_qualifier memory;
+  const grammar_memory_qualifier& memory = shared_grammar_memory_qualifier();
 
   qi::rule<my_position_iterator, DatatypePtr(scope_arg), grammar_skipper> start;
   qi::rule<my_position_iterator, DatatypePtr(scope_arg), grammar_skipper, qi::locals<bool>>

@@ -35,10 +35,10 @@ struct grammar_declaration
   grammar_declaration& operator=(const grammar_declaration&) = delete;
 
   const lookup_list& lookup;
-  grammar_identifier identifier;
-  grammar_literal literal;
-  grammar_string string;
-  grammar_storage_class storage_class;
+  const grammar_identifier& identifier = shared_grammar_identifier();
+  const grammar_literal& literal = shared_grammar_literal();
+  const grammar_string& string = shared_grammar_string();
+  const grammar_storage_class& storage_class = shared_grammar_storage_class();
   // Built before every grammar that is handed it.
   grammar_enum enums;
   // Holds the data-type grammar (with its declarator grammar) of the

@@ -46,7 +46,7 @@ struct grammar_element
 
   const lookup_list& lookup;
   grammar_datatype& datatypes;
-  grammar_identifier identifier;
+  const grammar_identifier& identifier = shared_grammar_identifier();
   // Held apart: the constant-expression grammar itself holds a data-type
   // grammar, which holds this one.
   std::unique_ptr<grammar_expression_num> num;

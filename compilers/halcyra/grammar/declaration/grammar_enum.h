@@ -19,7 +19,7 @@ struct grammar_enum
   grammar_enum(const grammar_enum&) = delete;
   grammar_enum& operator=(const grammar_enum&) = delete;
 
-  grammar_identifier identifier;
+  const grammar_identifier& identifier = shared_grammar_identifier();
   // Both are built with this grammar, which must therefore exist first.
   grammar_datatype datatypes;
   grammar_expression expression;

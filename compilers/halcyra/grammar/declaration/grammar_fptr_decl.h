@@ -25,7 +25,7 @@ struct grammar_fptr_decl
 
   const lookup_list& lookup;
   grammar_expression& expression;
-  grammar_identifier identifier;
+  const grammar_identifier& identifier = shared_grammar_identifier();
 
   qi::rule<my_position_iterator, void(scope_arg, DatatypePtr, qualifier_words), grammar_skipper>
       start;

@@ -38,10 +38,10 @@ struct grammar_expression
   grammar_expression& operator=(const grammar_expression&) = delete;
 
   const lookup_list& lookup;
-  grammar_identifier identifier;
-  grammar_literal literal;
+  const grammar_identifier& identifier = shared_grammar_identifier();
+  const grammar_literal& literal = shared_grammar_literal();
   grammar_datatype datatypes;
-  grammar_string string;
+  const grammar_string& string = shared_grammar_string();
   grammar_expression_num num;
 
   using operand_rule = qi::rule<my_position_iterator, OperandPtr(scope_arg), grammar_skipper>;

@@ -23,7 +23,7 @@ struct grammar_expression_num
   grammar_expression_num(const grammar_expression_num&) = delete;
   grammar_expression_num& operator=(const grammar_expression_num&) = delete;
 
-  grammar_literal literal;
+  const grammar_literal& literal = shared_grammar_literal();
   grammar_datatype& datatypes;
 
   using level_rule = qi::rule<my_position_iterator, int64_t(scope_arg), grammar_skipper,
@@ -38,7 +38,7 @@ struct grammar_expression_num
   qi::rule<my_position_iterator, DatatypePtr(scope_arg), grammar_skipper, qi::locals<DatatypePtr>>
       type_operand, cast_type;
   qi::rule<my_position_iterator, position_range(), grammar_skipper> here;
-  grammar_identifier identifier;
+  const grammar_identifier& identifier = shared_grammar_identifier();
   qi::rule<my_position_iterator, int64_t(scope_arg), grammar_skipper, qi::locals<std::string>>
       template_value;
 };

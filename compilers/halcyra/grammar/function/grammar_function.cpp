@@ -6,6 +6,7 @@
 #include "grammar/function/function_actions.h"
 #include "grammar/function/function_template_actions.h"
 #include "grammar/function/own_header_body.h"
+#include "grammar/grammar_words.h"
 #include "grammar/refused_text.h"
 #include "grammar/types/template_actions.h"
 
@@ -56,13 +57,12 @@ grammar_function::grammar_function(const lookup_list& lookup_)
   const DatatypePtr no_type;
   const auto no_datatype = phx::val(no_type);
   const auto fscope = [](auto function) { return phx::bind(&as_scope_arg, function); };
-  auto tail = boost::proto::deep_copy(!char_("a-zA-Z0-9_$"));
-  kw_template = qi::lexeme[lit("template") >> tail];
-  kw_inline = qi::lexeme[lit("inline") >> tail];
-  kw_system = qi::lexeme[lit("system") >> tail];
-  kw_direct = qi::lexeme[lit("direct") >> tail];
-  kw_indirect = qi::lexeme[lit("indirect") >> tail];
-  kw_void = qi::lexeme[lit("void") >> tail];
+  kw_template = word("template");
+  kw_inline = word("inline");
+  kw_system = word("system");
+  kw_direct = word("direct");
+  kw_indirect = word("indirect");
+  kw_void = word("void");
 
   function_name = identifier.operator_name | identifier;
   qualified_name = (identifier[_val = _1] >> -(lit("::")[_val += "::"] >> function_name[_val += _1])) |

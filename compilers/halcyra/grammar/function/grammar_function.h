@@ -36,9 +36,9 @@ struct grammar_function
   const lookup_list& lookup;
   // A parameter of the header being read had its type refused (reported).
   bool refused_header = false;
-  grammar_identifier identifier;
-  grammar_literal literal;
-  grammar_storage_class storage_class;
+  const grammar_identifier& identifier = shared_grammar_identifier();
+  const grammar_literal& literal = shared_grammar_literal();
+  const grammar_storage_class& storage_class = shared_grammar_storage_class();
   grammar_enum enums;
   grammar_datatype datatypes;
   grammar_template templates;

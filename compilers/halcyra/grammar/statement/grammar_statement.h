@@ -45,9 +45,9 @@ struct grammar_statement
   grammar_statement& operator=(const grammar_statement&) = delete;
 
   const lookup_list& lookup;
-  grammar_identifier identifier;
-  grammar_literal literal;
-  grammar_string string;
+  const grammar_identifier& identifier = shared_grammar_identifier();
+  const grammar_literal& literal = shared_grammar_literal();
+  const grammar_string& string = shared_grammar_string();
   std::unique_ptr<asm_line_recogniser> asm_line;
   grammar_enum enums;
   grammar_declaration declaration;

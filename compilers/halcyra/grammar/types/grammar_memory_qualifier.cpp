@@ -2,6 +2,8 @@
 
 #include <boost/phoenix.hpp>
 
+#include "grammar/grammar_words.h"
+
 namespace tarvix {
 namespace halcyra {
 
@@ -11,14 +13,16 @@ grammar_memory_qualifier::grammar_memory_qualifier()
     : grammar_memory_qualifier::base_type(start) {
   using qi::_1;
   using qi::_val;
-  using qi::standard::char_;
-  using qi::lit;
   namespace phx = boost::phoenix;
-  auto tail = boost::proto::deep_copy(!char_("a-zA-Z0-9_$"));
   start = +(storage_class[phx::push_back(_val, _1)] | const_auto[phx::push_back(_val, _1)] |
             register_word[phx::push_back(_val, _1)] |
-            qi::lexeme[lit("volatile") >> tail][phx::push_back(_val, "volatile")] |
-            qi::lexeme[lit("rom") >> tail][phx::push_back(_val, "rom")]);
+            qi::lexeme[word("volatile")][phx::push_back(_val, "volatile")] |
+            qi::lexeme[word("rom")][phx::push_back(_val, "rom")]);
+}
+
+const grammar_memory_qualifier& shared_grammar_memory_qualifier() {
+  thread_local const grammar_memory_qualifier grammar;
+  return grammar;
 }
 
 }  // namespace halcyra

@@ -2,6 +2,7 @@
 
 #include <boost/phoenix.hpp>
 
+#include "grammar/grammar_words.h"
 #include "grammar/types/plaintype_actions.h"
 
 namespace tarvix {
@@ -23,13 +24,9 @@ grammar_plaintype::grammar_plaintype(const lookup_list& lookup_)
   using qi::standard::char_;
   using qi::standard::string;
   namespace phx = boost::phoenix;
-  auto tail = boost::proto::deep_copy(!char_("a-zA-Z0-9_$"));
-
-  sign_word = qi::lexeme[(string("signed") | string("unsigned")) >> tail];
-  type_word = qi::lexeme[(string("void") | string("char") | string("short") | string("int24") |
-                          string("int") | string("long") | string("bit") | string("bool") |
-                          string("float") | string("double")) >>
-                         tail];
+  sign_word = word_text({"signed", "unsigned"});
+  type_word = word_text(
+      {"void", "char", "short", "int24", "int", "long", "bit", "bool", "float", "double"});
   plaintype.name("grammar_plaintype::plaintype");
   plaintype =
       qi::raw[eps][_a = _1] >> -sign_word[_b = _1] >>

@@ -23,7 +23,7 @@ struct grammar_plaintype
   grammar_plaintype& operator=(const grammar_plaintype&) = delete;
 
   const lookup_list& lookup;
-  grammar_identifier identifier;
+  const grammar_identifier& identifier = shared_grammar_identifier();
   qi::rule<my_position_iterator, std::string(), grammar_skipper> sign_word, type_word;
   // pos, sign, name; the qualifier words are the caller's, read in place
   qi::rule<my_position_iterator, DatatypePtr(scope_arg, const qualifier_words&), grammar_skipper,

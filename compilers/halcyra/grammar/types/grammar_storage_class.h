@@ -17,5 +17,9 @@ struct grammar_storage_class : qi::grammar<my_position_iterator, std::string(), 
   qi::rule<my_position_iterator, std::string(), grammar_skipper> start;
 };
 
+// The one of the calling thread that the other grammars read with: it keeps
+// nothing of a parse, and its rules never change once made.
+const grammar_storage_class& shared_grammar_storage_class();
+
 }  // namespace halcyra
 }  // namespace tarvix

@@ -2,6 +2,7 @@
 
 #include <boost/phoenix.hpp>
 
+#include "grammar/grammar_words.h"
 #include "grammar/refused_text.h"
 #include "grammar/types/template_actions.h"
 
@@ -25,10 +26,9 @@ grammar_template::grammar_template(const lookup_list&, grammar_datatype& datatyp
   using qi::standard::char_;
   namespace phx = boost::phoenix;
   const DatatypePtr no_type;
-  auto tail = boost::proto::deep_copy(!char_("a-zA-Z0-9_$"));
-  kw_template = qi::lexeme[lit("template") >> tail];
-  kw_class = qi::lexeme[lit("class") >> tail];
-  kw_typename = qi::lexeme[lit("typename") >> tail];
+  kw_template = word("template");
+  kw_class = word("class");
+  kw_typename = word("typename");
 
   start = &kw_template >> templ(_r1)[_val = _1];
   start.name("grammar_template::start");

@@ -17,8 +17,8 @@ struct grammar_template
   grammar_template(const grammar_template&) = delete;
   grammar_template& operator=(const grammar_template&) = delete;
 
-  grammar_identifier identifier;
-  grammar_literal literal;
+  const grammar_identifier& identifier = shared_grammar_identifier();
+  const grammar_literal& literal = shared_grammar_literal();
   grammar_datatype& datatypes;
 
   qi::rule<my_position_iterator, DatatypePtr(scope_arg), grammar_skipper> start;

@@ -3,6 +3,7 @@
 #include <boost/phoenix.hpp>
 
 #include "grammar/declaration/type_actions.h"
+#include "grammar/grammar_words.h"
 
 #include "grammar/types/template_actions.h"
 #include "grammar/types/typedef_actions.h"
@@ -26,7 +27,7 @@ grammar_typedef::grammar_typedef(const lookup_list& lookup, grammar_enum& enums)
   using qi::standard::char_;
   namespace phx = boost::phoenix;
   const DatatypePtr no_type;
-  kw_typedef = qi::lexeme[lit("typedef") >> !char_("a-zA-Z0-9_$")];
+  kw_typedef = word("typedef");
 
   start = tdef(_r1)[_val = _1];
 

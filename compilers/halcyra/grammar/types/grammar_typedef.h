@@ -19,7 +19,7 @@ struct grammar_typedef
   grammar_typedef(const grammar_typedef&) = delete;
   grammar_typedef& operator=(const grammar_typedef&) = delete;
 
-  grammar_identifier identifier;
+  const grammar_identifier& identifier = shared_grammar_identifier();
   grammar_datatype datatypes;
 
   qi::rule<my_position_iterator, DatatypePtr(scope_arg), grammar_skipper> start;
