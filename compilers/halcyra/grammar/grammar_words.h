@@ -7,6 +7,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -24,6 +25,9 @@ namespace qi = boost::spirit::qi;
 enum class EWordEnd {
   kNameChar,           // !char_("a-zA-Z0-9_$")
   kAlnumOrUnderscore,  // !(alnum | '_'), alnum of the standard encoding
+  // !(ascii::alnum | '_' | (!ascii::char_ >> standard::char_)): a byte
+  // outside ASCII continues a word too
+  kWordOrHighByte,
 };
 
 template <bool kText>
@@ -34,10 +38,10 @@ struct reserved_words_parser : qi::primitive_parser<reserved_words_parser<kText>
   };
 
   // The words in the order the alternatives try them.
+  // The words and their table are shared by the copies a rule's
+  // definition makes.
   reserved_words_parser(std::initializer_list<const char*> words, EWordEnd end)
-      : words_(words), end_(end) {
-    for (const char* word : words_) starts_[static_cast<unsigned char>(word[0])] = true;
-  }
+      : words_(std::make_shared<const SWords>(words)), end_(end) {}
 
   // As the rule reads: the skipper once, before the word (the step stays
   // when no word follows, as lexeme leaves it); then the first word the
@@ -49,8 +53,8 @@ struct reserved_words_parser : qi::primitive_parser<reserved_words_parser<kText>
              Attribute& attr) const {
     qi::skip_over(first, last, skipper);
     // Most texts asked begin no word.
-    if (first == last || !starts_[static_cast<unsigned char>(*first)]) return false;
-    for (const char* word : words_) {
+    if (first == last || !words_->starts[static_cast<unsigned char>(*first)]) return false;
+    for (const char* word : words_->words) {
       Iterator at = first;
       const char* ch = word;
       while (*ch && at != last && *at == *ch) {
@@ -74,14 +78,27 @@ struct reserved_words_parser : qi::primitive_parser<reserved_words_parser<kText>
  private:
   bool continues_word(char c) const {
     if (c == '_') return true;
-    if (end_ == EWordEnd::kAlnumOrUnderscore)
-      return boost::spirit::char_encoding::standard::isalnum(c);
-    return c == '$' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    const bool ascii_alnum =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    switch (end_) {
+      case EWordEnd::kAlnumOrUnderscore:
+        return boost::spirit::char_encoding::standard::isalnum(c);
+      case EWordEnd::kWordOrHighByte:
+        return ascii_alnum || static_cast<unsigned char>(c) >= 0x80;
+      case EWordEnd::kNameChar: break;
+    }
+    return ascii_alnum || c == '$';
   }
 
-  std::vector<const char*> words_;
+  struct SWords {
+    explicit SWords(std::initializer_list<const char*> list) : words(list) {
+      for (const char* word : words) starts[static_cast<unsigned char>(word[0])] = true;
+    }
+    std::vector<const char*> words;
+    bool starts[256] = {};  // the words' first characters
+  };
+  std::shared_ptr<const SWords> words_;
   EWordEnd end_;
-  bool starts_[256] = {};  // the words' first characters
 };
 
 // One of the words, given as the text read.

@@ -364,10 +364,15 @@ TEST(HalcyraWords, ReadAsTheRulesTheyStandFor) {
   const word_rule own_name_end = word("long");
   const word_rule spirit_alnum_end = qi::lexeme[lit("long") >> !(qi::alnum | qi::char_('_'))];
   const word_rule own_alnum_end = word("long", EWordEnd::kAlnumOrUnderscore);
+  const qi::rule<my_position_iterator> word_char =
+      qi::ascii::alnum | lit('_') | (!qi::ascii::char_ >> qi::standard::char_);
+  const word_rule spirit_word_end = qi::lexeme[lit("long") >> !word_char];
+  const word_rule own_word_end = word("long", EWordEnd::kWordOrHighByte);
   const char* const texts[] = {
       "int",    "int24",   "int24x", "intx",   "int_",   "int$",     "in",      "",
       "  ",     " \n int(", "\r\nint", "\rlong\n", "/* c */long;", "// c\nlong", "longer",
-      "long$",  "long_",   "long9",  "long\xE9", "lon",  "Long",     "long24",  "int24 x"};
+      "long$",  "long_",   "long9",  "long\xE9", "lon",  "Long",     "long24",  "int24 x",
+      "long\x7F", "long\x80", "long-", "long\t"};
   for (const std::string text : texts) {
     std::string spirit_word = "kept", own_word = "kept";
     EXPECT_EQ(WordOutcome(own_text, text, &own_word), WordOutcome(spirit_text, text, &spirit_word))
@@ -377,6 +382,8 @@ TEST(HalcyraWords, ReadAsTheRulesTheyStandFor) {
     EXPECT_EQ(WordOutcome(own_name_end, text, &none), WordOutcome(spirit_name_end, text, &none))
         << text;
     EXPECT_EQ(WordOutcome(own_alnum_end, text, &none), WordOutcome(spirit_alnum_end, text, &none))
+        << text;
+    EXPECT_EQ(WordOutcome(own_word_end, text, &none), WordOutcome(spirit_word_end, text, &none))
         << text;
   }
 }

@@ -418,6 +418,15 @@ DatatypePtr ITypeContainer::register_type(const DatatypePtr& type) {
 DatatypePtr ITypeContainer::find_type(const char* name, bool search_parents) const {
   if (!name) return nullptr;
   const CScope* asker = scope();
+  // A scope that holds no types (a function's, a block's, a specialisation's
+  // template scope) answers as the first enclosing one that does: the same
+  // chain is asked after its empty list. That one's answer is remembered
+  // for all the scopes inside it, which a parse makes and asks anew for
+  // every declaration.
+  if (search_parents && !asker->holds_symbols(kTypeSymbols)) {
+    const ScopePtr holder = asker->get_ancestor_holding(kTypeSymbols);
+    return holder ? holder->find_type(name, true) : nullptr;
+  }
   thread_local STypeByNameMemo memo[kTypeByNameSlots];
   STypeByNameMemo& kept = memo[TypeByNameSlot(asker, name)];
   // Read before the look-up: a change during it leaves the answer stale.

@@ -567,6 +567,9 @@ class CScope : public IDatatype,
   void note_symbols(ESymbolKind kind);
   // The first of those, or empty.
   ScopePtr get_ancestor_holding(ESymbolKind kind) const;
+  // Whether the scope may hold symbols of the kind: note_symbols was
+  // called for it (a copy holds every kind). One that does not has none.
+  bool holds_symbols(ESymbolKind kind) const { return holds_[kind].load(); }
   // Called after the scope was given another owner: drops the scope's own
   // ways outwards and makes stale the kinds for which a scope inside may
   // have stepped over this one; true when there was such a kind.

@@ -106,6 +106,47 @@ TEST(TypeContainer, FindsGoThroughEnclosingScopes) {
   EXPECT_FALSE(inner->find_type("T", false));
 }
 
+// A scope that holds no types answers as the scopes around it do, in their
+// order and with the plain types first, asked again after each change.
+TEST(TypeContainer, ScopesWithoutTypesAnswerAsTheScopesAroundThem) {
+  auto global = make_global_scope(kNowhere);
+  auto outer = make_type<CScope>(kNowhere, "f", global, kNoContainer);
+  auto middle = make_type<CScope>(kNowhere, "", outer, kNoContainer);
+  auto inner = make_type<CScope>(kNowhere, "", middle, kNoContainer);
+  auto integer = global->find_type("int", false);
+  auto const_integer = integer->clone(outer);
+  const_integer->set_const(true);
+  outer->register_type(const_integer);
+  auto word = outer->add_type(make_type<CDummyType>(kNowhere, outer, "word"));
+  auto const_word = word->clone(middle);
+  const_word->set_const(true);
+  auto middle_word = make_type<CDummyType>(kNowhere, middle, "word");
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"none inside", [] {}},
+      {"a const copy in the middle", [&] { middle->register_type(const_word); }},
+      {"a plain type in the middle", [&] { middle->register_type(middle_word); }},
+      {"the plain type gone", [&] { middle->remove_type(*middle_word); }},
+  };
+  for (const auto& step : steps) {
+    step.second();
+    const struct {
+      const char* name;
+      DatatypePtr found;
+    } cases[] = {
+        {"int", integer},
+        {"word", step.first == steps[2].first ? DatatypePtr(middle_word) : word},
+        {"nothing", nullptr},
+    };
+    for (int ask = 0; ask < 2; ++ask) {
+      for (const auto& use : cases) {
+        EXPECT_EQ(inner->find_type(use.name, true), use.found) << step.first << ": " << use.name;
+        EXPECT_EQ(middle->find_type(use.name, true), use.found) << step.first << ": " << use.name;
+      }
+      EXPECT_FALSE(inner->find_type("word", false)) << step.first;
+    }
+  }
+}
+
 // The answer a scan of the type list gives: the first plain type of the
 // name in id order, else its first const copy.
 DatatypePtr ScannedType(const CScope& scope, const std::string& name) {

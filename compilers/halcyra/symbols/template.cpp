@@ -350,11 +350,17 @@ std::string ITemplate::text(const char* name) const {
 bool ITemplate::is_equal(const ITemplate& other) const {
   if (this == &other) return true;
   // Most templates asked differ in how many parameters or arguments they
-  // have: told by the counts, before any copy is made.
+  // have, or in a parameter's kind or name: told by those, before any copy
+  // is made (the names are constant, and reading them calls out to nothing).
   {
     Read read(TemplateObjectLock());
     if (params_.size() != other.params_.size() || arguments_.size() != other.arguments_.size())
       return false;
+    for (size_t i = 0; i < params_.size(); ++i) {
+      if (params_[i].which() != other.params_[i].which() ||
+          template_param_name(params_[i]) != template_param_name(other.params_[i]))
+        return false;
+    }
   }
   const TemplateParams mine = get_params(), theirs = other.get_params();
   if (mine.size() != theirs.size()) return false;

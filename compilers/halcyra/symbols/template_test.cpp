@@ -71,6 +71,36 @@ TEST(Templates, TextsEqualityAndArguments) {
             "internal error: ITemplate::set_base: overwriting base\n");
 }
 
+// Templates are equal only with parameters of the same kinds and names in
+// the same order, and equal type defaults.
+TEST(Templates, EqualityOfParameters) {
+  auto global = make_global_scope(SourceRange());
+  auto integer = global->find_type("int", false);
+  auto character = global->find_type("char", false);
+  auto made = [](const TemplateParams& params) {
+    auto templ = std::make_shared<ITemplate>();
+    for (const template_param& param : params) templ->add_param(param);
+    return templ;
+  };
+  const auto base = made({TypeParam("T"), ValueParam("N", integer)});
+  const struct {
+    TemplateParams params;
+    bool equal;
+  } cases[] = {
+      {{TypeParam("T"), ValueParam("N", integer)}, true},
+      {{TypeParam("U"), ValueParam("N", integer)}, false},
+      {{ValueParam("T", integer), ValueParam("N", integer)}, false},
+      {{TypeParam("T"), TypeParam("N")}, false},
+      {{TypeParam("T", character), ValueParam("N", integer)}, false},
+      {{TypeParam("T")}, false},
+  };
+  for (const auto& use : cases) {
+    const auto other = made(use.params);
+    EXPECT_EQ(base->is_equal(*other), use.equal) << other->params_text();
+    EXPECT_EQ(other->is_equal(*base), use.equal) << other->params_text();
+  }
+}
+
 TEST(Templates, SpecialisationChosenByPointerShape) {
   auto global = make_global_scope(SourceRange());
   auto integer = global->find_type("int", false);

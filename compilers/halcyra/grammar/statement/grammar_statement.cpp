@@ -9,6 +9,7 @@
 
 #include "driver/job.h"
 #include "driver/print_manager.h"
+#include "grammar/grammar_words.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -195,28 +196,27 @@ void grammar_statement::define_simple() {
   const char* const no_name = nullptr;
 
   here = raw[eps];
-  word_char = qi::ascii::alnum | lit('_') | (!qi::ascii::char_ >> qi::standard::char_);
   line_end = lit("\r\n") | lit('\r') | lit('\n');
   // Keywords are whole words: elsewhere is a name, not else where.
-  kw_goto = qi::lexeme[lit("goto") >> !word_char];
-  kw_break = qi::lexeme[lit("break") >> !word_char];
-  kw_continue = qi::lexeme[lit("continue") >> !word_char];
-  kw_return = qi::lexeme[lit("return") >> !word_char];
-  kw_while = qi::lexeme[lit("while") >> !word_char];
-  kw_do = qi::lexeme[lit("do") >> !word_char];
-  kw_for = qi::lexeme[lit("for") >> !word_char];
-  kw_if = qi::lexeme[lit("if") >> !word_char];
-  kw_else = qi::lexeme[lit("else") >> !word_char];
-  kw_switch = qi::lexeme[lit("switch") >> !word_char];
-  kw_case = qi::lexeme[lit("case") >> !word_char];
-  kw_default = qi::lexeme[lit("default") >> !word_char];
-  kw_asm = qi::lexeme[lit("asm") >> !word_char];
-  kw__asm = qi::lexeme[lit("_asm") >> !word_char];
-  kw_E = qi::lexeme[lit("_E") >> !word_char];
-  kw_W = qi::lexeme[lit("_W") >> !word_char];
-  kw_D = qi::lexeme[lit("_D") >> !word_char];
-  kw_I = qi::lexeme[lit("_I") >> !word_char];
-  kw_typename = qi::lexeme[lit("_typename") >> !word_char];
+  kw_goto = word("goto", EWordEnd::kWordOrHighByte);
+  kw_break = word("break", EWordEnd::kWordOrHighByte);
+  kw_continue = word("continue", EWordEnd::kWordOrHighByte);
+  kw_return = word("return", EWordEnd::kWordOrHighByte);
+  kw_while = word("while", EWordEnd::kWordOrHighByte);
+  kw_do = word("do", EWordEnd::kWordOrHighByte);
+  kw_for = word("for", EWordEnd::kWordOrHighByte);
+  kw_if = word("if", EWordEnd::kWordOrHighByte);
+  kw_else = word("else", EWordEnd::kWordOrHighByte);
+  kw_switch = word("switch", EWordEnd::kWordOrHighByte);
+  kw_case = word("case", EWordEnd::kWordOrHighByte);
+  kw_default = word("default", EWordEnd::kWordOrHighByte);
+  kw_asm = word("asm", EWordEnd::kWordOrHighByte);
+  kw__asm = word("_asm", EWordEnd::kWordOrHighByte);
+  kw_E = word("_E", EWordEnd::kWordOrHighByte);
+  kw_W = word("_W", EWordEnd::kWordOrHighByte);
+  kw_D = word("_D", EWordEnd::kWordOrHighByte);
+  kw_I = word("_I", EWordEnd::kWordOrHighByte);
+  kw_typename = word("_typename", EWordEnd::kWordOrHighByte);
 
   semicolon = +lit(';') | here[phx::bind(&statement_error_impl, _1, "missing semicolon")];
 

@@ -106,7 +106,7 @@ struct grammar_statement
   qi::rule<my_position_iterator, grammar_skipper> semicolon, kw_goto, kw_break, kw_continue,
       kw_return, kw_while, kw_do, kw_for, kw_if, kw_else, kw_switch, kw_case, kw_default, kw_asm,
       kw__asm, kw_E, kw_W, kw_D, kw_I, kw_typename;
-  qi::rule<my_position_iterator> word_char, line_end;
+  qi::rule<my_position_iterator> line_end;
   qi::rule<my_position_iterator, position_range(), grammar_skipper> here;
 
   // Nesting bookkeeping of the body being parsed.
