@@ -9,15 +9,25 @@
 namespace tarvix {
 namespace linker {
 
-std::string HexText(uint32_t value, int digits, bool prefix) {
+namespace {
+
+// The value's hexadecimal digits, written from the last one back into the
+// end of `written` (eight at most); their count.
+int HexDigits(uint32_t value, char (&written)[8]) {
   static const char kDigits[] = "0123456789ABCDEF";
-  // The digits from the last one back: eight at most.
-  char written[8];
   int count = 0;
   do {
     written[7 - count++] = kDigits[value & 0xF];
     value >>= 4;
   } while (value != 0);
+  return count;
+}
+
+}  // namespace
+
+std::string HexText(uint32_t value, int digits, bool prefix) {
+  char written[8];
+  const int count = HexDigits(value, written);
   const size_t zeros = digits > count ? static_cast<size_t>(digits - count) : 0;
   std::string text;
   text.reserve((prefix ? 2 : 0) + zeros + static_cast<size_t>(count));
@@ -55,14 +65,9 @@ CTextLine& CTextLine::AppendLong(const char* text, size_t length) {
 }
 
 CTextLine& CTextLine::Hex(uint32_t value, int digits, bool prefix) {
-  static const char kDigits[] = "0123456789ABCDEF";
-  // As HexText: the digits from the last one back, zero-padded.
+  // As HexText: zero-padded to `digits`.
   char written[8];
-  int count = 0;
-  do {
-    written[7 - count++] = kDigits[value & 0xF];
-    value >>= 4;
-  } while (value != 0);
+  const int count = HexDigits(value, written);
   if (prefix) Append("0x", 2);
   if (digits > count) Repeat('0', digits - count);
   return Append(written + 8 - count, static_cast<size_t>(count));
