@@ -48,11 +48,6 @@ const BuiltInType kBuiltInTypes[] = {
     {0xF000001E, "float"},
 };
 
-std::unique_ptr<CObjIdMap>& Instance() {
-  static std::unique_ptr<CObjIdMap> map;
-  return map;
-}
-
 }  // namespace
 
 CObjIdMap::CObjIdMap() {
@@ -140,24 +135,6 @@ bool CObjIdMap::FindOrigin(uint32_t global, uint32_t* file_index, uint32_t* loca
   *file_index = origin.first;
   *local = origin.second;
   return true;
-}
-
-namespace id_map_detail {
-
-CObjIdMap* current = nullptr;
-
-CObjIdMap& Create() {
-  Instance().reset(new CObjIdMap);
-  current = Instance().get();
-  return *current;
-}
-
-}  // namespace id_map_detail
-
-void ResetIdMap() {
-  CObjIdMap* fresh = new CObjIdMap;
-  id_map_detail::current = fresh;
-  Instance().reset(fresh);
 }
 
 }  // namespace linker

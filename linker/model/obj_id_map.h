@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "linker/model/link_instance.h"
+
 namespace tarvix {
 namespace linker {
 
@@ -61,17 +63,9 @@ class CObjIdMap {
   std::map<uint32_t, uint32_t> copy_ids_;
 };
 
-namespace id_map_detail {
-extern CObjIdMap* current;
-CObjIdMap& Create();
-}  // namespace id_map_detail
-
 // The one translator of the link, made on first use.
-inline CObjIdMap& IdMap() {
-  CObjIdMap* map = id_map_detail::current;
-  return map ? *map : id_map_detail::Create();
-}
-void ResetIdMap();
+inline CObjIdMap& IdMap() { return LinkInstance<CObjIdMap>::Get(); }
+inline void ResetIdMap() { LinkInstance<CObjIdMap>::Reset(); }
 
 }  // namespace linker
 }  // namespace tarvix

@@ -55,11 +55,6 @@ const RegisterVarName kRegisterVars[] = {
     {0xFF00008D, {nullptr, nullptr, "TABLAT"}},
 };
 
-std::unique_ptr<CRegisterFile>& Instance() {
-  static std::unique_ptr<CRegisterFile> file;
-  return file;
-}
-
 }  // namespace
 
 uint32_t BankSize() {
@@ -390,24 +385,6 @@ uint32_t CRegisterFile::HighestBank() const {
   for (const auto& reg : gp_registers_)
     for (uint32_t a : reg->addresses) highest = std::max(highest, a);
   return BankOfAddress(highest);
-}
-
-namespace register_file_detail {
-
-CRegisterFile* current = nullptr;
-
-CRegisterFile& Create() {
-  Instance().reset(new CRegisterFile);
-  current = Instance().get();
-  return *current;
-}
-
-}  // namespace register_file_detail
-
-void ResetRegisterFile() {
-  CRegisterFile* fresh = new CRegisterFile;
-  register_file_detail::current = fresh;
-  Instance().reset(fresh);
 }
 
 }  // namespace linker

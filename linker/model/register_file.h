@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "linker/model/link_instance.h"
+
 namespace tarvix {
 namespace linker {
 
@@ -216,17 +218,9 @@ class CRegisterFile {
   HeapBlock heap_blocks_[4];
 };
 
-namespace register_file_detail {
-extern CRegisterFile* current;
-CRegisterFile& Create();
-}  // namespace register_file_detail
-
 // The register file of the link in progress, made on first use.
-inline CRegisterFile& RegisterFile() {
-  CRegisterFile* file = register_file_detail::current;
-  return file ? *file : register_file_detail::Create();
-}
-void ResetRegisterFile();
+inline CRegisterFile& RegisterFile() { return LinkInstance<CRegisterFile>::Get(); }
+inline void ResetRegisterFile() { LinkInstance<CRegisterFile>::Reset(); }
 
 // Whether an access to the address needs no bank selection.
 inline bool IsAccessAddress(uint32_t address) { return RegisterFile().IsUnbanked(address); }

@@ -15,11 +15,6 @@ namespace {
 
 constexpr uint32_t kTempRegTypeId = 0xFF000F00;
 
-std::unique_ptr<CVarTable>& Instance() {
-  static std::unique_ptr<CVarTable> table;
-  return table;
-}
-
 std::string IdText(uint32_t id) {
   std::ostringstream out;
   WriteId(out, id);
@@ -248,24 +243,6 @@ CObjVar* CVarTable::LookupGlobalReturnVar() const {
 
 void CVarTable::ClearReferenceCounts() {
   for (auto& entry : vars_) entry.second->reference_count = 0;
-}
-
-namespace var_table_detail {
-
-CVarTable* current = nullptr;
-
-CVarTable& Create() {
-  Instance().reset(new CVarTable);
-  current = Instance().get();
-  return *current;
-}
-
-}  // namespace var_table_detail
-
-void ResetVarTable() {
-  CVarTable* fresh = new CVarTable;
-  var_table_detail::current = fresh;
-  Instance().reset(fresh);
 }
 
 }  // namespace linker

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <unordered_map>
 
+#include "linker/model/link_instance.h"
 #include "linker/model/object_model.h"
 
 namespace tarvix {
@@ -76,18 +77,9 @@ class CVarTable {
   CObjVar* w_ = nullptr;
 };
 
-namespace var_table_detail {
-extern CVarTable* current;
-CVarTable& Create();
-}  // namespace var_table_detail
-
 // The table of the link in progress, made on first use.
-inline CVarTable& VarTable() {
-  CVarTable* table = var_table_detail::current;
-  return table ? *table : var_table_detail::Create();
-}
-
-void ResetVarTable();
+inline CVarTable& VarTable() { return LinkInstance<CVarTable>::Get(); }
+inline void ResetVarTable() { LinkInstance<CVarTable>::Reset(); }
 
 // The lookups every pass uses.
 inline CObjVar* FindVarById(uint32_t id) { return VarTable().FindVarById(id); }
