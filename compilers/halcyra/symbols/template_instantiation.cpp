@@ -631,6 +631,30 @@ bool evaluate_template_arguments(const ContextPtr& context, const ScopePtr& scop
   return true;
 }
 
+namespace {
+
+// How the match reads one of a specialisation's own arguments against the
+// given one: it passes (equal, or a placeholder on either side), it
+// refuses the specialisation, or it is a type the match binds as a pattern.
+enum class EOwnArgument { kPasses, kRefused, kTypePattern };
+
+EOwnArgument compare_own_argument(const template_arg& own, const template_arg& given) {
+  if (own.which() == kTypeArg && given.which() == kTypeArg) {
+    const DatatypePtr& a = boost::get<DatatypePtr>(own);
+    const DatatypePtr& b = boost::get<DatatypePtr>(given);
+    if (is_dummy(a) || is_dummy(b) || (a && b && a->is_equal(*b))) return EOwnArgument::kPasses;
+    return EOwnArgument::kTypePattern;
+  }
+  if (own.which() == kConstantArg && given.which() == kConstantArg) {
+    const auto a = boost::get<ConstantPtr>(own)->get_value();
+    const auto b = boost::get<ConstantPtr>(given)->get_value();
+    return a && b && !const_values_equal(*a, *b) ? EOwnArgument::kRefused : EOwnArgument::kPasses;
+  }
+  return EOwnArgument::kRefused;
+}
+
+}  // namespace
+
 bool match_template_arguments(TemplateArgs* out, const TemplateArgs& given,
                               const TemplatePtr& templ, const TemplateArgs& evaluated_own,
                               const TemplateArgs* written, const ScopePtr& scope) {
@@ -669,23 +693,14 @@ bool match_template_arguments(TemplateArgs* out, const TemplateArgs& given,
     PatternBindings from_uses;
     for (size_t i = 0; i < evaluated_own.size() && i < given.size(); ++i) {
       const template_arg& own = evaluated_own[i];
-      if (own.which() == kTypeArg && given[i].which() == kTypeArg) {
-        const DatatypePtr& a = boost::get<DatatypePtr>(own);
-        const DatatypePtr& b = boost::get<DatatypePtr>(given[i]);
-        if (is_dummy(a) || is_dummy(b) || (a && b && a->is_equal(*b))) continue;
-        const DatatypePtr* source = written && i < written->size()
-                                        ? boost::get<DatatypePtr>(&(*written)[i])
-                                        : nullptr;
-        if (!match_argument_pattern(templ->get_params(), own, given[i],
-                                    source ? *source : nullptr, scope, &from_uses))
-          return false;
-      } else if (own.which() == kConstantArg && given[i].which() == kConstantArg) {
-        auto a = boost::get<ConstantPtr>(own)->get_value();
-        auto b = boost::get<ConstantPtr>(given[i])->get_value();
-        if (a && b && !const_values_equal(*a, *b)) return false;
-      } else {
+      const EOwnArgument read = compare_own_argument(own, given[i]);
+      if (read == EOwnArgument::kPasses) continue;
+      if (read == EOwnArgument::kRefused) return false;
+      const DatatypePtr* source =
+          written && i < written->size() ? boost::get<DatatypePtr>(&(*written)[i]) : nullptr;
+      if (!match_argument_pattern(templ->get_params(), own, given[i], source ? *source : nullptr,
+                                  scope, &from_uses))
         return false;
-      }
     }
     TemplateArgs filled;
     for (const template_param& param : templ->get_params()) {
@@ -751,23 +766,17 @@ bool binding_refused(const ITemplate& templ, const TemplateArgs& given) {
   if (given.size() > param_count) return true;
   if (given.size() < param_count || !base) return false;
   for (size_t i = 0; i < own.size() && i < given.size(); ++i) {
-    if (own[i].which() == kTypeArg && given[i].which() == kTypeArg) {
-      const DatatypePtr& a = boost::get<DatatypePtr>(own[i]);
-      const DatatypePtr& b = boost::get<DatatypePtr>(given[i]);
-      if (is_dummy(a) || is_dummy(b) || (a && b && a->is_equal(*b))) continue;
-      // Only a scope's copy may be a use; its kind says so without a cast.
-      return !(a && b && a->get_kind() == kScopeKind && use_under_levels(a));
-    }
-    if (own[i].which() == kConstantArg && given[i].which() == kConstantArg) {
-      const ConstantPtr& x = boost::get<ConstantPtr>(own[i]);
-      const ConstantPtr& y = boost::get<ConstantPtr>(given[i]);
-      if (!x || !y) return false;
-      const auto a = x->get_value();
-      const auto b = y->get_value();
-      if (a && b && !const_values_equal(*a, *b)) return true;
-      continue;
-    }
-    return true;
+    if (own[i].which() == kConstantArg && given[i].which() == kConstantArg &&
+        (!boost::get<ConstantPtr>(own[i]) || !boost::get<ConstantPtr>(given[i])))
+      return false;
+    const EOwnArgument read = compare_own_argument(own[i], given[i]);
+    if (read == EOwnArgument::kPasses) continue;
+    if (read == EOwnArgument::kRefused) return true;
+    // A type the match would bind as a pattern: only a scope's copy may be
+    // a use; its kind says so without a cast.
+    const DatatypePtr& a = boost::get<DatatypePtr>(own[i]);
+    const DatatypePtr& b = boost::get<DatatypePtr>(given[i]);
+    return !(a && b && a->get_kind() == kScopeKind && use_under_levels(a));
   }
   return false;
 }
