@@ -20,6 +20,7 @@
 
 #include "platform/platform.h"
 #include "pp_output.h"
+#include "pp_plain.h"
 
 namespace tarvix {
 namespace pp {
@@ -612,6 +613,38 @@ std::vector<std::string> PlannedCommand(const std::string& folder, const Preproc
   return words;
 }
 
+// Whether the run reads its source as C.
+bool CLanguage(const PreprocessorRun& run) {
+  for (size_t i = 0; i + 1 < run.options.size(); ++i)
+    if (run.options[i] == "-x") return run.options[i + 1] == "c";
+  return false;
+}
+
+// Every macro a run's source could name: those of its command line and
+// those the image leaves defined (or undefined: a name once a macro's is
+// taken for one still).
+std::set<std::string> MacroNames(const PreprocessorRun& run, const Image& image) {
+  std::set<std::string> names;
+  for (const std::string& option : run.options)
+    if (StartsWith(option, "-D") || StartsWith(option, "-U")) {
+      const std::string name = option.substr(2);
+      names.insert(name.substr(0, name.find_first_of("=(")));
+    }
+  size_t at = 0;
+  while (at < image.macros.size()) {
+    size_t end = image.macros.find('\n', at);
+    if (end == std::string::npos) end = image.macros.size();
+    const std::string line = image.macros.substr(at, end - at);
+    for (const char* directive : {"#define ", "#undef "})
+      if (StartsWith(line, directive)) {
+        const std::string name = line.substr(strlen(directive));
+        names.insert(name.substr(0, name.find_first_of(" (")));
+      }
+    at = end + 1;
+  }
+  return names;
+}
+
 // The short run: the source alone, starting from the image's macros.
 // The parts of a replayed run's output around the image's text: the
 // source's opening markers (`head`) and the rest of the run (`own`).
@@ -622,6 +655,16 @@ bool Replay(const std::string& folder, const PreprocessorRun& run, const Image& 
   // A source that names a header of the image would find it unread.
   for (const auto& file : image.files)
     if (source_text.find(BaseName(file.first)) != std::string::npos) return false;
+  // A plain C source needs no preprocessor: its text is laid out here as
+  // the preprocessor would lay it out.
+  if (CLanguage(run)) {
+    std::string body;
+    if (PlainSourceText(source_text, run.source, MacroNames(run, image), &body)) {
+      *head = RewriteLineMarkers("# 0 \"" + run.source + "\"\n" + kBuiltIn + "\n" + kCommandLine + "\n");
+      *own = RewriteLineMarkers(std::string(kBackFromCommandLine) + "\n" + body);
+      return true;
+    }
+  }
   TempFiles temps;
   std::string macros = temps.Make("mac");
   std::string output = temps.Make("out");

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "platform/platform.h"
 #include "pp_image.h"
 #include "pp_output.h"
+#include "pp_plain.h"
 
 using namespace tarvix;
 
@@ -258,6 +260,15 @@ TEST(Pp, LeadingImageGivesTheFullRunsOutput) {
       "#define LEAD_VALUE 9\nint d = LEAD_VALUE;\n",
       "#ifdef GONE\nint gone;\n#endif\nint e = KEPT;\n",
       "#include \"missing.h\"\n",
+      // Sources with nothing to preprocess, laid out without the system
+      // preprocessor: blanks, comments, literals, gaps of lines.
+      "",
+      "/* only a comment */\n",
+      "\n\n\n\n\n\n\n\nint late;\n",
+      "\n\n\n\n\n\n\nint early;\n",
+      "int a;\n\n\n\n\n\n\nint b;\n\n\n\n\n\n\n\nint c;\n\n\n\n\n\n\n\n\nint d;",
+      "\tint  t ;/* a\n b */ x\n  y/**/z // end\nchar *s = \"a  /* b */ \\\" c\"; char q = '\\'';\n",
+      "int a; /* one\n\n\n\n\n\n\n\n\n\n */ int b;\n   \t \n   int lead_value;\n",
   };
   for (const char* source : sources) {
     std::string dir = Folder("image_same");
@@ -345,6 +356,42 @@ TEST(Pp, DamagedImageIsPassedOver) {
   PpRun printed = RunWithImages(to_output, kept.dir, kept.cache);
   EXPECT_EQ(printed.exit_code, 0) << printed.said;
   EXPECT_EQ(printed.text, kept.full.text);
+}
+
+// Only a source with nothing for the preprocessor to do is laid out
+// without it; anything it would act on or say something about is its own.
+TEST(PpPlain, OnlyPlainSourcesAreLaidOutWithoutThePreprocessor) {
+  const std::set<std::string> macros = {"LEAD_VALUE", "TWICE"};
+  const struct {
+    const char* source;
+    bool plain;
+  } cases[] = {
+      {"int a = 1;\n", true},
+      {"int lead_value = 'x' + \"LEAD_VALUE\"[0]; // LEAD_VALUE\n", true},
+      {"int a = LEAD_VALUE;\n", false},
+      {"int b = TWICE (2);\n", false},
+      {"int l = __LINE__;\n", false},
+      {"_Pragma(\"x\") int p;\n", false},
+      {"#define X 1\n", false},
+      {"  # if 0\n", false},
+      {"%:define X\n", false},
+      {"int s = 1 \\\n + 2;\n", false},
+      {"char *t = \"a??/\";\n", false},
+      {"char *u = \"open;\n", false},
+      {"char c = 'x;\n", false},
+      {"/* open\n", false},
+      {"// joined \\\nint j;\n", false},
+      {"char *r = R\"(a\" /* b */ \")\";\n", false},
+      {"char *e = \"\\u00e9\";\n", false},
+      {"int k;\r\n", false},
+      {"/* \xc3\xa9 */ int n;\n", false},
+  };
+  for (const auto& c : cases) {
+    std::string text;
+    EXPECT_EQ(pp::PlainSourceText(c.source, "main.c", macros, &text), c.plain) << c.source;
+  }
+  std::string text;
+  EXPECT_FALSE(pp::PlainSourceText("int a;\n", "a \"b\".c", macros, &text));
 }
 
 TEST(PpImage, MacroChangesDefineWhatIsNewAndDropWhatWent) {
