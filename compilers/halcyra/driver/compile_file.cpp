@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -166,12 +167,37 @@ void preprocess_job(In* job) {
   flush_thread_messages();
 }
 
+namespace {
+
+// The line ends of a text, eight bytes at a time: a byte is a line end
+// where it equals '\n', that is where its difference from '\n' is zero.
+size_t count_line_ends(const std::string& text) {
+  constexpr uint64_t kLow7 = 0x7f7f7f7f7f7f7f7full;
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  const char* at = text.data();
+  size_t left = text.size(), ends = 0;
+  for (; left >= 8; at += 8, left -= 8) {
+    uint64_t word;
+    std::memcpy(&word, at, 8);
+    const uint64_t other = word ^ (kOnes * '\n');
+    // The high bit of each byte that is not zero.
+    const uint64_t nonzero = (((other & kLow7) + kLow7) | other) & ~kLow7;
+    ends += 8 - (((nonzero >> 7) * kOnes) >> 56);
+  }
+  for (; left > 0; ++at, --left) ends += *at == '\n';
+  return ends;
+}
+
+}  // namespace
+
 bool index_input_file(const In& job, PosMap* map, my_position_iterator* range_begin,
                       std::string* text) {
   if (!platform::ReadTextFile(platform::NormaliseSeparators(job.path_to_compile), text)) {
     report_error("", "could not open input file ", job.input_path.c_str());
     return false;
   }
+  // An entry for every line the indexer numbers, made at once.
+  map->reserve_lines(count_line_ends(*text) + 2);
   my_position_iterator begin;
   begin.position = text->data();
   begin.file_name = job.input_path.c_str();

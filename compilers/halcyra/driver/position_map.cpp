@@ -24,7 +24,15 @@ thread_local SLastAnswer last_answer;
 
 PosMap::PosMap(const std::string& input_path, uint32_t first_line)
     : serial_(map_serials.fetch_add(1) + 1), current_line_(first_line - 1) {
-  current_file_ = &*file_names_.insert(input_path).first;
+  files_.push_back(nullptr);
+  current_file_ = place_of(input_path);
+}
+
+uint32_t PosMap::place_of(const std::string& name) {
+  const std::string* kept = &*file_names_.insert(name).first;
+  const auto place = file_places_.emplace(kept, static_cast<uint32_t>(files_.size()));
+  if (place.second) files_.push_back(kept);
+  return place.first->second;
 }
 
 SourcePosition PosMap::find_position(uint32_t pp_line) {
@@ -44,8 +52,8 @@ SourcePosition PosMap::find_position_locked(uint32_t pp_line) {
     // has no entry, and none is made for it.
     cached_answer_ = SourcePosition();
     if (pp_line < lines_.size()) {
-      lines_[pp_line].present = true;
-      cached_answer_ = lines_[pp_line].position;
+      lines_[pp_line].file |= kPresent;
+      cached_answer_ = position_of(lines_[pp_line]);
       // Only an answer read from the entry is kept: the shared one may
       // be older than a change of it.
       last = SLastAnswer{this, serial_, version_.load(std::memory_order_relaxed), pp_line,
@@ -58,21 +66,21 @@ SourcePosition PosMap::find_position_locked(uint32_t pp_line) {
 void PosMap::set_file(const std::string& name) {
   if (name.empty()) return;
   std::lock_guard<SpinLock> hold(lock_);
-  current_file_ = &*file_names_.insert(name).first;
+  current_file_ = place_of(name);
 }
 
 void PosMap::set_line(uint32_t pp_line, uint32_t source_line) {
   std::lock_guard<SpinLock> hold(lock_);
   current_line_ = source_line;
-  slot(pp_line) = Entry{SourcePosition{source_line, current_file_}, true};
+  slot(pp_line) = Entry{source_line, current_file_ | kPresent};
   version_.fetch_add(1, std::memory_order_release);
 }
 
 void PosMap::count_line(uint32_t pp_line) {
   std::lock_guard<SpinLock> hold(lock_);
   Entry& entry = slot(pp_line);
-  if (entry.present) return;
-  entry = Entry{SourcePosition{++current_line_, current_file_}, true};
+  if (entry.file & kPresent) return;
+  entry = Entry{++current_line_, current_file_ | kPresent};
   version_.fetch_add(1, std::memory_order_release);
 }
 
@@ -86,6 +94,11 @@ PosMap::Entry& PosMap::slot(uint32_t pp_line) {
 std::vector<std::string> PosMap::file_names() {
   std::lock_guard<SpinLock> hold(lock_);
   return std::vector<std::string>(file_names_.begin(), file_names_.end());
+}
+
+void PosMap::reserve_lines(size_t lines) {
+  std::lock_guard<SpinLock> hold(lock_);
+  lines_.reserve(lines);
 }
 
 }  // namespace halcyra

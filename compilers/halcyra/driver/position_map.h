@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -42,11 +43,20 @@ class PosMap {
 
   std::vector<std::string> file_names();
 
+  // Room for the entries of a text of this many lines, made at once.
+  void reserve_lines(size_t lines);
+
  private:
+  // A line's source line and file: the file as its place in files_ (0:
+  // unknown) with kPresent added once the line is numbered or asked for.
   struct Entry {
-    SourcePosition position;
-    bool present = false;  // numbered or asked for
+    uint32_t line = 0;
+    uint32_t file = 0;
   };
+  static constexpr uint32_t kPresent = 0x80000000u;
+  SourcePosition position_of(const Entry& entry) const {
+    return SourcePosition{entry.line, files_[entry.file & ~kPresent]};
+  }
   Entry& slot(uint32_t pp_line);  // lock held by the caller
   // A question the thread's last answer does not settle.
   __attribute__((noinline)) SourcePosition find_position_locked(uint32_t pp_line);
@@ -64,7 +74,10 @@ class PosMap {
   std::vector<Entry> lines_;  // by preprocessed line
   uint32_t current_line_;  // the source line numbered last
   std::unordered_set<std::string> file_names_;  // nodes never move
-  const std::string* current_file_;
+  std::vector<const std::string*> files_;  // by place; the first: none
+  std::unordered_map<const std::string*, uint32_t> file_places_;
+  uint32_t current_file_;  // its place
+  uint32_t place_of(const std::string& name);  // lock held by the caller
 };
 
 }  // namespace halcyra
