@@ -798,14 +798,15 @@ bool ReplayedText::Write(const std::function<bool(const char*, size_t)>& put) co
 }
 
 bool ReplayLeadingImage(const std::string& folder, const PreprocessorRun& run,
-                        ReplayedText* text) {
+                        ReplayedText* text, bool* image_current) {
+  if (image_current) *image_current = false;
   const std::string key = ImageKey(run);
   if (key.empty()) return false;
   const std::string path = ImagePath(folder, key);
   Image image;
-  if (!ReadImage(path, key, &image) || !StillCurrent(image) ||
-      !Replay(folder, run, image, &text->head, &text->own))
-    return false;
+  if (!ReadImage(path, key, &image) || !StillCurrent(image)) return false;
+  if (image_current) *image_current = true;
+  if (!Replay(folder, run, image, &text->head, &text->own)) return false;
   if (text->image_fd >= 0) close(text->image_fd);
   text->image_fd = image.fd;
   image.fd = -1;
@@ -903,10 +904,20 @@ void KeepLeadingImage(const std::string& folder, const PreprocessorRun& run,
     image.seen.emplace_back(path, Stamp(path));
   }
 
-  // Kept only when the image gives this run's output exactly.
-  std::string head, own;
-  if (!Replay(folder, run, image, &head, &own)) return;
-  const std::string_view whole(pp_text), kept = image.text();
+  // Kept only when the image gives this run's output exactly. A source
+  // that includes one of the headers itself never starts from an image:
+  // the image is tried on the empty source instead, whose full output is
+  // the text read above.
+  std::string head, own, empty_output;
+  std::string_view whole(pp_text);
+  if (!Replay(folder, run, image, &head, &own)) {
+    PreprocessorRun empty_run = run;
+    empty_run.source = empty;
+    if (!Replay(folder, empty_run, image, &head, &own)) return;
+    empty_output = RewriteLineMarkers(text);
+    whole = empty_output;
+  }
+  const std::string_view kept = image.text();
   if (whole.size() != head.size() + kept.size() + own.size() ||
       whole.substr(0, head.size()) != head || whole.substr(head.size(), kept.size()) != kept ||
       whole.substr(head.size() + kept.size()) != own)

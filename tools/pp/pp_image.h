@@ -65,9 +65,11 @@ class ReplayedText {
 // The output of the whole run, its markers rewritten (RewriteLineMarkers),
 // made of the image's text and a run over the source alone. False when the
 // run must be done in full: no image, headers changed, the source names one
-// of them, or the short run said anything.
+// of them, or the short run said anything. `image_current`, when given,
+// tells whether an image of the run's leading files was found still
+// current (whether or not the run could start from it).
 bool ReplayLeadingImage(const std::string& folder, const PreprocessorRun& run,
-                        ReplayedText* text);
+                        ReplayedText* text, bool* image_current = nullptr);
 
 // After a full run that succeeded without a message (`pp_text` its
 // output, its markers rewritten): keeps the image of its leading files

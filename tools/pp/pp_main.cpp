@@ -253,8 +253,9 @@ int main(int argc, char** argv) {
           : std::string();
   std::string text;
   tarvix::pp::ReplayedText replayed_text;
-  const bool replayed =
-      !image_folder.empty() && tarvix::pp::ReplayLeadingImage(image_folder, run, &replayed_text);
+  bool image_current = false;
+  const bool replayed = !image_folder.empty() &&
+                        tarvix::pp::ReplayLeadingImage(image_folder, run, &replayed_text, &image_current);
   if (!replayed) {
     tarvix::platform::ProcessOptions spawn;
     spawn.search_path = true;
@@ -290,7 +291,11 @@ int main(int argc, char** argv) {
       return 2;
     }
     text = tarvix::pp::RewriteLineMarkers(text);
-    if (!said_file.empty() && said.empty()) tarvix::pp::KeepLeadingImage(image_folder, run, text);
+    // An image that is still current but that this source cannot start
+    // from (it includes one of its headers itself) would only be made
+    // again, the same.
+    if (!said_file.empty() && said.empty() && !image_current)
+      tarvix::pp::KeepLeadingImage(image_folder, run, text);
   }
   if (input != source) {
     // The copy's own name appears only in its first marker.

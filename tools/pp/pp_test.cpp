@@ -291,6 +291,27 @@ TEST(Pp, LeadingImageGivesTheFullRunsOutput) {
   }
 }
 
+// A source that includes the leading header itself leaves an image for
+// the sources that do not, and once that image is there, its runs leave it
+// as it is.
+TEST(Pp, SourceThatIncludesTheHeaderLeavesTheImage) {
+  KeptRuns kept = RunTwice("image_from_including", "#include <lead.h>\nint c = LEAD_VALUE;\n");
+  EXPECT_EQ(kept.first.exit_code, 0) << kept.first.said;
+  EXPECT_EQ(kept.first.text, kept.full.text);
+  const std::string image = KeptFile(kept.cache);
+  ASSERT_FALSE(image.empty());
+  struct stat before, after;
+  ASSERT_EQ(stat(image.c_str(), &before), 0);
+  PpRun again = RunWithImages(kept.args, kept.dir, kept.cache);
+  EXPECT_EQ(again.text, kept.full.text);
+  ASSERT_EQ(stat(image.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  Put(kept.dir + "/main.c", "int d = TWICE(LEAD_VALUE);\n");
+  PpRun other = RunWithImages(kept.args, kept.dir, kept.cache);
+  EXPECT_EQ(other.text, RunWithImages(kept.args, kept.dir, "").text);
+  EXPECT_EQ(other.said, "");
+}
+
 // The image is what the next run reads, until a header it was made of
 // changes or a file of a header's name appears in a folder searched ahead
 // of the one it was found in (the current folder, for a file included
@@ -376,7 +397,7 @@ TEST(PpPlain, OnlyPlainSourcesAreLaidOutWithoutThePreprocessor) {
       {"  # if 0\n", false},
       {"%:define X\n", false},
       {"int s = 1 \\\n + 2;\n", false},
-      {"char *t = \"a??/\";\n", false},
+      {"char *t = \"a?\?/\";\n", false},
       {"char *u = \"open;\n", false},
       {"char c = 'x;\n", false},
       {"/* open\n", false},
