@@ -645,6 +645,75 @@ std::set<std::string> MacroNames(const PreprocessorRun& run, const Image& image)
   return names;
 }
 
+std::string MacroName(const std::string& line) {
+  if (!StartsWith(line, "#define ")) return std::string();
+  size_t end = line.find_first_of(" (", 8);
+  return line.substr(8, end == std::string::npos ? std::string::npos : end - 8);
+}
+
+// Where the file an include names is found: the including file's folder
+// first for a name in quotes, then the -I folders in order.
+std::string FindIncluded(const PreprocessorRun& run, const std::string& name,
+                         const std::string& first_folder) {
+  if (!name.empty() && name[0] == '/') return platform::FileExists(name) ? name : std::string();
+  std::vector<std::string> folders = SearchFolders(run);
+  if (!first_folder.empty()) folders.insert(folders.begin(), first_folder);
+  for (const std::string& folder : folders) {
+    const std::string path = (EndsWith(folder, "/") ? folder : folder + "/") + name;
+    if (platform::FileExists(path)) return path;
+  }
+  return std::string();
+}
+
+// Blanks the include lines a source begins with (LeadingIncludes) where
+// each names a file included ahead, is found as that same file, one of the
+// image's, and that file is wholly guarded by a macro the image leaves
+// defined (IncludeGuard): the preprocessor, having read it ahead, reads
+// such an include as nothing, not even a marker. Nothing is changed unless
+// all of them are such; true when lines were blanked.
+bool BlankGuardedReincludes(const PreprocessorRun& run, const Image& image, std::string* text) {
+  const std::vector<LeadingInclude> includes = LeadingIncludes(*text);
+  if (includes.empty()) return false;
+  // Search options beyond -I would send the two searches elsewhere.
+  for (const std::string& option : run.options)
+    if (StartsWith(option, "-iquote") || StartsWith(option, "-isystem") ||
+        StartsWith(option, "-idirafter") || StartsWith(option, "-iprefix") || option == "-I-")
+      return false;
+  std::set<FileId> image_files;
+  for (const auto& file : image.files) {
+    FileId id;
+    if (IdOf(file.first, &id)) image_files.insert(id);
+  }
+  std::set<std::string> guards;
+  for (size_t at = 0; at < image.macros.size();) {
+    size_t end = image.macros.find('\n', at);
+    if (end == std::string::npos) end = image.macros.size();
+    const std::string line = image.macros.substr(at, end - at);
+    if (StartsWith(line, "#define ")) guards.insert(MacroName(line));
+    if (StartsWith(line, "#undef ")) guards.erase(line.substr(7));
+    at = end + 1;
+  }
+  for (const LeadingInclude& include : includes) {
+    if (std::find(run.leading.begin(), run.leading.end(), include.name) == run.leading.end())
+      return false;
+    // A file included ahead is looked for in the working folder first.
+    const std::string ahead = FindIncluded(run, include.name, ".");
+    const std::string again = FindIncluded(run, include.name, include.quoted ? FolderOf(run.source) : "");
+    FileId ahead_id, again_id;
+    if (ahead.empty() || again.empty() || !IdOf(ahead, &ahead_id) || !IdOf(again, &again_id) ||
+        ahead_id < again_id || again_id < ahead_id || !image_files.count(ahead_id))
+      return false;
+    std::string header;
+    if (!platform::ReadWholeFile(ahead, &header)) return false;
+    const std::string guard = IncludeGuard(header);
+    if (guard.empty() || !guards.count(guard)) return false;
+  }
+  // From the last, so that the earlier lines stay where they were found.
+  for (auto include = includes.rbegin(); include != includes.rend(); ++include)
+    text->erase(include->begin, include->end - include->begin);
+  return true;
+}
+
 // The short run: the source alone, starting from the image's macros.
 // The parts of a replayed run's output around the image's text: the
 // source's opening markers (`head`) and the rest of the run (`own`).
@@ -652,6 +721,9 @@ bool Replay(const std::string& folder, const PreprocessorRun& run, const Image& 
             std::string* head, std::string* own) {
   std::string source_text;
   if (!platform::ReadWholeFile(run.source, &source_text)) return false;
+  // Includes of the leading files that the preprocessor reads as nothing
+  // stand as the empty lines they read as.
+  const bool reincluded = BlankGuardedReincludes(run, image, &source_text);
   // A source that names a header of the image would find it unread.
   for (const auto& file : image.files)
     if (source_text.find(BaseName(file.first)) != std::string::npos) return false;
@@ -665,6 +737,8 @@ bool Replay(const std::string& folder, const PreprocessorRun& run, const Image& 
       return true;
     }
   }
+  // The short run reads the source as it stands.
+  if (reincluded) return false;
   TempFiles temps;
   std::string macros = temps.Make("mac");
   std::string output = temps.Make("out");
@@ -699,11 +773,6 @@ bool Replay(const std::string& folder, const PreprocessorRun& run, const Image& 
   return true;
 }
 
-std::string MacroName(const std::string& line) {
-  if (!StartsWith(line, "#define ")) return std::string();
-  size_t end = line.find_first_of(" (", 8);
-  return line.substr(8, end == std::string::npos ? std::string::npos : end - 8);
-}
 
 }  // namespace
 

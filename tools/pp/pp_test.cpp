@@ -269,6 +269,11 @@ TEST(Pp, LeadingImageGivesTheFullRunsOutput) {
       "int a;\n\n\n\n\n\n\nint b;\n\n\n\n\n\n\n\nint c;\n\n\n\n\n\n\n\n\nint d;",
       "\tint  t ;/* a\n b */ x\n  y/**/z // end\nchar *s = \"a  /* b */ \\\" c\"; char q = '\\'';\n",
       "int a; /* one\n\n\n\n\n\n\n\n\n\n */ int b;\n   \t \n   int lead_value;\n",
+      // The leading header included again: read as nothing.
+      "#include <lead.h>\nint c = 1;\n",
+      "/* head\n */\n  #  include \"lead.h\"  \n\nint c;\n",
+      "#include<lead.h>\n#include <lead.h>\nint twice;\n",
+      "#include <lead.h>\n#undef LEAD_H\n#include <lead.h>\nint again;\n",
   };
   for (const char* source : sources) {
     std::string dir = Folder("image_same");
@@ -413,6 +418,75 @@ TEST(PpPlain, OnlyPlainSourcesAreLaidOutWithoutThePreprocessor) {
   }
   std::string text;
   EXPECT_FALSE(pp::PlainSourceText("int a;\n", "a \"b\".c", macros, &text));
+}
+
+// A header of the source's own folder of the leading header's name is
+// what an include in quotes finds: its text is read.
+TEST(Pp, IncludeOfAnotherFileOfTheLeadingHeadersNameIsRead) {
+  std::string dir = Folder("image_shadowed");
+  platform::RunProgram({"/bin/mkdir", "-p", dir + "/src"}, 5000);
+  Put(dir + "/inc/lead.h", kLeadingHeader);
+  Put(dir + "/inc/more.h", "int more_declared;\n");
+  const std::vector<std::string> args = {"lead.h", "src/main.c", "-i", "inc", "-o", "main.pp"};
+  Put(dir + "/src/main.c", "int before;\n");
+  ASSERT_EQ(RunWithImages(args, dir, dir + "/cache").exit_code, 0);
+  ASSERT_FALSE(KeptFile(dir + "/cache").empty());
+  Put(dir + "/src/lead.h", "int shadow;\n");
+  Put(dir + "/src/main.c", "#include \"lead.h\"\nint c;\n");
+  PpRun run = RunWithImages(args, dir, dir + "/cache");
+  EXPECT_EQ(run.text, RunWithImages(args, dir, "").text);
+  EXPECT_NE(run.text.find("int shadow;"), std::string::npos);
+}
+
+// A leading header without a guard is read again where the source
+// includes it.
+TEST(Pp, IncludeOfAnUnguardedLeadingHeaderIsRead) {
+  std::string dir = Folder("image_unguarded");
+  Put(dir + "/inc/open.h", "int opened;\n");
+  const std::vector<std::string> args = {"open.h", "main.c", "-i", "inc", "-o", "main.pp"};
+  Put(dir + "/main.c", "int before;\n");
+  ASSERT_EQ(RunWithImages(args, dir, dir + "/cache").exit_code, 0);
+  ASSERT_FALSE(KeptFile(dir + "/cache").empty());
+  Put(dir + "/main.c", "#include <open.h>\nint c;\n");
+  PpRun run = RunWithImages(args, dir, dir + "/cache");
+  EXPECT_EQ(run.text, RunWithImages(args, dir, "").text);
+}
+
+// The include lines a source begins with, and the guard that makes a
+// header read as nothing when it is included again.
+TEST(PpPlain, LeadingIncludesAndIncludeGuards) {
+  const struct {
+    const char* source;
+    std::vector<std::string> names;
+  } sources[] = {
+      {"#include <a.h>\n#include \"b.h\"\nint x;\n#include <c.h>\n", {"a.h", "b.h"}},
+      {"// c\n/* d\n e */\n\t# include<a.h>\t\n", {"a.h"}},
+      {"int x;\n#include <a.h>\n", {}},
+      {"#include <a.h> // c\n", {}},
+      {"/* c */ #include <a.h>\n", {}},
+      {"// c \\\n#include <a.h>\n", {}},
+      {"#include_next <a.h>\n", {}},
+      {"#include A_H\n", {}},
+  };
+  for (const auto& c : sources) {
+    std::vector<std::string> names;
+    for (const pp::LeadingInclude& include : pp::LeadingIncludes(c.source)) names.push_back(include.name);
+    EXPECT_EQ(names, c.names) << c.source;
+  }
+  const struct {
+    const char* header;
+    const char* guard;
+  } headers[] = {
+      {"/* h */\n#ifndef H\n#define H\n#ifdef X\nint x;\n#else\nint y;\n#endif\n#endif /* H */\n", "H"},
+      {"#ifndef H\n#define H\n/* #endif */\nint z;\n  #  endif\n\n", "H"},
+      {"int a;\n#ifndef H\n#define H\n#endif\n", ""},
+      {"#ifndef H\n#define H\n#endif\nint after;\n", ""},
+      {"#ifndef H\n#define H\n#else\nint e;\n#endif\n", ""},
+      {"#ifndef H\n#define H\n/**/ #endif\nint z;\n#endif\n", ""},
+      {"#if !defined(H)\n#define H\n#endif\n", ""},
+      {"#ifndef H\n#define H\n", ""},
+  };
+  for (const auto& c : headers) EXPECT_EQ(pp::IncludeGuard(c.header), c.guard) << c.header;
 }
 
 TEST(PpImage, MacroChangesDefineWhatIsNewAndDropWhatWent) {
