@@ -420,36 +420,39 @@ TEST(PpPlain, OnlyPlainSourcesAreLaidOutWithoutThePreprocessor) {
   EXPECT_FALSE(pp::PlainSourceText("int a;\n", "a \"b\".c", macros, &text));
 }
 
-// A header of the source's own folder of the leading header's name is
-// what an include in quotes finds: its text is read.
-TEST(Pp, IncludeOfAnotherFileOfTheLeadingHeadersNameIsRead) {
-  std::string dir = Folder("image_shadowed");
-  platform::RunProgram({"/bin/mkdir", "-p", dir + "/src"}, 5000);
-  Put(dir + "/inc/lead.h", kLeadingHeader);
-  Put(dir + "/inc/more.h", "int more_declared;\n");
-  const std::vector<std::string> args = {"lead.h", "src/main.c", "-i", "inc", "-o", "main.pp"};
-  Put(dir + "/src/main.c", "int before;\n");
-  ASSERT_EQ(RunWithImages(args, dir, dir + "/cache").exit_code, 0);
-  ASSERT_FALSE(KeptFile(dir + "/cache").empty());
-  Put(dir + "/src/lead.h", "int shadow;\n");
-  Put(dir + "/src/main.c", "#include \"lead.h\"\nint c;\n");
-  PpRun run = RunWithImages(args, dir, dir + "/cache");
-  EXPECT_EQ(run.text, RunWithImages(args, dir, "").text);
-  EXPECT_NE(run.text.find("int shadow;"), std::string::npos);
-}
-
-// A leading header without a guard is read again where the source
-// includes it.
-TEST(Pp, IncludeOfAnUnguardedLeadingHeaderIsRead) {
-  std::string dir = Folder("image_unguarded");
-  Put(dir + "/inc/open.h", "int opened;\n");
-  const std::vector<std::string> args = {"open.h", "main.c", "-i", "inc", "-o", "main.pp"};
-  Put(dir + "/main.c", "int before;\n");
-  ASSERT_EQ(RunWithImages(args, dir, dir + "/cache").exit_code, 0);
-  ASSERT_FALSE(KeptFile(dir + "/cache").empty());
-  Put(dir + "/main.c", "#include <open.h>\nint c;\n");
-  PpRun run = RunWithImages(args, dir, dir + "/cache");
-  EXPECT_EQ(run.text, RunWithImages(args, dir, "").text);
+// Where a source includes a file of the leading header's name that is
+// not that header (one of the source's own folder, found first for a name
+// in quotes), or the leading header has no guard, the include is read: the
+// output is the full run's.
+TEST(Pp, IncludeOfTheLeadingHeaderIsReadWhereItIsNotNothing) {
+  const struct {
+    const char* header;  // inc/lead.h
+    const char* shadow;  // src/lead.h, or none
+    const char* source;
+    const char* read;    // a line of the included text
+    int times;           // how often the output holds it
+  } cases[] = {
+      {kLeadingHeader, "int shadow;\n", "#include \"lead.h\"\nint c;\n", "int shadow;", 1},
+      {"int opened;\n", nullptr, "#include <lead.h>\nint c;\n", "int opened;", 2},
+  };
+  for (const auto& c : cases) {
+    std::string dir = Folder("image_include_read");
+    platform::RunProgram({"/bin/mkdir", "-p", dir + "/src"}, 5000);
+    Put(dir + "/inc/lead.h", c.header);
+    Put(dir + "/inc/more.h", "int more_declared;\n");
+    const std::vector<std::string> args = {"lead.h", "src/main.c", "-i", "inc", "-o", "main.pp"};
+    Put(dir + "/src/main.c", "int before;\n");
+    ASSERT_EQ(RunWithImages(args, dir, dir + "/cache").exit_code, 0);
+    ASSERT_FALSE(KeptFile(dir + "/cache").empty());
+    if (c.shadow) Put(dir + "/src/lead.h", c.shadow);
+    Put(dir + "/src/main.c", c.source);
+    PpRun run = RunWithImages(args, dir, dir + "/cache");
+    EXPECT_EQ(run.text, RunWithImages(args, dir, "").text) << c.source;
+    int times = 0;
+    for (size_t at = run.text.find(c.read); at != std::string::npos; at = run.text.find(c.read, at + 1))
+      ++times;
+    EXPECT_EQ(times, c.times) << run.text;
+  }
 }
 
 // The include lines a source begins with, and the guard that makes a
