@@ -620,6 +620,16 @@ bool CLanguage(const PreprocessorRun& run) {
   return false;
 }
 
+// Calls `take` with each line of the image's macro changes in order.
+void EachMacroLine(const Image& image, const std::function<void(const std::string&)>& take) {
+  for (size_t at = 0; at < image.macros.size();) {
+    size_t end = image.macros.find('\n', at);
+    if (end == std::string::npos) end = image.macros.size();
+    take(image.macros.substr(at, end - at));
+    at = end + 1;
+  }
+}
+
 // Every macro a run's source could name: those of its command line and
 // those the image leaves defined (or undefined: a name once a macro's is
 // taken for one still).
@@ -630,18 +640,13 @@ std::set<std::string> MacroNames(const PreprocessorRun& run, const Image& image)
       const std::string name = option.substr(2);
       names.insert(name.substr(0, name.find_first_of("=(")));
     }
-  size_t at = 0;
-  while (at < image.macros.size()) {
-    size_t end = image.macros.find('\n', at);
-    if (end == std::string::npos) end = image.macros.size();
-    const std::string line = image.macros.substr(at, end - at);
+  EachMacroLine(image, [&names](const std::string& line) {
     for (const char* directive : {"#define ", "#undef "})
       if (StartsWith(line, directive)) {
         const std::string name = line.substr(strlen(directive));
         names.insert(name.substr(0, name.find_first_of(" (")));
       }
-    at = end + 1;
-  }
+  });
   return names;
 }
 
@@ -684,15 +689,11 @@ bool BlankGuardedReincludes(const PreprocessorRun& run, const Image& image, std:
     FileId id;
     if (IdOf(file.first, &id)) image_files.insert(id);
   }
-  std::set<std::string> guards;
-  for (size_t at = 0; at < image.macros.size();) {
-    size_t end = image.macros.find('\n', at);
-    if (end == std::string::npos) end = image.macros.size();
-    const std::string line = image.macros.substr(at, end - at);
+  std::set<std::string> guards;  // the macros defined once the image is read
+  EachMacroLine(image, [&guards](const std::string& line) {
     if (StartsWith(line, "#define ")) guards.insert(MacroName(line));
     if (StartsWith(line, "#undef ")) guards.erase(line.substr(7));
-    at = end + 1;
-  }
+  });
   for (const LeadingInclude& include : includes) {
     if (std::find(run.leading.begin(), run.leading.end(), include.name) == run.leading.end())
       return false;
@@ -772,7 +773,6 @@ bool Replay(const std::string& folder, const PreprocessorRun& run, const Image& 
   *head = RewriteLineMarkers(text.substr(0, visit));
   return true;
 }
-
 
 }  // namespace
 
