@@ -385,12 +385,14 @@ bool EntersAny(const std::string& text, const std::vector<std::pair<std::string,
 
 // Runs the system preprocessor with its messages into a file; true when
 // it succeeded and said nothing.
-bool RunQuietly(const std::vector<std::string>& argv, TempFiles* temps) {
+bool RunQuietly(const std::vector<std::string>& argv, TempFiles* temps,
+                const std::string& input = std::string()) {
   std::string errors = temps->Make("err");
   if (errors.empty()) return false;
   platform::ProcessOptions spawn;
   spawn.search_path = true;
   spawn.stderr_path = errors;
+  spawn.stdin_path = input;
   platform::ProcessResult r = platform::RunProgram(argv, kWaitMs, spawn);
   std::string said;
   return r.outcome == platform::ProcessOutcome::Exited && r.exit_code == 0 &&
@@ -670,14 +672,21 @@ std::string FindIncluded(const PreprocessorRun& run, const std::string& name,
   return std::string();
 }
 
-// Blanks the include lines a source begins with (LeadingIncludes) where
-// each names a file included ahead, is found as that same file, one of the
+// Blanks the include lines a source begins with (LeadingIncludes) up to
+// the first of another file, where each names a file included ahead, is
+// found as that same file, one of the
 // image's, and that file is wholly guarded by a macro the image leaves
 // defined (IncludeGuard): the preprocessor, having read it ahead, reads
 // such an include as nothing, not even a marker. Nothing is changed unless
 // all of them are such; true when lines were blanked.
 bool BlankGuardedReincludes(const PreprocessorRun& run, const Image& image, std::string* text) {
-  const std::vector<LeadingInclude> includes = LeadingIncludes(*text);
+  // Those ahead of the first include of another file: none of the
+  // source's own text is read before them.
+  std::vector<LeadingInclude> includes = LeadingIncludes(*text);
+  const auto other = std::find_if(includes.begin(), includes.end(), [&run](const LeadingInclude& include) {
+    return std::find(run.leading.begin(), run.leading.end(), include.name) == run.leading.end();
+  });
+  includes.erase(other, includes.end());
   if (includes.empty()) return false;
   // Search options beyond -I would send the two searches elsewhere.
   for (const std::string& option : run.options)
@@ -695,8 +704,6 @@ bool BlankGuardedReincludes(const PreprocessorRun& run, const Image& image, std:
     if (StartsWith(line, "#undef ")) guards.erase(line.substr(7));
   });
   for (const LeadingInclude& include : includes) {
-    if (std::find(run.leading.begin(), run.leading.end(), include.name) == run.leading.end())
-      return false;
     // A file included ahead is looked for in the working folder first.
     const std::string ahead = FindIncluded(run, include.name, ".");
     const std::string again = FindIncluded(run, include.name, include.quoted ? FolderOf(run.source) : "");
@@ -714,6 +721,93 @@ bool BlankGuardedReincludes(const PreprocessorRun& run, const Image& image, std:
     text->erase(include->begin, include->end - include->begin);
   return true;
 }
+
+// A name that stands in a marker as it is written (the preprocessor
+// escapes only a backslash, a quote and control characters).
+bool MarkerSafe(const std::string& name) {
+  for (char c : name)
+    if (c == '\\' || c == '"' || static_cast<unsigned char>(c) < ' ') return false;
+  return !name.empty();
+}
+
+// A source's text as the short run reads it where lines of it were
+// blanked: for a source named without a folder, on the standard input
+// (the preprocessor looks for its quoted includes in the working folder,
+// as for the source, and names them alike); otherwise as a file of the
+// source's name in a private folder of its own, the source's folder
+// searched next for quoted includes (-iquote), so that they are found
+// where the source's are and named alike. The copy's name in the output's
+// markers is made the source's again; anywhere else (a __FILE__) the run
+// is refused.
+struct SourceCopy {
+  std::string folder, path, input;
+  TempFiles temps;
+  SourceCopy() = default;
+  SourceCopy(const SourceCopy&) = delete;
+  SourceCopy& operator=(const SourceCopy&) = delete;
+  ~SourceCopy() {
+    if (!path.empty()) unlink(path.c_str());
+    if (!folder.empty()) rmdir(folder.c_str());
+  }
+  // What the run is given for the source, and the options it needs.
+  std::string source, quote_folder;
+  bool Make(const std::string& name, const std::string& text) {
+    if (!MarkerSafe(name) || name.find("//") != std::string::npos ||
+        text.find(BaseName(name)) != std::string::npos)
+      return false;
+    if (name.find('/') == std::string::npos) {
+      input = temps.Make("src");
+      path.clear();
+      source = "-";
+      shown = "<stdin>";
+      return !input.empty() && Write(input, text, false);
+    }
+    quote_folder = FolderOf(name);
+    if (quote_folder == "/") return false;
+    const char* dir = getenv("TMPDIR");
+    std::string tmpl = std::string(dir && *dir ? dir : "/tmp") + "/tarvix-pp-src-XXXXXX";
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    if (!mkdtemp(buf.data())) return false;
+    folder = buf.data();
+    if (!MarkerSafe(folder)) return false;
+    path = folder + "/" + BaseName(name);
+    source = shown = path;
+    return Write(path, text, true);
+  }
+  // The copy's name in the markers of a run's output made the source's;
+  // false where the copy's name stands anywhere else in it.
+  bool Rename(std::string* text, const std::string& name) const {
+    const std::string quoted = "\"" + shown + "\"";
+    std::string out;
+    out.reserve(text->size());
+    size_t at = 0;
+    while (at < text->size()) {
+      size_t end = text->find('\n', at);
+      end = end == std::string::npos ? text->size() : end + 1;
+      std::string line = text->substr(at, end - at);
+      size_t digits = 2;
+      while (digits < line.size() && isdigit(static_cast<unsigned char>(line[digits]))) ++digits;
+      if (StartsWith(line, "# ") && digits > 2 && line.compare(digits, quoted.size() + 1, " " + quoted) == 0)
+        line.replace(digits + 1, quoted.size(), "\"" + name + "\"");
+      out += line;
+      at = end;
+    }
+    if (out.find(folder.empty() ? shown : folder) != std::string::npos) return false;
+    *text = std::move(out);
+    return true;
+  }
+
+ private:
+  std::string shown;  // the copy's name in the markers
+  // Written plainly, as the macro file is; `fresh`: a file made here.
+  static bool Write(const std::string& file, const std::string& text, bool fresh) {
+    FILE* f = fopen(file.c_str(), fresh ? "wbx" : "wb");
+    if (!f) return false;
+    const bool written = fwrite(text.data(), 1, text.size(), f) == text.size();
+    return fclose(f) == 0 && written;
+  }
+};
 
 // The short run: the source alone, starting from the image's macros.
 // The parts of a replayed run's output around the image's text: the
@@ -738,9 +832,14 @@ bool Replay(const std::string& folder, const PreprocessorRun& run, const Image& 
       return true;
     }
   }
-  // The short run reads the source as it stands.
-  if (reincluded) return false;
   TempFiles temps;
+  // A source read with lines blanked goes in as a copy.
+  SourceCopy copy;
+  PreprocessorRun short_run = run;
+  if (reincluded) {
+    if (!copy.Make(run.source, source_text)) return false;
+    short_run.source = copy.source;
+  }
   std::string macros = temps.Make("mac");
   std::string output = temps.Make("out");
   if (macros.empty() || output.empty()) return false;
@@ -750,13 +849,15 @@ bool Replay(const std::string& folder, const PreprocessorRun& run, const Image& 
   const bool written = f && fwrite(image.macros.data(), 1, image.macros.size(), f) == image.macros.size();
   if (f && fclose(f) != 0) return false;
   if (!written) return false;
-  std::vector<std::string> argv = PlannedCommand(folder, run, macros, output, &temps);
+  std::vector<std::string> argv = PlannedCommand(folder, short_run, macros, output, &temps);
   if (argv.empty()) {
-    argv = run.options;
-    argv.insert(argv.end(), {"-imacros", macros, run.source, "-o", output});
+    argv = short_run.options;
+    argv.insert(argv.end(), {"-imacros", macros, short_run.source, "-o", output});
   }
+  if (!copy.quote_folder.empty()) argv.insert(argv.begin() + 1, "-iquote" + copy.quote_folder);
   std::string text;
-  if (!RunQuietly(argv, &temps) || !platform::ReadWholeFile(output, &text)) return false;
+  if (!RunQuietly(argv, &temps, copy.input) || !platform::ReadWholeFile(output, &text)) return false;
+  if (reincluded && !copy.Rename(&text, run.source)) return false;
   // Its output begins with the source's own three markers and the visit of
   // the macro file, where the full run's has the leading files' text.
   size_t rest = 0;

@@ -274,12 +274,19 @@ TEST(Pp, LeadingImageGivesTheFullRunsOutput) {
       "/* head\n */\n  #  include \"lead.h\"  \n\nint c;\n",
       "#include<lead.h>\n#include <lead.h>\nint twice;\n",
       "#include <lead.h>\n#undef LEAD_H\n#include <lead.h>\nint again;\n",
+      // ... and the rest read by the preprocessor from a copy.
+      "#include <lead.h>\n#define LOCAL 3\nint l = LOCAL + LEAD_VALUE;\n#line 40\nint at = __LINE__;\n",
+      "#include <lead.h>\nint c = LEAD_VALUE;\nconst char *f = __FILE__;\n",
+      "#include \"lead.h\"\n#include \"wrap.h\"\nint w = TWICE(2);\n",
+      "#include <lead.h>\n#include \"own.h\"\nint o = OWN;\n",
   };
   for (const char* source : sources) {
     std::string dir = Folder("image_same");
     Put(dir + "/inc/lead.h", kLeadingHeader);
     Put(dir + "/inc/more.h", "int more_declared;\n#define KEPT 7\n");
     Put(dir + "/wrap.h", "#include <lead.h>\n");
+    Put(dir + "/own.h", "#define OWN 4\n");
+    Put(dir + "/inc/own.h", "#define OWN 5\n");
     const std::vector<std::string> args = {"lead.h", "main.c", "-i", "inc", "-d", "GONE", "-o", "main.pp"};
     // Another source leaves the image.
     Put(dir + "/main.c", "int before;\n");
@@ -434,12 +441,16 @@ TEST(Pp, IncludeOfTheLeadingHeaderIsReadWhereItIsNotNothing) {
   } cases[] = {
       {kLeadingHeader, "int shadow;\n", "#include \"lead.h\"\nint c;\n", "int shadow;", 1},
       {"int opened;\n", nullptr, "#include <lead.h>\nint c;\n", "int opened;", 2},
+      // Read from a copy: its quoted includes found beside the source.
+      {kLeadingHeader, nullptr, "#include <lead.h>\n#include \"own.h\"\nint o = OWN;\n", "int o = 4;", 1},
   };
   for (const auto& c : cases) {
     std::string dir = Folder("image_include_read");
     platform::RunProgram({"/bin/mkdir", "-p", dir + "/src"}, 5000);
     Put(dir + "/inc/lead.h", c.header);
     Put(dir + "/inc/more.h", "int more_declared;\n");
+    Put(dir + "/inc/own.h", "#define OWN 5\n");
+    Put(dir + "/src/own.h", "#define OWN 4\n");
     const std::vector<std::string> args = {"lead.h", "src/main.c", "-i", "inc", "-o", "main.pp"};
     Put(dir + "/src/main.c", "int before;\n");
     ASSERT_EQ(RunWithImages(args, dir, dir + "/cache").exit_code, 0);
