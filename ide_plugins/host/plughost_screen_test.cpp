@@ -167,7 +167,15 @@ class VirtualDisplay {
         return false;
       for (int i = 0; i < 200; ++i) {
         display_ = XOpenDisplay(name_.c_str());
-        if (display_) return true;
+        // Another test's server may have taken the number a moment before
+        // ours (which then ends): the display is ours only when the lock
+        // names our server.
+        if (display_ && LockedBy(n) == server_.pid()) return true;
+        if (display_) {
+          XCloseDisplay(display_);
+          display_ = nullptr;
+          break;
+        }
         int code = 0;
         if (server_.Wait(50, &code)) break;  // it ended: the number was taken
       }
@@ -184,6 +192,14 @@ class VirtualDisplay {
   const std::string& name() const { return name_; }
 
  private:
+  // The process that holds the display's lock (the server writes its
+  // number there), or -1.
+  static int LockedBy(int n) {
+    const std::string text = oracle::ReadText("/tmp/.X" + std::to_string(n) + "-lock");
+    const char* at = text.c_str();
+    while (*at == ' ') ++at;
+    return *at >= '0' && *at <= '9' ? std::atoi(at) : -1;
+  }
   platform::Process server_;
   Display* display_ = nullptr;
   std::string name_;
