@@ -347,6 +347,7 @@ struct FileId {
   bool operator<(const FileId& other) const {
     return device != other.device ? device < other.device : inode < other.inode;
   }
+  bool operator==(const FileId& other) const { return device == other.device && inode == other.inode; }
 };
 
 bool IdOf(const std::string& path, FileId* id) {
@@ -622,6 +623,12 @@ bool CLanguage(const PreprocessorRun& run) {
   return false;
 }
 
+std::string MacroName(const std::string& line) {
+  if (!StartsWith(line, "#define ")) return std::string();
+  size_t end = line.find_first_of(" (", 8);
+  return line.substr(8, end == std::string::npos ? std::string::npos : end - 8);
+}
+
 // Calls `take` with each line of the image's macro changes in order.
 void EachMacroLine(const Image& image, const std::function<void(const std::string&)>& take) {
   for (size_t at = 0; at < image.macros.size();) {
@@ -643,19 +650,10 @@ std::set<std::string> MacroNames(const PreprocessorRun& run, const Image& image)
       names.insert(name.substr(0, name.find_first_of("=(")));
     }
   EachMacroLine(image, [&names](const std::string& line) {
-    for (const char* directive : {"#define ", "#undef "})
-      if (StartsWith(line, directive)) {
-        const std::string name = line.substr(strlen(directive));
-        names.insert(name.substr(0, name.find_first_of(" (")));
-      }
+    if (StartsWith(line, "#define ")) names.insert(MacroName(line));
+    if (StartsWith(line, "#undef ")) names.insert(line.substr(7));
   });
   return names;
-}
-
-std::string MacroName(const std::string& line) {
-  if (!StartsWith(line, "#define ")) return std::string();
-  size_t end = line.find_first_of(" (", 8);
-  return line.substr(8, end == std::string::npos ? std::string::npos : end - 8);
 }
 
 // Where the file an include names is found: the including file's folder
@@ -709,7 +707,7 @@ bool BlankGuardedReincludes(const PreprocessorRun& run, const Image& image, std:
     const std::string again = FindIncluded(run, include.name, include.quoted ? FolderOf(run.source) : "");
     FileId ahead_id, again_id;
     if (ahead.empty() || again.empty() || !IdOf(ahead, &ahead_id) || !IdOf(again, &again_id) ||
-        ahead_id < again_id || again_id < ahead_id || !image_files.count(ahead_id))
+        !(ahead_id == again_id) || !image_files.count(ahead_id))
       return false;
     std::string header;
     if (!platform::ReadWholeFile(ahead, &header)) return false;
@@ -722,12 +720,14 @@ bool BlankGuardedReincludes(const PreprocessorRun& run, const Image& image, std:
   return true;
 }
 
-// A name that stands in a marker as it is written (the preprocessor
-// escapes only a backslash, a quote and control characters).
-bool MarkerSafe(const std::string& name) {
-  for (char c : name)
-    if (c == '\\' || c == '"' || static_cast<unsigned char>(c) < ' ') return false;
-  return !name.empty();
+// Writes a file of this run's own plainly: read once and removed, it needs
+// none of the flush to disk an atomic write makes in every compile.
+// `fresh`: the file is made here and must not be there yet.
+bool WritePlainly(const std::string& path, const std::string& text, bool fresh) {
+  FILE* f = fopen(path.c_str(), fresh ? "wbx" : "wb");
+  if (!f) return false;
+  const bool written = fwrite(text.data(), 1, text.size(), f) == text.size();
+  return fclose(f) == 0 && written;
 }
 
 // A source's text as the short run reads it where lines of it were
@@ -752,7 +752,7 @@ struct SourceCopy {
   // What the run is given for the source, and the options it needs.
   std::string source, quote_folder;
   bool Make(const std::string& name, const std::string& text) {
-    if (!MarkerSafe(name) || name.find("//") != std::string::npos ||
+    if (!MarkerSafeName(name) || name.find("//") != std::string::npos ||
         text.find(BaseName(name)) != std::string::npos)
       return false;
     if (name.find('/') == std::string::npos) {
@@ -760,7 +760,7 @@ struct SourceCopy {
       path.clear();
       source = "-";
       shown = "<stdin>";
-      return !input.empty() && Write(input, text, false);
+      return !input.empty() && WritePlainly(input, text, false);
     }
     quote_folder = FolderOf(name);
     if (quote_folder == "/") return false;
@@ -770,15 +770,14 @@ struct SourceCopy {
     buf.push_back('\0');
     if (!mkdtemp(buf.data())) return false;
     folder = buf.data();
-    if (!MarkerSafe(folder)) return false;
+    if (!MarkerSafeName(folder)) return false;
     path = folder + "/" + BaseName(name);
     source = shown = path;
-    return Write(path, text, true);
+    return WritePlainly(path, text, true);
   }
   // The copy's name in the markers of a run's output made the source's;
   // false where the copy's name stands anywhere else in it.
   bool Rename(std::string* text, const std::string& name) const {
-    const std::string quoted = "\"" + shown + "\"";
     std::string out;
     out.reserve(text->size());
     size_t at = 0;
@@ -786,10 +785,10 @@ struct SourceCopy {
       size_t end = text->find('\n', at);
       end = end == std::string::npos ? text->size() : end + 1;
       std::string line = text->substr(at, end - at);
-      size_t digits = 2;
-      while (digits < line.size() && isdigit(static_cast<unsigned char>(line[digits]))) ++digits;
-      if (StartsWith(line, "# ") && digits > 2 && line.compare(digits, quoted.size() + 1, " " + quoted) == 0)
-        line.replace(digits + 1, quoted.size(), "\"" + name + "\"");
+      // Both names stand unescaped (MarkerSafeName).
+      if (StartsWith(line, "# ") && line.size() > 2 && isdigit(static_cast<unsigned char>(line[2])) &&
+          MarkerName(line) == shown)
+        line.replace(line.find('"') + 1, shown.size(), name);
       out += line;
       at = end;
     }
@@ -800,13 +799,6 @@ struct SourceCopy {
 
  private:
   std::string shown;  // the copy's name in the markers
-  // Written plainly, as the macro file is; `fresh`: a file made here.
-  static bool Write(const std::string& file, const std::string& text, bool fresh) {
-    FILE* f = fopen(file.c_str(), fresh ? "wbx" : "wb");
-    if (!f) return false;
-    const bool written = fwrite(text.data(), 1, text.size(), f) == text.size();
-    return fclose(f) == 0 && written;
-  }
 };
 
 // The short run: the source alone, starting from the image's macros.
@@ -843,12 +835,7 @@ bool Replay(const std::string& folder, const PreprocessorRun& run, const Image& 
   std::string macros = temps.Make("mac");
   std::string output = temps.Make("out");
   if (macros.empty() || output.empty()) return false;
-  // Written plainly: a file of this run's own, read once and removed, needs
-  // none of the flush to disk an atomic write makes in every compile.
-  FILE* f = fopen(macros.c_str(), "wb");
-  const bool written = f && fwrite(image.macros.data(), 1, image.macros.size(), f) == image.macros.size();
-  if (f && fclose(f) != 0) return false;
-  if (!written) return false;
+  if (!WritePlainly(macros, image.macros, false)) return false;
   std::vector<std::string> argv = PlannedCommand(folder, short_run, macros, output, &temps);
   if (argv.empty()) {
     argv = short_run.options;

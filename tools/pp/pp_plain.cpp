@@ -12,14 +12,6 @@ bool IsWordChar(char c) {
          c == '$';
 }
 
-// A name the preprocessor writes into its markers as it stands.
-bool PlainName(const std::string& name) {
-  if (name.empty()) return false;
-  for (char c : name)
-    if (!IsWordChar(c) && c != '.' && c != '/' && c != '-' && c != '+') return false;
-  return true;
-}
-
 // Lays out the pieces of text the way the preprocessor prints tokens it
 // passes through: each line's first piece at its own column (one space for
 // each byte before it), the others one space apart where the source had
@@ -154,6 +146,12 @@ bool OnlyBlanksAndComments(std::string_view text, size_t at) {
 
 }  // namespace
 
+bool MarkerSafeName(const std::string& name) {
+  for (char c : name)
+    if (c == '\\' || c == '"' || static_cast<unsigned char>(c) < ' ') return false;
+  return !name.empty();
+}
+
 std::vector<LeadingInclude> LeadingIncludes(std::string_view source) {
   std::vector<LeadingInclude> found;
   size_t at = 0;
@@ -238,7 +236,7 @@ std::string IncludeGuard(std::string_view header) {
 
 bool PlainSourceText(std::string_view source, const std::string& name,
                      const std::set<std::string>& macros, std::string* text) {
-  if (!PlainName(name)) return false;
+  if (!MarkerSafeName(name)) return false;
   text->clear();
   text->reserve(source.size() + name.size() + 16);
   Layout layout(name, text);

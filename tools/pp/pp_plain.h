@@ -12,6 +12,11 @@
 namespace tarvix {
 namespace pp {
 
+// Whether the system preprocessor writes `name` into its line markers as
+// it stands (it escapes a backslash, a quote and a line end); control
+// characters are refused besides.
+bool MarkerSafeName(const std::string& name);
+
 // The system preprocessor's output for `source` read as the file `name`,
 // from the marker that enters it on: true when the source is plain in the
 // sense above. `macros` names every macro defined when the source is read;
