@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "messages.h"
+#include "pointer_input.h"
 #include "window.h"
 
 namespace plughost {
@@ -106,13 +107,30 @@ void* PeripheralHost::Lookup(const char* name) {
   return nullptr;
 }
 
-PeripheralHost::PeripheralHost(PeripheralBackend* backend) : backend_(backend) {
+// The host window: it notes the right-clicks that plug-ins hand on to it.
+class PeripheralHost::Frame : public CWnd {
+ public:
+  std::atomic<bool> configure_asked{false};
+
+  LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) override {
+    if (message == WM_RBUTTONUP) {
+      configure_asked = true;
+      return 0;
+    }
+    return CWnd::WindowProc(message, wparam, lparam);
+  }
+};
+
+PeripheralHost::PeripheralHost(PeripheralBackend* backend) : backend_(backend), frame_(new Frame) {
   g_backend = backend;
   uilayer::WindowClass frame;
   frame.name = kHostWindowClass;
   uilayer::RegisterWindowClass(frame);
-  host_window_ = CreateWindowEx(0, kHostWindowClass, "Peripheral host", WS_VISIBLE, 0, 0, 640, 480, nullptr, 0);
+  host_window_ =
+      CreateWindowEx(0, kHostWindowClass, "Peripheral host", WS_VISIBLE, 0, 0, 640, 480, nullptr, 0, frame_.get());
 }
+
+bool PeripheralHost::TakeConfigureRequest() { return frame_->configure_asked.exchange(false); }
 
 PeripheralHost::~PeripheralHost() {
   Free();

@@ -4,6 +4,7 @@
 // the order the plug-ins count on.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ class PeripheralHost {
   void Stop();
   void Reset();
   void Configure();
+  // Whether a plug-in asked for its configuration since the last call: a
+  // right-click that it hands on to the host window, as the IDE hears it.
+  bool TakeConfigureRequest();
   // plgSaveState and plgLoadState, when offered.
   std::string SaveState();
   bool LoadState(const std::string& record);
@@ -63,6 +67,8 @@ class PeripheralHost {
 
   PeripheralBackend* backend_;
   tarvix::platform::SharedLibrary library_;
+  class Frame;
+  std::unique_ptr<Frame> frame_;
   HWND host_window_ = nullptr;
   HWND plugin_window_ = nullptr;
   bool created_ = false;

@@ -2,13 +2,16 @@
 // attached, as the IDE would, and prints the peripheral's window texts.
 //
 //   plughost -t DEVICE -p PLUGIN [-s RECORD] [-c CYCLES]
-//            [--snapshot DIR [--snapshot-every MS]] FILE.hex
+//            [--snapshot DIR [--snapshot-every MS]] [--close-at-end] FILE.hex
 //
 // With an X display (DISPLAY set) the plug-in's windows are shown and take
 // the mouse and keys while the simulation runs on its own thread; after the
-// run they stay until a person closes one. --snapshot writes each top-level
-// window's picture to DIR as PNG at the end, and every MS milliseconds
-// while it runs.
+// run they stay until a person closes one (through the window manager, or
+// Ctrl+Q), or at once with --close-at-end. The plug-in's configuration
+// dialog opens as the IDE opens it: on F2, or when the plug-in hands its
+// right-click on to the host window. --snapshot writes each top-level
+// window's picture to DIR as PNG when the run ends, again when the window
+// closes, and every MS milliseconds while it runs.
 //
 // The simulator stops between instructions, so the run ends with the
 // instruction that reaches CYCLES: one cycle more when that is the first of
@@ -28,6 +31,7 @@
 #include <sys/stat.h>
 
 #include "messages.h"
+#include "pointer_input.h"
 #include "peripheral_host.h"
 #include "platform/platform.h"
 #include "screen/png_file.h"
@@ -48,7 +52,7 @@ int Fail(const std::string& message) {
 
 int Usage() {
   fputs("usage: plughost -t DEVICE -p PLUGIN [-s RECORD] [-c CYCLES] [--snapshot DIR [--snapshot-every MS]] "
-        "FILE.hex\n",
+        "[--close-at-end] FILE.hex\n",
         stderr);
   return 2;
 }
@@ -101,6 +105,7 @@ bool WriteSnapshots(const std::string& folder, std::string* error) {
 int main(int argc, char** argv) {
   std::string device, plugin, record_path, hex_path, snapshot_folder;
   unsigned long cycles = kDefaultCycles, snapshot_every = 0;
+  bool close_at_end = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&](std::string* out) {
@@ -122,6 +127,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--snapshot-every") {
       if (!value(&v) || !ParseNumber(v, &snapshot_every) || snapshot_every == 0 || snapshot_every > 3600000)
         return Fail("bad snapshot interval '" + v + "'");
+    } else if (arg == "--close-at-end") {
+      close_at_end = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
       return Fail("unknown option '" + arg + "'");
     } else if (hex_path.empty()) {
@@ -163,11 +170,26 @@ int main(int argc, char** argv) {
 
   // A display shows the windows; without one the run is as it always was.
   std::unique_ptr<plughost::X11Screen> screen;
+  bool configure_key = false;
   const char* display = getenv("DISPLAY");
   if (display && *display) {
     screen = plughost::X11Screen::Open(display, &error);
     if (!screen) return Fail(error);
     screen->TakeOverDialogs();
+    plughost::X11Screen* shown = screen.get();
+    screen->SetHostKey([&host, shown, &configure_key](int key, bool control) {
+      if (key == VK_F2 && !control) {
+        configure_key = true;
+        return true;
+      }
+      if (key == 'Q' && control) {
+        shown->Close();
+        return true;
+      }
+      return false;
+    });
+    fprintf(stderr, "plughost: F2 (or the plug-in's right-click) opens the plug-in's configuration%s, Ctrl+Q closes\n",
+            host.Offers("plgConfigure") ? "" : " menu where it has one");
   }
   std::string snapshot_error;
   auto next_snapshot = std::chrono::steady_clock::now();
@@ -176,6 +198,13 @@ int main(int argc, char** argv) {
     if (screen) {
       screen->Service();
       if (screen->closed()) simulator.RequestStop();
+    }
+    // Outside the screen's own event handling: the dialog runs a message
+    // loop of its own.
+    bool asked = host.TakeConfigureRequest();
+    if (screen && !screen->closed() && (asked || configure_key)) {
+      configure_key = false;
+      host.Configure();
     }
     if (snapshot_every && snapshot_error.empty() && std::chrono::steady_clock::now() >= next_snapshot) {
       next_snapshot = std::chrono::steady_clock::now() + std::chrono::milliseconds(snapshot_every);
@@ -189,13 +218,19 @@ int main(int argc, char** argv) {
 
   printf("cycles %lu\n", simulator.cycles_run());
   fflush(stdout);
+  // The pictures of the run's end, whatever becomes of the windows later.
+  if (!snapshot_error.empty()) return Fail(snapshot_error);
+  if (!snapshot_folder.empty() && !WriteSnapshots(snapshot_folder, &error)) return Fail(error);
+  if (screen && close_at_end) screen->Close();
+  bool changed_after = false;
   while (screen && !screen->closed()) {
     service();
     screen->Wait(20);
     uilayer::PumpFor(5);
+    changed_after = true;
   }
-  if (!snapshot_error.empty()) return Fail(snapshot_error);
-  if (!snapshot_folder.empty() && !WriteSnapshots(snapshot_folder, &error)) return Fail(error);
+  // What a person changed after the run shows in the pictures too.
+  if (changed_after && !snapshot_folder.empty() && !WriteSnapshots(snapshot_folder, &error)) return Fail(error);
   for (const std::string& text : host.WindowTexts()) printf("%s\n", text.c_str());
   screen.reset();
   host.Free();

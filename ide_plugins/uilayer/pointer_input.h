@@ -19,6 +19,7 @@ enum : UINT {
   WM_LBUTTONDBLCLK = 0x0203,
   WM_RBUTTONDOWN = 0x0204,
   WM_RBUTTONUP = 0x0205,
+  WM_MOUSEWHEEL = 0x020A,
   WM_CAPTURECHANGED = 0x0215,
 };
 
@@ -26,8 +27,18 @@ enum : UINT {
 enum : UINT { CS_VREDRAW = 0x1, CS_HREDRAW = 0x2, CS_DBLCLKS = 0x8 };
 
 enum : UINT { MK_LBUTTON = 0x1, MK_RBUTTON = 0x2, MK_SHIFT = 0x4, MK_CONTROL = 0x8 };
-enum : UINT { DLGC_WANTARROWS = 0x1 };
-enum : int { VK_SHIFT = 0x10, VK_CONTROL = 0x11, VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28 };
+// DLGC_WANTALLKEYS: the control takes Enter and Escape itself instead of
+// its dialog (a combo box whose list is open).
+enum : UINT { DLGC_WANTARROWS = 0x1, DLGC_WANTALLKEYS = 0x4 };
+enum : int {
+  VK_RETURN = 0x0D, VK_SHIFT = 0x10, VK_CONTROL = 0x11, VK_ESCAPE = 0x1B, VK_PRIOR = 0x21, VK_NEXT = 0x22,
+  VK_END = 0x23, VK_HOME = 0x24, VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28,
+  VK_F2 = 0x71, VK_F4 = 0x73
+};
+// One notch of a mouse wheel; the delta is the high word of wparam, away
+// from the user positive.
+enum : int { WHEEL_DELTA = 120 };
+inline int GET_WHEEL_DELTA_WPARAM(WPARAM w) { return static_cast<short>(HIWORD(static_cast<uint64_t>(w))); }
 
 inline LPARAM MAKELPARAM(int low, int high) {
   return static_cast<LPARAM>(MAKELONG(static_cast<WORD>(low), static_cast<WORD>(high)));

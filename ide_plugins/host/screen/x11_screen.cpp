@@ -69,11 +69,20 @@ int VirtualKey(unsigned long keysym) {
     case XK_Tab: return 0x09;
     case XK_space: return 0x20;
     case XK_Delete: return 0x2E;
+    case XK_Prior: case XK_KP_Prior: return VK_PRIOR;
+    case XK_Next: case XK_KP_Next: return VK_NEXT;
+    case XK_Home: case XK_KP_Home: return VK_HOME;
+    case XK_End: case XK_KP_End: return VK_END;
+    case XK_KP_Up: return VK_UP;
+    case XK_KP_Down: return VK_DOWN;
+    case XK_KP_Left: return VK_LEFT;
+    case XK_KP_Right: return VK_RIGHT;
     default: break;
   }
   if (keysym >= XK_a && keysym <= XK_z) return static_cast<int>(keysym - XK_a + 'A');
   if (keysym >= XK_A && keysym <= XK_Z) return static_cast<int>(keysym);
   if (keysym >= XK_0 && keysym <= XK_9) return static_cast<int>(keysym);
+  if (keysym >= XK_F1 && keysym <= XK_F12) return static_cast<int>(0x70 + (keysym - XK_F1));
   return 0;
 }
 
@@ -326,7 +335,10 @@ void X11Screen::Handle(void* raw) {
 }
 
 void X11Screen::Pointer(HWND top, int kind, int button, int x, int y, unsigned state) {
-  if (kind != MotionNotify && button != 1 && button != 3) return;
+  // Buttons 4 and 5 are the wheel's notches away from and toward the user.
+  bool wheel = button == 4 || button == 5;
+  if (kind != MotionNotify && button != 1 && button != 3 && !wheel) return;
+  if (wheel && kind != ButtonPress) return;
   // The state an X event carries is from before it; the messages carry the
   // state after it.
   unsigned mask = button == 1 ? Button1Mask : button == 3 ? Button3Mask : 0;
@@ -350,14 +362,22 @@ void X11Screen::Pointer(HWND top, int kind, int button, int x, int y, unsigned s
   ClientToScreen(target, &screen);
   uilayer::SetCursorPosition(screen.x, screen.y);
   LPARAM where = MAKELPARAM(client.x, client.y);
+  if (wheel) {
+    if (!IsWindowEnabled(target)) return;
+    int delta = button == 4 ? WHEEL_DELTA : -WHEEL_DELTA;
+    SendMessage(target, WM_MOUSEWHEEL, MAKEWPARAM(static_cast<WORD>(MouseFlags(state)), static_cast<WORD>(delta)),
+                MAKELPARAM(screen.x, screen.y));
+    return;
+  }
   if (kind == MotionNotify) {
     SendMessage(target, WM_MOUSEMOVE, MouseFlags(state), where);
     return;
   }
   bool down = kind == ButtonPress;
-  // The standard controls act as a person expects of them; every other
-  // window gets the mouse messages themselves.
-  if (button == 1 && !GetCapture() && (IsPushControl(target) || IsClass(target, "Edit") || IsClass(target, "ComboBox"))) {
+  // Buttons and edits act here as a person expects of them; every other
+  // window, combo boxes and track bars among them, gets the mouse messages
+  // themselves.
+  if (button == 1 && !GetCapture() && (IsPushControl(target) || IsClass(target, "Edit"))) {
     if (!IsWindowEnabled(target)) return;
     if (down) {
       pressed_control_ = target;
@@ -367,17 +387,7 @@ void X11Screen::Pointer(HWND top, int kind, int button, int x, int y, unsigned s
     HWND pressed = pressed_control_;
     pressed_control_ = nullptr;
     if (pressed != target) return;
-    if (IsPushControl(target)) {
-      SendMessage(target, BM_CLICK);
-    } else if (IsClass(target, "ComboBox")) {
-      int count = static_cast<int>(SendMessage(target, CB_GETCOUNT));
-      if (count <= 0) return;
-      int next = (static_cast<int>(SendMessage(target, CB_GETCURSEL)) + 1) % count;
-      SendMessage(target, CB_SETCURSEL, static_cast<WPARAM>(next));
-      if (HWND parent = GetParent(target))
-        SendMessage(parent, WM_COMMAND, MAKELONG(static_cast<WORD>(GetDlgCtrlID(target)), CBN_SELCHANGE),
-                    reinterpret_cast<LPARAM>(target));
-    }
+    if (IsPushControl(target)) SendMessage(target, BM_CLICK);
     return;
   }
   if (!IsWindowEnabled(target)) return;
@@ -385,7 +395,7 @@ void X11Screen::Pointer(HWND top, int kind, int button, int x, int y, unsigned s
   SendMessage(target, message, MouseFlags(state), where);
 }
 
-void X11Screen::Key(HWND top, unsigned long keysym, const std::string& typed, bool down, unsigned) {
+void X11Screen::Key(HWND top, unsigned long keysym, const std::string& typed, bool down, unsigned state) {
   int key = VirtualKey(keysym);
   if (key == VK_SHIFT || key == VK_CONTROL) uilayer::SetKeyDown(key, down);
   HWND focus = GetFocus();
@@ -396,19 +406,33 @@ void X11Screen::Key(HWND top, unsigned long keysym, const std::string& typed, bo
   } else {
     focus = nullptr;
   }
+  // A combo box with an edit field takes typed text as an edit does.
+  bool typing = focus && (IsClass(focus, "Edit") ||
+                          (IsClass(focus, "ComboBox") && (GetWindowStyle(focus) & 0x3) == CBS_DROPDOWN &&
+                           !SendMessage(focus, CB_GETDROPPEDSTATE)));
   if (!down) {
-    if (focus && key && !IsClass(focus, "Edit")) SendMessage(focus, WM_KEYUP, static_cast<WPARAM>(key), 0);
+    if (focus && key && !typing) SendMessage(focus, WM_KEYUP, static_cast<WPARAM>(key), 0);
     return;
   }
-  // Enter and Escape answer the dialog the focus is in.
-  if (key == 0x0D || key == 0x1B) {
+  // An open drop-down list or menu holds the mouse and takes the keys.
+  HWND capture = GetCapture();
+  if (capture && ::IsWindow(capture) && IsClass(capture, "ComboLBox")) {
+    if (key) SendMessage(capture, WM_KEYDOWN, static_cast<WPARAM>(key), 0);
+    return;
+  }
+  if (host_key_ && key && host_key_(key, (state & ControlMask) != 0)) return;
+  // Enter and Escape answer the dialog the focus is in, unless the focus
+  // takes them itself (an open drop-down list).
+  bool wants_all = focus && (SendMessage(focus, WM_GETDLGCODE, static_cast<WPARAM>(key), 0) & DLGC_WANTALLKEYS);
+  if ((key == 0x0D || key == 0x1B) && !wants_all) {
     HWND dialog = DialogOf(focus ? focus : top);
     if (dialog && dialog != top) {
       SendMessage(dialog, WM_COMMAND, key == 0x0D ? IDOK : IDCANCEL, 0);
       return;
     }
   }
-  if (focus && IsClass(focus, "Edit")) {
+  bool printable = typed.size() == 1 && typed[0] >= 0x20 && typed[0] < 0x7F;
+  if (typing && (IsClass(focus, "Edit") || key == 0x08 || printable)) {
     std::string text = WindowText(focus);
     if (key == 0x08) {
       if (text.empty()) return;

@@ -4,6 +4,7 @@
 // messages, on the thread that owns the windows (the one calling Service).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,12 +28,18 @@ class X11Screen {
   void Service();
   // Waits up to `ms` for an X event.
   void Wait(int ms);
-  // A person asked to close a window.
+  // A person asked to close a window (through a window manager, or Close).
   bool closed() const { return closed_; }
+  void Close() { closed_ = true; }
 
   // Modal dialogs and text questions of the layer go through this screen
   // while it lives.
   void TakeOverDialogs();
+
+  // A key the host keeps for itself (its virtual key, and whether Ctrl is
+  // held): asked before the windows hear of a key press; true takes it.
+  using HostKey = std::function<bool(int key, bool control)>;
+  void SetHostKey(HostKey host_key) { host_key_ = std::move(host_key); }
 
  private:
   struct Shown;
@@ -49,6 +56,7 @@ class X11Screen {
   std::map<HWND, std::unique_ptr<Shown>> shown_;
   HWND pressed_control_ = nullptr;
   bool closed_ = false;
+  HostKey host_key_;
 };
 
 }  // namespace plughost

@@ -133,6 +133,11 @@ PLG_EXPORT HWND plgCreate(HWND parent, ServiceLookup lookup) {
     return nullptr;
   }
   frame->SetView(view);
+  // A host that has no settings record for it still sees the module: it
+  // shows in the default font and colours until a record comes.
+  const lcd::LcdSettings defaults;
+  view->SetFontSize(defaults.font_size);
+  view->SetColours(defaults.text_colour, defaults.background_colour, defaults.leading_colour);
   the_app.view = view;
   the_app.frame = frame;
   return frame->m_hWnd;

@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -8,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "controls/drop_list.h"
 #include "controls/track_bar.h"
 #include "cstring.h"
 #include "gdi/canvas.h"
 #include "module.h"
 #include "messages.h"
 #include "list_box.h"
+#include "pointer_input.h"
 
 namespace uilayer {
 namespace {
@@ -28,6 +31,7 @@ struct ControlState {
   int limit = 0;  // edit: most characters, 0 without limit
   std::vector<ComboItem> items;
   int selection = CB_ERR;
+  HWND dropped = nullptr;  // combo box: its open list
   std::shared_ptr<CBitmap> picture;  // static: its bitmap
 };
 
@@ -180,7 +184,131 @@ int FindExact(const ControlState& s, int start, const std::string& text) {
   return CB_ERR;
 }
 
+// The height of a combo box's edit line; the rest of its rectangle is
+// room for its dropped-down list.
+const int kComboLineHeight = 21;
+const int kComboArrowWidth = 16;
+
+bool IsDropDownList(HWND w) { return (GetWindowStyle(w) & 0x3) == CBS_DROPDOWNLIST; }
+
+// The user's choice of item `index`: selected and told to the parent, when
+// it changes the selection.
+void Choose(HWND w, int index) {
+  ControlState s = Copy(w);
+  if (index < 0 || index >= static_cast<int>(s.items.size()) || index == s.selection) return;
+  SendMessage(w, CB_SETCURSEL, static_cast<WPARAM>(index));
+  Notify(w, CBN_SELCHANGE);
+}
+
+void DropDown(HWND w) {
+  ControlState s = Copy(w);
+  if (s.dropped || s.items.empty()) return;
+  std::vector<std::string> texts;
+  for (const ComboItem& item : s.items) texts.push_back(item.text);
+  RECT client;
+  GetClientRect(w, &client);
+  int line = std::min(static_cast<int>(client.bottom), kComboLineHeight);
+  // A combo box made no higher than its line still shows a few items.
+  int rows = std::max(8, static_cast<int>((client.bottom - line) / kDropListRowHeight));
+  HWND list = OpenDropList(w, texts, s.selection, POINT{0, line}, client.right, rows);
+  Change(w, [&](ControlState& state) {
+    state.dropped = list;
+    return 0;
+  });
+}
+
+void CloseUp(HWND w) {
+  HWND list = Copy(w).dropped;
+  if (list && IsWindow(list)) DropListKey(list, VK_ESCAPE);
+}
+
+LRESULT ComboInput(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
+  HWND list = Copy(w).dropped;
+  if (list && !IsWindow(list)) list = nullptr;
+  switch (message) {
+    case WM_LBUTTONDOWN: {
+      SetFocus(w);
+      RECT client;
+      GetClientRect(w, &client);
+      bool on_arrow = GET_X_LPARAM(lparam) >= client.right - kComboArrowWidth;
+      if (list) CloseUp(w);
+      else if (IsDropDownList(w) || on_arrow) DropDown(w);
+      return 0;
+    }
+    case WM_MOUSEWHEEL: {
+      int notches = GET_WHEEL_DELTA_WPARAM(wparam) / WHEEL_DELTA;
+      if (list) {
+        DropListWheel(list, notches);
+      } else if (notches != 0) {
+        int at = Copy(w).selection;
+        Choose(w, std::max(0, at - notches));
+      }
+      return 0;
+    }
+    case WM_KEYDOWN: {
+      int key = static_cast<int>(wparam);
+      if (list) {
+        DropListKey(list, key);
+        return 0;
+      }
+      ControlState s = Copy(w);
+      int last = static_cast<int>(s.items.size()) - 1;
+      std::vector<std::string> texts;
+      for (const ComboItem& item : s.items) texts.push_back(item.text);
+      switch (key) {
+        case VK_F4: DropDown(w); break;
+        case VK_UP: case VK_LEFT: Choose(w, std::max(0, s.selection - 1)); break;
+        case VK_DOWN: case VK_RIGHT: Choose(w, s.selection + 1); break;
+        case VK_HOME: Choose(w, 0); break;
+        case VK_END: Choose(w, last); break;
+        default:
+          // An editable one takes typed text into its field instead.
+          if (IsDropDownList(w) && ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')))
+            Choose(w, NextItemStartingWith(texts, s.selection, static_cast<char>(key)));
+          break;
+      }
+      return 0;
+    }
+    case WM_GETDLGCODE:
+      return list ? DLGC_WANTARROWS | DLGC_WANTALLKEYS : DLGC_WANTARROWS;
+    case kDropListDone:
+      Change(w, [](ControlState& s) {
+        s.dropped = nullptr;
+        return 0;
+      });
+      Choose(w, static_cast<int>(wparam));
+      InvalidateRect(w, nullptr, TRUE);
+      return 0;
+    case CB_SHOWDROPDOWN:
+      if (wparam && !list) DropDown(w);
+      if (!wparam && list) CloseUp(w);
+      return TRUE;
+    case CB_GETDROPPEDSTATE:
+      return list ? TRUE : FALSE;
+    case WM_DESTROY:
+      if (list) CloseUp(w);
+      return 0;
+    default:
+      return -1;
+  }
+}
+
 LRESULT ComboProcedure(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_MOUSEWHEEL:
+    case WM_KEYDOWN:
+      if (!IsWindowEnabled(w)) return 0;
+      return ComboInput(w, message, wparam, lparam);
+    case WM_GETDLGCODE:
+    case kDropListDone:
+    case CB_SHOWDROPDOWN:
+    case CB_GETDROPPEDSTATE:
+    case WM_DESTROY:
+      return ComboInput(w, message, wparam, lparam);
+    default:
+      break;
+  }
   bool sorted = (GetWindowStyle(w) & CBS_SORT) != 0;
   const char* text = reinterpret_cast<const char*>(lparam);
   int index = static_cast<int>(wparam);

@@ -3,6 +3,13 @@
 // objects that talk to them by message: static, push/check/radio/owner-draw
 // buttons, combo box (sorted or not, drop-down or list, case-blind exact
 // search) and edit.
+//
+// A combo box takes the user's mouse and keys: a click (on a drop-down
+// with an edit field, a click on its arrow) or F4 drops its list down to
+// pick from (the list is that of controls/drop_list.h, as high as the
+// combo box's rectangle below its edit line allows); closed, the arrow
+// keys, Home, End, the wheel and a typed letter or digit step the
+// selection. Each change the user makes tells the parent CBN_SELCHANGE.
 #pragma once
 
 #include "messages.h"
@@ -41,8 +48,10 @@ enum : UINT {
   CB_RESETCONTENT = 0x014B,
   CB_SELECTSTRING = 0x014D,
   CB_SETCURSEL = 0x014E,
+  CB_SHOWDROPDOWN = 0x014F,
   CB_GETITEMDATA = 0x0150,
   CB_SETITEMDATA = 0x0151,
+  CB_GETDROPPEDSTATE = 0x0157,
   CB_FINDSTRINGEXACT = 0x0158,
 };
 
@@ -103,6 +112,8 @@ class CComboBox : public CWnd {
   int GetCurSel() const { return Int(CB_GETCURSEL, 0, 0); }
   int SetCurSel(int index) { return Int(CB_SETCURSEL, static_cast<WPARAM>(index), 0); }
   void GetLBText(int index, CString& text) const;
+  void ShowDropDown(BOOL show = TRUE) { ::SendMessage(m_hWnd, CB_SHOWDROPDOWN, static_cast<WPARAM>(show)); }
+  BOOL GetDroppedState() const { return Int(CB_GETDROPPEDSTATE, 0, 0); }
   int GetLBTextLen(int index) const { return Int(CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0); }
   // Case-blind whole-text search after `start` (-1: from the top), wrapping.
   int FindStringExact(int start, const char* text) const {

@@ -1,12 +1,14 @@
 #include "controls/track_bar.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <mutex>
 
 #include "gdi/canvas.h"
 #include "input.h"
 #include "messages.h"
+#include "pointer_input.h"
 
 namespace uilayer {
 namespace {
@@ -15,7 +17,11 @@ struct TrackBarState {
   int min = 0;
   int max = 100;
   int position = 0;
+  bool dragging = false;
+  int grab = 0;  // the pointer's distance from the thumb's start while dragged
 };
+
+const int kThumb = 8;
 
 // A message of the layer's own: the user's drag.
 const UINT kDrag = WM_USER + 0x3F0;
@@ -29,7 +35,33 @@ LRESULT Change(HWND w, F f) {
   return f(g_states[w]);
 }
 
+TrackBarState Copy(HWND w) {
+  std::lock_guard<std::mutex> g(g_mutex);
+  return g_states[w];
+}
+
 int Clamp(const TrackBarState& s, int position) { return std::max(s.min, std::min(s.max, position)); }
+
+bool Vertical(HWND w) { return (GetWindowStyle(w) & TBS_VERT) != 0; }
+
+// Pixels the thumb's start can travel along the bar.
+int Span(HWND w) {
+  CRect client;
+  GetClientRect(w, &client);
+  return std::max(1, static_cast<int>(Vertical(w) ? client.Height() : client.Width()) - kThumb);
+}
+
+int ThumbAt(const TrackBarState& s, int span) {
+  return s.max > s.min ? static_cast<int>(static_cast<int64_t>(s.position - s.min) * span / (s.max - s.min)) : 0;
+}
+
+// The position whose thumb starts nearest to `at` pixels.
+int PositionAt(const TrackBarState& s, int at, int span) {
+  int64_t range = static_cast<int64_t>(s.max) - s.min;
+  return Clamp(s, s.min + static_cast<int>((static_cast<int64_t>(at) * range + span / 2) / span));
+}
+
+int PageSize(const TrackBarState& s) { return std::max(1, (s.max - s.min) / 5); }
 
 void Paint(HWND w) {
   TrackBarState s;
@@ -41,18 +73,89 @@ void Paint(HWND w) {
   CRect client;
   GetClientRect(w, &client);
   dc.FillSolidRect(&client, GetSysColor(COLOR_BTNFACE));
-  bool vertical = (GetWindowStyle(w) & TBS_VERT) != 0;
+  bool vertical = Vertical(w);
   int length = vertical ? client.Height() : client.Width();
   int across = vertical ? client.Width() : client.Height();
-  const int thumb = 8;
-  int span = std::max(1, length - thumb);
-  int at = s.max > s.min ? static_cast<int>(static_cast<int64_t>(s.position - s.min) * span / (s.max - s.min)) : 0;
+  const int thumb = kThumb;
+  int at = ThumbAt(s, Span(w));
   CRect channel = vertical ? CRect(across / 2 - 2, thumb / 2, across / 2 + 2, length - thumb / 2)
                            : CRect(thumb / 2, across / 2 - 2, length - thumb / 2, across / 2 + 2);
   dc.Draw3dRect(&channel, GetSysColor(COLOR_3DSHADOW), GetSysColor(COLOR_3DHIGHLIGHT));
   CRect knob = vertical ? CRect(2, at, across - 2, at + thumb) : CRect(at, 2, at + thumb, across - 2);
   dc.FillSolidRect(&knob, GetSysColor(COLOR_BTNFACE));
   dc.Draw3dRect(&knob, GetSysColor(COLOR_3DHIGHLIGHT), GetSysColor(COLOR_3DDKSHADOW));
+}
+
+// Tells the parent of a move by the user, as the code says, then that the
+// move has ended (unless it goes on: a thumb still held).
+void Tell(HWND w, WORD code, int position, bool ended) {
+  HWND parent = GetParent(w);
+  if (!parent) return;
+  UINT scroll = Vertical(w) ? WM_VSCROLL : WM_HSCROLL;
+  SendMessage(parent, scroll, MAKEWPARAM(code, static_cast<WORD>(position)), reinterpret_cast<LPARAM>(w));
+  if (ended) SendMessage(parent, scroll, MAKEWPARAM(TB_ENDTRACK, 0), reinterpret_cast<LPARAM>(w));
+}
+
+// Moves the thumb to `position` (kept in range) for the user and tells the
+// parent when it moved.
+void MoveBy(HWND w, WORD code, const std::function<int(const TrackBarState&)>& target, bool ended) {
+  int before = 0;
+  int after = static_cast<int>(Change(w, [&](TrackBarState& s) {
+    before = s.position;
+    return s.position = Clamp(s, target(s));
+  }));
+  if (after != before) InvalidateRect(w, nullptr, TRUE);
+  Tell(w, code, after, ended);
+}
+
+LRESULT Key(HWND w, int key) {
+  switch (key) {
+    case VK_LEFT:
+    case VK_UP:
+      MoveBy(w, TB_LINEUP, [](const TrackBarState& s) { return s.position - 1; }, true);
+      return 0;
+    case VK_RIGHT:
+    case VK_DOWN:
+      MoveBy(w, TB_LINEDOWN, [](const TrackBarState& s) { return s.position + 1; }, true);
+      return 0;
+    case VK_PRIOR:
+      MoveBy(w, TB_PAGEUP, [](const TrackBarState& s) { return s.position - PageSize(s); }, true);
+      return 0;
+    case VK_NEXT:
+      MoveBy(w, TB_PAGEDOWN, [](const TrackBarState& s) { return s.position + PageSize(s); }, true);
+      return 0;
+    case VK_HOME:
+      MoveBy(w, TB_TOP, [](const TrackBarState& s) { return s.min; }, true);
+      return 0;
+    case VK_END:
+      MoveBy(w, TB_BOTTOM, [](const TrackBarState& s) { return s.max; }, true);
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+LRESULT Press(HWND w, LPARAM where) {
+  SetFocus(w);
+  int along = Vertical(w) ? GET_Y_LPARAM(where) : GET_X_LPARAM(where);
+  int span = Span(w);
+  TrackBarState s = Copy(w);
+  int at = ThumbAt(s, span);
+  if (along >= at && along < at + kThumb) {
+    Change(w, [&](TrackBarState& state) {
+      state.dragging = true;
+      state.grab = along - at;
+      return 0;
+    });
+    SetCapture(w);
+    return 0;
+  }
+  // A click in the track beside the thumb moves it a page that way.
+  bool before = along < at;
+  MoveBy(w, before ? TB_PAGEUP : TB_PAGEDOWN,
+         [&](const TrackBarState& state) { return state.position + (before ? -PageSize(state) : PageSize(state)); },
+         true);
+  return 0;
 }
 
 LRESULT TrackBarProcedure(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -88,13 +191,46 @@ LRESULT TrackBarProcedure(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
       if (!IsWindowEnabled(w)) return 0;
       int position = static_cast<int>(Change(w, [&](TrackBarState& s) { return s.position = Clamp(s, value); }));
       InvalidateRect(w, nullptr, TRUE);
-      HWND parent = GetParent(w);
-      UINT scroll = (GetWindowStyle(w) & TBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
-      if (parent) {
-        SendMessage(parent, scroll, MAKEWPARAM(TB_THUMBPOSITION, static_cast<WORD>(position)),
-                    reinterpret_cast<LPARAM>(w));
-        SendMessage(parent, scroll, MAKEWPARAM(TB_ENDTRACK, 0), reinterpret_cast<LPARAM>(w));
-      }
+      Tell(w, TB_THUMBPOSITION, position, true);
+      return 0;
+    }
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS;
+    case WM_LBUTTONDOWN:
+      return IsWindowEnabled(w) ? Press(w, lparam) : 0;
+    case WM_MOUSEMOVE: {
+      TrackBarState s = Copy(w);
+      if (!s.dragging || GetCapture() != w) return 0;
+      int along = Vertical(w) ? GET_Y_LPARAM(lparam) : GET_X_LPARAM(lparam);
+      int span = Span(w);
+      MoveBy(w, TB_THUMBTRACK, [&](const TrackBarState& state) { return PositionAt(state, along - s.grab, span); },
+             false);
+      return 0;
+    }
+    case WM_LBUTTONUP: {
+      bool dragging = false;
+      Change(w, [&](TrackBarState& s) {
+        dragging = s.dragging;
+        s.dragging = false;
+        return 0;
+      });
+      if (GetCapture() == w) ReleaseCapture();
+      if (dragging) Tell(w, TB_THUMBPOSITION, Copy(w).position, true);
+      return 0;
+    }
+    case WM_CAPTURECHANGED:
+      Change(w, [](TrackBarState& s) { return s.dragging = false; });
+      return 0;
+    case WM_KEYDOWN:
+      return IsWindowEnabled(w) ? Key(w, static_cast<int>(wparam)) : 0;
+    case WM_MOUSEWHEEL: {
+      if (!IsWindowEnabled(w)) return 0;
+      // A notch away from the user moves toward the range's minimum, as
+      // the up arrow does.
+      int notches = GET_WHEEL_DELTA_WPARAM(wparam) / WHEEL_DELTA;
+      if (notches == 0) return 0;
+      MoveBy(w, notches > 0 ? TB_LINEUP : TB_LINEDOWN,
+             [&](const TrackBarState& s) { return s.position - notches; }, true);
       return 0;
     }
     case WM_PAINT:

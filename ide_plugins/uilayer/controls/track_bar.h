@@ -1,7 +1,11 @@
 // The track bar (slider) control: a position within a range whose state
 // lives with the window. Positions grow downward on a vertical bar, so its
-// top is the range's minimum. A user's move (Drag) tells the parent with
-// WM_VSCROLL (vertical) or WM_HSCROLL, the control's handle as lparam.
+// top is the range's minimum. The user moves it with the mouse (drag the
+// thumb, click in the track for a page, the wheel for a line), the arrow
+// keys (a line), Page Up and Down (a fifth of the range) and Home and End;
+// each move tells the parent with WM_VSCROLL (vertical) or WM_HSCROLL, the
+// scroll code and position in wparam, the control's handle as lparam, and
+// TB_ENDTRACK when the move is over.
 #pragma once
 
 #include "messages.h"
@@ -20,7 +24,10 @@ enum : UINT {
   TBM_SETRANGEMAX = 0x0408,
 };
 // The scroll codes a track bar sends.
-enum : WORD { TB_THUMBPOSITION = 4, TB_THUMBTRACK = 5, TB_ENDTRACK = 8 };
+enum : WORD {
+  TB_LINEUP = 0, TB_LINEDOWN = 1, TB_PAGEUP = 2, TB_PAGEDOWN = 3, TB_THUMBPOSITION = 4, TB_THUMBTRACK = 5,
+  TB_TOP = 6, TB_BOTTOM = 7, TB_ENDTRACK = 8
+};
 
 namespace uilayer {
 // Registers the track bar's window class (part of the standard controls).

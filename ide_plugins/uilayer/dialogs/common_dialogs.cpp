@@ -1,11 +1,14 @@
 #include "dialogs/common_dialogs.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "controls/drop_list.h"
 #include "dialogs/ui_script.h"
 #include "messages.h"
+#include "pointer_input.h"
 
 CFileDialog::CFileDialog(BOOL open, const char* default_extension, const char* file_name, DWORD, const char* filter,
                          CWnd*)
@@ -134,10 +137,80 @@ bool CMenu::Offers(int command) const {
   return false;
 }
 
-BOOL CMenu::TrackPopupMenu(UINT flags, int, int, CWnd* window, const RECT*) {
+void CMenu::Choices(const std::string& prefix, std::vector<std::pair<std::string, int>>* choices) const {
+  for (const auto& item : items_) {
+    if (item.flags & (MF_GRAYED | MF_SEPARATOR)) continue;
+    if (item.flags & MF_POPUP) {
+      reinterpret_cast<const CMenu*>(item.id)->Choices(prefix + item.text + " > ", choices);
+      continue;
+    }
+    choices->emplace_back(prefix + ((item.flags & MF_CHECKED) ? "* " : "") + item.text, static_cast<int>(item.id));
+  }
+}
+
+namespace {
+
+// Where the menu's list reports the choice: an unseen window at the
+// menu's corner.
+const char kMenuAnchorClass[] = "PopupMenuAnchor";
+struct MenuAnswer {
+  bool done = false;
+  int picked = -1;
+};
+MenuAnswer* g_menu_answer = nullptr;  // the open menu's, on the windows' thread
+
+LRESULT MenuAnchorProcedure(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == uilayer::kDropListDone && g_menu_answer) {
+    g_menu_answer->done = true;
+    g_menu_answer->picked = static_cast<int>(wparam);
+    return 0;
+  }
+  return DefWindowProc(w, message, wparam, lparam);
+}
+
+// The menu on the screen, run until a person picks a choice or closes it;
+// false when no host shows the windows.
+bool ChooseOnScreen(const std::vector<std::pair<std::string, int>>& choices, int x, int y, HWND window,
+                    int* command) {
+  if (!window || choices.empty() || g_menu_answer) return false;
+  static bool registered = false;
+  if (!registered) {
+    uilayer::RegisterWindowClass({kMenuAnchorClass, &MenuAnchorProcedure, 0, nullptr});
+    registered = true;
+  }
+  POINT at = {x, y};
+  ScreenToClient(window, &at);
+  HWND anchor = CreateWindowEx(0, kMenuAnchorClass, "", WS_CHILD, at.x, at.y, 0, 0, window, 0);
+  if (!anchor) return false;
+  std::vector<std::string> texts;
+  size_t widest = 0;
+  for (const auto& choice : choices) {
+    texts.push_back(choice.first);
+    widest = std::max(widest, choice.first.size());
+  }
+  MenuAnswer answer;
+  g_menu_answer = &answer;
+  HWND list = uilayer::OpenDropList(anchor, texts, -1, POINT{0, 0}, static_cast<int>(widest) * 6 + 8,
+                                    static_cast<int>(texts.size()));
+  bool shown = list && uilayer::RunModalLoop([&] { return answer.done; });
+  if (list && IsWindow(list)) uilayer::DropListKey(list, VK_ESCAPE);
+  g_menu_answer = nullptr;
+  DestroyWindow(anchor);
+  if (!shown || answer.picked < 0 || answer.picked >= static_cast<int>(choices.size())) return false;
+  *command = choices[static_cast<size_t>(answer.picked)].second;
+  return true;
+}
+
+}  // namespace
+
+BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* window, const RECT*) {
   uilayer::LogUi("popup menu:" + Shown());
   int chosen = 0;
-  if (!uilayer::NextAnswer(&chosen, nullptr)) return 0;
+  if (!uilayer::NextAnswer(&chosen, nullptr)) {
+    std::vector<std::pair<std::string, int>> choices;
+    Choices("", &choices);
+    if (!ChooseOnScreen(choices, x, y, window ? window->m_hWnd : nullptr, &chosen)) return 0;
+  }
   if (!Offers(chosen)) return 0;
   if (flags & TPM_RETURNCMD) return chosen;
   if (window) ::SendMessage(window->m_hWnd, WM_COMMAND, static_cast<WPARAM>(chosen), 0);

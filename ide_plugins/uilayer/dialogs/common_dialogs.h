@@ -3,6 +3,10 @@
 // one it is cancelled.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "cstring.h"
 #include "window.h"
 
@@ -79,7 +83,9 @@ class CMenu {
   BOOL SetMenuItemBitmaps(UINT item, UINT flags, const CBitmap* unchecked, const CBitmap* checked);
   // The answer is the chosen command: sent to the window as WM_COMMAND, or
   // returned with TPM_RETURNCMD; 0 when none was chosen. A sub-menu shows as
-  // "text>[items]".
+  // "text>[items]". Without a queued answer, where a host shows the windows
+  // (it runs the modal loop), the menu opens at (x, y) on the screen as a
+  // list of its choices, a sub-menu's as "Name > item".
   BOOL TrackPopupMenu(UINT flags, int x, int y, CWnd* window, const RECT* rect = nullptr);
   BOOL DestroyMenu() {
     items_.clear();
@@ -96,6 +102,8 @@ class CMenu {
   };
   std::string Shown() const;
   bool Offers(int command) const;
+  // The items a person can choose, sub-menus' items under their names.
+  void Choices(const std::string& prefix, std::vector<std::pair<std::string, int>>* choices) const;
   std::vector<Item> items_;
 };
 
