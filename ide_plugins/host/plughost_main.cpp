@@ -216,11 +216,11 @@ int main(int argc, char** argv) {
   uilayer::PumpUntilIdle();
   if (!ran) return Fail(error);
 
-  printf("cycles %lu\n", simulator.cycles_run());
-  fflush(stdout);
   // The pictures of the run's end, whatever becomes of the windows later.
   if (!snapshot_error.empty()) return Fail(snapshot_error);
   if (!snapshot_folder.empty() && !WriteSnapshots(snapshot_folder, &error)) return Fail(error);
+  printf("cycles %lu\n", simulator.cycles_run());
+  fflush(stdout);
   if (screen && close_at_end) screen->Close();
   bool changed_after = false;
   while (screen && !screen->closed()) {

@@ -238,7 +238,36 @@ void SendButton(Display* d, Window w, int x, int y) {
   XFlush(d);
 }
 
-void SendKey(Display* d, Window w, KeySym key) {
+// One pointer event: a button's press or release (buttons 4 and 5 are the
+// wheel's notches), or a move with button 1 held.
+void SendPointer(Display* d, Window w, int type, int x, int y, unsigned button = Button1) {
+  XEvent e{};
+  e.xbutton.type = type;
+  e.xbutton.display = d;
+  e.xbutton.window = w;
+  e.xbutton.root = DefaultRootWindow(d);
+  e.xbutton.x = x;
+  e.xbutton.y = y;
+  e.xbutton.same_screen = True;
+  long mask = ButtonPressMask;
+  if (type == MotionNotify) {
+    e.xmotion.state = Button1Mask;
+    mask = PointerMotionMask;
+  } else {
+    e.xbutton.button = button;
+    e.xbutton.state = type == ButtonRelease ? (button == Button3 ? Button3Mask : Button1Mask) : 0;
+    if (type == ButtonRelease) mask = ButtonReleaseMask;
+  }
+  XSendEvent(d, w, True, mask, &e);
+  XFlush(d);
+}
+
+void SendClick(Display* d, Window w, int x, int y, unsigned button = Button1) {
+  SendPointer(d, w, ButtonPress, x, y, button);
+  SendPointer(d, w, ButtonRelease, x, y, button);
+}
+
+void SendKey(Display* d, Window w, KeySym key, unsigned state = 0) {
   for (int type : {KeyPress, KeyRelease}) {
     XEvent e{};
     e.xkey.type = type;
@@ -246,6 +275,7 @@ void SendKey(Display* d, Window w, KeySym key) {
     e.xkey.window = w;
     e.xkey.root = DefaultRootWindow(d);
     e.xkey.keycode = XKeysymToKeycode(d, key);
+    e.xkey.state = state;
     e.xkey.same_screen = True;
     XSendEvent(d, w, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &e);
   }
@@ -355,5 +385,224 @@ TEST(PlughostScreenTest, EveryPluginShowsItsWindowUntilItIsClosed) {
     if (std::string(plugin) == "lcd") EXPECT_EQ("HELLO", ReadLcd(picture, 'H', 5));
     // The window is gone with the program.
     EXPECT_TRUE(WaitFor([&] { return FindWindow(d, "Peripheral host") == 0; }, 5000)) << plugin;
+  }
+}
+
+namespace {
+
+// What the window shows on the display now, as the layer's colours.
+std::vector<COLORREF> Shown(Display* d, Window w) {
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(d, w, &a)) return {};
+  XImage* image = XGetImage(d, w, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes,
+                            ZPixmap);
+  if (!image) return {};
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) {
+      unsigned long p = XGetPixel(image, x, y);
+      pixels.push_back(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+    }
+  XDestroyImage(image);
+  return pixels;
+}
+
+// plughost under the test's display, with its window found once the run
+// is over.
+struct Session {
+  std::string out;
+  platform::Process process;
+  Window window = 0;
+
+  bool Start(const VirtualDisplay& x, const std::string& folder, const std::vector<std::string>& args,
+             std::string* error) {
+    out = folder;
+    platform::ProcessOptions options;
+    options.working_folder = folder;
+    options.stdout_path = folder + "/plughost.txt";
+    options.stderr_to_stdout = true;
+    std::vector<std::string> argv = {kBin + "/plughost", "-t", "PIC18F452"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    setenv("DISPLAY", x.name().c_str(), 1);
+    bool started = process.Start(argv, options, error);
+    unsetenv("DISPLAY");
+    if (!started) return false;
+    Display* d = x.display();
+    if (!WaitFor([&] { return (window = FindWindow(d, "Peripheral host")) != 0; }) ||
+        !WaitFor([&] { return Output().find("cycles ") != std::string::npos; })) {
+      *error = "no window or no run: " + Output();
+      return false;
+    }
+    // The first picture is up once the window shows more than one colour.
+    return WaitFor([&] {
+      std::vector<COLORREF> shown = Shown(d, window);
+      for (COLORREF c : shown)
+        if (c != shown[0]) return true;
+      return false;
+    });
+  }
+  std::string Output() const { return oracle::ReadText(out + "/plughost.txt"); }
+  // Ctrl+Q, and the exit code.
+  int Quit(Display* d) {
+    SendKey(d, window, XK_q, ControlMask);
+    int code = -1;
+    if (!process.Wait(20000, &code)) return -1;
+    return code;
+  }
+};
+
+// Waits until the window shows something other than `before`.
+bool Changes(Display* d, Window w, const std::vector<COLORREF>& before) {
+  return WaitFor([&] { return Shown(d, w) != before; });
+}
+
+size_t Count(const uilayer::Image& picture, COLORREF colour) {
+  size_t n = 0;
+  for (COLORREF c : picture.pixels) n += c == colour;
+  return n;
+}
+
+}  // namespace
+
+// Without a window manager and without a settings record: --close-at-end
+// ends plughost after the run, and the picture shows the LCD module in its
+// default look (blank cells, silver leading).
+TEST(PlughostScreenTest, CloseAtEndNeedsNoWindowManagerAndTheLcdNoRecord) {
+  std::string dir = Folder("close");
+  std::string hex = BuildHello(dir);
+  VirtualDisplay x;
+  std::string error;
+  ASSERT_TRUE(x.Start(&error)) << error;
+  platform::ProcessOptions options;
+  options.working_folder = dir;
+  options.stdout_path = dir + "/plughost.txt";
+  options.stderr_to_stdout = true;
+  setenv("DISPLAY", x.name().c_str(), 1);
+  platform::Process plughost;
+  bool started = plughost.Start(
+      {kBin + "/plughost", "-t", "PIC18F452", "-p", "lcd", "-c", "20000", "--close-at-end", "--snapshot", dir, hex},
+      options, &error);
+  unsetenv("DISPLAY");
+  ASSERT_TRUE(started) << error;
+  int code = -1;
+  ASSERT_TRUE(plughost.Wait(20000, &code)) << oracle::ReadText(dir + "/plughost.txt");
+  EXPECT_EQ(0, code) << oracle::ReadText(dir + "/plughost.txt");
+  uilayer::Image picture;
+  ASSERT_TRUE(plughost::ReadPng(dir + "/peripheral-host.png", &picture, &error)) << error;
+  EXPECT_GT(Count(picture, RGB(192, 192, 192)), 1000u);
+}
+
+// wavemaker's amplitude set with the mouse and keys, its pin picked from
+// the dropped-down list; the labels it shows are what its signal source
+// holds.
+TEST(PlughostScreenTest, WavemakerIsSetWithTheMouseTheWheelAndKeys) {
+  std::string dir = Folder("wavemaker");
+  std::string hex = BuildHello(dir);
+  VirtualDisplay x;
+  std::string error;
+  ASSERT_TRUE(x.Start(&error)) << error;
+  Display* d = x.display();
+  Session s;
+  ASSERT_TRUE(s.Start(x, dir, {"-p", "wavemaker", "-c", "20000", "--snapshot", dir, hex}, &error)) << error;
+  // The amplitude bar (15, 24, 30 x 146) starts at its foot (0 mV): its
+  // thumb is dragged up half its travel of 138 pixels, to 2500 mV.
+  SendPointer(d, s.window, ButtonPress, 30, 166);
+  SendPointer(d, s.window, MotionNotify, 30, 130);
+  SendPointer(d, s.window, MotionNotify, 30, 97);
+  SendPointer(d, s.window, ButtonRelease, 30, 97);
+  // It has the focus: Up adds a millivolt, Page Up a thousand; a wheel's
+  // notch away from the user one more.
+  SendKey(d, s.window, XK_Up);
+  SendKey(d, s.window, XK_Prior);
+  SendClick(d, s.window, 30, 100, Button4);
+  // The pin list (15, 211) drops down below its line, 11 rows; three
+  // notches toward the user show RB0 on top; its fourth row is RB3.
+  SendClick(d, s.window, 50, 219);
+  for (int i = 0; i < 3; ++i) SendClick(d, s.window, 50, 260, Button5);
+  SendClick(d, s.window, 50, 232 + 3 * 12 + 6);
+  ASSERT_EQ(0, s.Quit(d)) << s.Output();
+  std::string texts = s.Output();
+  EXPECT_NE(std::string::npos, texts.find("\n3502mV\n")) << texts;
+  EXPECT_NE(std::string::npos, texts.find("\nRB3\n")) << texts;
+  uilayer::Image picture;
+  ASSERT_TRUE(plughost::ReadPng(dir + "/peripheral-host.png", &picture, &error)) << error;
+}
+
+// Each plug-in's configuration opened in plughost as the IDE opens it (F2,
+// or the right-click it hands on), a setting changed with the mouse or a
+// key in its lists, OK: the picture at the end shows the change. The run's
+// end is pictured too, before any of it.
+TEST(PlughostScreenTest, EveryPluginIsConfiguredOnScreen) {
+  std::string dir = Folder("configure");
+  std::string hex = BuildHello(dir);
+  VirtualDisplay x;
+  std::string error;
+  ASSERT_TRUE(x.Start(&error)) << error;
+  Display* d = x.display();
+  struct Step {
+    enum Kind { Click, RightClick, Key } kind;
+    int x, y;
+    KeySym key;
+    bool opens;  // the step opens a dialog: the next waits until it shows
+  };
+  struct Case {
+    const char* plugin;
+    std::vector<Step> steps;
+    COLORREF seen;  // a colour the change brings, or white for "anything else"
+  } cases[] = {
+      // The module's right-click; the background list (196, 198) picks its
+      // third colour, blue; OK.
+      {"lcd",
+       {{Step::RightClick, 320, 240, 0, true}, {Step::Click, 220, 206, 0, false}, {Step::Click, 220, 249, 0, false},
+        {Step::Click, 95, 310, 0, false}},
+       RGB(0, 0, 255)},
+      // F2; the colour list (166, 27) picks Red; OK.
+      {"bcd",
+       {{Step::Key, 0, 0, XK_F2, true}, {Step::Click, 190, 35, 0, false}, {Step::Click, 190, 66, 0, false},
+        {Step::Click, 80, 110, 0, false}},
+       RGB(255, 0, 0)},
+      // F2; the pin list (127, 22) dropped down, V goes to VDD, Enter picks
+      // it; OK.
+      {"dvm",
+       {{Step::Key, 0, 0, XK_F2, true}, {Step::Click, 160, 30, 0, false}, {Step::Key, 0, 0, XK_v, false},
+        {Step::Key, 0, 0, XK_Return, false}, {Step::Click, 80, 72, 0, false}},
+       RGB(255, 255, 255)},
+      // F2; the port list's arrow (at the right of 10, 27, 96 wide) drops
+      // it; its fourth row is PortD; OK.
+      {"stimuli",
+       {{Step::Key, 0, 0, XK_F2, true}, {Step::Click, 100, 35, 0, false}, {Step::Click, 50, 90, 0, false},
+        {Step::Click, 330, 20, 0, false}},
+       RGB(255, 255, 255)},
+      // The grid's right-click menu opens at the pointer; its first row is
+      // "Configure..."; the "Bytes on row:" list (270, 120) drops from its
+      // arrow and picks 32; OK.
+      {"busmem",
+       {{Step::RightClick, 300, 200, 0, true}, {Step::Click, 310, 206, 0, true}, {Step::Click, 310, 128, 0, false},
+        {Step::Click, 285, 183, 0, false}, {Step::Click, 150, 316, 0, false}},
+       RGB(255, 255, 255)},
+  };
+  for (const Case& c : cases) {
+    std::string out = dir + "/" + c.plugin;
+    ASSERT_EQ(0, mkdir(out.c_str(), 0755));
+    Session s;
+    ASSERT_TRUE(s.Start(x, out, {"-p", c.plugin, "-c", "20000", "--snapshot", out, hex}, &error))
+        << c.plugin << ": " << error;
+    uilayer::Image at_end;
+    ASSERT_TRUE(plughost::ReadPng(out + "/peripheral-host.png", &at_end, &error)) << c.plugin << ": " << error;
+    for (const Step& step : c.steps) {
+      std::vector<COLORREF> before = Shown(d, s.window);
+      if (step.kind == Step::Key) SendKey(d, s.window, step.key);
+      if (step.kind == Step::Click) SendClick(d, s.window, step.x, step.y);
+      if (step.kind == Step::RightClick) SendClick(d, s.window, step.x, step.y, Button3);
+      if (step.opens) ASSERT_TRUE(Changes(d, s.window, before)) << c.plugin << ": no dialog or menu opened";
+    }
+    ASSERT_EQ(0, s.Quit(d)) << c.plugin << ": " << s.Output();
+    uilayer::Image picture;
+    ASSERT_TRUE(plughost::ReadPng(out + "/peripheral-host.png", &picture, &error)) << c.plugin << ": " << error;
+    EXPECT_NE(at_end.pixels, picture.pixels) << c.plugin;
+    if (c.seen != RGB(255, 255, 255)) {
+      EXPECT_EQ(0u, Count(at_end, c.seen)) << c.plugin;
+      EXPECT_GT(Count(picture, c.seen), 200u) << c.plugin;
+    }
   }
 }

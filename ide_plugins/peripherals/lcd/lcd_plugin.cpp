@@ -134,8 +134,12 @@ PLG_EXPORT HWND plgCreate(HWND parent, ServiceLookup lookup) {
   }
   frame->SetView(view);
   // A host that has no settings record for it still sees the module: it
-  // shows in the default font and colours until a record comes.
+  // shows in the default size, font and colours until a record comes, and
+  // its dialog opens on the default pins.
   const lcd::LcdSettings defaults;
+  for (int i = 0; i < lcd::kPinCount; ++i) the_app.controller.SetPinName(i, defaults.pins[i]);
+  the_app.controller.SetRows(defaults.rows);
+  the_app.controller.SetColumns(defaults.columns);
   view->SetFontSize(defaults.font_size);
   view->SetColours(defaults.text_colour, defaults.background_colour, defaults.leading_colour);
   the_app.view = view;

@@ -190,12 +190,12 @@ LRESULT DropListProcedure(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
   }
 }
 
-// The innermost pop-up (a dialog) that holds the window, else its
-// top-level window: the list lies on it.
-HWND DialogOf(HWND window) {
-  for (HWND w = window; w; w = GetParent(w))
-    if ((GetWindowStyle(w) & WS_POPUP) || !GetParent(w)) return w;
-  return nullptr;
+// The top-level window that holds the window: the list lies on it, over
+// any dialog, so that it may reach past a small dialog's edge.
+HWND TopOf(HWND window) {
+  HWND top = window;
+  while (top && GetParent(top)) top = GetParent(top);
+  return top;
 }
 
 }  // namespace
@@ -264,18 +264,18 @@ HWND OpenDropList(HWND owner, const std::vector<std::string>& items, int current
   if (!owner || items.empty()) return nullptr;
   static std::once_flag once;
   std::call_once(once, [] { RegisterWindowClass({kDropListClass, &DropListProcedure, 0, nullptr}); });
-  HWND dialog = DialogOf(owner);
-  if (!dialog) return nullptr;
-  // From the owner's client coordinates to the dialog's.
+  HWND top = TopOf(owner);
+  if (!top) return nullptr;
+  // From the owner's client coordinates to the top-level window's.
   POINT corner = at, origin = {0, 0};
   ClientToScreen(owner, &corner);
-  ClientToScreen(dialog, &origin);
+  ClientToScreen(top, &origin);
   int x = corner.x - origin.x, y = corner.y - origin.y;
   POINT owner_top = {0, 0};
   ClientToScreen(owner, &owner_top);
   int above_limit = owner_top.y - origin.y;  // the list may end here when it opens above
   RECT area;
-  GetClientRect(dialog, &area);
+  GetClientRect(top, &area);
   int count = static_cast<int>(items.size());
   rows = std::max(1, std::min(rows, count));
   int below = (area.bottom - y - 2) / kDropListRowHeight, above = (above_limit - 2) / kDropListRowHeight;
@@ -289,7 +289,7 @@ HWND OpenDropList(HWND owner, const std::vector<std::string>& items, int current
   if (count > rows) width = std::max(width, 24 + kScrollWidth);
   if (x + width > area.right) x = std::max(0, static_cast<int>(area.right) - width);
   HWND list = CreateWindowEx(0, kDropListClass, "", WS_POPUP | WS_VISIBLE | WS_BORDER, x, y, width,
-                             rows * kDropListRowHeight + 2, dialog, 0);
+                             rows * kDropListRowHeight + 2, top, 0);
   if (!list) return nullptr;
   {
     std::lock_guard<std::mutex> g(g_mutex);

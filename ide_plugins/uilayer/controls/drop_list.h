@@ -1,5 +1,5 @@
 // The list a combo box drops down, and a pop-up menu shown the same way: a
-// pop-up window over the owner's dialog with the items to pick from, one
+// pop-up window over the owner's top-level window (and its dialogs) with the items to pick from, one
 // line each, a scroll bar when they do not all fit. It holds the mouse
 // while open: a click on an item (or Enter on the highlighted one) picks
 // it, a click outside (or Escape) closes it with nothing picked; the
