@@ -92,6 +92,18 @@ const ServiceEntry kServices[] = {
 
 const char kHostWindowClass[] = "PeripheralHostFrame";
 
+// The host window notes the right-clicks that plug-ins hand on to it (one
+// host at a time).
+std::atomic<bool> g_configure_asked{false};
+
+LRESULT HostFrameProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_RBUTTONUP) {
+    g_configure_asked = true;
+    return 0;
+  }
+  return DefWindowProc(window, message, wparam, lparam);
+}
+
 void CollectTexts(HWND window, std::vector<std::string>* texts) {
   std::string text = WindowText(window);
   if (!text.empty()) texts->push_back(text);
@@ -107,30 +119,17 @@ void* PeripheralHost::Lookup(const char* name) {
   return nullptr;
 }
 
-// The host window: it notes the right-clicks that plug-ins hand on to it.
-class PeripheralHost::Frame : public CWnd {
- public:
-  std::atomic<bool> configure_asked{false};
-
-  LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) override {
-    if (message == WM_RBUTTONUP) {
-      configure_asked = true;
-      return 0;
-    }
-    return CWnd::WindowProc(message, wparam, lparam);
-  }
-};
-
-PeripheralHost::PeripheralHost(PeripheralBackend* backend) : backend_(backend), frame_(new Frame) {
+PeripheralHost::PeripheralHost(PeripheralBackend* backend) : backend_(backend) {
   g_backend = backend;
+  g_configure_asked = false;
   uilayer::WindowClass frame;
   frame.name = kHostWindowClass;
+  frame.procedure = &HostFrameProcedure;
   uilayer::RegisterWindowClass(frame);
-  host_window_ =
-      CreateWindowEx(0, kHostWindowClass, "Peripheral host", WS_VISIBLE, 0, 0, 640, 480, nullptr, 0, frame_.get());
+  host_window_ = CreateWindowEx(0, kHostWindowClass, "Peripheral host", WS_VISIBLE, 0, 0, 640, 480, nullptr, 0);
 }
 
-bool PeripheralHost::TakeConfigureRequest() { return frame_->configure_asked.exchange(false); }
+bool PeripheralHost::TakeConfigureRequest() { return g_configure_asked.exchange(false); }
 
 PeripheralHost::~PeripheralHost() {
   Free();

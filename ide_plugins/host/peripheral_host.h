@@ -4,7 +4,6 @@
 // the order the plug-ins count on.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,8 +66,6 @@ class PeripheralHost {
 
   PeripheralBackend* backend_;
   tarvix::platform::SharedLibrary library_;
-  class Frame;
-  std::unique_ptr<Frame> frame_;
   HWND host_window_ = nullptr;
   HWND plugin_window_ = nullptr;
   bool created_ = false;

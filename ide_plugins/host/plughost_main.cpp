@@ -170,15 +170,15 @@ int main(int argc, char** argv) {
 
   // A display shows the windows; without one the run is as it always was.
   std::unique_ptr<plughost::X11Screen> screen;
-  bool configure_key = false;
+  bool configure_key = false, configuring = false;
   const char* display = getenv("DISPLAY");
   if (display && *display) {
     screen = plughost::X11Screen::Open(display, &error);
     if (!screen) return Fail(error);
     screen->TakeOverDialogs();
     plughost::X11Screen* shown = screen.get();
-    screen->SetHostKey([&host, shown, &configure_key](int key, bool control) {
-      if (key == VK_F2 && !control) {
+    screen->SetHostKey([shown, &configure_key, &configuring](int key, bool control) {
+      if (key == VK_F2 && !control && !configuring) {
         configure_key = true;
         return true;
       }
@@ -188,8 +188,11 @@ int main(int argc, char** argv) {
       }
       return false;
     });
-    fprintf(stderr, "plughost: F2 (or the plug-in's right-click) opens the plug-in's configuration%s, Ctrl+Q closes\n",
-            host.Offers("plgConfigure") ? "" : " menu where it has one");
+    fputs(host.Offers("plgConfigure")
+              ? "plughost: F2 or the plug-in's right-click opens its configuration; Ctrl+Q closes the window\n"
+              : "plughost: the plug-in is configured from its own window (its right-click menu); Ctrl+Q closes the "
+                "window\n",
+          stderr);
   }
   std::string snapshot_error;
   auto next_snapshot = std::chrono::steady_clock::now();
@@ -204,7 +207,9 @@ int main(int argc, char** argv) {
     bool asked = host.TakeConfigureRequest();
     if (screen && !screen->closed() && (asked || configure_key)) {
       configure_key = false;
+      configuring = true;
       host.Configure();
+      configuring = false;
     }
     if (snapshot_every && snapshot_error.empty() && std::chrono::steady_clock::now() >= next_snapshot) {
       next_snapshot = std::chrono::steady_clock::now() + std::chrono::milliseconds(snapshot_every);

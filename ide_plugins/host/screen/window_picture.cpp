@@ -127,7 +127,14 @@ bool DrawControl(Image* image, HWND window, const RECT& r) {
     int y = (r.top + r.bottom - uilayer::kFontCellHeight) / 2;
     std::string shown = caption;
     bool focused = GetFocus() == window;
-    if (focused) shown += '_';
+    // A list without an edit field shows its focus as a highlighted
+    // choice; where text can be typed a caret marks the end.
+    if (focused && IsClass(window, "ComboBox") && (style & 0x3) == CBS_DROPDOWNLIST) {
+      Fill(image, inside.left, inside.top + 1, inside.right - 1, inside.bottom - 1, RGB(0, 0, 128));
+      ink = RGB(255, 255, 255);
+    } else if (focused) {
+      shown += '_';
+    }
     // The end of a long text stays in sight, as a caret would keep it.
     int room = (inside.right - inside.left - 2) / uilayer::kFontCellWidth;
     if (room > 0 && static_cast<int>(shown.size()) > room) shown = shown.substr(shown.size() - static_cast<size_t>(room));
