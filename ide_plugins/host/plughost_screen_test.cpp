@@ -414,8 +414,8 @@ struct Session {
   platform::Process process;
   Window window = 0;
 
-  bool Start(const VirtualDisplay& x, const std::string& folder, const std::vector<std::string>& args,
-             std::string* error) {
+  bool Launch(const VirtualDisplay& x, const std::string& folder, const std::vector<std::string>& args,
+              std::string* error) {
     out = folder;
     platform::ProcessOptions options;
     options.working_folder = folder;
@@ -426,7 +426,11 @@ struct Session {
     setenv("DISPLAY", x.name().c_str(), 1);
     bool started = process.Start(argv, options, error);
     unsetenv("DISPLAY");
-    if (!started) return false;
+    return started;
+  }
+  bool Start(const VirtualDisplay& x, const std::string& folder, const std::vector<std::string>& args,
+             std::string* error) {
+    if (!Launch(x, folder, args, error)) return false;
     Display* d = x.display();
     if (!WaitFor([&] { return (window = FindWindow(d, "Peripheral host")) != 0; }) ||
         !WaitFor([&] { return Output().find("cycles ") != std::string::npos; })) {
@@ -456,6 +460,17 @@ bool Changes(Display* d, Window w, const std::vector<COLORREF>& before) {
   return WaitFor([&] { return Shown(d, w) != before; });
 }
 
+// A test's folder with hello.c built in it, and a display of its own.
+struct Stage {
+  std::string dir, hex;
+  VirtualDisplay x;
+  bool Set(const std::string& name, std::string* error) {
+    dir = Folder(name);
+    hex = BuildHello(dir);
+    return x.Start(error);
+  }
+};
+
 size_t Count(const uilayer::Image& picture, COLORREF colour) {
   size_t n = 0;
   for (COLORREF c : picture.pixels) n += c == colour;
@@ -468,25 +483,17 @@ size_t Count(const uilayer::Image& picture, COLORREF colour) {
 // ends plughost after the run, and the picture shows the LCD module in its
 // default look (blank cells, silver leading).
 TEST(PlughostScreenTest, CloseAtEndNeedsNoWindowManagerAndTheLcdNoRecord) {
-  std::string dir = Folder("close");
-  std::string hex = BuildHello(dir);
-  VirtualDisplay x;
+  Stage stage;
   std::string error;
-  ASSERT_TRUE(x.Start(&error)) << error;
-  platform::ProcessOptions options;
-  options.working_folder = dir;
-  options.stdout_path = dir + "/plughost.txt";
-  options.stderr_to_stdout = true;
-  setenv("DISPLAY", x.name().c_str(), 1);
-  platform::Process plughost;
-  bool started = plughost.Start(
-      {kBin + "/plughost", "-t", "PIC18F452", "-p", "lcd", "-c", "20000", "--close-at-end", "--snapshot", dir, hex},
-      options, &error);
-  unsetenv("DISPLAY");
-  ASSERT_TRUE(started) << error;
+  ASSERT_TRUE(stage.Set("close", &error)) << error;
+  const std::string &dir = stage.dir, &hex = stage.hex;
+  VirtualDisplay& x = stage.x;
+  Session s;
+  ASSERT_TRUE(s.Launch(x, dir, {"-p", "lcd", "-c", "20000", "--close-at-end", "--snapshot", dir, hex}, &error))
+      << error;
   int code = -1;
-  ASSERT_TRUE(plughost.Wait(20000, &code)) << oracle::ReadText(dir + "/plughost.txt");
-  EXPECT_EQ(0, code) << oracle::ReadText(dir + "/plughost.txt");
+  ASSERT_TRUE(s.process.Wait(20000, &code)) << s.Output();
+  EXPECT_EQ(0, code) << s.Output();
   uilayer::Image picture;
   ASSERT_TRUE(plughost::ReadPng(dir + "/peripheral-host.png", &picture, &error)) << error;
   EXPECT_GT(Count(picture, RGB(192, 192, 192)), 1000u);
@@ -496,11 +503,11 @@ TEST(PlughostScreenTest, CloseAtEndNeedsNoWindowManagerAndTheLcdNoRecord) {
 // the dropped-down list; the labels it shows are what its signal source
 // holds.
 TEST(PlughostScreenTest, WavemakerIsSetWithTheMouseTheWheelAndKeys) {
-  std::string dir = Folder("wavemaker");
-  std::string hex = BuildHello(dir);
-  VirtualDisplay x;
+  Stage stage;
   std::string error;
-  ASSERT_TRUE(x.Start(&error)) << error;
+  ASSERT_TRUE(stage.Set("wavemaker", &error)) << error;
+  const std::string &dir = stage.dir, &hex = stage.hex;
+  VirtualDisplay& x = stage.x;
   Display* d = x.display();
   Session s;
   ASSERT_TRUE(s.Start(x, dir, {"-p", "wavemaker", "-c", "20000", "--snapshot", dir, hex}, &error)) << error;
@@ -533,11 +540,11 @@ TEST(PlughostScreenTest, WavemakerIsSetWithTheMouseTheWheelAndKeys) {
 // key in its lists, OK: the picture at the end shows the change. The run's
 // end is pictured too, before any of it.
 TEST(PlughostScreenTest, EveryPluginIsConfiguredOnScreen) {
-  std::string dir = Folder("configure");
-  std::string hex = BuildHello(dir);
-  VirtualDisplay x;
+  Stage stage;
   std::string error;
-  ASSERT_TRUE(x.Start(&error)) << error;
+  ASSERT_TRUE(stage.Set("configure", &error)) << error;
+  const std::string &dir = stage.dir, &hex = stage.hex;
+  VirtualDisplay& x = stage.x;
   Display* d = x.display();
   struct Step {
     enum Kind { Click, RightClick, Key } kind;
@@ -594,7 +601,9 @@ TEST(PlughostScreenTest, EveryPluginIsConfiguredOnScreen) {
       if (step.kind == Step::Key) SendKey(d, s.window, step.key);
       if (step.kind == Step::Click) SendClick(d, s.window, step.x, step.y);
       if (step.kind == Step::RightClick) SendClick(d, s.window, step.x, step.y, Button3);
-      if (step.opens) ASSERT_TRUE(Changes(d, s.window, before)) << c.plugin << ": no dialog or menu opened";
+      if (step.opens) {
+        ASSERT_TRUE(Changes(d, s.window, before)) << c.plugin << ": no dialog or menu opened";
+      }
     }
     ASSERT_EQ(0, s.Quit(d)) << c.plugin << ": " << s.Output();
     uilayer::Image picture;

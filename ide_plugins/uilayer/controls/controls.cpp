@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "controls/drop_list.h"
 #include "controls/track_bar.h"
+#include "controls/window_states.h"
 #include "cstring.h"
 #include "gdi/canvas.h"
 #include "module.h"
@@ -35,18 +35,13 @@ struct ControlState {
   std::shared_ptr<CBitmap> picture;  // static: its bitmap
 };
 
-std::mutex g_mutex;
-std::map<HWND, ControlState> g_states;
+WindowStates<ControlState> g_states;
 
-ControlState Copy(HWND w) {
-  std::lock_guard<std::mutex> g(g_mutex);
-  return g_states[w];
-}
+ControlState Copy(HWND w) { return g_states.Copy(w); }
 
 template <typename F>
 LRESULT Change(HWND w, F f) {
-  std::lock_guard<std::mutex> g(g_mutex);
-  return f(g_states[w]);
+  return g_states.Change(w, f);
 }
 
 void Notify(HWND control, UINT code) {
@@ -60,13 +55,7 @@ LRESULT Common(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCDESTROY) {
     // The state's bitmap goes after the lock: its release takes the
     // canvas's own.
-    ControlState gone;
-    std::lock_guard<std::mutex> g(g_mutex);
-    auto it = g_states.find(w);
-    if (it != g_states.end()) {
-      gone = std::move(it->second);
-      g_states.erase(it);
-    }
+    ControlState gone = g_states.Take(w);
     return 0;
   }
   return DefWindowProc(w, message, wparam, lparam);

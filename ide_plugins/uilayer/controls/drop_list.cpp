@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <mutex>
 
+#include "controls/window_states.h"
 #include "gdi/canvas.h"
 #include "input.h"
 #include "pointer_input.h"
@@ -24,20 +24,14 @@ struct DropListState {
   bool done = false;
 };
 
-std::mutex g_mutex;
-std::map<HWND, DropListState> g_lists;
+WindowStates<DropListState> g_lists;
 
-DropListState Copy(HWND w) {
-  std::lock_guard<std::mutex> g(g_mutex);
-  return g_lists[w];
-}
+DropListState Copy(HWND w) { return g_lists.Copy(w); }
 
+// A change that shows.
 template <typename F>
 void Change(HWND w, F f) {
-  {
-    std::lock_guard<std::mutex> g(g_mutex);
-    f(g_lists[w]);
-  }
+  g_lists.Change(w, f);
   InvalidateRect(w, nullptr, TRUE);
 }
 
@@ -57,14 +51,12 @@ void Highlight(DropListState& s, int item) {
 
 // Ends the list once: the owner hears which item was picked.
 void Finish(HWND w, int picked) {
-  HWND owner = nullptr;
-  {
-    std::lock_guard<std::mutex> g(g_mutex);
-    DropListState& s = g_lists[w];
-    if (s.done) return;
+  HWND owner = g_lists.Change(w, [](DropListState& s) -> HWND {
+    if (s.done) return nullptr;
     s.done = true;
-    owner = s.owner;
-  }
+    return s.owner;
+  });
+  if (!owner) return;
   if (GetCapture() == w) ReleaseCapture();
   DestroyWindow(w);
   if (owner && IsWindow(owner)) SendMessage(owner, kDropListDone, static_cast<WPARAM>(picked));
@@ -180,11 +172,9 @@ LRESULT DropListProcedure(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
       // Another window took the mouse: the list is no longer in use.
       Finish(w, -1);
       return 0;
-    case WM_NCDESTROY: {
-      std::lock_guard<std::mutex> g(g_mutex);
-      g_lists.erase(w);
+    case WM_NCDESTROY:
+      g_lists.Take(w);
       return 0;
-    }
     default:
       return DefWindowProc(w, message, wparam, lparam);
   }
@@ -291,15 +281,13 @@ HWND OpenDropList(HWND owner, const std::vector<std::string>& items, int current
   HWND list = CreateWindowEx(0, kDropListClass, "", WS_POPUP | WS_VISIBLE | WS_BORDER, x, y, width,
                              rows * kDropListRowHeight + 2, top, 0);
   if (!list) return nullptr;
-  {
-    std::lock_guard<std::mutex> g(g_mutex);
-    DropListState& s = g_lists[list];
+  g_lists.Change(list, [&](DropListState& s) {
     s.owner = owner;
     s.items = items;
     s.rows = rows;
     s.hot = -1;
     if (current >= 0 && current < count) Highlight(s, current);
-  }
+  });
   SetCapture(list);
   InvalidateRect(list, nullptr, TRUE);
   return list;

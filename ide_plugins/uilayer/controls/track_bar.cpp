@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
-#include <mutex>
 
+#include "controls/window_states.h"
 #include "gdi/canvas.h"
 #include "input.h"
 #include "messages.h"
@@ -26,19 +25,14 @@ const int kThumb = 8;
 // A message of the layer's own: the user's drag.
 const UINT kDrag = WM_USER + 0x3F0;
 
-std::mutex g_mutex;
-std::map<HWND, TrackBarState> g_states;
+WindowStates<TrackBarState> g_states;
 
 template <typename F>
 LRESULT Change(HWND w, F f) {
-  std::lock_guard<std::mutex> g(g_mutex);
-  return f(g_states[w]);
+  return g_states.Change(w, f);
 }
 
-TrackBarState Copy(HWND w) {
-  std::lock_guard<std::mutex> g(g_mutex);
-  return g_states[w];
-}
+TrackBarState Copy(HWND w) { return g_states.Copy(w); }
 
 int Clamp(const TrackBarState& s, int position) { return std::max(s.min, std::min(s.max, position)); }
 
@@ -236,11 +230,9 @@ LRESULT TrackBarProcedure(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_PAINT:
       Paint(w);
       return 0;
-    case WM_NCDESTROY: {
-      std::lock_guard<std::mutex> g(g_mutex);
-      g_states.erase(w);
+    case WM_NCDESTROY:
+      g_states.Take(w);
       return 0;
-    }
     default:
       return DefWindowProc(w, message, wparam, lparam);
   }
