@@ -118,7 +118,7 @@ bool DrawControl(Image* image, HWND window, const RECT& r) {
     Frame(image, r, shadow, light);
     RECT inside = {r.left + 2, r.top + 1, r.right - 2, r.bottom - 1};
     if (IsClass(window, "ComboBox")) {
-      RECT arrow = {r.right - 16, r.top + 1, r.right - 1, r.bottom - 1};
+      RECT arrow = {r.right - uilayer::kComboArrowWidth, r.top + 1, r.right - 1, r.bottom - 1};
       Fill(image, arrow.left, arrow.top, arrow.right, arrow.bottom, face);
       Frame(image, arrow, light, shadow);
       CentredText(image, arrow, "v", text);
@@ -162,14 +162,12 @@ RECT Intersect(const RECT& a, const RECT& b) {
   return r;
 }
 
-// A combo box's rectangle holds its dropped-down list too; closed, it shows
-// only its edit line.
-const int kComboLineHeight = 21;
-
+// A combo box's rectangle holds room for its dropped-down list too; it
+// shows only its edit line.
 RECT ShownRect(HWND window) {
   RECT client;
   GetClientRect(window, &client);
-  if (IsClass(window, "ComboBox") && client.bottom > kComboLineHeight) client.bottom = kComboLineHeight;
+  if (IsClass(window, "ComboBox") && client.bottom > uilayer::kComboLineHeight) client.bottom = uilayer::kComboLineHeight;
   return client;
 }
 

@@ -173,11 +173,6 @@ int FindExact(const ControlState& s, int start, const std::string& text) {
   return CB_ERR;
 }
 
-// The height of a combo box's edit line; the rest of its rectangle is
-// room for its dropped-down list.
-const int kComboLineHeight = 21;
-const int kComboArrowWidth = 16;
-
 bool IsDropDownList(HWND w) { return (GetWindowStyle(w) & 0x3) == CBS_DROPDOWNLIST; }
 
 // The user's choice of item `index`: selected and told to the parent, when

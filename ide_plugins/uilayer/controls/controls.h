@@ -75,6 +75,14 @@ struct DRAWITEMSTRUCT {
 enum : UINT { BN_CLICKED = 0, CBN_SELCHANGE = 1, EN_CHANGE = 0x0300 };
 
 namespace uilayer {
+// The height of a combo box's edit line: the rest of the rectangle it is
+// made with is room for its dropped-down list, and closed it shows only
+// the line.
+const int kComboLineHeight = 21;
+// The width of the arrow at the line's right end; on a drop-down with an
+// edit field a click there drops the list.
+const int kComboArrowWidth = 16;
+
 // Registers "Static", "Button", "Edit", "ComboBox" and the track bar (once).
 // A static of style SS_BITMAP shows the bitmap its text names ("#2001"),
 // taken from the resources current when it is made.
