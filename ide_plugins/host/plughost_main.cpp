@@ -210,6 +210,8 @@ int main(int argc, char** argv) {
       configuring = true;
       host.Configure();
       configuring = false;
+      // A right-click made while the dialog was open asked for what is done.
+      host.TakeConfigureRequest();
     }
     if (snapshot_every && snapshot_error.empty() && std::chrono::steady_clock::now() >= next_snapshot) {
       next_snapshot = std::chrono::steady_clock::now() + std::chrono::milliseconds(snapshot_every);
