@@ -78,7 +78,7 @@ TEST_P(NestedIndexBasic, ReadsTheChainsElement) {
       "#include \"zorbel.bas\"\n"
       "Dim res(4) @ " + std::to_string(target.results) + " As Byte\n"
       "Dim a(4) As Byte\n"
-      "Sub Main()\n"
+      "Sub main()\n"
       "  a(0) = 1\n  a(1) = 2\n  a(2) = 3\n  a(3) = 0\n"
       "  res(0) = " + Chain(kDepth, "(", ")") + "\n"
       "  res(1) = " + Chain(kDepth + 1, "(", ")") + "\n"
