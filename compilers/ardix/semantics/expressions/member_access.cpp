@@ -256,6 +256,10 @@ bool AddIndexSteps(CAccessPath* path, CVar* var, ParseNodeIterator* position,
     CVar* temp;
     COperand* offset;
     if (first && first->offset) {
+      // The temporary a second reading made is still made, unused: the
+      // code of the rest of the statement depends on the scope's
+      // temporaries, and it stays as it was.
+      if (!CurrentScope()->AddTempVar(index_type, 0)) return false;
       temp = first->temp;
       offset = first->offset;
       first->offset = nullptr;
