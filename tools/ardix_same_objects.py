@@ -17,10 +17,16 @@ compilers.
 An object records where its compiler was installed, so both sets run from one
 place: each is copied in turn to WORK/bin (with its libraries) and run there.
 
+With --images, an object that differs is linked as it was and as it is
+now (the reference folder's linker and the core's run-time library) and
+the two HEX images are compared: for a change that may renumber the
+compiler's temporaries but must not change the code.
+
 usage: tools/ardix_same_objects.py --ref DIR --bin DIR [--seeds 1-200] [-j N]
                                    [--work DIR] [--no-large] [--only REGEX]
-                                   [--levels O0,def,O1,Oa]
-Exit status 0 when every object, exit code and message is the same.
+                                   [--levels O0,def,O1,Oa] [--images]
+Exit status 0 when every object, exit code and message is the same (with
+--images: when every differing object links to the same image).
 """
 
 import argparse
@@ -50,6 +56,10 @@ CONFIGS = [
     ("bas16", "zorbel_pic16", ["-t", "PIC16F877A"], True),
 ]
 C_CONFIGS = ["c18", "cpp18", "c16", "c16x"]
+# The device and run-time library an object of a configuration links with.
+LINKS = {"c18": ("PIC18F452", "libc.pic18.lib"), "cpp18": ("PIC18F452", "libc.pic18.lib"),
+         "bas18": ("PIC18F452", "libc.pic18.lib"), "c16": ("PIC16F877A", "libc.pic16.lib"),
+         "bas16": ("PIC16F877A", "libc.pic16.lib"), "c16x": ("PIC16F1825", "libc.pic16x.lib")}
 BASIC_CONFIGS = ["bas18", "bas16"]
 LEVELS = {"O0": ["-O0"], "def": [], "O1": ["-O1"], "Oa": ["-Oa"]}
 SECONDS = 1800
@@ -167,7 +177,28 @@ def make_reference(place, cache, job):
         f.write(str(rc))
 
 
-def check(place, cache, job):
+def image_of(ref, config, file, data):
+    """The HEX image the object links to, or None where it does not link."""
+    device, lib = LINKS[config]
+    out_dir = tempfile.mkdtemp(prefix="img", dir=os.environ.get("TMPDIR", "/tmp"))
+    try:
+        stem = os.path.splitext(file)[0]
+        with open(os.path.join(out_dir, stem + ".obj"), "wb") as f:
+            f.write(data)
+        argv = [os.path.join(ref, "lintrel_picmicro"), "-t", device, "-ld",
+                os.path.join(ref, "lib"), lib, stem + ".obj", "-p", stem]
+        try:
+            subprocess.run(argv, cwd=out_dir, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL, timeout=SECONDS)
+        except subprocess.TimeoutExpired:
+            return None
+        hex_file = os.path.join(out_dir, stem + ".hex")
+        return open(hex_file, "rb").read() if os.path.exists(hex_file) else None
+    finally:
+        shutil.rmtree(out_dir, ignore_errors=True)
+
+
+def check(place, cache, job, images=None):
     folder, file, compiler, options = job_argv(job)
     want = cached(cache, key_of(folder, file, compiler, options))
     got = compile_one(place, compiler, options, folder, file)
@@ -175,8 +206,17 @@ def check(place, cache, job):
     if want[0] != got[0]:
         what.append("exit %s, was %s" % (got[0], want[0]))
     if want[2] != got[2]:
-        what.append("object differs" if want[2] and got[2] else
-                    "object %s" % ("missing" if want[2] else "new"))
+        if want[2] and got[2] and images:
+            was = image_of(images, job[1], file, want[2])
+            now = image_of(images, job[1], file, got[2])
+            if was is not None and was == now:
+                what.append("object differs, image same")
+            else:
+                what.append("object differs, image %s" %
+                            ("differs" if was is not None and now is not None else "missing"))
+        else:
+            what.append("object differs" if want[2] and got[2] else
+                        "object %s" % ("missing" if want[2] else "new"))
     if want[1] != got[1]:
         what.append("messages differ")
     case, config, level = job
@@ -193,6 +233,8 @@ def main():
     ap.add_argument("--no-large", action="store_true", help="leave out the generated large files")
     ap.add_argument("--only", help="cases whose name matches")
     ap.add_argument("--levels", default=",".join(LEVELS))
+    ap.add_argument("--images", action="store_true",
+                    help="link differing objects and compare their HEX images")
     args = ap.parse_args()
     args.ref, args.bin = os.path.abspath(args.ref), os.path.abspath(args.bin)
     cache = os.path.join(args.work, "ref")
@@ -210,15 +252,21 @@ def main():
         with concurrent.futures.ThreadPoolExecutor(args.j) as pool:
             list(pool.map(lambda j: make_reference(place, cache, j), missing))
     stage(args.bin, place)
-    differing, objects = [], 0
+    differing, objects, same_images = [], 0, 0
+    images = args.ref if args.images else None
     with concurrent.futures.ThreadPoolExecutor(args.j) as pool:
-        for label, what, had_object in pool.map(lambda j: check(place, cache, j), jobs):
+        for label, what, had_object in pool.map(lambda j: check(place, cache, j, images), jobs):
             objects += had_object
-            if what:
+            if what == ["object differs, image same"]:
+                same_images += 1
+            elif what:
                 differing.append(label)
+            if what:
                 print("DIFF %s: %s" % (label, "; ".join(what)), flush=True)
     print("%d compiles (%d sources, %d with an object): %d differ" %
-          (len(jobs), len(cases), objects, len(differing)))
+          (len(jobs), len(cases), objects, len(differing) + same_images))
+    if args.images:
+        print("%d differ only in the object, their images the same" % same_images)
     return 1 if differing else 0
 
 

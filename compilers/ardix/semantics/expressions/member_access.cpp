@@ -109,6 +109,12 @@ COperand* TranslateIndexList(CVar* var, ParseNodeIterator* position, ParseNodeIt
     return value;
   };
 
+  // The first index that is not constant, translated by the constant pass
+  // and handed to the run-time pass as it is: translating it again there
+  // would translate an index inside an index twice per level.
+  ParseNodeIterator kept_at = end;
+  std::unique_ptr<COperand> kept;
+
   // Constant indexes only.
   {
     ParseNodeIterator at = *position;
@@ -132,7 +138,12 @@ COperand* TranslateIndexList(CVar* var, ParseNodeIterator* position, ParseNodeIt
       }
       if (value->kind != kOperandConst || *counter + groups > std::max(dims, 1) ||
           (dims == 0 && groups > 1)) {
-        delete value;
+        if (value->kind != kOperandConst) {
+          kept_at = at;
+          kept.reset(value);
+        } else {
+          delete value;
+        }
         constant = false;
         break;
       }
@@ -167,7 +178,7 @@ COperand* TranslateIndexList(CVar* var, ParseNodeIterator* position, ParseNodeIt
          !(dims == 0 && groups == 1)) {
     const int dimension = *counter + groups;
     ++groups;
-    COperand* value = translate(at, index_type);
+    COperand* value = at == kept_at && kept ? kept.release() : translate(at, index_type);
     if (!value) return Fail(code);
     WarnUninitializedLocal(value, *(at + 1));
     ParseNodeIterator open = at;
@@ -217,10 +228,23 @@ void AddConstOffsetStep(CAccessPath* path, int32_t offset, bool through_pointer)
     path->AddConstStep(uint16_t(offset * 8), -1);
 }
 
+// A run of bracket groups that TranslateIndexList has already read: its
+// offset, the temporary it accumulates in, where the run ends and how many
+// groups it read.
+struct ReadIndexRun {
+  COperand* offset = nullptr;
+  CVar* temp = nullptr;
+  ParseNodeIterator after;
+  int groups = 0;
+};
+
 // The runs of bracket groups of `var` as steps of `path`; false after
-// reporting. `counted` receives the groups read.
+// reporting. `counted` receives the groups read. `first`, when given, is
+// the first run as the caller read it, taken over instead of read again
+// (an index inside it would otherwise be translated once more per level).
 bool AddIndexSteps(CAccessPath* path, CVar* var, ParseNodeIterator* position,
-                   ParseNodeIterator end, int* counted, const std::string& name) {
+                   ParseNodeIterator end, int* counted, const std::string& name,
+                   ReadIndexRun* first = nullptr) {
   CDataType* index_type = GetIndexDataType();
   while (*position != end && IsOpen(**position)) {
     // Every index takes a dimension or a pointer level.
@@ -228,11 +252,25 @@ bool AddIndexSteps(CAccessPath* path, CVar* var, ParseNodeIterator* position,
       ReportError(**position, "unexpected [] operation on identifier '" + BoundedText(name) + "'");
       return false;
     }
-    CVar* temp = CurrentScope()->AddTempVar(index_type, 0);
-    if (!temp) return false;
     const int before = *counted;
-    COperand* offset =
-        TranslateIndexList(var, position, end, temp, counted, false, SignedIndexWidens(false));
+    CVar* temp;
+    COperand* offset;
+    if (first && first->offset) {
+      // The temporary a second reading made is still made, unused: the
+      // code of the rest of the statement depends on the scope's
+      // temporaries, and it stays as it was.
+      if (!CurrentScope()->AddTempVar(index_type, 0)) return false;
+      temp = first->temp;
+      offset = first->offset;
+      first->offset = nullptr;
+      *position = first->after;
+      *counted += first->groups;
+    } else {
+      temp = CurrentScope()->AddTempVar(index_type, 0);
+      if (!temp) return false;
+      offset =
+          TranslateIndexList(var, position, end, temp, counted, false, SignedIndexWidens(false));
+    }
     if (!offset) return false;
     const bool through_pointer = var->GetDimensionCount() < *counted;
     if (through_pointer) {
@@ -548,14 +586,18 @@ COperand* TranslateMemberAccess(ParseNodeIterator position, ParseNodeIterator en
                                            GetRemainingPointerLevel(var, levels));
       return CodeFirst(code, out);
     }
-    // Only brackets: the groups once more, as steps of an access path.
-    delete index;
+    // Only brackets: the groups as steps of an access path, the first run
+    // as it was read above.
     const int own = var->GetOwnPointerLevel();
     CAccessPath path(var, var->GetDataType(), uint16_t(own + (dims ? 1 : 0)), 0, lvalue ? 1 : 0,
                      0, nullptr, nullptr, 0);
     ParseNodeIterator at = position;
     int counted = 0;
-    if (!AddIndexSteps(&path, var, &at, end, &counted, var->GetOriginalName())) return Fail(code);
+    ReadIndexRun first{index, temp, after, levels};
+    const bool stepped =
+        AddIndexSteps(&path, var, &at, end, &counted, var->GetOriginalName(), &first);
+    delete first.offset;  // left when the run was refused before it was taken
+    if (!stepped) return Fail(code);
     int yielded = own + dims - counted;
     path.AddTypeStep(var->GetDataType(), uint16_t(yielded < 0 ? 0 : yielded), -1);
     if (counted < dims) {
