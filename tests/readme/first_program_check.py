@@ -12,6 +12,7 @@ usage: first_program_check.py README BIN_DIR SCRATCH_DIR
 import os
 import re
 import shutil
+import signal
 import socket
 import subprocess
 import sys
@@ -89,14 +90,11 @@ def scratch_top(bin_dir, scratch):
 
 
 def script_of(command_list):
-    parts = ["set -e"]
+    # A server that a failed block leaves running is stopped with it.
+    parts = ["set -e", "trap 'kill $(jobs -p) 2>/dev/null || true' EXIT"]
     for n, command in enumerate(command_list):
         parts.append("echo '%s%d'" % (MARK, n))
         parts.append(command)
-        if command.rstrip().endswith("&"):
-            # What a user sees before going on: the server listening.
-            parts.append("for i in $(seq 100); do grep -qs 'waiting for connection' "
-                         "build/bin/Drovex_Server.log && break; sleep 0.1; done")
     parts.append("echo '%sdone'" % MARK)
     return "\n".join(parts) + "\n"
 
@@ -119,28 +117,36 @@ def check_output(command, output):
 
 def run(top, command_list, port):
     command_list = [c.replace("5584", str(port)) for c in command_list]
-    run = subprocess.run(["bash", "-c", script_of(command_list)], cwd=top,
-                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                         text=True, timeout=300)
-    pieces = run.stdout.split(MARK)
+    # A group of its own, so that a block past its time is stopped whole,
+    # a server it started included.
+    process = subprocess.Popen(["bash", "-c", script_of(command_list)], cwd=top,
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                               text=True, start_new_session=True)
+    try:
+        stdout, _ = process.communicate(timeout=300)
+    except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGKILL)
+        stdout, _ = process.communicate()
+        stdout += "\n(stopped after 300 s)"
+    pieces = stdout.split(MARK)
     outputs = {}
     for piece in pieces[1:]:
         key, _, text = piece.partition("\n")
         outputs[key] = text
     failures = []
     if "done" not in outputs:
-        failures.append("stopped with exit code %d" % run.returncode)
+        failures.append("stopped with exit code %d" % process.returncode)
     for n, command in enumerate(command_list):
         if str(n) not in outputs:
             break
         reason = check_output(command, outputs[str(n)])
         if reason:
             failures.append("%s: %s" % (command.split("\n")[0], reason))
-    return failures, run.stdout
+    return failures, stdout
 
 
 def main():
-    readme_path, bin_dir, scratch = sys.argv[1:4]
+    readme_path, bin_dir, scratch = (os.path.abspath(a) for a in sys.argv[1:4])
     with open(readme_path) as f:
         blocks = [commands(b) for b in code_blocks(sections_text(f.read()))]
     top = scratch_top(bin_dir, scratch)
