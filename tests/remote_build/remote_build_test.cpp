@@ -113,17 +113,18 @@ TEST_P(RemoteBuild, LinkedProgramNamesTheClientsSource) {
 
 // A source sent as it stands (-npp): the server's compiler cannot read
 // its directives, and the messages the client shows say so.
-TEST(RemoteBuildOfARawSource, SaysTheFileWasNotPreprocessed) {
+TEST_P(RemoteBuild, RawSourceIsReportedAsNotPreprocessed) {
+  const std::string compiler = GetParam();
   auto server = RealCompilerServer(TestFolder("server"));
   ASSERT_TRUE(server->Start()) << server->Stderr();
   const std::string client = TestFolder("client");
   ASSERT_TRUE(platform::WriteFileAtomically(client + "/raw.c", "#include <system.h>\nint a;\n"));
   oracle::ToolRun compiled = oracle::RunIn(
-      client, {kBin + "/ardix_pic18", "-npp", "-pp",
+      client, {kBin + "/" + compiler, "-npp", "-pp",
                "127.0.0.1:" + std::to_string(server->port()), "-t", "PIC18F452", "raw.c"});
   EXPECT_NE(compiled.code, 0);
   EXPECT_NE(compiled.output.find(
-                "(1): error: preprocessor directive '#include' in a file that was not preprocessed"),
+                "error: preprocessor directive '#include' in a file that was not preprocessed"),
             std::string::npos)
       << compiled.output;
   EXPECT_NE(compiled.output.find("error: remote build failed"), std::string::npos)

@@ -1,7 +1,6 @@
 #include "driver/compile_file.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iostream>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "grammar_cpp/cpp_parse.h"
 #include "model/global_scope.h"
 #include "platform/platform.h"
+#include "preprocessed/left_directive.h"
 
 namespace tarvix {
 namespace ardix {
@@ -26,34 +26,6 @@ GlobalCodeLister global_code_lister = nullptr;
 
 void PrintDone(uint64_t started) {
   std::cout << "done (" << (platform::TickCount() - started) << "ms)" << std::endl;
-}
-
-// The directive a parse stopped at, when the text there, after blanks and
-// comments, is one the preprocessor should have taken ("#include"); empty
-// otherwise. Such a file reached the compiler unpreprocessed: with -npp, or
-// handed to a build server as it stands.
-std::string DirectiveAt(const char* at, const char* end, bool basic) {
-  while (at && at < end) {
-    if (std::isspace(static_cast<unsigned char>(*at))) {
-      ++at;
-    } else if (basic ? *at == '\'' : end - at > 1 && at[0] == '/' && at[1] == '/') {
-      while (at < end && *at != '\n') ++at;
-    } else if (!basic && end - at > 1 && at[0] == '/' && at[1] == '*') {
-      const char* close = std::search(at + 2, end, "*/", "*/" + 2);
-      at = close == end ? end : close + 2;
-    } else {
-      break;
-    }
-  }
-  if (!at || at >= end || *at != '#') return std::string();
-  const char* word = at + 1;
-  while (word < end && (*word == ' ' || *word == '\t')) ++word;
-  const char* word_end = word;
-  while (word_end < end && std::isalpha(static_cast<unsigned char>(*word_end))) ++word_end;
-  const std::string name(word, word_end);
-  // Line markers and pragmas are the grammar's own.
-  if (name.empty() || name == "line" || name == "file" || name == "pragma") return std::string();
-  return "#" + name;
 }
 
 }  // namespace
@@ -111,12 +83,13 @@ bool CompileFile(const std::string& path, const std::string& display_name) {
   if (!complete && unit.too_deep)
     ReportErrorAt(unit.deep_at.file, unit.deep_at.line, "expression too deeply nested");
   if (!complete) {
+    // A file that reached the compiler unpreprocessed stops at its first
+    // directive: say so before the failure.
     const std::string directive =
-        DirectiveAt(unit.stop_pointer ? unit.stop_pointer : first, last, basic);
+        preprocessed::LeftDirective(unit.stop_pointer ? unit.stop_pointer : first, last, basic);
     if (!directive.empty())
       ReportErrorAt(unit.furthest.file, unit.furthest.line,
-                    "preprocessor directive '" + directive +
-                        "' in a file that was not preprocessed");
+                    preprocessed::LeftDirectiveMessage(directive));
     // BASIC reports where its parse stopped: at the first token no rule took.
     if (basic && unit.hit)
       ReportErrorAt(unit.stop.file,
