@@ -57,3 +57,4 @@ if [ -z "$simrun_total" ] || [ -z "$gpsim_total" ] || [ $((simrun_total)) -ne $(
   echo "== run: simrun and gpsim disagree on total"
   exit 1
 fi
+echo "== main job passed: compiled, linked, and simrun and gpsim agree on total ($simrun_total)"

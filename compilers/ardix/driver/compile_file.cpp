@@ -14,6 +14,7 @@
 #include "grammar_cpp/cpp_parse.h"
 #include "model/global_scope.h"
 #include "platform/platform.h"
+#include "preprocessed/left_directive.h"
 
 namespace tarvix {
 namespace ardix {
@@ -82,6 +83,13 @@ bool CompileFile(const std::string& path, const std::string& display_name) {
   if (!complete && unit.too_deep)
     ReportErrorAt(unit.deep_at.file, unit.deep_at.line, "expression too deeply nested");
   if (!complete) {
+    // A file that reached the compiler unpreprocessed stops at its first
+    // directive: say so before the failure.
+    const std::string directive =
+        preprocessed::LeftDirective(unit.stop_pointer ? unit.stop_pointer : first, last, basic);
+    if (!directive.empty())
+      ReportErrorAt(unit.furthest.file, unit.furthest.line,
+                    preprocessed::LeftDirectiveMessage(directive));
     // BASIC reports where its parse stopped: at the first token no rule took.
     if (basic && unit.hit)
       ReportErrorAt(unit.stop.file,

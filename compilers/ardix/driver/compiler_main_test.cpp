@@ -393,6 +393,40 @@ TEST(CompilerProgram, WithoutPreprocessingAZeroByteEndsTheText) {
   EXPECT_EQ(run.err, "");
 }
 
+// A source handed over unpreprocessed (-npp, or as it stands to a build
+// server) stops at its first directive: the message names it; a line marker
+// before a syntax error is no directive.
+TEST(CompilerProgram, WithoutPreprocessingADirectiveIsNamed) {
+  struct Case {
+    const char* compiler;
+    const char* file;
+    const char* text;
+    const char* message;  // empty: no directive named
+  };
+  const Case cases[] = {
+      {"ardix_pic18", "a.c", "/* start */\n// more\n#include <system.h>\nint a;\n",
+       "a.c(3): error: preprocessor directive '#include' in a file that was not preprocessed\n"},
+      {"ardix++_pic16", "b.c", "int a;\n  #  define N 1\n",
+       "b.c(2): error: preprocessor directive '#define' in a file that was not preprocessed\n"},
+      {"zorbel_pic18", "c.bas", "' start\n#include <system.h>\nDim a As Byte\n",
+       "c.bas(2): error: preprocessor directive '#include' in a file that was not preprocessed\n"},
+      {"ardix_pic18", "d.c", "#line 1 \"d.c\"\nint a;\n#line 7 \"d.c\"\nint b = ;\n", ""},
+  };
+  for (const Case& c : cases) {
+    std::string folder = TestFolder();
+    ASSERT_TRUE(WriteFileAtomically(folder + "/" + c.file, c.text));
+    CompilerRun run = RunCompiler(kBin + "/" + c.compiler, {"-npp", c.file}, folder);
+    EXPECT_EQ(run.exit_code, 1) << c.file;
+    if (*c.message)
+      EXPECT_TRUE(Contains(run.err, c.message)) << c.file << ": " << run.err;
+    else
+      EXPECT_FALSE(Contains(run.err, "preprocessor directive")) << c.file << ": " << run.err;
+    EXPECT_TRUE(Contains(run.err, "error:  failure")) << c.file << ": " << run.err;
+    std::string stem = std::string(c.file).substr(0, std::string(c.file).find('.'));
+    EXPECT_FALSE(FileExists(folder + "/" + stem + ".obj")) << c.file;
+  }
+}
+
 // Folder names with characters the system preprocessor quotes in its line
 // markers, or outside ASCII: the file compiles, and an error in an included
 // header names the header and its line.

@@ -19,6 +19,21 @@ std::string Unquote(const std::string& text) {
   return text;
 }
 
+namespace {
+
+// A remote build compiles the pp file in the server's session folder, where
+// a relative name in its line markers would lead into that folder: the
+// object and the linked COFF then name no file of the user's. Given as full
+// paths, the source and its include folders keep naming the user's files
+// there as a local build does. A dependencies run builds nothing remotely
+// and keeps the names as given.
+std::string NameForMarkers(const std::string& path, bool dependencies_only) {
+  if (Settings().BuildServerAddress.empty() || dependencies_only || path.empty()) return path;
+  return platform::FullPath(path);
+}
+
+}  // namespace
+
 bool BuildPreprocessorCommand(const std::vector<DefineEntry>& defines, const std::string& source,
                               PreprocessorCommand* command, const std::string& target_name,
                               bool dependencies_only) {
@@ -44,15 +59,15 @@ bool BuildPreprocessorCommand(const std::vector<DefineEntry>& defines, const std
   std::string& text = command->text;
   argv.clear();
   argv.push_back(folder + "pp");
-  argv.push_back(source);
-  text = QuoteIfSpaced(folder + "pp") + " " + QuoteIfSpaced(source);
+  argv.push_back(NameForMarkers(source, dependencies_only));
+  text = QuoteIfSpaced(folder + "pp") + " " + QuoteIfSpaced(argv.back());
   argv.push_back("-i");
   argv.push_back(folder + "include");
   text += " -i " + QuoteIfSpaced(folder + "include");
   for (const std::string& dir : settings.IncludeDirectories) {
     argv.push_back("-i");
-    argv.push_back(dir);
-    text += " -i " + QuoteIfSpaced(dir);
+    argv.push_back(NameForMarkers(dir, dependencies_only));
+    text += " -i " + QuoteIfSpaced(argv.back());
   }
   std::string target = target_name.empty() ? variant.pp_fallback_target : target_name;
   argv.push_back("-d");

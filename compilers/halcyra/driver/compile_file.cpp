@@ -31,6 +31,7 @@
 #include "grammar/statement/kept_arm_records.h"
 #include "ir/object_id.h"
 #include "platform/platform.h"
+#include "preprocessed/left_directive.h"
 #include "symbols/scope.h"
 #include "symbols/symbol_dump.h"
 
@@ -224,6 +225,11 @@ std::shared_ptr<CGlobal_Scope> parse_input_file(const In& job, PosMap* map,
   if (parse_translation_unit(stop, range_end, scope, abort_flag)) return scope;
   if (!abort_flag.load()) {
     std::string position = iterator_position_text(stop);
+    // A file that reached the compiler unpreprocessed stops at its first
+    // directive: say so before the failure.
+    const std::string directive = preprocessed::LeftDirective(stop.position, range_end, false);
+    if (!directive.empty())
+      report_error(position.c_str(), preprocessed::LeftDirectiveMessage(directive).c_str());
     report_error(position.c_str(), "failed to parse input file ", job.input_path.c_str());
   }
   return nullptr;

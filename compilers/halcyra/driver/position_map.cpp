@@ -93,7 +93,16 @@ PosMap::Entry& PosMap::slot(uint32_t pp_line) {
 
 std::vector<std::string> PosMap::file_names() {
   std::lock_guard<SpinLock> hold(lock_);
-  return std::vector<std::string>(file_names_.begin(), file_names_.end());
+  // Only the files some line lies in. The input is one of them only when
+  // text stands before its first marker: a pp file that a build server
+  // compiles as it is names the user's files in its markers, and its own
+  // name, a file of the server's, must not reach the object.
+  std::vector<bool> used(files_.size(), false);
+  for (const Entry& entry : lines_) used[entry.file & ~kPresent] = true;
+  std::vector<std::string> names;
+  for (const std::string& name : file_names_)
+    if (used[file_places_.at(&name)]) names.push_back(name);
+  return names;
 }
 
 void PosMap::reserve_lines(size_t lines) {
