@@ -131,7 +131,9 @@ OperandPtr generate_conditional(IOperation& operation, const IOperation::Context
         if (!code->generate(context, scope, false, nullptr)) return nullptr;
         conditional.AddOperand(code);
       }
-    } else if (auto then = conditional.GetTrueBranch()) {
+    } else if (auto then = conditional.GetTrueBranch(); then && !conditional.is_loop()) {
+      // A do-while body stands before its test and has run once by then:
+      // a condition that is never true only leaves out the way back.
       then->set_active(false);
     }
     if (labels) labels->Clear();
