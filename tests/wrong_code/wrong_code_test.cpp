@@ -148,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("reference_argument_types"),
                                          std::string("forwarded_copies"),
                                          std::string("do_while_once"),
+                                         std::string("pointer_from_integer"),
                                          std::string("overwritten_stores"),
                                          std::string("long_constant_width"),
                                          std::string("long_constant_quotient"),
