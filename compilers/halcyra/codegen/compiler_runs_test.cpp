@@ -188,6 +188,15 @@ TEST(CompilerRuns, MessagesAndExitCodes) {
        {},
        {},
        0},
+      // A volatile local is never taken for unset, nor is one whose address
+      // a function was handed before the read; a plain one still is.
+      {"uninitialised_reads",
+       "unsigned char g;\nvoid fill(unsigned char *p) { *p = 3; }\nvoid main(void) {\n"
+       "  volatile unsigned char v;\n  unsigned char a;\n  unsigned char c;\n  g = v;\n"
+       "  fill(&a);\n  g = a;\n  g = c;\n}\n",
+       {},
+       {"t.c(10):  warning: variable 'c' may be used un-initialised"},
+       0},
   };
   for (const MessageCase& c : cases) {
     CompilerRun run = Compile(c.name, c.text, c.args);

@@ -232,9 +232,11 @@ void WarnUninitialisedUse(const OperandPtr& operand, const std::shared_ptr<CScop
   OperandPtr value = operand->get_value_operand();
   if (!value || value->get_kind() != kVarOperand) return;
   std::shared_ptr<CVar> variable = VariableOf(value);
-  if (!variable || variable->is_initialised() || variable->is_volatile()) return;
+  if (!variable || variable->is_initialised() || variable->is_volatile() ||
+      variable->is_written_volatile())
+    return;
   DatatypePtr type = variable->get_type();
-  if (type && type->is_reference()) return;
+  if (type && (type->is_reference() || type->is_volatile())) return;
   if (type && type->is_container() && !type->is_pointer()) return;
   std::string name = variable->get_name();
   if (name.empty()) return;
