@@ -150,6 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("do_while_once"),
                                          std::string("pointer_from_integer"),
                                          std::string("c_value_types"),
+                                         std::string("goto_into_block"),
                                          std::string("overwritten_stores"),
                                          std::string("long_constant_width"),
                                          std::string("long_constant_quotient"),

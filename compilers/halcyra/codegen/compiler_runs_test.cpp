@@ -197,6 +197,13 @@ TEST(CompilerRuns, MessagesAndExitCodes) {
        {},
        {"t.c(10):  warning: variable 'c' may be used un-initialised"},
        0},
+      // A goto to a label placed nowhere is the one error: the object's
+      // folder is not blamed for it.
+      {"jump_to_unplaced_label",
+       "unsigned char g;\nvoid main(void) {\n  goto nowhere;\n  g = 1;\n}\n",
+       {},
+       {"t.c(3):  error: jump to unresolved label"},
+       1},
   };
   for (const MessageCase& c : cases) {
     CompilerRun run = Compile(c.name, c.text, c.args);
