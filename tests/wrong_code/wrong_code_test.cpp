@@ -151,6 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("pointer_from_integer"),
                                          std::string("c_value_types"),
                                          std::string("goto_into_block"),
+                                         std::string("char_complement"),
+                                         std::string("shift_promoted_type"),
                                          std::string("overwritten_stores"),
                                          std::string("long_constant_width"),
                                          std::string("long_constant_quotient"),
