@@ -1,8 +1,8 @@
 /* A do-while body runs once before its condition is first tested, also
    when the condition is the constant 0 (the usual wrapper of statement
-   macros), with a continue that goes to that test and nested in another;
-   while, for and if with constant conditions still leave out or keep
-   their bodies as before. */
+   macros), with a continue that goes to that test, with a break, and
+   nested in another; while, for and if with constant conditions still
+   leave out or keep their bodies as before. */
 #include <system.h>
 
 unsigned char res[64] @ 0x100;
@@ -38,6 +38,11 @@ void main(void)
     n = 0;
     while (1) { if (++n == 4) break; }
     res[11] = n;
+    n = 0;
+    do { if (m) break; n = 1; } while (0);
+    res[12] = n;
+    do { if (!m) break; n = 2; } while (0);
+    res[13] = n;
     while (1) {
         asm clrwdt
     }
