@@ -74,6 +74,20 @@ bool HoldsJumpedToLabel(const std::shared_ptr<CScope>& scope) {
   return false;
 }
 
+// A goto to `target` at the condition's place, generated and kept among
+// the conditional's operands, whose code the passes reach through them.
+bool AddJump(CConditionalOperation& conditional, const std::shared_ptr<CLabel>& target,
+             const COperand& condition, const IOperation::ContextPtr& context,
+             const IOperation::ScopePtr& scope) {
+  auto jump = std::make_shared<CJumpOperation>(target, condition.get_source_file(),
+                                               condition.get_source_line());
+  OperandPtr code =
+      MakeCodeOperand(jump, condition.get_source_file(), condition.get_source_line());
+  if (!code->generate(context, scope, false, nullptr)) return false;
+  conditional.AddOperand(code);
+  return true;
+}
+
 }  // namespace
 
 OperandPtr generate_jump(IOperation& operation, const IOperation::ContextPtr&,
@@ -151,26 +165,16 @@ OperandPtr generate_conditional(IOperation& operation, const IOperation::Context
     conditional.AddOperand(result);
     if (taken) {
       if (auto otherwise = conditional.GetFalseBranch()) otherwise->set_active(false);
-      if (conditional.is_loop() && labels && labels->GetStart()) {
-        auto jump = std::make_shared<CJumpOperation>(
-            labels->GetStart(), condition->get_source_file(), condition->get_source_line());
-        OperandPtr code = MakeCodeOperand(jump, condition->get_source_file(),
-                                          condition->get_source_line());
-        if (!code->generate(context, scope, false, nullptr)) return nullptr;
-        conditional.AddOperand(code);
-      }
+      if (conditional.is_loop() && labels && labels->GetStart() &&
+          !AddJump(conditional, labels->GetStart(), *condition, context, scope))
+        return nullptr;
     } else if (auto then = conditional.GetTrueBranch(); then && !conditional.is_loop()) {
       // A do-while body stands before its test and has run once by then:
       // a condition that is never true only leaves out the way back.
       if (HoldsJumpedToLabel(then) && labels && labels->GetFalse()) {
         // A goto enters the body: it stays, and the way from the test
         // passes over it.
-        auto jump = std::make_shared<CJumpOperation>(
-            labels->GetFalse(), condition->get_source_file(), condition->get_source_line());
-        OperandPtr code = MakeCodeOperand(jump, condition->get_source_file(),
-                                          condition->get_source_line());
-        if (!code->generate(context, scope, false, nullptr)) return nullptr;
-        conditional.AddOperand(code);
+        if (!AddJump(conditional, labels->GetFalse(), *condition, context, scope)) return nullptr;
       } else {
         then->set_active(false);
       }
