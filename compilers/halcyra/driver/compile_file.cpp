@@ -309,7 +309,10 @@ void compile_file(In* job) {
         if (errors_on_this_thread() == errors_before) {
           if (s.developer) print_info("Creating obj file '", path.c_str(), "'...");
           written = write_object_file(scope, path);
-          if (!written) report_error("", "failed to create obj file '", path.c_str(), "'");
+          // The writer reports what it refused (a jump to an unplaced label):
+          // the folder is not to blame then.
+          if (!written && errors_on_this_thread() == errors_before)
+            report_error("", "failed to create obj file '", path.c_str(), "'");
         }
       }
       kept_arms.keep(!abort_flag.load());

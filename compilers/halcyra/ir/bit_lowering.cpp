@@ -232,6 +232,20 @@ OperandPtr GenBitfieldRValue(IOperation* operation, const OperandPtr& operand,
     emit.Literal(static_cast<uint8_t>((1u << width) - 1u));
     emit.Byte(kAndW, *temporary, 0);
   }
+  // A signed field's top bit is its sign, copied into every bit above it:
+  // a signed int s : 3 that holds 7 reads back as -1.
+  if (type && type->is_signed() && width < 8 * Bytes(type)) {
+    if (width < 8) {
+      emit.Literal(static_cast<uint8_t>(~((1u << width) - 1u)));
+      emit.Byte(kSkipIfClear, *temporary, 0, width - 1u);
+      emit.Byte(kOrW, *temporary, 0);
+    }
+    emit.Literal(0xFF);
+    for (uint16_t k = 1; k < Bytes(type); ++k) {
+      emit.Byte(kSkipIfClear, *temporary, 0, 7);
+      emit.Byte(kOrW, *temporary, k);
+    }
+  }
   result->set_code(code);
   return result;
 }

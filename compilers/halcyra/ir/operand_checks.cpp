@@ -234,7 +234,10 @@ void WarnUninitialisedUse(const OperandPtr& operand, const std::shared_ptr<CScop
   std::shared_ptr<CVar> variable = VariableOf(value);
   if (!variable || variable->is_initialised() || variable->is_volatile()) return;
   DatatypePtr type = variable->get_type();
-  if (type && type->is_reference()) return;
+  if (type && (type->is_reference() || type->is_volatile())) return;
+  // The word volatile of a pointer's declaration qualifies what it points
+  // at: the pointer itself is still read as any variable.
+  if (variable->is_written_volatile() && !(type && type->is_pointer())) return;
   if (type && type->is_container() && !type->is_pointer()) return;
   std::string name = variable->get_name();
   if (name.empty()) return;

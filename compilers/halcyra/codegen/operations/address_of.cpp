@@ -85,6 +85,10 @@ OperandPtr generate_address_of(IOperation& operation, const IOperation::ContextP
   }
   const DatatypePtr type = object->get_type();
   if (!type) return nullptr;
+  // Whatever is handed the address may write through it (a function that
+  // fills the object): a later read is no read of an unset object.
+  if (auto variable = std::dynamic_pointer_cast<CVarOperand>(object))
+    if (std::shared_ptr<CVar> held = variable->GetVar()) held->set_initialised(true);
   std::shared_ptr<CScope> owner = type->get_parent() ? type->get_parent() : scope;
   DatatypePtr pointer = owner->create_pointer_type(type, type->is_const(), true);
   auto temporary = scope->add_temp_var(SourceRange{at, at}, pointer);

@@ -200,6 +200,21 @@ bool IsDataPointer(const DatatypePtr& type) {
          type->get_kind() != kFPtrKind;
 }
 
+// The type of an integer read at run time, empty for anything else (a
+// constant is stored as written).
+DatatypePtr IntegerValueType(const OperandPtr& operand) {
+  if (!operand) return nullptr;
+  bool is_constant = false;
+  operand->get_const_value(&is_constant);
+  if (is_constant) return nullptr;
+  DatatypePtr type = operand->get_type();
+  if (type && operand->is_indirect()) type = type->get_pointee_type();
+  if (!type || type->get_kind() != kPlainKind || type->is_pointer() || type->is_reference() ||
+      type->get_size() < 8)
+    return nullptr;
+  return type;
+}
+
 }  // namespace
 
 OperandPtr generate_assign_operator_call(IOperation& operation,
@@ -335,6 +350,23 @@ OperandPtr generate_assign(IOperation& operation, const IOperation::ContextPtr& 
         plain_target && dynamic_cast<const CCallOperation*>(stored.get()) ? stored.get() : nullptr,
         type);
     if (!Generated(right, context, scope, false, type)) return nullptr;
+    // An integer goes into a pointer as C converts it, unscaled: a constant
+    // is stored as written, and so is a value known only at run time.
+    // The value is first brought to the pointer's width as an integer,
+    // which the pointer then holds as it is.
+    DatatypePtr integer;
+    if (IsDataPointer(type) && (integer = IntegerValueType(Resolved(right))))
+      if (DatatypePtr wide = scope->find_integer_type(type->get_size(), integer->is_signed())) {
+        const uint32_t at_file = right->get_source_file();
+        const uint16_t at_line = right->get_source_line();
+        OperandPtr widened =
+            MakeCodeOperand(std::make_shared<CCastOperation>(right, wide), at_file, at_line);
+        OperandPtr held =
+            MakeCodeOperand(std::make_shared<CCastOperation>(widened, type), at_file, at_line);
+        if (!held->generate(context, scope, false, nullptr)) return nullptr;
+        right = held;
+        assign.SetRight(right);
+      }
   }
   WarnUninitialisedUse(Resolved(right), scope);
   CheckWritableOperand(Resolved(left), scope, left);

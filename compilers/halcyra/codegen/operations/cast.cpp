@@ -112,6 +112,15 @@ OperandPtr GenerateSizeof(IOperation& operation, const IOperation::ContextPtr& c
     ReportAt(scope, operand, "result of 'sizeof' can't be an l-value");
     return nullptr;
   }
+  // A string literal is an array of its characters and the zero that
+  // ends them, which sizeof counts without placing the string anywhere.
+  if (operand->get_kind() == kStringOperand && size.underscore_form() == 0) {
+    OperandPtr result =
+        MakeIntOperand(static_cast<int64_t>(operand->get_name().size()) + 1, scope,
+                       operand->get_source_file(), operand->get_source_line());
+    operation.AddOperand(result);
+    return result;
+  }
   if (!operand->generate(context, scope, false, nullptr)) return nullptr;
   int64_t count = 1;
   DatatypePtr type = QueriedType(operand, context, scope, &count);

@@ -48,6 +48,46 @@ OperationGenerator Short(OperandPtr (*generator)(IOperation&, const IOperation::
   };
 }
 
+// A label belongs to its whole function, as in C: a goto may enter a block
+// whose label the scopes around the jump do not hold. The first placed
+// label of the name in the function's scopes that generate code.
+std::shared_ptr<CLabel> PlacedLabelInFunction(const std::shared_ptr<CScope>& scope,
+                                              const std::string& name, uint32_t excluded) {
+  if (!scope || !scope->is_active()) return nullptr;
+  if (std::shared_ptr<CLabel> label = scope->find_label(name, false, excluded))
+    if (label->GetAddress()) return label;
+  for (const SUnit& unit : scope->get_units())
+    if (unit.kind == kScopeUnit)
+      if (std::shared_ptr<CLabel> label = PlacedLabelInFunction(unit.scope, name, excluded))
+        return label;
+  return nullptr;
+}
+
+// Whether a goto generated so far lands in the scope or in one inside it.
+bool HoldsJumpedToLabel(const std::shared_ptr<CScope>& scope) {
+  if (!scope) return false;
+  for (const auto& entry : scope->get_labels())
+    if (entry.second && !entry.second->get_name().empty() && entry.second->GetUseCount() > 0)
+      return true;
+  for (const SUnit& unit : scope->get_units())
+    if (unit.kind == kScopeUnit && HoldsJumpedToLabel(unit.scope)) return true;
+  return false;
+}
+
+// A goto to `target` at the condition's place, generated and kept among
+// the conditional's operands, whose code the passes reach through them.
+bool AddJump(CConditionalOperation& conditional, const std::shared_ptr<CLabel>& target,
+             const COperand& condition, const IOperation::ContextPtr& context,
+             const IOperation::ScopePtr& scope) {
+  auto jump = std::make_shared<CJumpOperation>(target, condition.get_source_file(),
+                                               condition.get_source_line());
+  OperandPtr code =
+      MakeCodeOperand(jump, condition.get_source_file(), condition.get_source_line());
+  if (!code->generate(context, scope, false, nullptr)) return false;
+  conditional.AddOperand(code);
+  return true;
+}
+
 }  // namespace
 
 OperandPtr generate_jump(IOperation& operation, const IOperation::ContextPtr&,
@@ -63,6 +103,8 @@ OperandPtr generate_jump(IOperation& operation, const IOperation::ContextPtr&,
   } else {
     std::shared_ptr<CLabel> found =
         scope ? scope->find_label(target->get_name(), true, target->get_id()) : nullptr;
+    if (!found && scope)
+      found = PlacedLabelInFunction(scope->get_function(), target->get_name(), target->get_id());
     if (found)
       emit_goto(&code, found->Reference(), file, line);
     else
@@ -123,16 +165,19 @@ OperandPtr generate_conditional(IOperation& operation, const IOperation::Context
     conditional.AddOperand(result);
     if (taken) {
       if (auto otherwise = conditional.GetFalseBranch()) otherwise->set_active(false);
-      if (conditional.is_loop() && labels && labels->GetStart()) {
-        auto jump = std::make_shared<CJumpOperation>(
-            labels->GetStart(), condition->get_source_file(), condition->get_source_line());
-        OperandPtr code = MakeCodeOperand(jump, condition->get_source_file(),
-                                          condition->get_source_line());
-        if (!code->generate(context, scope, false, nullptr)) return nullptr;
-        conditional.AddOperand(code);
+      if (conditional.is_loop() && labels && labels->GetStart() &&
+          !AddJump(conditional, labels->GetStart(), *condition, context, scope))
+        return nullptr;
+    } else if (auto then = conditional.GetTrueBranch(); then && !conditional.is_loop()) {
+      // A do-while body stands before its test and has run once by then:
+      // a condition that is never true only leaves out the way back.
+      if (HoldsJumpedToLabel(then) && labels && labels->GetFalse()) {
+        // A goto enters the body: it stays, and the way from the test
+        // passes over it.
+        if (!AddJump(conditional, labels->GetFalse(), *condition, context, scope)) return nullptr;
+      } else {
+        then->set_active(false);
       }
-    } else if (auto then = conditional.GetTrueBranch()) {
-      then->set_active(false);
     }
     if (labels) labels->Clear();
     return result;

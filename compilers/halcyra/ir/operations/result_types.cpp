@@ -218,8 +218,11 @@ DatatypePtr QuotientType(const CBinaryOperation& operation, const std::shared_pt
   const bool constant_dividend = IsConstant(dividend);
   int64_t constant_divisor = 0;
   const bool divisor_constant = ConstantValue(divisor, &constant_divisor);
+  // A signed char's quotient leaves its type: -128 / -1 is 128.
+  const bool fits_dividend = !(left->is_signed() && left->get_size() < common.bits &&
+                               dynamic_cast<const CDivOperation*>(&operation));
   if (promotes_to_c_type && !constant_dividend && !divisor_constant &&
-      left->is_signed() == right->is_signed())
+      left->is_signed() == right->is_signed() && fits_dividend)
     return left;
   if (promotes_to_c_type && !constant_dividend && divisor_constant &&
       ((constant_divisor >= 1 && (!left->is_signed() || common.is_signed)) ||
@@ -349,6 +352,20 @@ DatatypePtr LeftShiftType(const CBinaryOperation& operation,
   return BySize(scope, size, is_signed);
 }
 
+// A right shift keeps its left operand's type, except that a literal or a
+// cast constant shifts in the type the source gave it: 3UL >> n is an
+// unsigned long, below -1L only as one.
+DatatypePtr RightShiftType(const CBinaryOperation& operation,
+                           const std::shared_ptr<CScope>& scope) {
+  DatatypePtr left = ValueType(operation.GetLeft());
+  if (!left || left->is_pointer() || Floating(left)) return left;
+  SIntegerType promoted{};
+  if (!SourceType(operation.GetLeft()) || !c_promoted_type(operation.GetLeft(), scope, &promoted))
+    return left;
+  return OfCType(left, {std::max<unsigned>(left->get_size(), promoted.bits), promoted.is_signed},
+                 scope);
+}
+
 // ~ gives C's promoted type: an unsigned char's complement is an int. A
 // signed operand keeps its type, which holds its complement.
 DatatypePtr ComplementType(const DatatypePtr& type, const std::shared_ptr<CScope>& scope) {
@@ -441,7 +458,7 @@ DatatypePtr binary_result_type(const CBinaryOperation& operation, EResultRule ru
     case EResultRule::kQuotient: return QuotientType(operation, scope);
     case EResultRule::kCommon: return BitwiseCType(operation, scope);
     case EResultRule::kLeftShift: return LeftShiftType(operation, scope);
-    case EResultRule::kLeft: return ValueType(operation.GetLeft());
+    case EResultRule::kLeft: return RightShiftType(operation, scope);
     case EResultRule::kBool: return Named(scope, "bool");
     default: return nullptr;
   }
