@@ -157,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("qualifier_placement"),
                                          std::string("trailing_volatile_template_argument"),
                                          std::string("volatile_target_overload"),
-                                         std::string("repeated_instances")),
+                                         std::string("repeated_instances"),
+                                         std::string("pointer_array_member")),
                        ::testing::Values(std::string("halcyra")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);
