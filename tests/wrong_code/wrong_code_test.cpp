@@ -158,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("trailing_volatile_template_argument"),
                                          std::string("volatile_target_overload"),
                                          std::string("repeated_instances"),
-                                         std::string("pointer_array_member")),
+                                         std::string("pointer_array_member"),
+                                         std::string("conditional_pointer_arms")),
                        ::testing::Values(std::string("halcyra")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);
