@@ -159,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("volatile_target_overload"),
                                          std::string("repeated_instances"),
                                          std::string("pointer_array_member"),
+                                         std::string("function_pointer_compare"),
                                          std::string("conditional_pointer_arms")),
                        ::testing::Values(std::string("halcyra")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
