@@ -158,6 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("trailing_volatile_template_argument"),
                                          std::string("volatile_target_overload"),
                                          std::string("repeated_instances"),
+                                         std::string("pointer_integer_conversion"),
                                          std::string("truth_value_arithmetic"),
                                          std::string("pointer_array_member"),
                                          std::string("function_pointer_compare"),

@@ -200,6 +200,26 @@ bool IsDataPointer(const DatatypePtr& type) {
          type->get_kind() != kFPtrKind;
 }
 
+// An integer of one of the widths the copies convert between; a bit or a
+// bool takes a value's truth, not its bytes.
+bool IsIntegerTarget(const DatatypePtr& type) {
+  if (type->is_pointer() || type->is_reference() || type->is_container()) return false;
+  const uint16_t kind = type->get_kind();
+  const uint16_t bits = type->get_size();
+  return (kind == kPlainKind || kind == kEnumKind) &&
+         (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+}
+
+DatatypePtr UnsignedOfSize(const IOperation::ScopePtr& scope, uint16_t bits) {
+  switch (bits) {
+    case 8: return scope->find_type("unsigned char", true);
+    case 16: return scope->find_type("unsigned short", true);
+    case 24: return scope->find_type("unsigned int24", true);
+    case 32: return scope->find_type("unsigned long", true);
+    default: return nullptr;
+  }
+}
+
 }  // namespace
 
 OperandPtr generate_assign_operator_call(IOperation& operation,
@@ -256,6 +276,18 @@ OperandPtr generate_assign_operator_call(IOperation& operation,
                                      right->get_source_line(), right->get_offset(&unused));
         right_type = left_type;
       }
+    // A pointer converted to an integer is its address, an unsigned number
+    // of the pointer's width that the copy widens or cuts: no function
+    // takes the pointer type itself.
+    if (right_type && left_type && right_type->is_pointer() && !right_type->is_reference() &&
+        IsIntegerTarget(left_type))
+      if (std::shared_ptr<CVar> variable = VarOf(right))
+        if (DatatypePtr address = UnsignedOfSize(scope, right_type->get_size())) {
+          uint32_t unused = 0;
+          source = MakeVarOperandTyped(variable, address, false, right->get_source_file(),
+                                       right->get_source_line(), right->get_offset(&unused));
+          right_type = PlainType(scope, address);
+        }
     if (right_type && !right_type->is_equal(*left_type)) types.push_back(right_type);
     found.arguments = {left, source};
     // A copy between two types converts the value, which no floating kernel
