@@ -20,6 +20,7 @@
 #include "ir/operations/call_operation.h"
 #include "ir/operations/operation_family.h"
 #include "ir/operations/operation_generators.h"
+#include "symbols/constant.h"
 #include "symbols/datatype.h"
 #include "symbols/enum_element.h"
 #include "symbols/function.h"
@@ -218,6 +219,37 @@ DatatypePtr UnsignedOfSize(const IOperation::ScopePtr& scope, uint16_t bits) {
     case 32: return scope->find_type("unsigned long", true);
     default: return nullptr;
   }
+}
+
+// The value of a store through a pointer, which a chained assignment or a
+// condition reads: the source in the element's type, for the object itself
+// is only reached again through the indirect address, which the next
+// access moves. A constant converts now, a wider value is read in its low
+// bytes, a narrower one widens into a temporary. Empty when the source is
+// neither a variable nor a number, or the element no integer.
+OperandPtr StoredValue(IOperation& operation, const OperandPtr& source,
+                       const DatatypePtr& element, const IOperation::ContextPtr& context,
+                       const IOperation::ScopePtr& scope, uint32_t file, uint16_t line) {
+  if (!element || !IsIntegerTarget(value_type_of(element))) return nullptr;
+  const DatatypePtr own = source->get_type();
+  if (!own || own->is_container() || own->get_kind() == kFloatingKind) return nullptr;
+  bool is_constant = false;
+  const const_value constant = source->get_const_value(&is_constant);
+  if (is_constant && source->get_kind() == kNumOperand)
+    return MakeTypedValueOperand(convert_constant(constant, element), element, file, line);
+  auto variable = VarOf(source);
+  if (!variable || source->is_indirect()) return nullptr;
+  if (own->is_equal(*element)) return source;
+  uint32_t unused = 0;
+  if (own->get_size() >= element->get_size())
+    return MakeVarOperandTyped(variable, element, false, file, line, source->get_offset(&unused));
+  my_position_iterator at = MakeDeclRecord(scope, file, line);
+  auto temporary = scope->add_temp_var(SourceRange{at, at}, element);
+  if (!temporary) return nullptr;
+  auto widen = std::make_shared<CAssignOperation>(
+      MakeVarOperand(temporary, true, file, line),
+      MakeVarOperandTyped(variable, own, false, file, line, source->get_offset(&unused)));
+  return Nested(operation, widen, context, scope, false, file, line);
 }
 
 }  // namespace
@@ -422,8 +454,15 @@ OperandPtr generate_assign(IOperation& operation, const IOperation::ContextPtr& 
       if (!taken) return nullptr;
       pointer = MakeCodeOperandTyped(address, taken->get_type(), file, line);
     }
-    return Nested(operation, std::make_shared<CDerefToOperation>(pointer, assign.GetRight()),
-                  context, scope, true, file, line);
+    OperandPtr stored =
+        Nested(operation, std::make_shared<CDerefToOperation>(pointer, assign.GetRight()),
+               context, scope, true, file, line);
+    if (!stored) return nullptr;
+    const DatatypePtr reached = target->get_type();
+    OperandPtr value = StoredValue(
+        operation, source, reached && reached->is_pointer() ? reached->get_pointee_type() : reached,
+        context, scope, file, line);
+    return value ? value : stored;
   }
   if (OperandPtr done = operation.GetResult()) return done;
 
