@@ -56,20 +56,16 @@ OperandPtr GenerateOneOperand(IOperation& operation, const IOperation::ContextPt
     return result;
   }
   // ~ and - of a truth value work on the int it promotes to: ~(a && b) is
-  // -2 when both hold.
+  // -2 when both hold. An object reached through a pointer is loaded.
+  OperandPtr over;
   if (!std::is_same<Operation, CLogicalnotOperation>::value)
-    if (OperandPtr promoted = truth_as_int(operand, context, scope)) {
-      auto rebuilt = std::make_shared<Operation>(promoted);
-      OperandPtr result = rebuilt->generate(context, scope, written, expected);
-      if (!result) return nullptr;
-      OperandPtr code = MakeCodeOperandTyped(rebuilt, result->get_type(), file, line);
-      operation.AddOperand(code);
-      return code;
-    }
-  if (value && value->is_indirect()) {
-    OperandPtr loaded = CheckPointerOperand(context, scope, operand);
-    if (!loaded) return nullptr;
-    auto rebuilt = std::make_shared<Operation>(loaded);
+    over = truth_as_int(operand, context, scope);
+  if (!over && value && value->is_indirect()) {
+    over = CheckPointerOperand(context, scope, operand);
+    if (!over) return nullptr;
+  }
+  if (over) {
+    auto rebuilt = std::make_shared<Operation>(over);
     OperandPtr result = rebuilt->generate(context, scope, written, expected);
     if (!result) return nullptr;
     OperandPtr code = MakeCodeOperandTyped(rebuilt, result->get_type(), file, line);
