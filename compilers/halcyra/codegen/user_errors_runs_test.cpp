@@ -137,6 +137,14 @@ const SErrorCase kCases[] = {
       "t.c(27):  error: const operand 's' can't be used as l-value",
       "t.c(28):  error: const operand 'ts' can't be used as l-value",
       "t.c(29):  error: const operand 'uk' can't be used as l-value"}},
+    // A member written through a const pointer or the address of an element
+    // is guarded by what the pointer reaches alone: the indirect address it
+    // is loaded into is no const object of the user's.
+    {"member_through_const_pointer",
+     "struct pt { unsigned char a, b; };\nconst struct pt ts[2] = { {1, 2}, {3, 4} };\n"
+     "struct pt tv[2];\nstruct pt * const cp = &tv[0];\nvoid main(void) {\n  cp->a = 1;\n"
+     "  (&tv[1])->b = 2;\n  (&ts[1])->a = 5;\n}\n",
+     {"t.c(8):  error: const operand 'ts' can't be used as l-value"}},
     // A constant on the left of a compound assignment names no object.
     {"constant_compound_target",
      "unsigned char x;\nenum { E1 = 2 };\nvoid main(void) {\n  x = 1;\n  5 += x;\n"

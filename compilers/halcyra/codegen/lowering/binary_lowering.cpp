@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "codegen/lowering/operator_call.h"
+#include "codegen/operations/unary.h"
 #include "ir/operands/resolved_operand.h"
 #include "ir/bit_lowering.h"
 #include "ir/inline_support.h"
@@ -273,6 +274,19 @@ OperandPtr LowerBinary(IOperation& operation, const IOperation::ContextPtr& cont
     if (OperandPtr value = read(&operation, right, scope)) {
       operation.AddOperand(right);
       right = value;
+      binary.SetRight(right);
+    }
+  }
+
+  // A truth value in arithmetic is the int C promotes it to:
+  // (n > 0) - (n < 0) is -1 for a negative n. Compared, it is its 0 or 1.
+  if (!is_comparison_operator(op)) {
+    if (OperandPtr promoted = truth_as_int(left, context, scope)) {
+      left = promoted;
+      binary.SetLeft(left);
+    }
+    if (OperandPtr promoted = truth_as_int(right, context, scope)) {
+      right = promoted;
       binary.SetRight(right);
     }
   }

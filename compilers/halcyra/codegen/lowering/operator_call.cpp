@@ -168,6 +168,27 @@ OperandPtr generate_operator_call(IOperation& operation, const IOperation::Conte
     left = Resolved(loaded);
     left_constant = false;
   }
+  // A function named as a value is its object id until the link numbers
+  // it: only its copy into a function pointer reads the number a pointer
+  // holds, so it is compared from such a copy.
+  for (int side = 0; side < 2; ++side) {
+    bool& constant = side == 0 ? left_constant : right_constant;
+    OperandPtr& operand = side == 0 ? left : right;
+    DatatypePtr& own_type = side == 0 ? left_type : right_type;
+    const DatatypePtr& other_type = side == 0 ? right_type : left_type;
+    if (!constant || own_type->get_kind() != kFPtrKind) continue;
+    const DatatypePtr pointer = other_type->get_kind() == kFPtrKind ? other_type : own_type;
+    auto holder = scope->add_temp_var(SourceRange{at, at}, pointer);
+    if (!holder) return nullptr;
+    auto load = std::make_shared<CAssignOperation>(MakeVarOperand(holder, true, file, line),
+                                                   side == 0 ? binary.GetLeft() : binary.GetRight());
+    OperandPtr loaded = load->generate(context, scope, false, nullptr);
+    if (!loaded) return nullptr;
+    operation.AddOperand(MakeCodeOperandTyped(load, loaded->get_type(), file, line));
+    operand = Resolved(loaded);
+    own_type = operand->get_type();
+    constant = false;
+  }
   SIntegerType own{};
   if (left_constant != right_constant &&
       ReadOtherwiseThanC(name, left_constant ? left : right, left_constant ? right : left, scope,

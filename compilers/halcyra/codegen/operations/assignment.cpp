@@ -20,6 +20,7 @@
 #include "ir/operations/call_operation.h"
 #include "ir/operations/operation_family.h"
 #include "ir/operations/operation_generators.h"
+#include "symbols/constant.h"
 #include "symbols/datatype.h"
 #include "symbols/enum_element.h"
 #include "symbols/function.h"
@@ -215,6 +216,57 @@ DatatypePtr IntegerValueType(const OperandPtr& operand) {
   return type;
 }
 
+// An integer of one of the widths the copies convert between; a bit or a
+// bool takes a value's truth, not its bytes.
+bool IsIntegerTarget(const DatatypePtr& type) {
+  if (type->is_pointer() || type->is_reference() || type->is_container()) return false;
+  const uint16_t kind = type->get_kind();
+  const uint16_t bits = type->get_size();
+  return (kind == kPlainKind || kind == kEnumKind) &&
+         (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+}
+
+DatatypePtr UnsignedOfSize(const IOperation::ScopePtr& scope, uint16_t bits) {
+  switch (bits) {
+    case 8: return scope->find_type("unsigned char", true);
+    case 16: return scope->find_type("unsigned short", true);
+    case 24: return scope->find_type("unsigned int24", true);
+    case 32: return scope->find_type("unsigned long", true);
+    default: return nullptr;
+  }
+}
+
+// The value of a store through a pointer, which a chained assignment or a
+// condition reads: the source in the element's type, for the object itself
+// is only reached again through the indirect address, which the next
+// access moves. A constant converts now, a wider value is read in its low
+// bytes, a narrower one widens into a temporary. Empty when the source is
+// neither a variable nor a number, or the element no integer.
+OperandPtr StoredValue(IOperation& operation, const OperandPtr& source,
+                       const DatatypePtr& element, const IOperation::ContextPtr& context,
+                       const IOperation::ScopePtr& scope, uint32_t file, uint16_t line) {
+  if (!element || !IsIntegerTarget(value_type_of(element))) return nullptr;
+  const DatatypePtr own = source->get_type();
+  if (!own || own->is_container() || own->get_kind() == kFloatingKind) return nullptr;
+  bool is_constant = false;
+  const const_value constant = source->get_const_value(&is_constant);
+  if (is_constant && source->get_kind() == kNumOperand)
+    return MakeTypedValueOperand(convert_constant(constant, element), element, file, line);
+  auto variable = VarOf(source);
+  if (!variable || source->is_indirect()) return nullptr;
+  if (own->is_equal(*element)) return source;
+  uint32_t unused = 0;
+  if (own->get_size() >= element->get_size())
+    return MakeVarOperandTyped(variable, element, false, file, line, source->get_offset(&unused));
+  my_position_iterator at = MakeDeclRecord(scope, file, line);
+  auto temporary = scope->add_temp_var(SourceRange{at, at}, element);
+  if (!temporary) return nullptr;
+  auto widen = std::make_shared<CAssignOperation>(
+      MakeVarOperand(temporary, true, file, line),
+      MakeVarOperandTyped(variable, own, false, file, line, source->get_offset(&unused)));
+  return Nested(operation, widen, context, scope, false, file, line);
+}
+
 }  // namespace
 
 OperandPtr generate_assign_operator_call(IOperation& operation,
@@ -271,6 +323,18 @@ OperandPtr generate_assign_operator_call(IOperation& operation,
                                      right->get_source_line(), right->get_offset(&unused));
         right_type = left_type;
       }
+    // A pointer converted to an integer is its address, an unsigned number
+    // of the pointer's width that the copy widens or cuts: no function
+    // takes the pointer type itself.
+    if (right_type && left_type && right_type->is_pointer() && !right_type->is_reference() &&
+        IsIntegerTarget(left_type))
+      if (std::shared_ptr<CVar> variable = VarOf(right))
+        if (DatatypePtr address = UnsignedOfSize(scope, right_type->get_size())) {
+          uint32_t unused = 0;
+          source = MakeVarOperandTyped(variable, address, false, right->get_source_file(),
+                                       right->get_source_line(), right->get_offset(&unused));
+          right_type = PlainType(scope, address);
+        }
     if (right_type && !right_type->is_equal(*left_type)) types.push_back(right_type);
     found.arguments = {left, source};
     // A copy between two types converts the value, which no floating kernel
@@ -422,8 +486,15 @@ OperandPtr generate_assign(IOperation& operation, const IOperation::ContextPtr& 
       if (!taken) return nullptr;
       pointer = MakeCodeOperandTyped(address, taken->get_type(), file, line);
     }
-    return Nested(operation, std::make_shared<CDerefToOperation>(pointer, assign.GetRight()),
-                  context, scope, true, file, line);
+    OperandPtr stored =
+        Nested(operation, std::make_shared<CDerefToOperation>(pointer, assign.GetRight()),
+               context, scope, true, file, line);
+    if (!stored) return nullptr;
+    const DatatypePtr reached = target->get_type();
+    OperandPtr value = StoredValue(
+        operation, source, reached && reached->is_pointer() ? reached->get_pointee_type() : reached,
+        context, scope, file, line);
+    return value ? value : stored;
   }
   if (OperandPtr done = operation.GetResult()) return done;
 

@@ -45,6 +45,13 @@ DatatypePtr BranchType(const OperandPtr& operand, const IOperation::ScopePtr& sc
   if (!value) value = operand;
   bool is_constant = false;
   const const_value constant = value->get_const_value(&is_constant);
+  // A constant cast to a pointer ((void *)2) is a pointer of that type,
+  // and a function named as a value a pointer to it.
+  const DatatypePtr constant_type = value->get_type();
+  if (is_constant && constant_type &&
+      ((constant_type->is_pointer() && !constant_type->is_reference()) ||
+       constant_type->get_kind() == kFPtrKind))
+    return value_type_of(constant_type);
   if (is_constant) {
     if (const int64_t* number = boost::get<int64_t>(&constant)) {
       auto literal = std::dynamic_pointer_cast<CNumOperand>(value);

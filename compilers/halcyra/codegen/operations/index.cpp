@@ -225,9 +225,16 @@ OperandPtr generate_index(IOperation& operation, const IOperation::ContextPtr& c
   OperandPtr pointer = Resolved(base);
   // An array member of a variable is a view of that variable with the
   // member's dimensions: its elements lie inside the variable.
+  // Its elements may be pointers themselves: the view is told from the
+  // pointer temporary of a member reached through a pointer by the
+  // variable, which is the aggregate itself.
   auto view = std::dynamic_pointer_cast<CVarOperand>(pointer);
+  const std::shared_ptr<CVar> viewed = view ? view->GetVar() : nullptr;
+  const DatatypePtr viewed_type = viewed ? viewed->get_type() : nullptr;
   if (view && !pointer->is_indirect() && !pointer->get_dimensions().empty() &&
-      pointer->get_type() && !pointer->get_type()->is_pointer()) {
+      pointer->get_type() &&
+      (!pointer->get_type()->is_pointer() ||
+       (viewed_type && !viewed_type->is_pointer() && viewed_type->is_container()))) {
     operation.AddOperand(base);
     return IndexArray(operation, context, scope, written, view->GetVar(), pointer->get_type(),
                       pointer->get_dimensions(), pointer->get_offset(), indexes, at);

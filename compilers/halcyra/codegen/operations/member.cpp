@@ -138,9 +138,13 @@ bool PointAtMember(IOperation& operation, const OperandPtr& object, const Operan
       return false;
     }
     fsr->set_initialised(true);
+    // A const pointer's own const guards the pointer, not fsr, which
+    // takes its value.
+    DatatypePtr held = value->get_type();
+    if (held && held->is_pointer() && held->is_const_pointer()) held = object_pointer;
     if (!Nested(operation,
                 std::make_shared<CAssignOperation>(
-                    MakeVarOperandTyped(fsr, value->get_type(), true, file, line), object),
+                    MakeVarOperandTyped(fsr, held, true, file, line), object),
                 context, scope, false, file, line))
       return false;
   }

@@ -1,6 +1,7 @@
 #include "codegen/operations/unary.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include "codegen/lowering/operator_expansion.h"
 #include "driver/print_manager.h"
@@ -54,10 +55,17 @@ OperandPtr GenerateOneOperand(IOperation& operation, const IOperation::ContextPt
     operation.AddOperand(result);
     return result;
   }
-  if (value && value->is_indirect()) {
-    OperandPtr loaded = CheckPointerOperand(context, scope, operand);
-    if (!loaded) return nullptr;
-    auto rebuilt = std::make_shared<Operation>(loaded);
+  // ~ and - of a truth value work on the int it promotes to: ~(a && b) is
+  // -2 when both hold. An object reached through a pointer is loaded.
+  OperandPtr over;
+  if (!std::is_same<Operation, CLogicalnotOperation>::value)
+    over = truth_as_int(operand, context, scope);
+  if (!over && value && value->is_indirect()) {
+    over = CheckPointerOperand(context, scope, operand);
+    if (!over) return nullptr;
+  }
+  if (over) {
+    auto rebuilt = std::make_shared<Operation>(over);
     OperandPtr result = rebuilt->generate(context, scope, written, expected);
     if (!result) return nullptr;
     OperandPtr code = MakeCodeOperandTyped(rebuilt, result->get_type(), file, line);
@@ -102,6 +110,23 @@ OperandPtr FoldLogicalNot(const const_value& value, const OperandPtr&,
 }
 
 }  // namespace
+
+OperandPtr truth_as_int(const OperandPtr& operand, const IOperation::ContextPtr& context,
+                        const IOperation::ScopePtr& scope) {
+  OperandPtr value = operand ? operand->get_value_operand() : nullptr;
+  DatatypePtr type = value ? value_type_of(value->get_type()) : nullptr;
+  if (!type || type->is_pointer() || type->get_kind() != kBoolKind) return nullptr;
+  bool is_constant = false;
+  value->get_const_value(&is_constant);
+  if (is_constant) return nullptr;
+  DatatypePtr int_type = scope->find_type("int", true);
+  if (!int_type) return nullptr;
+  const uint32_t file = operand->get_source_file();
+  const uint16_t line = operand->get_source_line();
+  OperandPtr converted = MakeCodeOperand(std::make_shared<CCastOperation>(operand, int_type), file, line);
+  if (!converted->generate(context, scope, false, nullptr)) return nullptr;
+  return converted;
+}
 
 DatatypePtr value_type_of(DatatypePtr type) {
   if (!type) return type;

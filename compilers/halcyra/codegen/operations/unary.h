@@ -30,6 +30,12 @@ OperandPtr generate_unary_through_function(IOperation& operation,
 // enumeration's base type.
 DatatypePtr value_type_of(DatatypePtr type);
 
+// A truth value (a comparison's or a logical operation's bool) as C's int,
+// which arithmetic and complement work on: the code operand of its
+// conversion, or empty for an operand of another type.
+OperandPtr truth_as_int(const OperandPtr& operand, const IOperation::ContextPtr& context,
+                        const IOperation::ScopePtr& scope);
+
 void install_unary_generators();
 
 }  // namespace halcyra
