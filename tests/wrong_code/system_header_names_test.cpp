@@ -3,8 +3,8 @@
 // global, a local, a function, a type and an enumerator compiles (a program
 // once hung, its memory growing, on a global named like a value parameter).
 // Where the device's register header declares the same name (the STATUS bit
-// N of the PIC18), the global is refused with a message that names the
-// header's declaration, and no object is left.
+// N of the PIC18), a global or a function of it is refused with a message
+// that names the header's declaration, and no object is left.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -39,23 +39,24 @@ struct Form {
   const char* name;
   const char* text;  // @ stands for the name
   bool global;       // declares the name beside the register header's names
+  const char* refused;  // what the message names when it is the header's
 };
 
 const Form kForms[] = {
-    {"global", "unsigned char @;\nvoid main(void) { @ = 1; @ += 2; @ = @ * 3; while (1); }\n", true},
+    {"global", "unsigned char @;\nvoid main(void) { @ = 1; @ += 2; @ = @ * 3; while (1); }\n", true, "variable"},
     {"local",
      "unsigned char g;\nvoid main(void) { unsigned char @; @ = 1; @ <<= 2; g = @ - 1; while (1); }\n",
-     false},
+     false, nullptr},
     {"function",
      "unsigned char g;\nunsigned char @(unsigned char v) { return v + 1; }\n"
      "void main(void) { g = @(2); g = g & 0x0F; while (1); }\n",
-     true},
+     true, "function"},
     {"type", "typedef unsigned int @;\n@ g;\nvoid main(void) { @ l = 5; g = l * 3; g = g >> 1; while (1); }\n",
-     false},
+     false, nullptr},
     {"enumerator",
      "enum e { @ = 3 };\nunsigned char g;\n"
      "void main(void) { g = @; g = g + @; if (g == @) g = 0; while (1); }\n",
-     false},
+     false, nullptr},
 };
 
 TEST(SystemHeaderNames, EveryNameCompiles) {
@@ -78,12 +79,9 @@ TEST(SystemHeaderNames, EveryNameCompiles) {
         command.push_back("t.c");
         const oracle::ToolRun run = oracle::RunIn(folder, command, "compile.txt");
         if (form.global && register_name) {
-          // The variable says where the header declared it; a function of
-          // the name is refused at its call, which finds the register.
-          const std::string message =
-              form.name == std::string("global")
-                  ? std::string("already declared on ") + bin + "/include/" + target.header + ":"
-                  : std::string("error: '") + name + "' is not a function";
+          const std::string message = std::string("error: failed to add ") + form.refused + " '" +
+                                      name + "', variable with this name already declared on " +
+                                      bin + "/include/" + target.header + ":";
           EXPECT_NE(run.output.find(message), std::string::npos) << run.output;
           EXPECT_EQ(run.code, 1) << run.output;
           EXPECT_FALSE(platform::FileExists(folder + "/t.obj"));
