@@ -74,30 +74,26 @@ inline std::string TargetSource(const std::string& source, const Target& target)
 // index into kTargets, level option ("" for the default level).
 using Param = std::tuple<std::string, std::string, int, std::string>;
 
-// Compiles, links and runs `folder_of_programs/stem.c` as `param` says and
-// expects the host's bytes; `tag` names the test's scratch folders.
+// Compiles, links and runs `text` (the program `stem`) as `param` says and
+// gives its result bytes; `tag` names the test's scratch folders.
 // `index_size` 2 compiles and links with 16-bit indexes, against the
-// libraries built for them.
-inline void ExpectHostBytes(const std::string& tag, const std::string& folder_of_programs,
-                            const Param& param, unsigned long cycles = 400000,
-                            int index_size = 1) {
-  const std::string stem = std::get<0>(param);
+// libraries built for them. Empty, with the failure reported, when a step
+// fails.
+inline std::vector<unsigned> ProgramBytes(const std::string& tag, const std::string& stem,
+                                         const std::string& source, const Param& param,
+                                         unsigned long cycles = 400000, int index_size = 1) {
   const std::string front = std::get<1>(param);
   const Target& target = kTargets[std::get<2>(param)];
   const std::string level = std::get<3>(param);
-  const std::string source = oracle::ReadText(folder_of_programs + stem + ".c");
-  ASSERT_FALSE(source.empty()) << stem;
-  std::string error;
-  const std::vector<unsigned>& expected = HostResults(tag, stem, source, &error);
-  ASSERT_EQ(expected.size(), kResultCount) << "the host build failed: " << error;
-
   const std::string idx = std::to_string(index_size);
   const std::string folder = oracle::FreshFolder(
       TARVIX_TEST_TMP, tag + "_" + stem + "_" + front + "_" + target.device + level + "_idx" +
                            idx + "_" + std::to_string(::getpid()));
   const std::string text = TargetSource(source, target);
-  ASSERT_NE(text.find(target.fourteen_bit ? "@ 0x120" : "@ 0x100"), std::string::npos) << stem;
-  ASSERT_TRUE(platform::WriteFileAtomically(folder + "/main.c", text));
+  std::vector<unsigned> bytes;
+  EXPECT_NE(text.find(target.fourteen_bit ? "@ 0x120" : "@ 0x100"), std::string::npos) << stem;
+  EXPECT_TRUE(platform::WriteFileAtomically(folder + "/main.c", text));
+  if (::testing::Test::HasFailure()) return bytes;
 
   const std::string bin = TARVIX_BIN_DIR;
   const std::string compiler = bin + "/" + front + (target.fourteen_bit ? "_pic16" : "_pic18");
@@ -106,25 +102,45 @@ inline void ExpectHostBytes(const std::string& tag, const std::string& folder_of
   if (index_size != 1) compile.insert(compile.end(), {"-idx", idx});
   compile.push_back("main.c");
   oracle::ToolRun compiled = oracle::RunIn(folder, compile, "compile.txt");
-  ASSERT_EQ(compiled.code, 0) << compiled.output;
+  EXPECT_EQ(compiled.code, 0) << compiled.output;
+  if (compiled.code != 0) return bytes;
   std::vector<std::string> link = {bin + "/lintrel_picmicro", "-t", target.device};
   if (index_size != 1) link.insert(link.end(), {"-idx", idx});
   link.insert(link.end(), {"-ld", bin + (index_size != 1 ? "/lib/large/" : "/lib/"),
                            target.library, "main.obj", "-p", "main"});
   if (!level.empty()) link.push_back(level);
   oracle::ToolRun linked = oracle::RunIn(folder, link, "link.txt");
-  ASSERT_EQ(linked.code, 0) << linked.output;
+  EXPECT_EQ(linked.code, 0) << linked.output;
+  if (linked.code != 0) return bytes;
 
   std::vector<unsigned> addresses;
   for (unsigned k = 0; k < kResultCount; ++k) addresses.push_back(target.results + k);
   oracle::SimulationResult run =
       oracle::Simulate(folder + "/main.hex", target.gp_name, cycles, addresses);
-  ASSERT_TRUE(run.ok) << run.error;
+  EXPECT_TRUE(run.ok) << run.error;
+  if (!run.ok) return bytes;
   for (unsigned k = 0; k < kResultCount; ++k) {
     auto byte = run.memory.find(target.results + k);
-    EXPECT_EQ(byte == run.memory.end() ? 0x100u : byte->second, expected[k])
-        << stem << " res[" << k << "]";
+    bytes.push_back(byte == run.memory.end() ? 0x100u : byte->second);
   }
+  return bytes;
+}
+
+// Compiles, links and runs `folder_of_programs/stem.c` as `param` says and
+// expects the host's bytes; `tag` names the test's scratch folders.
+inline void ExpectHostBytes(const std::string& tag, const std::string& folder_of_programs,
+                            const Param& param, unsigned long cycles = 400000,
+                            int index_size = 1) {
+  const std::string stem = std::get<0>(param);
+  const std::string source = oracle::ReadText(folder_of_programs + stem + ".c");
+  ASSERT_FALSE(source.empty()) << stem;
+  std::string error;
+  const std::vector<unsigned>& expected = HostResults(tag, stem, source, &error);
+  ASSERT_EQ(expected.size(), kResultCount) << "the host build failed: " << error;
+  const std::vector<unsigned> bytes = ProgramBytes(tag, stem, source, param, cycles, index_size);
+  if (bytes.empty()) return;
+  for (unsigned k = 0; k < kResultCount; ++k)
+    EXPECT_EQ(bytes[k], expected[k]) << stem << " res[" << k << "]";
 }
 
 inline std::string ParamName(const ::testing::TestParamInfo<Param>& info) {

@@ -28,6 +28,16 @@ std::string LargeSwitch(int cases) {
   return text + "  default: y = -1;\n  }\n}\n";
 }
 
+// One function with an else-if chain of `arms` arms, as long as a
+// generated decoder's.
+std::string LongElseIfChain(int arms) {
+  std::string text = "int x;\nint y;\nvoid main(void) {\n";
+  for (int k = 0; k < arms; ++k)
+    text += std::string(k ? "  else if" : "  if") + " (x == " + std::to_string(k) + ") y = " +
+            std::to_string(k * 3 + 1) + ";\n";
+  return text + "}\n";
+}
+
 struct StopCase {
   const char* name;
   const char* compiler;
@@ -35,6 +45,7 @@ struct StopCase {
   int delay_ms;       // from the start to the signal
   bool stale_object;  // an object of an earlier compile lies there
   bool two_files;     // a second file after the large one
+  bool else_if_chain;  // the long else-if chain instead of the switch
 };
 
 // The "Threads:" count of /proc/PID/status, or -1.
@@ -48,18 +59,23 @@ TEST(StopSignal, CompileEndsSoonWithoutObject) {
   const StopCase cases[] = {
       // Early: the source is being preprocessed or read with the system
       // header.
-      {"term_early", "halcyra_pic18", SIGTERM, 1200, true, false},
+      {"term_early", "halcyra_pic18", SIGTERM, 1200, true, false, false},
       // Inside the one large function's code generation.
-      {"term_in_code_generation", "halcyra_pic18", SIGTERM, 4000, true, false},
-      {"interrupt_in_code_generation", "halcyra_pic16", SIGINT, 4000, false, false},
+      {"term_in_code_generation", "halcyra_pic18", SIGTERM, 4000, true, false, false},
+      {"interrupt_in_code_generation", "halcyra_pic16", SIGINT, 4000, false, false, false},
+      // An else-if chain of 1,100 arms once ran on for minutes after the
+      // signal.
+      {"term_in_else_if_chain", "halcyra_pic18", SIGTERM, 3000, true, false, true},
+      {"term_in_else_if_chain_pic16", "halcyra_pic16", SIGTERM, 3000, true, false, true},
       // A run of several files takes the signal on a thread of its own.
-      {"interrupt_with_two_files", "halcyra_pic18", SIGINT, 4000, true, true},
+      {"interrupt_with_two_files", "halcyra_pic18", SIGINT, 4000, true, true, false},
   };
-  const std::string source = LargeSwitch(8000);
+  const std::string large_switch = LargeSwitch(8000);
+  const std::string else_if_chain = LongElseIfChain(1100);
   for (const StopCase& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string folder = MakeFolder(std::string("stop_signal/") + c.name);
-    WriteFile(folder + "/big.c", source);
+    WriteFile(folder + "/big.c", c.else_if_chain ? else_if_chain : large_switch);
     const std::string object = folder + "/big.obj";
     if (c.stale_object) WriteFile(object, "an object of an earlier compile");
 

@@ -6,8 +6,10 @@
 #ifdef _HALCYRA
 /* Halcyra: the operator functions the code generators look up, and the
    variables they address memory through, in their own header beside
-   this one (an Ardix compile never opens it). */
+   this one (an Ardix compile never opens it); then the register header of
+   the target device, the one the Ardix part includes. */
 #include <halcyra.h>
+#include <picdevice.h>
 #else
 /* Ardix: the run-time library, the family's declarations and the register
    header of the target device. */

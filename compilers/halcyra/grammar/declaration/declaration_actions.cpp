@@ -14,14 +14,14 @@
 namespace tarvix {
 namespace halcyra {
 
-namespace {
-
 std::string declared_at(const CVar& variable) {
   std::string file;
   uint16_t line = 0;
   iterator_position_text(variable.get_pos().begin, &file, &line);
   return file + ":" + std::to_string(line);
 }
+
+namespace {
 
 bool is_element_var(const CVar& variable) {
   return dynamic_cast<const CElementVar*>(&variable) != nullptr;

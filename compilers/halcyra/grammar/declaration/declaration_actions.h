@@ -52,6 +52,9 @@ bool check_written_fptr_rom(const my_position_iterator& place, const DatatypePtr
 // True when every declarator was processed; false where processing
 // stopped at an error (reported).
 // `written_volatile`: volatile stood among the declaration's leading words.
+// Where a variable was declared, as the messages name it: "file:line".
+std::string declared_at(const CVar& variable);
+
 bool declare_variables(const lookup_list& lookup, const position_range& at,
                        const scope_arg& scope, const std::vector<std::shared_ptr<CVar>>& vars,
                        const DatatypePtr& type, const qualifier_words& words,

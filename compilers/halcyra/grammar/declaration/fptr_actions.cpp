@@ -10,17 +10,6 @@
 namespace tarvix {
 namespace halcyra {
 
-namespace {
-
-std::string declared_at(const CVar& variable) {
-  std::string file;
-  uint16_t line = 0;
-  iterator_position_text(variable.get_pos().begin, &file, &line);
-  return file + ":" + std::to_string(line);
-}
-
-}  // namespace
-
 bool has_dimensions(const element_parts& parts) { return !parts.dims.empty(); }
 
 bool declare_fptr_variable(const lookup_list& lookup, const position_range& at,

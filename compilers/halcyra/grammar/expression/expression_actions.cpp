@@ -9,6 +9,7 @@
 #include "grammar/declaration/declaration_actions.h"
 #include "grammar/expression/num_actions.h"
 #include "grammar/statement/untaken_arms.h"
+#include "grammar/types/plaintype_actions.h"
 #include "ir/operands/operand_classes.h"
 #include "ir/operands/operand_factory.h"
 #include "ir/operands/operand_kinds.h"
@@ -16,6 +17,7 @@
 #include "symbols/constant.h"
 #include "symbols/function.h"
 #include "symbols/scope.h"
+#include "symbols/template_context.h"
 #include "symbols/variable.h"
 
 namespace tarvix {
@@ -154,6 +156,13 @@ boost::container::small_vector<ScopePtr, 8> NameScopes(const scope_arg& scope) {
   for (const auto& outer : scope->get_ancestors_holding(kNameSymbols))
     chain.push_back(outer.first);
   return chain;
+}
+
+// In the text of a template, or of an instance being read.
+bool names_value_parameter(const scope_arg& scope, const std::string& name) {
+  if (find_template_value(scope, current_instance_context(), name)) return true;
+  TemplatePtr templ = scope->get_template();
+  return templ && templ->find_val_param(name);
 }
 
 }  // namespace
@@ -405,6 +414,10 @@ OperandPtr identifier_impl(const lookup_list&, const position_range& at, const s
   const_value value;
   for (const ScopePtr& current : NameScopes(scope)) {
     if (find_constant_here(current, name, &value)) break;
+    // A template's value parameter hides the program's names outside the
+    // template (the system header's N of a program's global N): it stays a
+    // name, which code generation reads as the instance's argument.
+    if (!current->get_parent() && names_value_parameter(scope, name)) break;
     if (auto variable = current->find_var(name, false)) {
       if (!current->get_parent()) note_outer_name(name);
       return ShapedVarOperand(variable, where.file, where.line);

@@ -4,6 +4,7 @@
 #include "grammar/declaration/declaration_actions.h"
 #include "grammar/grammar_common.h"
 #include "symbols/source_position.h"
+#include "symbols/variable.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -128,6 +129,14 @@ FunctionPtr declare_function(const position_range& at, const scope_arg& scope,
   FunctionPtr earlier =
       target->find_declaration(function, function->get_specialisation(), false);
   if (!earlier) {
+    // A variable of the name (a register of the device header) would be
+    // what a call finds.
+    if (std::shared_ptr<CVar> variable = target->find_var(function->get_name(), false)) {
+      report_error_at(at.begin(), "failed to add function '", function->get_name().c_str(),
+                      "', variable with this name already declared on ",
+                      declared_at(*variable).c_str());
+      return function;
+    }
     result = target->add_function(function);
   } else if (earlier == function) {
     result = function;
