@@ -112,9 +112,11 @@ std::vector<Finding> Findings() {
     findings.push_back({"EnumElementNamesItself", compiler, "t.c",
                         "enum E { B = B };\nint x = B;\n", 1, "unknown identifier 'B'"});
     findings.push_back({"EnumElementsNameEachOther", compiler, "t.c",
-                        "enum E { B = C, C = B };\nint x = C;\n", 1, "unknown identifier 'C'"});
+                        "enum E { first = second, second = first };\nint x = second;\n", 1,
+                        "unknown identifier 'second'"});
     findings.push_back({"EnumElementNamesALaterOne", compiler, "t.c",
-                        "enum E { B = D, C, D };\nint x = D;\n", 1, "unknown identifier 'D'"});
+                        "enum E { first = third, second, third };\nint x = third;\n", 1,
+                        "unknown identifier 'third'"});
     // A second, different body of an enum gives no type: the declarator
     // after it was made with none (an internal error), and without a
     // semicolon the parse of the unit failed too.
