@@ -186,6 +186,8 @@ COperand* GenerateRomRead(const ParseNode& where, COperand* code, CVar* var,
   std::vector<CVar*> params{&probe0, &probe1};
   CFunction* rom_get = GlobalScope()->FindFunction("__rom_get", &params, nullptr, false);
   if (!rom_get) {
+    ReportError(where, std::string("failed to find run-time routine '__rom_get' (declared in ") +
+                           (BasicGlobalScope() ? "zorbel.bas" : "ardix.h") + ")");
     delete code;
     return nullptr;
   }
@@ -366,8 +368,9 @@ COperand* TranslateSelectors(COperand* operand, ParseNodeIterator next, ParseNod
     }
     CDataType* type = var ? var->GetDataType() : nullptr;
     ParseNodeIterator index = next + 1;
-    bool simple = index != end && index + 1 != end && TextStartsWith(*(index + 1), ']') &&
-                  index + 2 == end;
+    // BASIC closes its index with ')' (node id 49) where C has ']'.
+    bool simple = index != end && index + 1 != end &&
+                  ((index + 1)->id == 49 || TextStartsWith(*(index + 1), ']')) && index + 2 == end;
     // A rom array and a rom pointer both hold the handle of a rom object.
     if (var && IsRomType(type) && var->GetDimensions().size() <= 1) {
       if (!simple) {
