@@ -132,6 +132,53 @@ TEST(TypedefNameAndStructTag, TagOfAnotherFamilyIsRefusedWithAMessage) {
   }
 }
 
+// Forms the compilers do not take, each refused at its position with exit
+// code 1 and no object: a constructor's initialiser list (in its class and
+// outside it), and in C a struct tag that is already a typedef name.
+struct RefusedForm {
+  const char* name;
+  const char* source;
+  const char* message;
+};
+
+TEST(RefusedForms, EndWithTheirMessageAndNoObject) {
+  const RefusedForm cpp_forms[] = {
+      {"InitialiserListInClass",
+       "class A { public: int v; A(int x) : v(x) { } };\nvoid main(void) { A a(5); }\n",
+       "t.c(1:35): error: explicit constructor calls are not supported"},
+      {"InitialiserListOutsideClass",
+       "class B { public: int w; B(int y); };\nB::B(int y) : w(y) { }\nvoid main(void) {}\n",
+       "t.c(2:13): error: explicit constructor calls are not supported"},
+  };
+  const RefusedForm c_forms[] = {
+      {"StructTagThatIsATypedefName", "typedef int T;\nstruct T { int a; };\nvoid main(void) {}\n",
+       "t.c(2): error: unexpected identifier"},
+  };
+  struct Group {
+    std::vector<const char*> compilers;
+    std::vector<RefusedForm> forms;
+  };
+  const Group groups[] = {
+      {{"ardix++_pic18", "ardix++_pic16"}, {std::begin(cpp_forms), std::end(cpp_forms)}},
+      {{"ardix_pic18", "ardix_pic16"}, {std::begin(c_forms), std::end(c_forms)}},
+  };
+  for (const Group& group : groups) {
+    for (const RefusedForm& form : group.forms) {
+      for (const char* compiler : group.compilers) {
+        const std::string folder = Folder(std::string("refused_") + form.name);
+        ASSERT_TRUE(platform::WriteFileAtomically(folder + "/t.c", form.source));
+        ToolRun run = Compile(folder, compiler, {"t.c"});
+        EXPECT_EQ(run.code, 1) << compiler << " " << form.name << run.output;
+        EXPECT_NE(run.output.find(form.message), std::string::npos)
+            << compiler << " " << form.name << run.output;
+        EXPECT_EQ(run.output.find("internal error"), std::string::npos)
+            << compiler << " " << form.name << run.output;
+        EXPECT_FALSE(Exists(folder + "/t.obj")) << compiler << " " << form.name;
+      }
+    }
+  }
+}
+
 // ---- A string literal assigned to a pointer (Halcyra) ----------------------
 
 TEST(HalcyraStringPointer, AssigningALiteralToAPointerCompiles) {
