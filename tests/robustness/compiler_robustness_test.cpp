@@ -1,7 +1,9 @@
 // Inputs found by fuzzing the compilers, run through the real binaries:
-// a struct tag that is also a typedef name, a string literal assigned to a
-// pointer, failed compiles next to an object of an earlier compile, and
-// sources nested deeper than any compiler can walk.
+// a struct tag that is also a typedef name, forms refused with a message,
+// the uninitialised-local warning after a call given a local's address, a
+// string literal assigned to a pointer, failed compiles next to an object
+// of an earlier compile, and sources nested deeper than any compiler can
+// walk.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -176,6 +178,35 @@ TEST(RefusedForms, EndWithTheirMessageAndNoObject) {
         EXPECT_FALSE(Exists(folder + "/t.obj")) << compiler << " " << form.name;
       }
     }
+  }
+}
+
+// A local whose address a call is given may be written by the callee: read
+// after that call it draws no "may be used uninitialized"; read before it,
+// or after a call that took only its value, it still does.
+TEST(UninitialisedLocal, AddressPassedToACallCountsAsWritten) {
+  const std::string folder = Folder("uninitialised");
+  ASSERT_TRUE(platform::WriteFileAtomically(
+      folder + "/t.c",
+      "#include <system.h>\n"
+      "typedef unsigned char u8;\n"
+      "void set(u8 *p) { *p = 1; }\n"
+      "void setw(unsigned int *p) { *p = 2; }\n"
+      "void pass(u8 n) { }\n"
+      "u8 x;\n"
+      "void passed(void) { u8 v; set(&v); x = v; }\n"
+      "void wide(void) { unsigned int w; setw(&w); x = w; }\n"
+      "void early(void) { u8 v; x = v; set(&v); }\n"
+      "void value(void) { u8 v; pass(v); x = v; }\n"
+      "void main(void) { passed(); wide(); early(); value(); }\n"));
+  for (const char* compiler : {"ardix_pic18", "ardix_pic16", "ardix++_pic18", "ardix++_pic16"}) {
+    ToolRun run = Compile(folder, compiler, {"t.c"});
+    ASSERT_EQ(run.code, 0) << compiler << run.output;
+    for (const char* line : {"t.c(7:", "t.c(8:"})
+      EXPECT_EQ(run.output.find(std::string(line)), std::string::npos) << compiler << run.output;
+    for (const char* warning : {"t.c(9:30): warning: local variable 'v' may be used uninitialized",
+                                "t.c(10:39): warning: local variable 'v' may be used uninitialized"})
+      EXPECT_NE(run.output.find(warning), std::string::npos) << compiler << run.output;
   }
 }
 

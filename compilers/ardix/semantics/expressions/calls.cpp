@@ -618,6 +618,9 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
       continue;
     }
     COpResult wanted(param_type, uint16_t(param_level));
+    // The callee may store through a pointer it is given: a variable whose
+    // address is passed counts as written from here on.
+    if (param_level != 0) wanted.flag2 = 1;
     COperand* argument = TranslateNode(NodeRange{at, at + 1}, &wanted, false);
     if (!argument) {
       ReportError(*at, "invalid index");
