@@ -1,8 +1,7 @@
 ' Rom tables read by index: constant indexes, a variable, expressions, the
 ' index of one table read from another, a loop over a table and a read as
 ' a condition. Each read once ended in "too complex index used with rom
-' based variable"; the routine that reads rom comes with zorbel.bas.
-#include "zorbel.bas"
+' based variable".
 Dim res(16) @ $100 As Byte
 Dim t(3) As Rom Byte = {7, 11, 13}
 Dim u(3) As Rom Byte = {2, 0, 1}

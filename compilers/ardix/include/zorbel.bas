@@ -31,6 +31,3 @@ Extern Function __div_32_32(a As DWord, b As DWord) As DWord
 Extern Function __rem_8_8(a As Byte, b As Byte) As Byte
 Extern Function __rem_16_16(a As Word, b As Word) As Word
 Extern Function __rem_32_32(a As DWord, b As DWord) As DWord
-' Reads byte idx of rom object objNumb into W: the code of an index into a
-' rom table calls it.
-Extern Sub __rom_get(objNumb As Byte, idx As Byte)

@@ -225,9 +225,6 @@ TEST(BasicCompilePass, DeclarationAndHeaderErrorsFailAtTheirNode) {
        "t.bas(1:10): error: only 8 bits long data types with 'rom' storage type are supported"},
       {"dim f as rom bit\n",
        "t.bas(1:10): error: only 8 bits long data types with 'rom' storage type are supported"},
-      // Reading a rom table calls the routine that zorbel.bas declares.
-      {"dim t(2) as rom byte = {1, 2}\ndim x as byte\nsub main()\n x = t(1)\nend sub\n",
-       "t.bas(4:7): error: failed to find run-time routine '__rom_get' (declared in zorbel.bas)"},
       {"dim flags(8) as bit\n",
        "t.bas(1:5): error: arrays of 'bit' data types are not supported"},
       {"dim g(0) @ $20 as byte\n",
