@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, BasicLinkedProgram,
                          ::testing::Combine(::testing::Values("declarations", "loops", "selection",
                                                               "arithmetic", "strings", "string_numbers",
                                                               "string_pointers",
-                                                              "shadowed_enumerators"),
+                                                              "shadowed_enumerators", "rom_tables"),
                                             ::testing::ValuesIn(kTargets)),
                          TestName);
 

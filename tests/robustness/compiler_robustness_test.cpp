@@ -1,7 +1,9 @@
 // Inputs found by fuzzing the compilers, run through the real binaries:
-// a struct tag that is also a typedef name, a string literal assigned to a
-// pointer, failed compiles next to an object of an earlier compile, and
-// sources nested deeper than any compiler can walk.
+// a struct tag that is also a typedef name, forms refused with a message,
+// the uninitialised-local warning after a call given a local's address, a
+// string literal assigned to a pointer, failed compiles next to an object
+// of an earlier compile, and sources nested deeper than any compiler can
+// walk.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -129,6 +131,82 @@ TEST(TypedefNameAndStructTag, TagOfAnotherFamilyIsRefusedWithAMessage) {
     EXPECT_NE(run.output.find("invalid data type of 'struct U'"), std::string::npos)
         << compiler << run.output;
     EXPECT_FALSE(Exists(folder + "/t.obj")) << compiler;
+  }
+}
+
+// Forms the compilers do not take, each refused at its position with exit
+// code 1 and no object: a constructor's initialiser list (in its class and
+// outside it), and in C a struct tag that is already a typedef name.
+struct RefusedForm {
+  const char* name;
+  const char* source;
+  const char* message;
+};
+
+TEST(RefusedForms, EndWithTheirMessageAndNoObject) {
+  const RefusedForm cpp_forms[] = {
+      {"InitialiserListInClass",
+       "class A { public: int v; A(int x) : v(x) { } };\nvoid main(void) { A a(5); }\n",
+       "t.c(1:35): error: explicit constructor calls are not supported"},
+      {"InitialiserListOutsideClass",
+       "class B { public: int w; B(int y); };\nB::B(int y) : w(y) { }\nvoid main(void) {}\n",
+       "t.c(2:13): error: explicit constructor calls are not supported"},
+  };
+  const RefusedForm c_forms[] = {
+      {"StructTagThatIsATypedefName", "typedef int T;\nstruct T { int a; };\nvoid main(void) {}\n",
+       "t.c(2): error: unexpected identifier"},
+  };
+  struct Group {
+    std::vector<const char*> compilers;
+    std::vector<RefusedForm> forms;
+  };
+  const Group groups[] = {
+      {{"ardix++_pic18", "ardix++_pic16"}, {std::begin(cpp_forms), std::end(cpp_forms)}},
+      {{"ardix_pic18", "ardix_pic16"}, {std::begin(c_forms), std::end(c_forms)}},
+  };
+  for (const Group& group : groups) {
+    for (const RefusedForm& form : group.forms) {
+      for (const char* compiler : group.compilers) {
+        const std::string folder = Folder(std::string("refused_") + form.name);
+        ASSERT_TRUE(platform::WriteFileAtomically(folder + "/t.c", form.source));
+        ToolRun run = Compile(folder, compiler, {"t.c"});
+        EXPECT_EQ(run.code, 1) << compiler << " " << form.name << run.output;
+        EXPECT_NE(run.output.find(form.message), std::string::npos)
+            << compiler << " " << form.name << run.output;
+        EXPECT_EQ(run.output.find("internal error"), std::string::npos)
+            << compiler << " " << form.name << run.output;
+        EXPECT_FALSE(Exists(folder + "/t.obj")) << compiler << " " << form.name;
+      }
+    }
+  }
+}
+
+// A local whose address a call is given may be written by the callee: read
+// after that call it draws no "may be used uninitialized"; read before it,
+// or after a call that took only its value, it still does.
+TEST(UninitialisedLocal, AddressPassedToACallCountsAsWritten) {
+  const std::string folder = Folder("uninitialised");
+  ASSERT_TRUE(platform::WriteFileAtomically(
+      folder + "/t.c",
+      "#include <system.h>\n"
+      "typedef unsigned char u8;\n"
+      "void set(u8 *p) { *p = 1; }\n"
+      "void setw(unsigned int *p) { *p = 2; }\n"
+      "void pass(u8 n) { }\n"
+      "u8 x;\n"
+      "void passed(void) { u8 v; set(&v); x = v; }\n"
+      "void wide(void) { unsigned int w; setw(&w); x = w; }\n"
+      "void early(void) { u8 v; x = v; set(&v); }\n"
+      "void value(void) { u8 v; pass(v); x = v; }\n"
+      "void main(void) { passed(); wide(); early(); value(); }\n"));
+  for (const char* compiler : {"ardix_pic18", "ardix_pic16", "ardix++_pic18", "ardix++_pic16"}) {
+    ToolRun run = Compile(folder, compiler, {"t.c"});
+    ASSERT_EQ(run.code, 0) << compiler << run.output;
+    for (const char* line : {"t.c(7:", "t.c(8:"})
+      EXPECT_EQ(run.output.find(std::string(line)), std::string::npos) << compiler << run.output;
+    for (const char* warning : {"t.c(9:30): warning: local variable 'v' may be used uninitialized",
+                                "t.c(10:39): warning: local variable 'v' may be used uninitialized"})
+      EXPECT_NE(run.output.find(warning), std::string::npos) << compiler << run.output;
   }
 }
 

@@ -180,7 +180,7 @@ std::string CDataType::GetText(uint16_t level) const {
   if (!base_type) return std::string();
   if (!function_flag) return base_type->GetText(level);
   std::string text = return_type ? return_type->GetText(0) : std::string();
-  text.append(level, '*');
+  text.append(level + (return_var ? return_var->GetOwnPointerLevel() : 0), '*');
   text += " (*" + base_type->name + ")(";
   for (size_t i = 0; i < params.size(); ++i) {
     if (i) text += ", ";

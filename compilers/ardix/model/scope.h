@@ -106,9 +106,13 @@ class CScope : public CVarContainer {
   CDataType* FindDataTypeById(uint32_t id);
   CDataType* FindIntegerType(uint16_t bit_size, bool is_signed, bool program_memory);
   CDataType* FindEnumType(const CEnumInfo* descriptor);
-  CDataType* FindFptrType(const CDataType* return_type, const std::vector<CVar*>& params);
-  CDataType* GetFptrType(const CDataType* return_type, const std::vector<CVar*>& params) {
-    return FindFptrType(return_type, params);
+  // The pointer level of the return belongs to the type: a function
+  // returning u8 * and one returning u8 are pointed at by different types.
+  CDataType* FindFptrType(const CDataType* return_type, const std::vector<CVar*>& params,
+                          uint16_t return_level = 0);
+  CDataType* GetFptrType(const CDataType* return_type, const std::vector<CVar*>& params,
+                         uint16_t return_level = 0) {
+    return FindFptrType(return_type, params, return_level);
   }
   bool RemoveDataTypeById(uint32_t id);
   bool RegisterFptrParamTypes(CScope* scope);

@@ -135,10 +135,12 @@ CDataType* CScope::FindEnumType(const CEnumInfo* descriptor) {
   return nullptr;
 }
 
-CDataType* CScope::FindFptrType(const CDataType* return_type, const std::vector<CVar*>& params) {
+CDataType* CScope::FindFptrType(const CDataType* return_type, const std::vector<CVar*>& params,
+                                uint16_t return_level) {
   for (CDataType* type : types) {
     if (!type->lookup_flag || !type->function_flag) continue;
     if (!IsSameDataType(type->return_type, 0, return_type, 0)) continue;
+    if ((type->return_var ? type->return_var->GetOwnPointerLevel() : 0) != return_level) continue;
     if (type->params.size() != params.size()) continue;
     bool same = true;
     for (size_t i = 0; same && i < params.size(); ++i) {
@@ -169,7 +171,9 @@ bool CScope::RegisterFptrParamTypes(CScope* scope) {
   for (CVar* var : scope->variables) {
     if (!var->IsFunctionPointer()) continue;
     CDataType* type = var->GetDataType();
-    if (FindFptrType(type->return_type, type->params)) continue;
+    if (FindFptrType(type->return_type, type->params,
+                     type->return_var ? type->return_var->GetOwnPointerLevel() : 0))
+      continue;
     // The type stays owned where it was made; this scope only lists it.
     types.push_back(type);
     borrowed_types_.insert(type);

@@ -154,6 +154,12 @@ CFunction* TranslateFunctionDefinition(ParseNodeIterator node, CDataType* class_
   OptimizeScope optimize;
   if (TranslationFlags().function_header) return DefineWithFrontEndHeader(node);
   const ParseNode& definition = *node;
+  // A constructor's initialiser list makes its ':' the definition's top
+  // node, the header below it.
+  if (TextStartsWith(definition, ':')) {
+    ReportError(definition, "explicit constructor calls are not supported");
+    return nullptr;
+  }
   ParseNodeIterator it = definition.children.begin();
   ParseNodeIterator last = definition.children.end();
   if (it != last && it->id == scope_qualifier_ID) {

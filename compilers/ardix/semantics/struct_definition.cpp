@@ -78,6 +78,12 @@ void Discard(CDataType* type) {
   delete type;
 }
 
+// A method written in the body; with a constructor's initialiser list its
+// ':' stands on top with the rule's own id.
+bool IsMethodNode(const ParseNode& node) {
+  return node.id == function_def_ID || node.id == in_function_def_ID;
+}
+
 bool HasBitMember(const CDataType* type) {
   CVarContainer* members = type->GetMemberContainer();
   if (!members || members->variables.empty()) return false;
@@ -209,11 +215,11 @@ COperand* TranslateStructNode(const ParseNode& where, COperand* operand, CDataTy
       break;
     }
     if (it->id == VIRTUAL_ID) {
-      if (it + 1 != end && (it + 1)->id == function_def_ID) {
+      if (it + 1 != end && IsMethodNode(*(it + 1))) {
         ++it;
         methods.push_back({it, true});
       }
-    } else if (it->id == function_def_ID) {
+    } else if (IsMethodNode(*it)) {
       methods.push_back({it, false});
     } else {
       COperand* declared =

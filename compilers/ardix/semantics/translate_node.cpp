@@ -675,6 +675,7 @@ Step TranslateOne(Walk* walk) {
       if (!walk->operand) ReportSilentFailure(node, errors);
       return Step::kNext;
     case function_def_ID:
+    case member_function_def_ID:
       if (!TranslateFunctionDefinition(walk->node, nullptr, true) && !PrepassMode) {
         ReportSilentFailure(node, errors);
         return Step::kFail;

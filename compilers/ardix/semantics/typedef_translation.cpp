@@ -35,10 +35,13 @@ struct ParamList {
   std::vector<CVar*> vars;
 };
 
-CDataType* MakeFptrType(CDataType* return_type, const std::vector<CVar*>& params,
-                        const std::string& name) {
+CDataType* MakeFptrType(CDataType* return_type, uint16_t return_level,
+                        const std::vector<CVar*>& params, const std::string& name) {
   CDataType* type = CDataType::InitFunctionTypeFromParams(AllocObjectId(), GetUnsignedCharType(),
                                                           return_type, params, name);
+  // Made before the type is listed: its text, by which the scope tells
+  // types apart, shows the return's pointer level.
+  type->CreateReturnVar(return_type, return_level);
   CDataType* kept = CurrentScope()->AddDataType(type);
   if (!kept) {
     delete type;
@@ -116,18 +119,16 @@ COperand* TranslateDeclaration(ParseNodeIterator node, COperand* code, CVarConta
   if (it == last) return Fail(code);
 
   if (!declare) {
-    CDataType* type = MakeFptrType(return_type, params.vars, name);
+    CDataType* type = MakeFptrType(return_type, return_level, params.vars, name);
     if (!type) return Fail(code);
-    type->CreateReturnVar(return_type, return_level);
     return code ? code : NewCodeOperand();
   }
-  CDataType* type = CurrentScope()->FindFptrType(return_type, params.vars);
-  if (!type) type = MakeFptrType(return_type, params.vars, "");
+  CDataType* type = CurrentScope()->FindFptrType(return_type, params.vars, return_level);
+  if (!type) type = MakeFptrType(return_type, return_level, params.vars, "");
   if (!type) return Fail(code);
-  type->CreateReturnVar(return_type, return_level);
-  // With dimensions or an initial value the variable is declared as one of
-  // the pointer's typedef would be: the return's pointer level stays with
-  // the type.
+  // The variable is declared as one of the pointer's typedef would be: the
+  // return's pointer level stays with the type, and the variable is the
+  // one-byte function pointer whatever its function returns.
   ParseNodeIterator parts = it + 1;
   if (!dims.empty() || parts != last) {
     if (dims.size() == 1 && dims[0] == 0) {
@@ -137,7 +138,7 @@ COperand* TranslateDeclaration(ParseNodeIterator node, COperand* code, CVarConta
     return TranslateDeclarator(declarator, node, parts, last, type, 0, words, dims, code,
                                container);
   }
-  CVar* var = container->AddVar(name, type, return_level, nullptr, nullptr);
+  CVar* var = container->AddVar(name, type, 0, nullptr, nullptr);
   if (var) {
     var->SetAllocated(!words.is_extern);
   } else {
@@ -146,7 +147,7 @@ COperand* TranslateDeclaration(ParseNodeIterator node, COperand* code, CVarConta
       ReportError(declarator, "can't add variable '" + BoundedText(name) + "'");
       return Fail(code);
     }
-    if (!CheckRedeclaration(declarator, type, return_level, words.is_static, words.is_const,
+    if (!CheckRedeclaration(declarator, type, 0, words.is_static, words.is_const,
                             words.is_extern, old))
       return Fail(code);
     var = old;

@@ -220,6 +220,11 @@ TEST(BasicCompilePass, DeclarationAndHeaderErrorsFailAtTheirNode) {
       {"dim p as Point\n", "t.bas(1:10): error: unknown data type 'Point'"},
       {"dim w as rom word\n",
        "t.bas(1:10): error: only 8 bits long data types with 'rom' storage type are supported"},
+      // No rom form of float or bit: refused, never made in RAM instead.
+      {"dim f as rom float\n",
+       "t.bas(1:10): error: only 8 bits long data types with 'rom' storage type are supported"},
+      {"dim f as rom bit\n",
+       "t.bas(1:10): error: only 8 bits long data types with 'rom' storage type are supported"},
       {"dim flags(8) as bit\n",
        "t.bas(1:5): error: arrays of 'bit' data types are not supported"},
       {"dim g(0) @ $20 as byte\n",

@@ -157,9 +157,18 @@ CDataType* ResolveBasicDataType(NodeRange range, ParseNodeIterator* position,
     return nullptr;
   }
   if (rom && type->GetBaseType()) {
-    // Float and bit have no program-memory form: the plain type stays.
-    if (CDataType* rom_type = scope->FindDataType("rom " + type->GetBaseType()->name, nullptr))
-      type = rom_type;
+    // Float, bit and the user types have no program-memory form; keeping
+    // the plain type would put in RAM what the source asked for in rom.
+    CDataType* rom_type = scope->FindDataType("rom " + type->GetBaseType()->name, nullptr);
+    if (!rom_type) {
+      if (report)
+        ReportError(*range.first,
+                    type->GetBitSize() != 8
+                        ? std::string("only 8 bits long data types with 'rom' storage type are supported")
+                        : "'rom' storage type is not supported for '" + BoundedText(name) + "'");
+      return nullptr;
+    }
+    type = rom_type;
   }
   if (IsRomType(type) && type->GetBitSize() != 8) {
     if (report)

@@ -282,7 +282,13 @@ void AddBankSelectsOptimised(COpcodeList& list) {
     }
     if (op->kind() == kBANK) {
       auto* bank = static_cast<BANK*>(op);
-      if (state.bank != -1) bank->SetBankChange(state.bank, state.unknown);
+      // A path that arrives with the bank unknown (a caller's, or a
+      // callee's that returns with any bank) needs the full selection even
+      // when another path that meets it here knows the bank.
+      if (state.bank == -1)
+        bank->SetBankChange(-1, -1);
+      else
+        bank->SetBankChange(state.bank, state.unknown);
       state = {bank->bank, 0};
       ++at;
       continue;

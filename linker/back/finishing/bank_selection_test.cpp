@@ -120,6 +120,33 @@ TEST_F(BankSelectionTest, LoopWithoutBankedAccessEndsItsWalk) {
   EXPECT_TRUE(BankSizes(list).empty());
 }
 
+// A branch taken before the call that first selects a bank carries the
+// caller's bank, unknown here, past that call to the join; the path through
+// the call knows the bank there, and the store after the join must still
+// select it.
+TEST_F(BankSelectionTest, UnknownBankOnOnePathSelectsFullyWhereItJoinsAKnownOne) {
+  Reset(kPic18);
+  CObjVar* local = AddVar("x", 0x82);
+  CObjVar* a = AddVar("a", 0x80);
+  CObjVar* b = AddVar("b", 0x81);
+  CObjFunction* g = AddFunction("g", 0x10000701);
+  COpcodeList callee;
+  Body(callee, g, {Store(local)});
+  AddBankSwitching(callee, 1);
+  ASSERT_EQ(-1, g->entry_bank);
+  ASSERT_EQ(0, g->exit_bank);
+  CObjFunction* f = AddFunction("f", 0x10000700);
+  constexpr uint32_t kJoin = 0xF0FF2002;
+  COpcodeList list;
+  Body(list, f,
+       {new BNZ(kPos, U32Operand(kJoin)), new CALL(kPos, U32Operand(g->id), 0), Store(a),
+        new LABEL(kPos, U32Operand(kJoin), 0), Store(b)});
+  AddBankSwitching(list, 1);
+  const std::vector<int> sizes = BankSizes(list);
+  ASSERT_FALSE(sizes.empty());
+  EXPECT_EQ(2, sizes.back()) << Shape(list);
+}
+
 TEST_F(BankSelectionTest, SelfCallWarnsOnceAndLastParameterGivesTheEntryBank) {
   Reset(kPic16);
   CObjFunction* f = AddFunction("f", 0x10000700);

@@ -618,6 +618,9 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
       continue;
     }
     COpResult wanted(param_type, uint16_t(param_level));
+    // The callee may store through a pointer it is given: a variable whose
+    // address is passed counts as written from here on.
+    if (param_level != 0) wanted.flag2 = 1;
     COperand* argument = TranslateNode(NodeRange{at, at + 1}, &wanted, false);
     if (!argument) {
       ReportError(*at, "invalid index");
@@ -707,8 +710,12 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
     ReportError(where, "invalid number of arguments in call to '" + BoundedText(name) + "'");
     return fail();
   }
-  const uint16_t return_level =
-      function ? function->GetReturnPointerLevel() : pointer_var->GetOwnPointerLevel();
+  // Through a pointer the return's level is its type's, the pointer's own
+  // level counting the pointer itself (a pointer to a function pointer).
+  const CVar* pointed_return = function ? nullptr : pointer_var->GetFptrReturnVar();
+  const uint16_t return_level = function         ? function->GetReturnPointerLevel()
+                                : pointed_return ? pointed_return->GetOwnPointerLevel()
+                                                 : pointer_var->GetOwnPointerLevel();
   CDataType* return_type = prototype->return_type;
   CVar* inline_return = nullptr;
   if (inline_call) {

@@ -721,6 +721,14 @@ COperand* TranslateMemberChain(ParseNodeIterator position, ParseNodeIterator end
     if (selector == kArrowSelector && own == 0)
       ReportWarning(*at, "'->' is used with a non-pointer (use '.' instead)", 0);
     std::vector<CFunction*> methods = GlobalScope()->FindMethods(name, type);
+    if (methods.empty() && type->alias_target != 0) {
+      // A typedef of a class copies its data members; its methods stay the
+      // class's own.
+      if (CDataType* aliased = CurrentScope()->FindDataTypeById(type->alias_target)) {
+        methods = GlobalScope()->FindMethods(name, aliased);
+        if (!methods.empty()) type = aliased;
+      }
+    }
     if (!methods.empty()) {
       // The object's address is the hidden first argument of the call.
       if (selector == kArrowSelector) {

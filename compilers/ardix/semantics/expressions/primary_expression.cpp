@@ -175,6 +175,21 @@ COperand* TranslateBitSelection(CVar* var, ParseNodeIterator dot, ParseNodeItera
   return operand;
 }
 
+// The linker makes the routine that reads rom; a C unit has it declared by
+// ardix.h, a BASIC unit, whose headers declare only what it asks for, gets
+// it declared the first time it reads a rom table.
+CFunction* DeclareRomGet(CDataType* byte_type) {
+  CDataType* void_type = GlobalScope()->FindIntegerType(0, false, false);
+  if (!void_type) return nullptr;
+  std::vector<CVar*> params{new CVar(AllocObjectId(), "objNumb", byte_type, 0),
+                            new CVar(AllocObjectId(), "idx", byte_type, 0)};
+  CFunction* rom_get = new CFunction(AllocObjectId(), "__rom_get", void_type, 0, nullptr);
+  rom_get->SetParams(&params);
+  rom_get->is_extern = true;
+  GlobalScope()->AddFunction(rom_get);
+  return rom_get;
+}
+
 // Selectors after an operand; `name` is the text a message names.
 // An element of a rom array, read through the library's "__rom_get": the
 // rom object's handle and the offset go into its two parameters, the byte
@@ -185,7 +200,9 @@ COperand* GenerateRomRead(const ParseNode& where, COperand* code, CVar* var,
   CVar probe0(0, "", byte_type, 0), probe1(0, "", byte_type, 0);
   std::vector<CVar*> params{&probe0, &probe1};
   CFunction* rom_get = GlobalScope()->FindFunction("__rom_get", &params, nullptr, false);
+  if (!rom_get && BasicGlobalScope()) rom_get = DeclareRomGet(byte_type);
   if (!rom_get) {
+    ReportError(where, "failed to find run-time routine '__rom_get' (declared in ardix.h)");
     delete code;
     return nullptr;
   }
@@ -366,8 +383,9 @@ COperand* TranslateSelectors(COperand* operand, ParseNodeIterator next, ParseNod
     }
     CDataType* type = var ? var->GetDataType() : nullptr;
     ParseNodeIterator index = next + 1;
-    bool simple = index != end && index + 1 != end && TextStartsWith(*(index + 1), ']') &&
-                  index + 2 == end;
+    // BASIC closes its index with ')' (node id 49) where C has ']'.
+    bool simple = index != end && index + 1 != end &&
+                  ((index + 1)->id == 49 || TextStartsWith(*(index + 1), ']')) && index + 2 == end;
     // A rom array and a rom pointer both hold the handle of a rom object.
     if (var && IsRomType(type) && var->GetDimensions().size() <= 1) {
       if (!simple) {
