@@ -66,8 +66,7 @@ def string(n):
 
 def array_string(n):
     text = "".join("abcdefghijklmnopqrstuvwxyz0123456789"[i % 36] for i in range(n))
-    return ('#include <system.h>\nchar r;\nvoid main(void)\n{\n  char s[] = "%s";\n'
-            '  r = s[1];\n}\n' % text)
+    return '#include <system.h>\nvoid main(void)\n{\n  char s[] = "%s";\n}\n' % text
 
 
 def index(n):

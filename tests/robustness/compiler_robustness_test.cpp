@@ -263,9 +263,9 @@ TEST(FailedCompileObject, GoodCompileWritesItAgain) {
 TEST(LongInitialiser, IsRefusedByTheArrayBound) {
   const std::string folder = Folder("long_initialiser");
   ASSERT_TRUE(platform::WriteFileAtomically(
-      folder + "/t.c", "char r;\nvoid main(void)\n{\n  char s[] = \"" +
+      folder + "/t.c", "void main(void)\n{\n  char s[] = \"" +
                            Repeat("abcdefghijklmnopqrstuvwxyz0123456789", 556).substr(0, 20000) +
-                           "\";\n  r = s[1];\n}\n"));
+                           "\";\n}\n"));
   for (const char* compiler : {"ardix_pic18", "ardix_pic16", "ardix++_pic18"}) {
     ToolRun run = Compile(folder, compiler, {"t.c"});
     EXPECT_EQ(run.code, 1) << compiler << run.output;
