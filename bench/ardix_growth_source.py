@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes one generated Ardix source of a given shape and size to standard
+"""Writes one generated source of a given shape and size to standard
 output, for the compile-time growth benchmark and the same-objects check.
+C for every C and C++ compiler; the shapes ending in _bas are BASIC.
 
 usage: ardix_growth_source.py SHAPE N
   statements  one function of N statements `acc = acc + fK(k);`
@@ -10,6 +11,12 @@ usage: ardix_growth_source.py SHAPE N
   nested      one sum of N terms nested to the right, x+(x+(...+x))
   string      a string literal of N characters passed to a function
   file        a file of about N lines of typical code (PIC18F8722)
+  array_string  a local array initialised from a string literal of N characters
+  index       N nested array indexes a[a[...a[0]...]]
+  pointer     a pointer of N levels declared and written through, ***p = 1
+  conditional a conditional chain of N arms, x ? 1 : x ? 1 : ... : 1
+  whiles      N nested while loops
+  index_bas   the nested indexes in BASIC, x = a(a(...a(0)...))
 """
 import os
 import sys
@@ -57,6 +64,37 @@ def string(n):
             'void main(void)\n{\n  put("%s");\n}\n' % text)
 
 
+def array_string(n):
+    text = "".join("abcdefghijklmnopqrstuvwxyz0123456789"[i % 36] for i in range(n))
+    return '#include <system.h>\nvoid main(void)\n{\n  char s[] = "%s";\n}\n' % text
+
+
+def index(n):
+    return ("#include <system.h>\nunsigned char x, a[4];\nvoid main(void)\n{\n  x = " +
+            "a[" * n + "0" + "]" * n + ";\n}\n")
+
+
+def pointer(n):
+    return ("#include <system.h>\nunsigned char %sp;\nvoid main(void)\n{\n  %sp = 1;\n}\n" %
+            ("*" * n, "*" * n))
+
+
+def conditional(n):
+    return ("#include <system.h>\nunsigned char x, r;\nvoid main(void)\n{\n  r = " +
+            "x ? 1 : " * n + "1;\n}\n")
+
+
+def whiles(n):
+    return ("#include <system.h>\nunsigned char x;\nvoid main(void)\n{\n" +
+            "while (x) {\n" * n + "x = 0;\n" + "}\n" * n + "}\n")
+
+
+def index_bas(n):
+    return ("Dim x As Byte\nDim a(4) As Byte\nSub main()\n  x = " + "a(" * n + "0" + ")" * n +
+            "\nEnd Sub\n")
+
+
+
 def file_of(n):
     sys.path.insert(0, HERE)
     import generate_c_source  # noqa: E402
@@ -68,7 +106,9 @@ def file_of(n):
 
 
 SHAPES = {"statements": statements, "mixed": mixed, "calls": calls, "sum": sum_of, "nested": nested,
-          "string": string, "file": file_of}
+          "string": string, "file": file_of, "array_string": array_string, "index": index,
+          "pointer": pointer, "conditional": conditional, "whiles": whiles,
+          "index_bas": index_bas}
 
 if __name__ == "__main__":
     if len(sys.argv) != 3 or sys.argv[1] not in SHAPES:

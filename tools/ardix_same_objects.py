@@ -77,6 +77,12 @@ def large_sources():
     out.append(("calls100", shapes.calls(100), both))
     out.append(("sum400", shapes.sum_of(400), both))
     out.append(("string3000", shapes.string(3000), both))
+    out.append(("array_string200", shapes.array_string(200), both))
+    out.append(("array_string3000", shapes.array_string(3000), both))
+    out.append(("index6", shapes.index(6), both))
+    out.append(("pointer60", shapes.pointer(60), both))
+    out.append(("conditional100", shapes.conditional(100), both))
+    out.append(("whiles60", shapes.whiles(60), both))
     out.append(("file1000", shapes.file_of(1000), only18))
     return out
 

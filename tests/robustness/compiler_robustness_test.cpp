@@ -334,6 +334,26 @@ TEST(FailedCompileObject, GoodCompileWritesItAgain) {
   }
 }
 
+// ---- A long initialiser ------------------------------------------------------
+
+// A local array given a string literal of 20,000 characters passes the
+// array bound: refused with the bound's message, and no object.
+TEST(LongInitialiser, IsRefusedByTheArrayBound) {
+  const std::string folder = Folder("long_initialiser");
+  ASSERT_TRUE(platform::WriteFileAtomically(
+      folder + "/t.c", "void main(void)\n{\n  char s[] = \"" +
+                           Repeat("abcdefghijklmnopqrstuvwxyz0123456789", 556).substr(0, 20000) +
+                           "\";\n}\n"));
+  for (const char* compiler : {"ardix_pic18", "ardix_pic16", "ardix++_pic18"}) {
+    ToolRun run = Compile(folder, compiler, {"t.c"});
+    EXPECT_EQ(run.code, 1) << compiler << run.output;
+    EXPECT_NE(run.output.find("total number of array elements can not exceed 0x100"),
+              std::string::npos)
+        << compiler << run.output;
+    EXPECT_FALSE(Exists(folder + "/t.obj")) << compiler;
+  }
+}
+
 // ---- Deep inputs --------------------------------------------------------------
 
 // A source nested `depth` levels deep around one statement.

@@ -116,6 +116,9 @@ void NoteVariablesChanged(const CVarContainer* container, CVar* appended);
 void NoteMembersChanged(const CVar* var);
 // The struct members that come with a variable of `type` in look-ups by id.
 const CVarContainer* MembersOf(const CDataType* type);
+// The number of changes told so far by the two above: while it stays, no
+// variable list, parameter list or struct member list has changed.
+uint64_t VariableChangesTold();
 
 }  // namespace ardix
 }  // namespace tarvix

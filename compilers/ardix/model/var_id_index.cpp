@@ -187,6 +187,8 @@ void NoteMembersChanged(const CVar* var) {
   if (CGlobalScope* global = GlobalScope()) global->VarIndex().MembersChanged(var);
 }
 
+uint64_t VariableChangesTold() { return g_changes_told; }
+
 const CVarContainer* MembersOf(const CDataType* type) {
   return type && type->IsStructType() ? type->GetMemberContainer() : nullptr;
 }

@@ -157,8 +157,11 @@ bool ShiftRun(InstrList& l, size_t i, bool left) {
   return true;
 }
 
-// 7: the stores of a multi-byte constant grouped by byte value.
-bool ConstantGroup(InstrList& l, size_t i, bool heap_builtin) {
+// 7: the stores of a multi-byte constant grouped by byte value. A group that
+// stays as it is sets `unchanged_before` to its end: a group starting at a
+// later pair of it holds fewer of the same runs and stays as well, so a
+// long initialiser is scanned once, not once per pair.
+bool ConstantGroup(InstrList& l, size_t i, bool heap_builtin, size_t* unchanged_before) {
   if (heap_builtin || i + 2 > l.size()) return false;
   const SInstr &r0 = l[i], &r1 = l[i + 1];
   if (r0.code != 64 || r0.kind != kRecordConstant || r1.code != 102 || !Kind2(r1)) return false;
@@ -192,7 +195,10 @@ bool ConstantGroup(InstrList& l, size_t i, bool heap_builtin) {
     if (it == shared.end() || it->second < entry.second.size()) applies = true;
   }
   // The group ends with another value in W.
-  if (!applies || !StatesDeadFrom(l, k, kStateW)) return false;
+  if (!applies || !StatesDeadFrom(l, k, kStateW)) {
+    *unchanged_before = k;
+    return false;
+  }
   SInstr base = r0;
   std::vector<SInstr> out;
   for (const auto& entry : bytes) {
@@ -442,11 +448,13 @@ bool ResultUseScanAllows(const InstrList& l, size_t position) {
 bool OptimizeLoadsAndStoresOnList(InstrList* list, bool heap_builtin) {
   InstrList& l = *list;
   bool shadow = false, off = false;
+  size_t groups_unchanged_before = 0;
   for (size_t i = 0; i < l.size(); ++i) {
     UpdateOptimizationSwitch(l[i], &off);
     if (!shadow && !off) {
       if (Rule1(l, i) || Rule2(l, i) || Rule3(l, i) || Rule4(l, i) || ShiftRun(l, i, true) ||
-          ShiftRun(l, i, false) || ConstantGroup(l, i, heap_builtin) ||
+          ShiftRun(l, i, false) ||
+          (i >= groups_unchanged_before && ConstantGroup(l, i, heap_builtin, &groups_unchanged_before)) ||
           RepeatedConstant(l, i, heap_builtin) || Rule9(l, i) || Rule10(l, i) || Rule11(l, i) ||
           Rule12(l, i) || Rule13(l, i) || Rule14(l, i, heap_builtin) || Rule15(l, i) ||
           Rule16(l, i) || Rule17(l, i) || Rule18(l, i) || Rule19(l, i) || Rule20(l, i))

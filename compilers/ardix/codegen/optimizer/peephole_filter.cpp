@@ -13,6 +13,8 @@
 #include "codegen/optimizer/optimization_level.h"
 #include "codegen/optimizer/optimizer_records.h"
 #include "codegen/optimizer/state_liveness.h"
+#include "model/data_type.h"
+#include "model/function.h"
 #include "model/global_scope.h"
 #include "model/object_id.h"
 #include "model/scope.h"
@@ -39,11 +41,53 @@ bool Codes(const InstrList& l, size_t i, std::initializer_list<uint32_t> codes) 
 }
 bool Kind2(const SInstr& r) { return r.kind == kRecordRegister; }
 
+// The current scope's own look-up by id (FindVarById without its parents)
+// as a table, made again after any change of a variable list: the filter
+// asks it of every operand on each scan, and a deep expression's scope holds
+// a temporary per level.
+class ScopeIds {
+ public:
+  CVar* Find(CScope* scope, uint32_t id) {
+    if (dynamic_cast<CGlobalScope*>(scope)) return scope->FindVarById(id, false);
+    if (scope != scope_ || scope->Serial() != serial_ || VariableChangesTold() != changes_)
+      Read(scope);
+    auto it = vars_.find(id);
+    return it == vars_.end() ? nullptr : it->second;
+  }
+
+ private:
+  // In the order of the walk, so an id that comes twice keeps its first.
+  void Read(CScope* scope) {
+    scope_ = scope;
+    serial_ = scope->Serial();
+    changes_ = VariableChangesTold();
+    vars_.clear();
+    auto add_all = [&](const CVarContainer* members) {
+      if (members)
+        for (CVar* member : members->variables) vars_.emplace(member->id, member);
+    };
+    for (CVar* var : scope->variables) {
+      vars_.emplace(var->id, var);
+      add_all(MembersOf(var->GetDataType()));
+    }
+    if (auto* function = dynamic_cast<CFunction*>(scope)) {
+      for (CVar* param : function->prototype->params) vars_.emplace(param->id, param);
+      if (function->owner_class) add_all(function->owner_class->GetMemberContainer());
+    }
+  }
+
+  CScope* scope_ = nullptr;
+  uint64_t serial_ = 0;
+  uint64_t changes_ = 0;
+  std::unordered_map<uint32_t, CVar*> vars_;
+};
+
 // An unnamed variable of the current scope itself.
 bool IsTemporary(uint32_t id) {
   CScope* scope = CurrentScope();
   if (!scope || !IsVariableOperand(id)) return false;
-  CVar* var = scope->FindVarById(id, false);
+  static ScopeIds ids;
+  CVar* var = ids.Find(scope, id);
   return var && var->GetOriginalName().empty();
 }
 bool RemoveTemporary(uint32_t id) {
