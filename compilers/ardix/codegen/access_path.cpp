@@ -146,6 +146,13 @@ bool CodeUsesFsr0(const InstrList& list) {
   return false;
 }
 
+bool CodeMakesCall(const COperand& code) {
+  for (const InstrList* list : {&code.list1, &code.list2, &code.list3})
+    for (const SInstr& r : *list)
+      if (r.code == INSTR_CALL) return true;
+  return false;
+}
+
 bool OperandUsesFsr0(const COperand* operand, int list_number) {
   if (!operand) return false;
   if (list_number == 1 || list_number == 0) {
@@ -524,10 +531,11 @@ COperand* CAccessPath::AddIndexesToPointer(COperand* operand,
   bool narrow_index = index_type && index_type->GetBitSize() == 8;
   CScope* scope = CurrentScope();
 
-  // Index code that moves FSR0 itself would lose the pointer: save it.
+  // Index code that moves FSR0 itself, or calls a function that may (any
+  // read through a pointer does), would lose the pointer: save it.
   bool save = false;
   for (const COperand* code : code_operands)
-    if (code && CodeUsesFsr0(code->list1)) save = true;
+    if (code && (CodeUsesFsr0(code->list1) || CodeMakesCall(*code))) save = true;
   CVar* high = nullptr;
   CVar* saved = nullptr;
   auto take_code = [&](COperand* from) {

@@ -78,6 +78,8 @@ class CAccessPath {
 
 // A record of the list names FSR0L directly.
 bool CodeUsesFsr0(const InstrList& list);
+// Lists 1-3 of the code hold a call, after which FSR0 may point anywhere.
+bool CodeMakesCall(const COperand& code);
 // Lists 1-3 of the operand (0: any of them) name FSR0L; false for null.
 bool OperandUsesFsr0(const COperand* operand, int list_number);
 
