@@ -647,6 +647,12 @@ COperand* TranslateMemberChain(ParseNodeIterator position, ParseNodeIterator end
   std::string name;
   ParseNodeIterator at = position;
   ParseNodeIterator stop = end;
+  // The variable or the last member is an array not indexed to its
+  // elements: '->' after it reaches its first element, whose address the
+  // path already holds; there is no pointer in memory to read.
+  bool array_member = path->steps.empty() && path->variable &&
+                      path->variable->GetDimensionCount() == 1 &&
+                      path->variable->GetOwnPointerLevel() == 0;
   while (at != stop) {
     int selector = pending;
     if (!selector) {
@@ -681,7 +687,7 @@ COperand* TranslateMemberChain(ParseNodeIterator position, ParseNodeIterator end
     std::vector<CFunction*> methods = GlobalScope()->FindMethods(name, type);
     if (!methods.empty()) {
       // The object's address is the hidden first argument of the call.
-      if (selector == kArrowSelector) {
+      if (selector == kArrowSelector && !array_member) {
         path->AddDerefStep();
         MarkStatus(path, 2);
       }
@@ -725,12 +731,13 @@ COperand* TranslateMemberChain(ParseNodeIterator position, ParseNodeIterator end
       return nullptr;
     }
     type = member->GetDataType();
-    if (selector == kArrowSelector) {
+    if (selector == kArrowSelector && !array_member) {
       path->AddDerefStep();
       MarkStatus(path, 2);
     }
     if (offset != 0) path->AddConstStep(offset, -1);
     const int member_dims = member->GetDimensionCount();
+    array_member = member_dims == 1 && member->GetOwnPointerLevel() == 0;
     level = member->GetOwnPointerLevel() + (member_dims ? 1 : 0);
     path->AddTypeStep(type, uint16_t(level), -1);
     if (at->id == function_call_ID)
@@ -752,6 +759,7 @@ COperand* TranslateMemberChain(ParseNodeIterator position, ParseNodeIterator end
       // member itself: m[1] of m[3][2] is the address of its first element.
       level = counted < member_dims ? member->GetOwnPointerLevel() + 1
                                     : std::max(0, level - counted);
+      array_member = false;
       path->AddTypeStep(type, uint16_t(level), -1);
       // m[i](x): a call through an element of an array of function pointers.
       if (at != stop && TextStartsWith(*at, '(')) {
