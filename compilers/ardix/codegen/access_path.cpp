@@ -146,6 +146,14 @@ bool CodeUsesFsr0(const InstrList& list) {
   return false;
 }
 
+void NameFsr0Bytes(InstrList* list, uint32_t id) {
+  for (SInstr& r : *list) {
+    if (r.kind != kRecordRegister || r.operand != id) continue;
+    r.operand = r.byte_index == 1 ? kRegFSR0H : kRegFSR0L;
+    r.byte_index = 0;
+  }
+}
+
 bool CodeMakesCall(const COperand& code) {
   for (const InstrList* list : {&code.list1, &code.list2, &code.list3})
     for (const SInstr& r : *list)
@@ -493,13 +501,7 @@ COperand* CAccessPath::AdvancePointer(uint16_t bits, COperand* operand, CVar* po
     delete operand;
     return nullptr;
   }
-  if (fixed) {
-    for (SInstr& r : sum->list1) {
-      if (r.kind != kRecordRegister || r.operand != fixed->id) continue;
-      r.operand = r.byte_index == 1 ? kRegFSR0H : kRegFSR0L;
-      r.byte_index = 0;
-    }
-  }
+  if (fixed) NameFsr0Bytes(&sum->list1, fixed->id);
   CDataType* type = operand->data_type;
   uint16_t level = operand->pointer_level;
   uint8_t stacked = operand->access_flag2;
