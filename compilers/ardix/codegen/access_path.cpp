@@ -10,6 +10,7 @@
 #include "codegen/optimizer/peephole_filter.h"
 #include "codegen/pointer_operations.h"
 #include "model/data_type.h"
+#include "model/function.h"
 #include "model/global_scope.h"
 #include "model/model_services.h"
 #include "model/object_id.h"
@@ -158,6 +159,22 @@ bool CodeMakesCall(const COperand& code) {
   for (const InstrList* list : {&code.list1, &code.list2, &code.list3})
     for (const SInstr& r : *list)
       if (r.code == INSTR_CALL) return true;
+  return false;
+}
+
+bool CodeCallsPointerReader(const COperand& code) {
+  CGlobalScope* global = GlobalScope();
+  for (const InstrList* list : {&code.list1, &code.list2, &code.list3})
+    for (const SInstr& r : *list) {
+      if (r.code != INSTR_CALL) continue;
+      // The run-time library's products and quotients (an index i * 3 or
+      // j / 3 on a core without the instruction) reach no pointer.
+      const CFunction* callee = global ? global->FindFunctionById(r.operand) : nullptr;
+      const std::string name = callee ? callee->name : std::string();
+      if (name.rfind("__mul_", 0) != 0 && name.rfind("__div_", 0) != 0 &&
+          name.rfind("__rem_", 0) != 0)
+        return true;
+    }
   return false;
 }
 
@@ -537,7 +554,7 @@ COperand* CAccessPath::AddIndexesToPointer(COperand* operand,
   // read through a pointer does), would lose the pointer: save it.
   bool save = false;
   for (const COperand* code : code_operands)
-    if (code && (CodeUsesFsr0(code->list1) || CodeMakesCall(*code))) save = true;
+    if (code && (CodeUsesFsr0(code->list1) || CodeCallsPointerReader(*code))) save = true;
   CVar* high = nullptr;
   CVar* saved = nullptr;
   auto take_code = [&](COperand* from) {
