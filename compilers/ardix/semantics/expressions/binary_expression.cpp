@@ -419,18 +419,24 @@ COperand* TranslateLogicalCondition(COpResult* result, ParseNodeIterator node, C
     return code;
   };
 
-  // Each operand is asked on a result of its own: the first one's type
-  // (a comparison's byte) would cut a constant second one (0x300 & 0x100).
-  COpResult f_result, g_result;
-  f_result.InitKind(kResultFromOperands);
-  g_result.InitKind(kResultFromOperands);
-  COperand* f = TranslateOne(f_node, &f_result);
+  COpResult free_result;
+  free_result.InitKind(kResultFromOperands);
+  COperand* f = TranslateOne(f_node, &free_result);
   if (!f) {
     ReportInvalidOperand(*f_node);
     delete code;
     return nullptr;
   }
-  COperand* g = TranslateOne(g_node, &g_result);
+  COperand* g = TranslateOne(g_node, &free_result);
+  if (g && g->kind == kOperandConst) {
+    // A constant second operand is valued on a result of its own: the type
+    // the first one gave the shared result (a comparison's byte) cuts it
+    // (0x300 & 0x100 read as 0).
+    delete g;
+    COpResult own_result;
+    own_result.InitKind(kResultFromOperands);
+    g = TranslateOne(g_node, &own_result);
+  }
   if (!g) {
     ReportInvalidOperand(*g_node);
     delete f;
