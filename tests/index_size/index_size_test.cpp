@@ -36,5 +36,12 @@ INSTANTIATE_TEST_SUITE_P(Programs, IndexSizeProgram,
                                             ::testing::Values(0, 1, 2), ::testing::Values(1, 2)),
                          ParamName);
 
+// An object of more than 256 bytes: on the PIC18 alone.
+INSTANTIATE_TEST_SUITE_P(Pic18Programs, IndexSizeProgram,
+                         ::testing::Combine(::testing::Values(std::string("pointer_far_index")),
+                                            ::testing::Values(std::string("ardix"), std::string("ardix++")),
+                                            ::testing::Values(0), ::testing::Values(2)),
+                         ParamName);
+
 }  // namespace
 }  // namespace tarvix

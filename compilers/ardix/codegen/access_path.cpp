@@ -10,6 +10,7 @@
 #include "codegen/optimizer/peephole_filter.h"
 #include "codegen/pointer_operations.h"
 #include "model/data_type.h"
+#include "model/function.h"
 #include "model/global_scope.h"
 #include "model/model_services.h"
 #include "model/object_id.h"
@@ -143,6 +144,37 @@ COperand* StackedPointer(COperand* access) {
 bool CodeUsesFsr0(const InstrList& list) {
   for (const SInstr& r : list)
     if (r.kind == kRecordRegister && r.operand == kRegFSR0L) return true;
+  return false;
+}
+
+void NameFsr0Bytes(InstrList* list, uint32_t id) {
+  for (SInstr& r : *list) {
+    if (r.kind != kRecordRegister || r.operand != id) continue;
+    r.operand = r.byte_index == 1 ? kRegFSR0H : kRegFSR0L;
+    r.byte_index = 0;
+  }
+}
+
+bool CodeMakesCall(const COperand& code) {
+  for (const InstrList* list : {&code.list1, &code.list2, &code.list3})
+    for (const SInstr& r : *list)
+      if (r.code == INSTR_CALL) return true;
+  return false;
+}
+
+bool CodeCallsPointerReader(const COperand& code) {
+  CGlobalScope* global = GlobalScope();
+  for (const InstrList* list : {&code.list1, &code.list2, &code.list3})
+    for (const SInstr& r : *list) {
+      if (r.code != INSTR_CALL) continue;
+      // The run-time library's products and quotients (an index i * 3 or
+      // j / 3 on a core without the instruction) reach no pointer.
+      const CFunction* callee = global ? global->FindFunctionById(r.operand) : nullptr;
+      const std::string name = callee ? callee->name : std::string();
+      if (name.rfind("__mul_", 0) != 0 && name.rfind("__div_", 0) != 0 &&
+          name.rfind("__rem_", 0) != 0)
+        return true;
+    }
   return false;
 }
 
@@ -486,13 +518,7 @@ COperand* CAccessPath::AdvancePointer(uint16_t bits, COperand* operand, CVar* po
     delete operand;
     return nullptr;
   }
-  if (fixed) {
-    for (SInstr& r : sum->list1) {
-      if (r.kind != kRecordRegister || r.operand != fixed->id) continue;
-      r.operand = r.byte_index == 1 ? kRegFSR0H : kRegFSR0L;
-      r.byte_index = 0;
-    }
-  }
+  if (fixed) NameFsr0Bytes(&sum->list1, fixed->id);
   CDataType* type = operand->data_type;
   uint16_t level = operand->pointer_level;
   uint8_t stacked = operand->access_flag2;
@@ -524,10 +550,11 @@ COperand* CAccessPath::AddIndexesToPointer(COperand* operand,
   bool narrow_index = index_type && index_type->GetBitSize() == 8;
   CScope* scope = CurrentScope();
 
-  // Index code that moves FSR0 itself would lose the pointer: save it.
+  // Index code that moves FSR0 itself, or calls a function that may (any
+  // read through a pointer does), would lose the pointer: save it.
   bool save = false;
   for (const COperand* code : code_operands)
-    if (code && CodeUsesFsr0(code->list1)) save = true;
+    if (code && (CodeUsesFsr0(code->list1) || CodeCallsPointerReader(*code))) save = true;
   CVar* high = nullptr;
   CVar* saved = nullptr;
   auto take_code = [&](COperand* from) {

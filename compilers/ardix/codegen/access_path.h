@@ -78,6 +78,14 @@ class CAccessPath {
 
 // A record of the list names FSR0L directly.
 bool CodeUsesFsr0(const InstrList& list);
+// The register records of `id`, a 16-bit stand-in for FSR0, name FSR0L and
+// FSR0H by their byte: what follows the code reads each as its own register.
+void NameFsr0Bytes(InstrList* list, uint32_t id);
+// Lists 1-3 of the code hold a call.
+bool CodeMakesCall(const COperand& code);
+// Lists 1-3 of the code call a function that may move FSR0: any but the
+// run-time library's arithmetic routines.
+bool CodeCallsPointerReader(const COperand& code);
 // Lists 1-3 of the operand (0: any of them) name FSR0L; false for null.
 bool OperandUsesFsr0(const COperand* operand, int list_number);
 

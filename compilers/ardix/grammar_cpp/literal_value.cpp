@@ -59,7 +59,9 @@ int64_t EvaluateBinary(const std::string& text, bool prefixed) {
   return static_cast<int64_t>(v);
 }
 
-int64_t EvaluateCharElement(const std::string& text) {
+// A wide constant (`wide`) takes up to three octal digits at their whole
+// value; a plain one keeps 8 bits of them.
+int64_t EvaluateCharElement(const std::string& text, bool wide) {
   if (text.empty()) return 0;
   if (text[0] != '\\') return SignExtendByte(text[0]);
   if (text.size() < 2) return SignExtendByte('\\');
@@ -97,10 +99,10 @@ int64_t EvaluateCharElement(const std::string& text) {
     return v;
   }
   if (c1 >= '0' && c1 <= '7') {
-    uint8_t v = 0;
+    unsigned v = 0;
     for (size_t i = 1; i < text.size() && i < 4 && text[i] >= '0' && text[i] <= '7'; ++i)
-      v = static_cast<uint8_t>(v * 8 + (text[i] - '0'));
-    return v;
+      v = v * 8 + unsigned(text[i] - '0');
+    return wide ? v : v & 0xFF;
   }
   return SignExtendByte(c1);
 }
@@ -146,7 +148,8 @@ int64_t EvaluateLiteral(int kind, const std::string& text) {
     case kBinaryPrefixLiteral:
       return EvaluateBinary(text, true);
     case kCharLiteral:
-      return EvaluateCharElement(text);
+    case kWideCharLiteral:
+      return EvaluateCharElement(text, kind == kWideCharLiteral);
     case kTrueLiteral:
       return 1;
     case kFalseLiteral:

@@ -16,6 +16,7 @@ enum LiteralKind : int {
   kBinarySuffixLiteral = 5,
   kCharLiteral = 6,
   kTrueLiteral = 33,
+  kWideCharLiteral = 36,
   kFalseLiteral = 34,
   kBinaryPrefixLiteral = 40,
   kFloatLiteral = 64,

@@ -102,6 +102,20 @@ struct const_action {
   }
 };
 
+// One character of a character constant: the longest of a plain
+// character, \x and two hexadecimal digits, a backslash and three octal
+// digits, and a backslash and any character.
+inline auto CharElement() {
+  using sc::ch_p;
+  const sc::chset<char> octal_digit("0-7");
+  return sc::longest_d[(sc::anychar_p - ch_p('\\')) |
+                       (ahead(sc::str_p("\\x") >> sc::xdigit_p >> sc::xdigit_p) >>
+                        sc::str_p("\\x") >> sc::xdigit_p >> sc::xdigit_p) |
+                       (ahead(ch_p('\\') >> octal_digit >> octal_digit >> octal_digit) >>
+                        ch_p('\\') >> octal_digit >> octal_digit >> octal_digit) |
+                       (ch_p('\\') >> sc::anychar_p)];
+}
+
 struct int_constant_grammar : public sc::grammar<int_constant_grammar> {
   template <typename ScannerT>
   struct definition {
@@ -119,21 +133,19 @@ struct int_constant_grammar : public sc::grammar<int_constant_grammar> {
       octal_literal =
           lexeme_d[leaf_d[!sign_p() >> ch_p('0') >> +octal_digit >> !c_integer_suffix()]];
       decimal_literal = lexeme_d[leaf_d[!sign_p() >> +sc::digit_p >> !c_integer_suffix()]];
-      char_literal = lexeme_d
-          [leaf_d[no_node_d[!ch_p('L') >> ch_p('\'')] >>
-                  sc::longest_d[(sc::anychar_p - ch_p('\\')) |
-                                (ahead(sc::str_p("\\x") >> sc::xdigit_p >> sc::xdigit_p) >>
-                                 sc::str_p("\\x") >> sc::xdigit_p >> sc::xdigit_p) |
-                                (ahead(ch_p('\\') >> octal_digit >> octal_digit >> octal_digit) >>
-                                 ch_p('\\') >> octal_digit >> octal_digit >> octal_digit) |
-                                (ch_p('\\') >> sc::anychar_p)] >>
-                  (no_node_d[ch_p('\'')] | error_p("error in literal constant"))]];
+      // L'\400' is 256: a wide constant keeps the octal value's ninth bit.
+      wide_char_literal =
+          lexeme_d[leaf_d[no_node_d[ch_p('L') >> ch_p('\'')] >> CharElement() >>
+                          (no_node_d[ch_p('\'')] | error_p("error in literal constant"))]];
+      char_literal =
+          lexeme_d[leaf_d[no_node_d[ch_p('\'')] >> CharElement() >>
+                          (no_node_d[ch_p('\'')] | error_p("error in literal constant"))]];
       true_literal = sc::str_p("true");
       false_literal = sc::str_p("false");
       bool_literal = true_literal | false_literal;
       start_rule = sc::access_node_d[binary_prefix_literal | binary_suffix_literal | hex_literal |
-                                     octal_literal | decimal_literal | char_literal |
-                                     bool_literal][const_action()];
+                                     octal_literal | decimal_literal | wide_char_literal |
+                                     char_literal | bool_literal][const_action()];
     }
     template <int Id>
     using tagged = sc::rule<ScannerT, sc::parser_context<>, sc::parser_tag<Id>>;
@@ -142,6 +154,7 @@ struct int_constant_grammar : public sc::grammar<int_constant_grammar> {
     tagged<kHexLiteral> hex_literal;
     tagged<kOctalLiteral> octal_literal;
     tagged<kDecimalLiteral> decimal_literal;
+    tagged<kWideCharLiteral> wide_char_literal;
     tagged<kCharLiteral> char_literal;
     tagged<kCharLiteral> bool_literal;
     tagged<kTrueLiteral> true_literal;

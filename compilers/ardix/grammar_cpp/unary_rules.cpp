@@ -58,8 +58,12 @@ void DefineUnaryRules(CppGrammarDefinition& g) {
            operand),
       g.unary_failures);
 
-  g.cast_statement = tok_p('(') >> g.datatype >> *tok_p('*') >> drop_d[!g.CONST] >>
-                     drop_d[tok_p(')')];
+  // volatile may stand beside the type and after each '*' of the cast
+  // ((volatile unsigned char *)0x300, the usual way to reach a register);
+  // a cast's value is no object, so it leaves no mark on the tree.
+  g.cast_statement = tok_p('(') >> drop_d[*g.VOLATILE] >> g.datatype >> drop_d[*g.VOLATILE] >>
+                     *(tok_p('*') >> drop_d[*g.VOLATILE]) >> drop_d[!g.CONST] >>
+                     drop_d[*g.VOLATILE] >> drop_d[tok_p(')')];
 
   g.postfix_expression = g.primary_expression >> g.postfix_expression_helper;
   g.postfix_expression_helper =

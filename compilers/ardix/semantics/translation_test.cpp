@@ -195,14 +195,16 @@ TEST(TypedefTranslation, AliasResolvesAndFunctionPointersShareTypes) {
   EXPECT_EQ(t->Var("p")->GetDataType(), t->Var("q")->GetDataType());
 }
 
-TEST(StringEscapes, DecimalAndHexadecimalEscapes) {
+TEST(StringEscapes, OctalAndHexadecimalEscapes) {
   struct Case {
     std::string written;
     std::string bytes;
   };
-  const Case cases[] = {{"\\65", "A"},          {"\\101", "e"},     {"\\x123", "\x23"},
+  const Case cases[] = {{"\\65", "5"},          {"\\101", "A"},     {"\\x123", "\x23"},
                         {"\\x41", "A"},         {"\\0", std::string(1, '\0')},
-                        {"\\123", "{"},         {"a\\", "a\\"},     {"\\n\\t", "\n\t"}};
+                        {"\\1234", "S4"},       {"\\235\\101", "\x9D" "A"},
+                        {"\\400", std::string(1, '\0')},   {"\\08", std::string(1, '\0') + "8"},
+                        {"a\\", "a\\"},         {"\\n\\t", "\n\t"}};
   for (const Case& c : cases) {
     ParseNode node;
     std::string text = c.written;
@@ -288,7 +290,7 @@ TEST(StringLiteral, BytesReachTheTemporaryInGpsim) {
   std::string error;
   std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "semantics_string");
   ASSERT_TRUE(harness.RunOnGpsim(folder, &state, &error)) << error;
-  EXPECT_EQ(harness.Value(state, temp->id), 0x004241u);
+  EXPECT_EQ(harness.Value(state, temp->id), 0x004235u);
 }
 
 // With the code selection of '=' linked in, a character escape reaches its

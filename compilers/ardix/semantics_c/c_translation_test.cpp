@@ -69,8 +69,8 @@ void Check(const std::vector<Case>& cases) {
   }
 }
 
-// Enumerations count on from the last value; escapes are decimal (three
-// digits, the low byte kept) or hexadecimal (the last two digits).
+// Enumerations count on from the last value; escapes are octal (up to
+// three digits, the low byte kept) or hexadecimal (the last two digits).
 TEST(CTranslation, ValuesOfEnumerationsAndEscapes) {
   Check({
       {"enum { A, B = 5, C };\nenum E { X = -1, Y };\nunsigned char r;\nint s;\n"
@@ -79,8 +79,8 @@ TEST(CTranslation, ValuesOfEnumerationsAndEscapes) {
        {"\tN(0x5)[0] -> W\n", "\tN(0x6)[0] -> W\n", "\tFF -> V(", "\t0 -> V("}},
       {"unsigned char *p;\nvoid main(void) { p = \"\\101\\300\\x4142\\033\"; }\n",
        0,
-       {"\tN(0x65)[0] -> W\n\tW -> V(0x21)[0]\n\tN(0x2C)[0] -> W\n\tW -> V(0x21)[1]\n"
-        "\tN(0x42)[0] -> W\n\tW -> V(0x21)[2]\n\tN(0x21)[0] -> W\n\tW -> V(0x21)[3]\n"
+       {"\tN(0x41)[0] -> W\n\tW -> V(0x21)[0]\n\tN(0xC0)[0] -> W\n\tW -> V(0x21)[1]\n"
+        "\tN(0x42)[0] -> W\n\tW -> V(0x21)[2]\n\tN(0x1B)[0] -> W\n\tW -> V(0x21)[3]\n"
         "\t0 -> V(0x21)[4]\n"}},
       {"unsigned char *p;\nvoid main(void) { p = \"\\q\"; }\n",
        0,

@@ -193,7 +193,15 @@ COperand* CLnotOptimOperation::generate(int32_t file_id, uint16_t line) {
 // unary '-'
 
 CNegBaseOperation::CNegBaseOperation(COperand* x, COpResult* res) : C1OpOperation(x, res) {
-  if (Undecided(result) && operand) TypeFrom(result, operand->data_type, operand->pointer_level);
+  if (!Undecided(result) || !operand) return;
+  TypeFrom(result, operand->data_type, operand->pointer_level);
+  // In C a char, signed or not, is promoted to int before it is negated:
+  // -uc with uc 250 is -250, not 6.
+  if (!BasicGlobalScope() && operand->data_type && operand->pointer_level == 0 &&
+      operand->GetBitSize() == 8 && !IsBitVariable(operand)) {
+    CScope* scope = CurrentScope();
+    if (scope) result->data_type = scope->FindIntegerType(16, true, false);
+  }
 }
 
 COperand* CNegBitOperation::generate(int32_t file_id, uint16_t line) {

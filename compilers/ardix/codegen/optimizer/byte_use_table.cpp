@@ -46,6 +46,7 @@ void SplitByteUsesAtCalls(ByteUseTable* table, const InstrList& list,
     bool argument = IsArgumentTemporary(var);
     if (!argument && !IsGlobalVar(var) && !IsUnnamed(var)) continue;
     bool own_calls_only = argument && !IsGlobalVar(var) && !IsUnnamed(var);
+    bool unnamed_local = !argument && !IsGlobalVar(var) && IsUnnamed(var);
     std::vector<ByteUse> segments;
     auto segment = [&](size_t from, size_t to) {
       ByteUse s;
@@ -63,6 +64,15 @@ void SplitByteUsesAtCalls(ByteUseTable* table, const InstrList& list,
         if (!own_calls_only || list[*it].operand == var->function_id) break;
       if (it == calls.end() || *it >= back) break;
       size_t end = size_t(std::lower_bound(uses.begin() + start, uses.end(), *it) - uses.begin());
+      // A temporary of this function that the code reads after the call
+      // carries its value across it (an address kept aside while an index
+      // is computed by a call): no callee writes it, so the call cuts
+      // nothing.
+      const uint32_t after = list[uses[end]].code;
+      if (unnamed_local && after != INSTR_W_TO_MEM && after != INSTR_CLR_MEM) {
+        ++it;
+        continue;
+      }
       segment(start, end);
       start = end;
     }

@@ -14,6 +14,7 @@
 #include "model/scope.h"
 #include "model/var.h"
 #include "semantics/code_helpers.h"
+#include "semantics/statements/statement_support.h"
 #include "semantics/walk_translators.h"
 #include "semantics/expressions/operand_checks.h"
 #include "semantics/expressions/operation_steps.h"
@@ -178,6 +179,72 @@ bool ConvertForComparison(COperand** first, COperand** second, const ParseNode& 
   return true;
 }
 
+// '&&' and '||' wanted as a value: the condition's code (the second
+// operand reached only when the first leaves the outcome open, each
+// operand tested on all its bytes) stores 1 or 0 in a temporary of the
+// type asked for, else in C's int.
+COperand* TranslateLogicalValue(COpResult* result, ParseNodeIterator node, COperand* existing,
+                                bool mirror) {
+  const uint32_t on_false = AllocObjectId();
+  const uint32_t on_true = AllocObjectId();
+  const uint32_t end_label = AllocObjectId();
+  COpResult targets;
+  targets.InitTargets(on_false, on_true);
+  COperand* condition = TranslateLogicalCondition(&targets, node, nullptr, mirror);
+  if (!condition) {
+    ReportError(*node, "failed to generate expression");
+    delete existing;
+    return nullptr;
+  }
+  COperand* code = existing ? existing : NewCodeOperand();
+  CGlobalScope* global = GlobalScope();
+  CDataType* type = result->kind == kResultTyped && result->pointer_level == 0 &&
+                            result->data_type && result->data_type->GetKind() == kKindScalar
+                        ? result->data_type
+                        : global ? global->FindIntegerType(16, true, false) : nullptr;
+  if (!type) {
+    ReportInternalError(*node, "failed to generate expression");
+    delete condition;
+    delete code;
+    return nullptr;
+  }
+  InstrList& tail = condition->list1;
+  if (!tail.empty() && (tail.back().code == INSTR_ALWAYS_TRUE ||
+                        tail.back().code == INSTR_ALWAYS_FALSE)) {
+    // Decided at translation: the first operand's effects, then the value.
+    const int value = tail.back().code == INSTR_ALWAYS_TRUE ? 1 : 0;
+    tail.pop_back();
+    MoveAllToList1(code, condition);
+    delete condition;
+    COperand* constant = NewConstOperand(value, GetConstantType(value), 0);
+    constant->MoveCodeFrom(code, constant->data_type);
+    delete code;
+    return constant;
+  }
+  MoveAllToList1(code, condition);
+  delete condition;
+  CVar* temp = CurrentScope()->AddTempVar(type, 0);
+  for (int value : {1, 0}) {
+    AppendLabel(code, value ? on_true : on_false, *node);
+    COperand* store = GenerateAssignment(NewConstOperand(value, GetConstantType(value), 0),
+                                         NewVarOperand(temp, nullptr, 0), *node);
+    if (!store) {
+      ReportError(*node, "failed to generate expression");
+      delete code;
+      return nullptr;
+    }
+    MoveAllToList1(code, store);
+    delete store;
+    if (value) AppendGoto(code, end_label, *node);
+  }
+  AppendLabel(code, end_label, *node);
+  temp->assigned = true;
+  COperand* produced = NewVarOperand(temp, nullptr, 0);
+  produced->list1.swap(code->list1);
+  delete code;
+  return produced;
+}
+
 }  // namespace
 
 COperand* TranslateBinaryExpression(int index, ParseNodeIterator node, COperand* existing,
@@ -190,6 +257,11 @@ COperand* TranslateBinaryExpression(int index, ParseNodeIterator node, COperand*
   }
   const std::string op = TrimmedText(*node);
   COperand* produced = nullptr;
+  if (result->kind != kResultCondition && (op == "&&" || op == "||")) {
+    produced = TranslateLogicalValue(result, node, existing, mirror);
+    if (produced) SetLvalue(produced, flag);
+    return produced;
+  }
   if (result->kind == kResultCondition && (op == "&&" || op == "||")) {
     produced = TranslateLogicalCondition(result, node, existing, mirror);
     if (!produced) {
@@ -356,6 +428,15 @@ COperand* TranslateLogicalCondition(COpResult* result, ParseNodeIterator node, C
     return nullptr;
   }
   COperand* g = TranslateOne(g_node, &free_result);
+  if (g && g->kind == kOperandConst) {
+    // A constant second operand is valued on a result of its own: the type
+    // the first one gave the shared result (a comparison's byte) cuts it
+    // (0x300 & 0x100 read as 0).
+    delete g;
+    COpResult own_result;
+    own_result.InitKind(kResultFromOperands);
+    g = TranslateOne(g_node, &own_result);
+  }
   if (!g) {
     ReportInvalidOperand(*g_node);
     delete f;

@@ -386,7 +386,7 @@ COperand* TranslateConstOffsetAccess(CVar* var, const ParseNode& where, ParseNod
       // number (the offset is in bytes already): the high byte takes the
       // borrow.
       CDataType* constant_type = GetUnsignedCharType();
-      if (int32_t(offset) < 0 && WidePointers()) {
+      if ((int32_t(offset) < 0 || int32_t(offset) > 0xFF) && WidePointers()) {
         constant_type = SignedPointerWideType();
         running.reset(NewVarOperand(copy, GetPointerDataType(), 0));
         if (running) running->SetPointerLevel(0);
@@ -422,19 +422,22 @@ COperand* TranslateConstOffsetAccess(CVar* var, const ParseNode& where, ParseNod
     if (pointed != operand) delete operand;
     if (!pointed) return nullptr;
     auto step_back = GetVariantRoutines().ApplyConstStep;
-    if (int32_t(offset) < 0 && step_back && GetModelSettings().EnhancedCore) {
-      // FSR0 of the enhanced core moves as a whole: back by the borrow.
-      pointed = step_back(uint16_t(uint32_t(-int32_t(offset)) * 8), pointed, nullptr, true);
+    const bool backwards = int32_t(offset) < 0;
+    if ((backwards || int32_t(offset) > 0xFF) && step_back && GetModelSettings().EnhancedCore) {
+      // FSR0 of the enhanced core moves as a whole: back by the borrow, on
+      // by the carry.
+      const uint32_t bytes = backwards ? uint32_t(-int32_t(offset)) : offset;
+      pointed = step_back(uint16_t(bytes * 8), pointed, nullptr, backwards);
       if (!pointed) return nullptr;
     } else if (offset != 0) {
       CVar* fsr = GlobalScope()->FindVarById(kRegFSR0L, false);
       CDataType* index_type = GetIndexDataType();
       std::unique_ptr<COperand> target(fsr ? NewVarOperand(fsr, index_type, 0) : nullptr);
       // Back by k: -k in the width FSR0 moves in (with a 2-byte index, both
-      // bytes; with one, FSR0L modulo 256).
+      // bytes; with one, FSR0L modulo 256); so is an offset past 255.
       CDataType* constant_type = GetUnsignedCharType();
       int32_t added = int32_t(offset);
-      if (added < 0 && index_type && index_type->GetBitSize() == 16) {
+      if ((added < 0 || added > 0xFF) && index_type && index_type->GetBitSize() == 16) {
         constant_type = index_type;
         added &= 0xFFFF;
       }
@@ -448,6 +451,8 @@ COperand* TranslateConstOffsetAccess(CVar* var, const ParseNode& where, ParseNod
         delete pointed;
         return nullptr;
       }
+      for (InstrList* list : {&sum->list1, &sum->list2, &sum->list3})
+        NameFsr0Bytes(list, kRegFSR0L);
       pointed->MoveCode(sum, 1, 1);
       pointed->MoveCode(sum, 2, 1);
       pointed->MoveCode(sum, 3, 1);
@@ -689,6 +694,12 @@ COperand* TranslateMemberChain(ParseNodeIterator position, ParseNodeIterator end
   std::string name;
   ParseNodeIterator at = position;
   ParseNodeIterator stop = end;
+  // The variable or the last member is an array not indexed to its
+  // elements: '->' after it reaches its first element, whose address the
+  // path already holds; there is no pointer in memory to read.
+  bool array_member = path->steps.empty() && path->variable &&
+                      path->variable->GetDimensionCount() == 1 &&
+                      path->variable->GetOwnPointerLevel() == 0;
   while (at != stop) {
     int selector = pending;
     if (!selector) {
@@ -731,7 +742,7 @@ COperand* TranslateMemberChain(ParseNodeIterator position, ParseNodeIterator end
     }
     if (!methods.empty()) {
       // The object's address is the hidden first argument of the call.
-      if (selector == kArrowSelector) {
+      if (selector == kArrowSelector && !array_member) {
         path->AddDerefStep();
         MarkStatus(path, 2);
       }
@@ -775,12 +786,13 @@ COperand* TranslateMemberChain(ParseNodeIterator position, ParseNodeIterator end
       return nullptr;
     }
     type = member->GetDataType();
-    if (selector == kArrowSelector) {
+    if (selector == kArrowSelector && !array_member) {
       path->AddDerefStep();
       MarkStatus(path, 2);
     }
     if (offset != 0) path->AddConstStep(offset, -1);
     const int member_dims = member->GetDimensionCount();
+    array_member = member_dims == 1 && member->GetOwnPointerLevel() == 0;
     level = member->GetOwnPointerLevel() + (member_dims ? 1 : 0);
     path->AddTypeStep(type, uint16_t(level), -1);
     if (at->id == function_call_ID)
@@ -802,6 +814,7 @@ COperand* TranslateMemberChain(ParseNodeIterator position, ParseNodeIterator end
       // member itself: m[1] of m[3][2] is the address of its first element.
       level = counted < member_dims ? member->GetOwnPointerLevel() + 1
                                     : std::max(0, level - counted);
+      array_member = false;
       path->AddTypeStep(type, uint16_t(level), -1);
       // m[i](x): a call through an element of an array of function pointers.
       if (at != stop && TextStartsWith(*at, '(')) {

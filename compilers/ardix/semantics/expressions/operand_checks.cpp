@@ -307,6 +307,13 @@ bool CheckBinaryOperands(const ParseNode& node, COperand* F, COperand* G, const 
   if (BasicGlobalScope() && strings &&
       (F->kind == kOperandString ? G : F)->GetPointerLevel() == 0)
     return refuse();
+  // A float is stored and assigned, never computed with: an operator on
+  // one (x * (0.275 * 2.0)) would work on its bit pattern as an integer.
+  auto is_float = [](const COperand* operand) {
+    return operand->GetPointerLevel() == 0 && operand->data_type &&
+           operand->data_type->GetBaseType() && operand->data_type->GetBaseType()->IsFloat();
+  };
+  if (!BasicGlobalScope() && (is_float(F) || is_float(G))) return refuse();
   const bool logical = op == "&&" || op == "||";
   const bool comparison =
       op == "<=" || op == ">=" || op == "<" || op == ">" || op == "==" || op == "!=";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "codegen/access_path.h"
 #include "codegen/links/binary_operation_factory.h"
 #include "codegen/links/mul_div_links.h"
 #include "codegen/links/operator_links.h"
@@ -78,12 +79,7 @@ COperand* GenerateBinaryAt(int index, COperand* first, COperand* second, COpResu
   return produced;
 }
 
-bool CallsAFunction(const COperand* operand) {
-  for (const InstrList* list : {&operand->list1, &operand->list2, &operand->list3})
-    for (const SInstr& record : *list)
-      if (record.code == INSTR_CALL) return true;
-  return false;
-}
+bool CallsAFunction(const COperand* operand) { return CodeMakesCall(*operand); }
 
 bool IsCallResult(const COperand* operand) {
   const CVar* var = operand->GetVar();

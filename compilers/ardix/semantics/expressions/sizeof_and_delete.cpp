@@ -62,8 +62,10 @@ COperand* TranslateSizeof(ParseNodeIterator node, COperand* operand, COpResult*)
   }
   std::string text = TrimmedText(*child);
   // An enumerator is a value, whatever tag is spelled like it.
+  // "signed" and "unsigned" alone name the int of that sign.
+  const std::string type_name = text == "signed" || text == "unsigned" ? text + " int" : text;
   CDataType* type =
-      child->id == enumerator_ID ? nullptr : CurrentScope()->FindDataType(text, nullptr);
+      child->id == enumerator_ID ? nullptr : CurrentScope()->FindDataType(type_name, nullptr);
   if (type) {
     bool pointer = child + 1 != sizeof_node.children.end() && TextStartsWith(*(child + 1), '*');
     return SizeConstant((pointer ? PointerBits() : type->GetBitSize()) / 8);

@@ -47,12 +47,13 @@ void ConvertStringEscapes(const ParseNode& node, std::string* text, size_t start
       }
     }
     if (simple) continue;
-    if (c >= '0' && c <= '9') {
-      // Decimal, not octal: every digit that follows counts.
+    if (c >= '0' && c <= '7') {
+      // Octal, up to three digits, as in a character constant: "\235\101"
+      // is the bytes 157 and 65.
       unsigned value = 0;
       size_t end = i + 1;
-      while (end < s.size() && s[end] >= '0' && s[end] <= '9')
-        value = (value * 10 + unsigned(s[end++] - '0')) & 0xFF;
+      while (end < s.size() && end < i + 4 && s[end] >= '0' && s[end] <= '7')
+        value = (value * 8 + unsigned(s[end++] - '0')) & 0xFF;
       s[i] = char(value);
       s.erase(i + 1, end - i - 1);
       continue;

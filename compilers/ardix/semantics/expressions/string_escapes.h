@@ -1,5 +1,5 @@
-// The escape sequences of string literals; a backslash before digits reads
-// them in decimal.
+// The escape sequences of string literals, as C has them: a backslash before
+// octal digits reads up to three of them.
 #pragma once
 
 #include <string>

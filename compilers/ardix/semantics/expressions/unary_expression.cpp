@@ -205,6 +205,17 @@ COperand* TranslateDereference(ParseNodeIterator child, ParseNodeIterator end,
     ReportError(node, "dereferencing of non pointer");
     return Fail(operand);
   }
+  if (operand->kind == kOperandConst) {
+    // An object at a constant address, through a cast (a register, as
+    // `*(unsigned char *)0x300 = 5;` reaches it): the address is read
+    // from a pointer temporary, as a pointer variable's would be.
+    COperand* pointer = CopyThroughTemp(operand, operand->pointer_level, node);
+    if (!pointer) {
+      ReportInternalError(node, "can't assign operand to temp var");
+      return nullptr;
+    }
+    operand = pointer;
+  }
   CDataType* type = operand->data_type;
   COperand* copy = new COperand(*operand);
   COperand* produced;

@@ -122,7 +122,11 @@ COperand* TranslateReturn(ParseNodeIterator node, ParseNodeIterator next, COpera
     }
   } else if (IsVoidReturn(type, level)) {
     ReportWarning(statement, header + " and can not return any value, expression ignored", -1);
-  } else if (const ParseNode* literal = StringLiteralOf(value)) {
+  } else if (const ParseNode* literal = StringLiteralOf(value);
+             literal && !(level == 1 && !IsRomType(type))) {
+    // A RAM pointer takes the string's address as an assignment to one
+    // does (return "mov"; from a const char * function); the value path
+    // below gives it.
     bool rom_pointer = IsRomType(type) && level == 1;
     if (!rom_pointer) {
       ReportInternalError(statement, "can't convert string to current return type");
