@@ -451,8 +451,11 @@ COperand* TranslateConstOffsetAccess(CVar* var, const ParseNode& where, ParseNod
         delete pointed;
         return nullptr;
       }
-      for (InstrList* list : {&sum->list1, &sum->list2, &sum->list3})
-        NameFsr0Bytes(list, kRegFSR0L);
+      // The mid-range core has no FSR0H: there the high byte stays FSR0's
+      // second byte, which selects the bank through IRP.
+      if (!MidRangeCore())
+        for (InstrList* list : {&sum->list1, &sum->list2, &sum->list3})
+          NameFsr0Bytes(list, kRegFSR0L);
       pointed->MoveCode(sum, 1, 1);
       pointed->MoveCode(sum, 2, 1);
       pointed->MoveCode(sum, 3, 1);
