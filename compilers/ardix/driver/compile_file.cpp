@@ -79,8 +79,10 @@ bool CompileFile(const std::string& path, const std::string& display_name) {
   }
 
   // Said before the stop, which stands last as for every failed parse.
-  if (!complete && unit.too_deep)
-    ReportErrorAt(unit.deep_at.file, unit.deep_at.line, "expression too deeply nested");
+  if (unit.too_deep) {
+    ReportErrorAt(unit.deep_at.file, unit.deep_at.line, unit.deep_message);
+    complete = false;
+  }
   if (!complete) {
     // BASIC reports where its parse stopped: at the first token no rule took.
     if (basic && unit.hit)

@@ -3,6 +3,9 @@
 #include <pthread.h>
 
 #include <cstring>
+#include <set>
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include "driver/diagnostics.h"
@@ -14,10 +17,35 @@ namespace tarvix {
 namespace ardix {
 
 int CppNestingDepth = 0;
-bool CppNestingExceeded = false;
+bool CppParseStopped = false;
+
+namespace {
+
+// What the parse of the current text has said, by place: a syntax error
+// met again is the grammar trying another arm over text it already
+// reported on, and it gives up there.
+std::set<std::tuple<std::string, int, int, std::string>> said_errors;
+bool nesting_limit_passed = false;
+SourcePosition nesting_limit_at;
+const char* nesting_limit_message = nullptr;
+
+}  // namespace
 
 void ReportSyntaxError(const SourceFilePosition& where, const char* message) {
+  if (CppParseStopped) return;
+  if (!said_errors.emplace(std::string(where.file), where.line, where.column, message).second) {
+    CppParseStopped = true;
+    return;
+  }
   ReportErrorAt(where.file, where.line, message);
+}
+
+void ReportNestingLimit(const SourceFilePosition& where, const char* message) {
+  if (CppParseStopped) return;
+  CppParseStopped = true;
+  nesting_limit_passed = true;
+  nesting_limit_at = ToSourcePosition(where);
+  nesting_limit_message = message;
 }
 
 void ReportTakenEnumerator(const SourceFilePosition& where, const std::string& name) {
@@ -74,7 +102,9 @@ void RunParse(ParseJob* job) {
   FurthestReadPosition = SourceFilePosition(job->start.file, job->start.line, job->start.column);
 
   CppNestingDepth = 0;
-  CppNestingExceeded = false;
+  CppParseStopped = false;
+  said_errors.clear();
+  nesting_limit_passed = false;
   ResetParseState();
 
   static const skip_grammar skipper;
@@ -109,13 +139,16 @@ void RunParse(ParseJob* job) {
       result.full = false;
       result.too_deep = true;
       result.deep_at = deep;
+      result.deep_message = "expression too deeply nested";
       break;
     }
   }
-  if (CppNestingExceeded && !result.too_deep) {
+  if (nesting_limit_passed && !result.too_deep) {
     result.too_deep = true;
-    result.deep_at = result.furthest;
+    result.deep_at = nesting_limit_at;
+    result.deep_message = nesting_limit_message;
   }
+  said_errors.clear();
 }
 
 void* ParseThread(void* argument) {
