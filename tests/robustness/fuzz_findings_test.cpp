@@ -557,6 +557,22 @@ TEST_P(FuzzFinding, EndsWithItsMessageAndExitCode) {
   EXPECT_EQ(platform::FileExists(folder + "/t.obj"), f.code == 0) << Tail(run.output);
 }
 
+// A string stored without the system header (its operator= missing): the
+// user's error, not a fault of the compiler's global section besides.
+TEST(FuzzFindingWithoutPreprocessor, StringStoreWithoutOperatorsIsTheUsersError) {
+  for (const char* compiler : {"halcyra_pic18", "halcyra_pic16"}) {
+    const std::string folder = Folder(std::string(compiler) + "_StringWithoutHeader");
+    ASSERT_TRUE(platform::WriteFileAtomically(folder + "/t.c", "unsigned char *p;\nvoid main(void) { p = \"abc\"; }\n"));
+    ToolRun run = RunIn(folder, {kBin + "/" + compiler, "-npp", "-t", DeviceOf(compiler), "t.c"}, "compile.txt");
+    EXPECT_EQ(run.code, 1) << Tail(run.output);
+    EXPECT_NE(run.output.find("t.c(2):  error: could not find function 'operator=(unsigned char)'"),
+              std::string::npos)
+        << Tail(run.output);
+    EXPECT_EQ(run.output.find("internal error"), std::string::npos) << Tail(run.output);
+    EXPECT_FALSE(platform::FileExists(folder + "/t.obj"));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Compilers, FuzzFinding, ::testing::ValuesIn(Findings()),
                          [](const ::testing::TestParamInfo<Finding>& info) {
                            std::string name =

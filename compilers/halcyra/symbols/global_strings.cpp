@@ -56,10 +56,18 @@ std::shared_ptr<IOperation> CGlobal_Scope::add_global_string(
   // Generated with the table free: generation takes other locks and may
   // wait for other threads, which may meet the same text meanwhile.
   std::vector<std::shared_ptr<IOperation>> fill;
+  bool failed = false;
   auto generate = [&](const std::shared_ptr<IOperation>& operation) {
-    if (operation->generate(context, self, false, nullptr))
+    if (failed) return;
+    const uint32_t errors_before = errors_on_this_thread();
+    if (operation->generate(context, self, false, nullptr)) {
       fill.push_back(operation);
-    else
+      return;
+    }
+    // A store that failed with the user's own error (a unit without the
+    // system header has no operator=) has said so, once for the string.
+    failed = true;
+    if (errors_on_this_thread() == errors_before)
       report_internal_error_at(position, "failed to write into global section");
   };
   for (size_t i = 0; i <= text.size(); ++i) {
