@@ -3,7 +3,7 @@
 #include <pthread.h>
 
 #include <cstring>
-#include <set>
+#include <map>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -21,10 +21,14 @@ bool CppParseStopped = false;
 
 namespace {
 
-// What the parse of the current text has said, by place: a syntax error
-// met again is the grammar trying another arm over text it already
-// reported on, and it gives up there.
-std::set<std::tuple<std::string, int, int, std::string>> said_errors;
+// How often the parse of the current text met each syntax error, by
+// place and message. An error is said once. Met again it is said no more:
+// a recovery may meet it twice in a row (for without its two
+// semicolons). Met over and over, it is the grammar trying the arms of
+// every enclosing open block again over text it already reported on, which
+// repeats for every open block: the parse gives up there.
+std::map<std::tuple<std::string, int, int, std::string>, int> said_errors;
+constexpr int kMeetingsBeforeGivingUp = 3;
 bool nesting_limit_passed = false;
 SourcePosition nesting_limit_at;
 const char* nesting_limit_message = nullptr;
@@ -33,8 +37,9 @@ const char* nesting_limit_message = nullptr;
 
 void ReportSyntaxError(const SourceFilePosition& where, const char* message) {
   if (CppParseStopped) return;
-  if (!said_errors.emplace(std::string(where.file), where.line, where.column, message).second) {
-    CppParseStopped = true;
+  int& meetings = said_errors[std::make_tuple(std::string(where.file), where.line, where.column, std::string(message))];
+  if (++meetings > 1) {
+    if (meetings >= kMeetingsBeforeGivingUp) CppParseStopped = true;
     return;
   }
   ReportErrorAt(where.file, where.line, message);

@@ -228,7 +228,7 @@ inline token_char_parser tok_p(char c) { return token_char_parser(c); }
 constexpr int kCppNestingLimit = 1024;
 extern int CppNestingDepth;
 // Set when the parse has given up: at the nesting limit, or at a syntax
-// error met a second time (the grammar backtracking over text it has
+// error met over and over (the grammar backtracking over text it has
 // already reported on, which in unclosed blocks would repeat for every
 // open block and every arm of it).
 extern bool CppParseStopped;
