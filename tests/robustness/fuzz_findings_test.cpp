@@ -386,6 +386,20 @@ std::vector<Finding> Findings() {
                         "typedef unsigned char u8;\ntypedef u8 (*fp)(u8, u8);\nfp t[2];\nu8 r;\n"
                         "void main(void) { r = t(1, 2); }\n",
                         1, "(5:24): error: unexpected '('"});
+    // A class template given a value for its type, or two of one name and
+    // size: the user's mistakes, not the compiler's.
+    if (std::string(file) == "t.cpp") {
+      findings.push_back({"ValueForTemplateType", compiler, file,
+                          "template <class T> struct cb { T v; };\ncb<3> x;\nvoid main(void) {}\n", 1,
+                          "(2:1): error: several templates with identifier 'struct cb' match the type of "
+                          "arguments in the object"});
+      findings.push_back({"TwoTemplatesOfOneSize", compiler, file,
+                          "template <class T> struct cb { T v; };\ntemplate <class U> struct cb { U w; };\n"
+                          "cb<int> x;\nvoid main(void) {}\n",
+                          1,
+                          "(3:1): error: several templates with identifier 'struct cb' match the number of "
+                          "arguments in the object"});
+    }
     // A method spelled like an enumerator is still refused with the name,
     // as a variable is, not read as a data member with a value in
     // parentheses.
