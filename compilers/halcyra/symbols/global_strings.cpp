@@ -56,18 +56,13 @@ std::shared_ptr<IOperation> CGlobal_Scope::add_global_string(
   // Generated with the table free: generation takes other locks and may
   // wait for other threads, which may meet the same text meanwhile.
   std::vector<std::shared_ptr<IOperation>> fill;
-  bool failed = false;
   auto generate = [&](const std::shared_ptr<IOperation>& operation) {
-    if (failed) return;
     const uint32_t errors_before = errors_on_this_thread();
-    if (operation->generate(context, self, false, nullptr)) {
+    if (operation->generate(context, self, false, nullptr))
       fill.push_back(operation);
-      return;
-    }
-    // A store that failed with the user's own error (a unit without the
-    // system header has no operator=) has said so, once for the string.
-    failed = true;
-    if (errors_on_this_thread() == errors_before)
+    else if (errors_on_this_thread() == errors_before)
+      // A store that failed with the user's own error (a unit without the
+      // system header has no operator=) has said so.
       report_internal_error_at(position, "failed to write into global section");
   };
   for (size_t i = 0; i <= text.size(); ++i) {
