@@ -62,7 +62,8 @@ void DefineStatementRules(COnlyGrammarDefinition& g) {
                     *g.case_statement >> drop_d[tok_p('}') | error_p("missing right brace")]) |
                    error_p("error in 'switch' expression"));
   g.case_statement = ((g.CASE >> g.case_label) | g.DEFAULT) >>
-                     (tok_p(':') | error_p("missing colon")) >> !statement_nesting_guard_d[g.statement_list];
+                     (tok_p(':') | error_p("missing colon")) >>
+                     !statement_nesting_guard_d[g.statement_list];
   g.case_label = g.constant_expression |
                  (drop_d[tok_p('(')] >> nesting_guard_d[g.case_label] >> drop_d[tok_p(')')]);
 

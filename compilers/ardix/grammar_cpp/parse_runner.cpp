@@ -37,7 +37,8 @@ const char* nesting_limit_message = nullptr;
 
 void ReportSyntaxError(const SourceFilePosition& where, const char* message) {
   if (CppParseStopped) return;
-  int& meetings = said_errors[std::make_tuple(std::string(where.file), where.line, where.column, std::string(message))];
+  int& meetings = said_errors[std::make_tuple(std::string(where.file), where.line, where.column,
+                                              std::string(message))];
   if (++meetings > 1) {
     if (meetings >= kMeetingsBeforeGivingUp) CppParseStopped = true;
     return;

@@ -264,8 +264,8 @@ struct nesting_guard_gen {
   explicit constexpr nesting_guard_gen(const char* message) : message(message) {}
   template <typename T>
   nesting_guard_parser<typename sc::as_parser<T>::type> operator[](const T& subject) const {
-    return nesting_guard_parser<typename sc::as_parser<T>::type>(
-        sc::as_parser<T>::convert(subject), message);
+    return nesting_guard_parser<typename sc::as_parser<T>::type>(sc::as_parser<T>::convert(subject),
+                                                                 message);
   }
   const char* message;
 };

@@ -458,7 +458,8 @@ TEST(HalcyraSystemHeader, OnlyAHalcyraCompileOpensItsPart) {
 TEST(DependencyList, FailedPreprocessLeavesNoList) {
   std::string folder = TestFolder();
   WriteFile(folder + "/main.c", "#include <system.h>\n#include \"missing.h\"\nint x;\n");
-  for (const char* compiler : {"halcyra_pic18", "halcyra_pic16", "ardix_pic18", "ardix_pic16", "ardix++_pic18"}) {
+  for (const char* compiler :
+       {"halcyra_pic18", "halcyra_pic16", "ardix_pic18", "ardix_pic16", "ardix++_pic18"}) {
     WriteFile(folder + "/main.pp.dep", "main.c old.h\n");
     CompilerRun run = RunCompiler(kBin + "/" + compiler, {"-m", "main.c"}, folder);
     EXPECT_NE(run.exit_code, 0) << compiler << "\n" << run.out << run.err;

@@ -117,8 +117,9 @@ int PrepareAssignment(ParseNodeIterator node, COperand** existing, COperand** de
   }
   if (IsRomType(dest->data_type) && dest->pointer_level == 0) {
     // A store into rom is the user's mistake, not the compiler's.
-    ReportError(*node, "failed to generate assignment expression"
-                       " (l-value has rom storage type)");
+    ReportError(*node,
+                "failed to generate assignment expression"
+                " (l-value has rom storage type)");
     delete *existing;
     *existing = nullptr;
     delete dest;

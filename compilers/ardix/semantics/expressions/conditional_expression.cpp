@@ -133,7 +133,8 @@ COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand,
   condition_result.InitTargets(on_false, on_true);
   COperand* condition = TranslateNode(NodeRange{it, it + 1}, &condition_result, false);
   if (!condition) {
-    ReportInternalErrorUnlessReported(errors_before, *it, "failed to generate conditional expression");
+    ReportInternalErrorUnlessReported(errors_before, *it,
+                                      "failed to generate conditional expression");
     return Fail(operand);
   }
   const ParseNode& condition_node = *it;
@@ -171,7 +172,8 @@ COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand,
   ParseNodeIterator true_node = it;
   COperand* on_true_branch = TranslateBranch(it, true_result);
   if (!on_true_branch) {
-    ReportInternalErrorUnlessReported(errors_before, *it, "failed to generate conditional expression");
+    ReportInternalErrorUnlessReported(errors_before, *it,
+                                      "failed to generate conditional expression");
     delete condition;
     return Fail(operand);
   }
@@ -185,7 +187,8 @@ COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand,
   ParseNodeIterator false_node = it;
   COperand* on_false_branch = TranslateBranch(it, false_result);
   if (!on_false_branch) {
-    ReportInternalErrorUnlessReported(errors_before, *it, "failed to generate conditional expression");
+    ReportInternalErrorUnlessReported(errors_before, *it,
+                                      "failed to generate conditional expression");
     delete condition;
     delete on_true_branch;
     return Fail(operand);
