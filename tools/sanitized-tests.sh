@@ -5,17 +5,25 @@
 #
 # SANITIZER is thread (the default), address or undefined, or a comma list
 # ("address,undefined"); the tree is build-SANITIZER (or $TARVIX_BUILD_DIR).
-# Without TEST names it runs the tests of the UI layer and the IDE hosts,
-# whose windows, queues and simulator callbacks cross threads. The normal
-# build and ctest stay without a sanitizer: these runs are several times
-# slower and are made on demand.
+# Without TEST names, under thread it runs the tests of the UI layer and the
+# IDE hosts, whose windows, queues and simulator callbacks cross threads;
+# under address or undefined the compile tests of every compiler (Ardix,
+# Ardix++, Zorbel, Halcyra): their programs compiled, linked with the
+# run-time library (itself built by the sanitized compilers) and run in
+# gpsim, and the fuzzer's reduced findings. Only the targets those tests
+# need are built. The normal build and ctest stay without a sanitizer: these
+# runs are several times slower and are made on demand.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sanitizer=${1:-thread}
 [ $# -gt 0 ] && shift
 tests=("$@")
 if [ ${#tests[@]} -eq 0 ]; then
-  tests=(uilayer_test uilayer_canvas_test plughost_test toolchain_host_test plugin_services_test cpath_test)
+  if [[ $sanitizer == thread ]]; then
+    tests=(uilayer_test uilayer_canvas_test plughost_test toolchain_host_test plugin_services_test cpath_test)
+  else
+    tests=(wrong_code_test basic_program_test basic_values_test fuzz_findings_test)
+  fi
 fi
 build_dir=${TARVIX_BUILD_DIR:-build-${sanitizer//,/-}}
 export CCACHE_DIR=${CCACHE_DIR:-${HOME:-/root}/.cache/tarvix-ccache}

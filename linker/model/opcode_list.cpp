@@ -32,8 +32,10 @@ void COpcodeList::Clear() {
 
 COpcodeList::iterator COpcodeList::Erase(iterator at) {
   if (at == insertion_) ++insertion_;
-  delete *at;
-  return items_.erase(at);
+  COPCODE* op = *at;
+  iterator next = items_.erase(at);
+  delete op;
+  return next;
 }
 
 void COpcodeList::CountReferences() {

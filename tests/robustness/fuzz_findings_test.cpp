@@ -42,6 +42,8 @@ struct Finding {
   // The error count of the summary, for a report that must stand alone
   // (nullptr: any count).
   const char* summary = nullptr;
+  // The most lines with an error a refusal may print (-1: any number).
+  int most_errors = -1;
 };
 
 void PrintTo(const Finding& f, std::ostream* out) { *out << f.name; }
@@ -51,6 +53,26 @@ void PrintTo(const Finding& f, std::ostream* out) { *out << f.name; }
 std::string NestedInitialiser(int depth) {
   return "struct P { char x; int y; } pt = {4, " + Repeat("{", depth) + "5" +
          Repeat("}", depth) + "};\nvoid main(void) {}\n";
+}
+
+// Functions `count` deep, as a call of each in the argument of the next.
+std::string NestedCalls(const std::string& head, int count) {
+  return head + "unsigned char f(unsigned char v) { return v; }\nunsigned char x;\n" +
+         "void main(void) {\n  x = " + Repeat("f(", count) + "1" + Repeat(")", count) + ";\n}\n";
+}
+
+// Macros `count` deep, each the one before in parentheses, used on line
+// count + 3.
+std::string MacroChain(int count) {
+  std::string text = "unsigned char x;\n#define M0 1\n";
+  for (int i = 1; i <= count; ++i)
+    text += "#define M" + std::to_string(i) + " (M" + std::to_string(i - 1) + ")\n";
+  return text + "void main(void) { x = M" + std::to_string(count) + "; }\n";
+}
+
+// A statement of main (on its third line, after `head`) that is too deep.
+std::string InMain(const std::string& head, const std::string& statement) {
+  return head + "unsigned char x;\nvoid main(void) {\n  " + statement + "\n}\n";
 }
 
 std::vector<Finding> Findings() {
@@ -208,9 +230,62 @@ std::vector<Finding> Findings() {
                         "unsigned char odd(unsigned char n) { return n == 0 ? 0 : even(n - 1); }\n"
                         "void main(void) { even(4); }\n",
                         0, nullptr});
+    // A limit of the parse's nesting passed in a statement: the limit's
+    // message at its line and nothing about the text left behind.
+    findings.push_back({"DeepParenthesesInStatement", compiler, "t.c",
+                        InMain("#include <system.h>\n",
+                               "x = " + Repeat("(", 20000) + "1" + Repeat(")", 20000) + ";"),
+                        1, "t.c(4):  error: expression too deeply nested", nullptr, 2});
+    findings.push_back({"DeepCallsInStatement", compiler, "t.c",
+                        NestedCalls("#include <system.h>\n", 20000), 1,
+                        "t.c(5):  error: expression too deeply nested", nullptr, 2});
   }
   for (const char* compiler : {"ardix_pic18", "ardix_pic16", "ardix++_pic18", "ardix++_pic16"}) {
     const char* file = std::string(compiler).find("++") != std::string::npos ? "t.cpp" : "t.c";
+    // Nesting past the grammar's limit: the limit's own message at the
+    // place it was passed (the line of the shape), once, and then only the
+    // failed parse; not a missing semicolon or parenthesis where there is
+    // none.
+    const int kDeep = 1200;
+    findings.push_back({"DeepParentheses", compiler, file,
+                        InMain("", "x = " + Repeat("(", kDeep) + "1" + Repeat(")", kDeep) + ";"), 1,
+                        "(3): error: expression too deeply nested", nullptr, 2});
+    findings.push_back({"LongPrefixChain", compiler, file,
+                        InMain("", "x = " + Repeat("- ", kDeep) + "1;"), 1,
+                        "(3): error: expression too deeply nested", nullptr, 2});
+    findings.push_back({"LongConditionalChain", compiler, file,
+                        InMain("", "x = " + Repeat("x ? 1 : ", kDeep) + "1;"), 1,
+                        "(3): error: expression too deeply nested", nullptr, 2});
+    findings.push_back({"DeepCalls", compiler, file, NestedCalls("", 1984), 1,
+                        "(4): error: expression too deeply nested", nullptr, 2});
+    findings.push_back({"DeepMacroChain", compiler, file, MacroChain(5000), 1,
+                        "(5003): error: expression too deeply nested", nullptr, 2});
+    findings.push_back({"DeepBlocks", compiler, file,
+                        InMain("", Repeat("{", kDeep) + "x = 1;" + Repeat("}", kDeep)), 1,
+                        "(3): error: statement nesting too deep", nullptr, 2});
+    findings.push_back({"LongElseIfChain", compiler, file,
+                        InMain("", "if (x) x = 1;\n" + Repeat("  else if (x) x = 1;\n", 1100)), 1,
+                        "error: statement nesting too deep", nullptr, 2});
+    // Unclosed bodies: the grammar tried every arm of every open block
+    // again and reported each try, thousands of times per block.
+    findings.push_back({"UnclosedMemberFunctionBodies", compiler, file,
+                        Repeat("struct S { int f() {\n", 10), 1, nullptr, nullptr, 4});
+    // A part that failed with the user's own error was blamed on the
+    // compiler as well.
+    findings.push_back({"UnknownIdentifierInConditionalArm", compiler, file,
+                        "unsigned char x, y;\nvoid main(void) { x = y ? e : 1; }\n", 1,
+                        "(2:27): error: unknown identifier 'e'"});
+    // A store into a rom variable is the user's mistake.
+    findings.push_back(
+        {"StoreIntoRomVariable", compiler, file,
+         "rom unsigned char r = 1;\nvoid main(void) { r = 2; }\n", 1,
+         "(2:21): error: failed to generate assignment expression (l-value has rom storage type)"});
+    // The slots of an expanded inline function were deleted before they
+    // left the variable list, which read their names.
+    findings.push_back({"InlineCallWithValueParameter", compiler, file,
+                        "inline unsigned char inc(unsigned char v) { return v + 1; }\n"
+                        "unsigned char x;\nvoid main(void) { x = inc(x); }\n",
+                        0, nullptr});
     // A part that failed with the user's own error (a run-time routine a
     // unit without its system header lacks, an unknown identifier) was
     // blamed on the compiler as well.
@@ -319,6 +394,22 @@ std::vector<Finding> Findings() {
                         "typedef unsigned char u8;\ntypedef u8 (*fp)(u8, u8);\nfp t[2];\nu8 r;\n"
                         "void main(void) { r = t(1, 2); }\n",
                         1, "(5:24): error: unexpected '('"});
+    // A class template given a value for its type, or two of one name and
+    // size: the user's mistakes, not the compiler's.
+    if (std::string(file) == "t.cpp") {
+      findings.push_back(
+          {"ValueForTemplateType", compiler, file,
+           "template <class T> struct cb { T v; };\ncb<3> x;\nvoid main(void) {}\n", 1,
+           "(2:1): error: several templates with identifier 'struct cb' match the type of "
+           "arguments in the object"});
+      findings.push_back(
+          {"TwoTemplatesOfOneSize", compiler, file,
+           "template <class T> struct cb { T v; };\ntemplate <class U> struct cb { U w; };\n"
+           "cb<int> x;\nvoid main(void) {}\n",
+           1,
+           "(3:1): error: several templates with identifier 'struct cb' match the number of "
+           "arguments in the object"});
+    }
     // A method spelled like an enumerator is still refused with the name,
     // as a variable is, not read as a data member with a value in
     // parentheses.
@@ -329,6 +420,19 @@ std::vector<Finding> Findings() {
                           1, "(5): error: element 'B' already exists"});
   }
   for (const char* compiler : {"zorbel_pic18", "zorbel_pic16"}) {
+    const std::string head = "Dim x As Byte\nSub main()\n";
+    // Unclosed blocks: the grammar tried both arms of every open block
+    // again and reported each try, four times as often for two more blocks.
+    findings.push_back({"UnclosedLoopsAndIfs", compiler, "t.bas",
+                        head + Repeat("Do\nIf x Then\n", 18) + "x = 1\n", 1, "error: general error",
+                        nullptr, 3});
+    findings.push_back({"DeepParentheses", compiler, "t.bas",
+                        head + "x = " + Repeat("(", 1500) + "1" + Repeat(")", 1500) + "\nEnd Sub\n",
+                        1, "t.bas(3): error: expression too deeply nested", nullptr, 2});
+    findings.push_back(
+        {"DeepIfs", compiler, "t.bas",
+         head + Repeat("If x Then\n", 1500) + "x = 1\n" + Repeat("End If\n", 1500) + "End Sub\n", 1,
+         "error: statement nesting too deep", nullptr, 2});
     // A second body of a Type whose member fails freed the first Type, which
     // Line still used: the size of ln read freed memory.
     findings.push_back({"SecondTypeBodyKeepsTheFirst", compiler, "t.bas",
@@ -469,8 +573,33 @@ TEST_P(FuzzFinding, EndsWithItsMessageAndExitCode) {
   ASSERT_EQ(run.code, f.code) << Tail(run.output);
   if (f.message) EXPECT_NE(run.output.find(f.message), std::string::npos) << Tail(run.output);
   if (f.summary) EXPECT_NE(run.output.find(f.summary), std::string::npos) << Tail(run.output);
+  if (f.most_errors >= 0) {
+    int errors = 0;
+    for (size_t at = run.output.find("error:"); at != std::string::npos;
+         at = run.output.find("error:", at + 1))
+      ++errors;
+    EXPECT_LE(errors, f.most_errors) << Tail(run.output);
+  }
   EXPECT_EQ(run.output.find("internal error"), std::string::npos) << Tail(run.output);
   EXPECT_EQ(platform::FileExists(folder + "/t.obj"), f.code == 0) << Tail(run.output);
+}
+
+// A string stored without the system header (its operator= missing): the
+// user's error, not a fault of the compiler's global section besides.
+TEST(FuzzFindingWithoutPreprocessor, StringStoreWithoutOperatorsIsTheUsersError) {
+  for (const char* compiler : {"halcyra_pic18", "halcyra_pic16"}) {
+    const std::string folder = Folder(std::string(compiler) + "_StringWithoutHeader");
+    ASSERT_TRUE(platform::WriteFileAtomically(
+        folder + "/t.c", "unsigned char *p;\nvoid main(void) { p = \"abc\"; }\n"));
+    ToolRun run = RunIn(folder, {kBin + "/" + compiler, "-npp", "-t", DeviceOf(compiler), "t.c"},
+                        "compile.txt");
+    EXPECT_EQ(run.code, 1) << Tail(run.output);
+    EXPECT_NE(run.output.find("t.c(2):  error: could not find function 'operator=(unsigned char)'"),
+              std::string::npos)
+        << Tail(run.output);
+    EXPECT_EQ(run.output.find("internal error"), std::string::npos) << Tail(run.output);
+    EXPECT_FALSE(platform::FileExists(folder + "/t.obj"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Compilers, FuzzFinding, ::testing::ValuesIn(Findings()),

@@ -192,12 +192,29 @@ int main(int argc, char** argv) {
   if (!ParseCommandLine(argc, argv, &options)) return 2;
 
   const std::string source = options.files.back();
+  std::string dep_name;
+  if (options.dependencies) {
+    dep_name = options.output + ".dep";
+    if (options.output.empty()) {
+      size_t slash = source.rfind('/');
+      std::string name = slash == std::string::npos ? source : source.substr(slash + 1);
+      size_t dot = name.rfind('.');
+      dep_name = (dot == std::string::npos ? name : name.substr(0, dot)) + ".pp.dep";
+    }
+  }
+  // No output of an earlier run may stay after a failed one: a makefile
+  // that includes the dependency list would read stale names.
+  const auto fail = [&](int code) {
+    if (!options.output.empty()) tarvix::platform::DeleteFile(options.output);
+    if (!dep_name.empty()) tarvix::platform::DeleteFile(dep_name);
+    return code;
+  };
   tarvix::pp::TempFiles temps;
   std::string text_file = temps.Make("out");
   std::string rule_file = temps.Make("dep");
   if (text_file.empty() || rule_file.empty()) {
     fprintf(stderr, "pp: cannot create a temporary file\n");
-    return 2;
+    return fail(2);
   }
 
   const std::string language = Language(source);
@@ -210,18 +227,17 @@ int main(int argc, char** argv) {
     std::string text;
     if (!tarvix::platform::ReadWholeFile(source, &text)) {
       fprintf(stderr, "pp: cannot read '%s'\n", source.c_str());
-      if (!options.output.empty()) tarvix::platform::DeleteFile(options.output);
-      return 1;
+      return fail(1);
     }
     input = temps.Make("bas");
     if (input.empty()) {
       fprintf(stderr, "pp: cannot create a temporary file\n");
-      return 2;
+      return fail(2);
     }
     std::string copy = "#line 1 \"" + QuotedLineName(source) + "\"\n" + EachLine(text, Protect);
     if (!tarvix::platform::WriteFileAtomically(input, copy)) {
       fprintf(stderr, "pp: cannot write a temporary file\n");
-      return 2;
+      return fail(2);
     }
     cmd.push_back("-iquote" + tarvix::pp::FolderOf(source));
   }
@@ -275,20 +291,19 @@ int main(int argc, char** argv) {
     }
     if (r.outcome == ProcessOutcome::NotStarted) {
       fprintf(stderr, "pp: cannot start the system preprocessor cpp: %s\n", r.error.c_str());
-      return 2;
+      return fail(2);
     }
     if (r.outcome == ProcessOutcome::TimedOut) {
       fprintf(stderr, "pp: the system preprocessor did not finish in time\n");
-      return 2;
+      return fail(2);
     }
     if (r.exit_code != 0) {
-      // cpp has printed its messages; no output of an earlier run may stay.
-      if (!options.output.empty()) tarvix::platform::DeleteFile(options.output);
-      return 1;
+      // cpp has printed its messages.
+      return fail(1);
     }
     if (!tarvix::platform::ReadWholeFile(text_file, &text)) {
       fprintf(stderr, "pp: cannot read the preprocessed text\n");
-      return 2;
+      return fail(2);
     }
     text = tarvix::pp::RewriteLineMarkers(text);
     // An image that is still current but that this source cannot start
@@ -315,7 +330,7 @@ int main(int argc, char** argv) {
   if (options.output.empty()) {
     const bool written = write_text(
         [](const char* data, size_t size) { return fwrite(data, 1, size, stdout) == size; });
-    if (fflush(stdout) != 0 || !written) return 2;
+    if (fflush(stdout) != 0 || !written) return fail(2);
   } else {
     tarvix::platform::AtomicFile file(options.output);
     const bool written =
@@ -324,28 +339,20 @@ int main(int argc, char** argv) {
         file.Commit();
     if (!written) {
       fprintf(stderr, "pp: cannot write '%s'\n", options.output.c_str());
-      return 2;
+      return fail(2);
     }
   }
 
   if (options.dependencies) {
     std::string rule;
     tarvix::platform::ReadWholeFile(rule_file, &rule);
-    std::string dep_name = options.output + ".dep";
-    if (options.output.empty()) {
-      size_t slash = source.rfind('/');
-      std::string name = slash == std::string::npos ? source : source.substr(slash + 1);
-      size_t dot = name.rfind('.');
-      dep_name = (dot == std::string::npos ? name : name.substr(0, dot)) + ".pp.dep";
-    }
     std::vector<std::string> names = tarvix::pp::ParseMakeRulePrerequisites(rule);
     for (std::string& name : names)
       if (name == input) name = source;
     std::string list = tarvix::pp::FormatDependencyList(names);
     if (!tarvix::platform::WriteFileAtomically(dep_name, list)) {
       fprintf(stderr, "pp: cannot write '%s'\n", dep_name.c_str());
-      if (!options.output.empty()) tarvix::platform::DeleteFile(options.output);
-      return 2;
+      return fail(2);
     }
   }
   return 0;

@@ -137,6 +137,19 @@ TEST(Pp, FailureLeavesNoOutputAndReportsTheCause) {
   EXPECT_NE(Read(dir + "/err.txt").find("missing.h"), std::string::npos);
 }
 
+TEST(Pp, FailedDependencyRunLeavesNoList) {
+  std::string dir = Folder("faildeps");
+  Put(dir + "/main.c", "#include \"missing.h\"\n");
+  // Named output, and the list named after the source.
+  const std::vector<std::string> kRuns[] = {{"main.c", "-o", "main.pp", "-m"}, {"main.c", "-m"}};
+  for (const std::vector<std::string>& args : kRuns) {
+    Put(dir + "/main.pp.dep", "main.c old.h\n");
+    EXPECT_NE(RunPp(args, dir, dir + "/err.txt").exit_code, 0);
+    EXPECT_FALSE(platform::FileExists(dir + "/main.pp.dep")) << args.size();
+    EXPECT_FALSE(platform::FileExists(dir + "/main.pp"));
+  }
+}
+
 TEST(Pp, BadCommandLinesAreRefused) {
   std::string dir = Folder("bad");
   EXPECT_NE(RunPp({}, dir, dir + "/e1").exit_code, 0);

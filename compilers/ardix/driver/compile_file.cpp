@@ -80,8 +80,10 @@ bool CompileFile(const std::string& path, const std::string& display_name) {
   }
 
   // Said before the stop, which stands last as for every failed parse.
-  if (!complete && unit.too_deep)
-    ReportErrorAt(unit.deep_at.file, unit.deep_at.line, "expression too deeply nested");
+  if (unit.too_deep) {
+    ReportErrorAt(unit.deep_at.file, unit.deep_at.line, unit.deep_message);
+    complete = false;
+  }
   if (!complete) {
     // A file that reached the compiler unpreprocessed stops at its first
     // directive: say so before the failure.

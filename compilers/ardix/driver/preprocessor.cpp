@@ -130,6 +130,9 @@ bool RunPreprocessor(const std::string& source, const std::string& target_name,
   // A pp past its wait limit has been killed; its output is not trusted.
   if (result.outcome == platform::ProcessOutcome::TimedOut || result.exit_code != 0) {
     platform::DeleteFile(platform::NormaliseSeparators(pp_file));
+    // A killed pp leaves its dependency list of an earlier run behind.
+    if (settings.DependenciesOnly)
+      platform::DeleteFile(platform::NormaliseSeparators(pp_file) + ".dep");
     std::cerr << "Error: preprocessing error" << std::endl;
     return false;
   }

@@ -23,6 +23,7 @@ struct UnitParse {
   // deep_at is where.
   bool too_deep = false;
   SourcePosition deep_at;
+  std::string deep_message;  // which limit: expressions or statements
 };
 
 // The deepest parse tree a unit may have. Every walk of the tree (the

@@ -19,7 +19,7 @@ void DefineFunctionRules(BasicGrammarDefinition& g) {
   g.parameters = tok_p('(') >> !(parameter >> *(tok_p(',') >> parameter)) >>
                  (tok_p(')') | error_p("missing right paren"));
   auto result_type = g.function_def_helper | error_p("missing data type");
-  auto body = keep_d[!nesting_guard_d[local_names_d[g.statement_list]]] >>
+  auto body = keep_d[!statement_nesting_guard_d[local_names_d[g.statement_list]]] >>
               (g.END | error_p("general error"));
 
   g.function_def =

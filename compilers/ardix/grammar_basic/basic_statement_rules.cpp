@@ -17,7 +17,7 @@ void DefineStatementRules(BasicGrammarDefinition& g) {
   auto general_error = error_p("general error");
   auto condition =
       sc::access_node_d[g.logical_expression][basic_zero_optimizer_action()];
-  auto body = nesting_guard_d[g.statement_list];
+  auto body = statement_nesting_guard_d[g.statement_list];
   auto checked_expression = ahead(g.logical_expression | general_error) >> g.expression;
 
   g.statement =

@@ -30,7 +30,7 @@ void DefineFunctionRules(COnlyGrammarDefinition& g) {
   g.function_parameters = parameter >> *(tok_p(',') >> parameter);
 
   auto body = !g.fixed_address >> tok_p('{')[push_datatype_level_action()] >>
-              keep_d[!nesting_guard_d[g.statement_list]] >>
+              keep_d[!statement_nesting_guard_d[g.statement_list]] >>
               tok_p('}')[pop_datatype_level_action()];
 
   // A head whose return type is a word that names no type.

@@ -18,14 +18,14 @@ void DefineStatementRules(COnlyGrammarDefinition& g) {
   };
   auto open = drop_d[tok_p('(') | error_p("missing left paren")];
   auto close = drop_d[tok_p(')') | error_p("missing right paren")];
-  auto body = tok_p(';') | nesting_guard_d[g.statement];
+  auto body = tok_p(';') | statement_nesting_guard_d[g.statement];
   auto condition = open >> g.expression >> close;
 
   auto stray_else = ahead(g.ELSE) >> error_p("unexpected 'else'") >> drop_d[g.ELSE] >>
-                    drop_d[tok_p(';') | nesting_guard_d[g.statement]];
+                    drop_d[tok_p(';') | statement_nesting_guard_d[g.statement]];
   g.statement =
       ((ahead(g.struct_definition >> tok_p(';')) >> g.defined_struct >> tok_p(';')) | g.asm_block |
-       g.label_statement | nesting_guard_d[g.compound_statement] | g.declaration |
+       g.label_statement | statement_nesting_guard_d[g.compound_statement] | g.declaration |
        (g.identifier >> g.identifier >> error_p("unexpected identifier")) |
        (sc::access_node_d[g.expression][deref_statement_action()] >>
         semicolon("missing semicolon")) |
@@ -62,7 +62,8 @@ void DefineStatementRules(COnlyGrammarDefinition& g) {
                     *g.case_statement >> drop_d[tok_p('}') | error_p("missing right brace")]) |
                    error_p("error in 'switch' expression"));
   g.case_statement = ((g.CASE >> g.case_label) | g.DEFAULT) >>
-                     (tok_p(':') | error_p("missing colon")) >> !nesting_guard_d[g.statement_list];
+                     (tok_p(':') | error_p("missing colon")) >>
+                     !statement_nesting_guard_d[g.statement_list];
   g.case_label = g.constant_expression |
                  (drop_d[tok_p('(')] >> nesting_guard_d[g.case_label] >> drop_d[tok_p(')')]);
 

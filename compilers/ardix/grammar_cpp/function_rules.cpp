@@ -37,7 +37,7 @@ void DefineFunctionRules(CppGrammarDefinition& g) {
   g.member_initializer = root_node_d[tok_p(':')] >> g.identifier >> tok_p('(') >>
                          !(argument >> *(tok_p(',') >> argument)) >> close;
   auto block = tok_p('{')[push_datatype_level_action()] >>
-               keep_d[!nesting_guard_d[g.statement_list]] >>
+               keep_d[!statement_nesting_guard_d[g.statement_list]] >>
                tok_p('}')[pop_datatype_level_action()];
   g.function_body = !g.member_initializer >> !g.fixed_address >> block;
   auto member_body = !g.member_initializer >> block;

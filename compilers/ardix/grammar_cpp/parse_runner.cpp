@@ -3,6 +3,9 @@
 #include <pthread.h>
 
 #include <cstring>
+#include <map>
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include "driver/diagnostics.h"
@@ -14,10 +17,41 @@ namespace tarvix {
 namespace ardix {
 
 int CppNestingDepth = 0;
-bool CppNestingExceeded = false;
+bool CppParseStopped = false;
+
+namespace {
+
+// How often the parse of the current text met each syntax error, by
+// place and message. An error is said once. Met again it is said no more:
+// a recovery may meet it twice in a row (for without its two
+// semicolons). Met over and over, it is the grammar trying the arms of
+// every enclosing open block again over text it already reported on, which
+// repeats for every open block: the parse gives up there.
+std::map<std::tuple<std::string, int, int, std::string>, int> said_errors;
+constexpr int kMeetingsBeforeGivingUp = 3;
+bool nesting_limit_passed = false;
+SourcePosition nesting_limit_at;
+const char* nesting_limit_message = nullptr;
+
+}  // namespace
 
 void ReportSyntaxError(const SourceFilePosition& where, const char* message) {
+  if (CppParseStopped) return;
+  int& meetings = said_errors[std::make_tuple(std::string(where.file), where.line, where.column,
+                                              std::string(message))];
+  if (++meetings > 1) {
+    if (meetings >= kMeetingsBeforeGivingUp) CppParseStopped = true;
+    return;
+  }
   ReportErrorAt(where.file, where.line, message);
+}
+
+void ReportNestingLimit(const SourceFilePosition& where, const char* message) {
+  if (CppParseStopped) return;
+  CppParseStopped = true;
+  nesting_limit_passed = true;
+  nesting_limit_at = ToSourcePosition(where);
+  nesting_limit_message = message;
 }
 
 void ReportTakenEnumerator(const SourceFilePosition& where, const std::string& name) {
@@ -74,7 +108,9 @@ void RunParse(ParseJob* job) {
   FurthestReadPosition = SourceFilePosition(job->start.file, job->start.line, job->start.column);
 
   CppNestingDepth = 0;
-  CppNestingExceeded = false;
+  CppParseStopped = false;
+  said_errors.clear();
+  nesting_limit_passed = false;
   ResetParseState();
 
   static const skip_grammar skipper;
@@ -109,13 +145,16 @@ void RunParse(ParseJob* job) {
       result.full = false;
       result.too_deep = true;
       result.deep_at = deep;
+      result.deep_message = "expression too deeply nested";
       break;
     }
   }
-  if (CppNestingExceeded && !result.too_deep) {
+  if (nesting_limit_passed && !result.too_deep) {
     result.too_deep = true;
-    result.deep_at = result.furthest;
+    result.deep_at = nesting_limit_at;
+    result.deep_message = nesting_limit_message;
   }
+  said_errors.clear();
 }
 
 void* ParseThread(void* argument) {

@@ -215,31 +215,40 @@ struct token_char_parser : public sc::parser<token_char_parser> {
 
 inline token_char_parser tok_p(char c) { return token_char_parser(c); }
 
-// Every recursion of the C/C++ rules passes through nesting_guard_d. Input
-// nested deeper than the limit fails to parse instead of running out of
-// stack, and once the limit is hit every guard fails at once, so that the
-// alternatives tried while the parse unwinds do not descend again (which
-// would take exponential time).
+// Every recursion of the C/C++ and BASIC rules passes through a nesting
+// guard. Input nested deeper than the limit fails to parse instead of
+// running out of stack: the guard that passes the limit reports it at its
+// place (its own message: statement_nesting_guard_d guards the recursion of
+// statements, nesting_guard_d every other), and the parse stops. Once it
+// stops every guard fails at once, so that the alternatives tried while the
+// parse unwinds do not descend again (which would take exponential time)
+// and report nothing.
 // The parse runs on a stack of its own, large enough for this many levels of
 // the deepest recursion.
 constexpr int kCppNestingLimit = 1024;
 extern int CppNestingDepth;
-extern bool CppNestingExceeded;
+// Set when the parse has given up: at the nesting limit, or at a syntax
+// error met over and over (the grammar backtracking over text it has
+// already reported on, which in unclosed blocks would repeat for every
+// open block and every arm of it).
+extern bool CppParseStopped;
+void ReportNestingLimit(const SourceFilePosition& where, const char* message);
 
 template <typename SubjectT>
 struct nesting_guard_parser
     : public sc::unary<SubjectT, sc::parser<nesting_guard_parser<SubjectT>>> {
   using self_t = nesting_guard_parser<SubjectT>;
-  explicit nesting_guard_parser(const SubjectT& p) : sc::unary<SubjectT, sc::parser<self_t>>(p) {}
+  nesting_guard_parser(const SubjectT& p, const char* message)
+      : sc::unary<SubjectT, sc::parser<self_t>>(p), message(message) {}
   template <typename ScannerT>
   struct result {
     using type = typename sc::parser_result<SubjectT, ScannerT>::type;
   };
   template <typename ScannerT>
   typename sc::parser_result<self_t, ScannerT>::type parse(const ScannerT& scan) const {
-    if (CppNestingExceeded) return scan.no_match();
+    if (CppParseStopped) return scan.no_match();
     if (CppNestingDepth >= kCppNestingLimit) {
-      CppNestingExceeded = true;
+      ReportNestingLimit(scan.first.get_position(), message);
       return scan.no_match();
     }
     struct Level {
@@ -248,16 +257,20 @@ struct nesting_guard_parser
     } level;
     return this->subject().parse(scan);
   }
+  const char* message;
 };
 
 struct nesting_guard_gen {
+  explicit constexpr nesting_guard_gen(const char* message) : message(message) {}
   template <typename T>
   nesting_guard_parser<typename sc::as_parser<T>::type> operator[](const T& subject) const {
-    return nesting_guard_parser<typename sc::as_parser<T>::type>(
-        sc::as_parser<T>::convert(subject));
+    return nesting_guard_parser<typename sc::as_parser<T>::type>(sc::as_parser<T>::convert(subject),
+                                                                 message);
   }
+  const char* message;
 };
-const nesting_guard_gen nesting_guard_d = nesting_guard_gen();
+const nesting_guard_gen nesting_guard_d("expression too deeply nested");
+const nesting_guard_gen statement_nesting_guard_d("statement nesting too deep");
 
 // no_skip_d[a]: a without skipping, not even before it (Spirit's lexeme_d
 // skips once before its subject).

@@ -159,8 +159,9 @@ CDataType* CScope::FindFptrType(const CDataType* return_type, const std::vector<
 bool CScope::RemoveDataTypeById(uint32_t type_id) {
   for (auto it = types.begin(); it != types.end(); ++it) {
     if ((*it)->id != type_id) continue;
-    if (!borrowed_types_.erase(*it)) delete *it;
+    CDataType* type = *it;
     types.erase(it);
+    if (!borrowed_types_.erase(type)) delete type;
     return true;
   }
   return false;

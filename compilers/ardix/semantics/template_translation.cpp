@@ -340,17 +340,18 @@ CDataType* InstantiateClassTemplate(const std::string& full_name, ParseNodeItera
                            "' matches the number of arguments in the object");
     return nullptr;
   }
+  // Two templates of one name and size, and a value given for a type (or
+  // the other way round), are the user's mistakes in the source.
   if (found.size() > 1) {
-    ReportInternalError(where, "several templates with identifier '" + BoundedText(full_name) +
-                                   "' match the number of arguments in the object");
+    ReportError(where, "several templates with identifier '" + BoundedText(full_name) +
+                           "' match the number of arguments in the object");
     return nullptr;
   }
   CTemplate* templ = found.front();
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i].is_value != (templ->params[i].type != nullptr)) {
-      ReportInternalError(where, "several templates with identifier '" +
-                                     BoundedText(full_name) +
-                                     "' match the type of arguments in the object");
+      ReportError(where, "several templates with identifier '" + BoundedText(full_name) +
+                             "' match the type of arguments in the object");
       return nullptr;
     }
   }

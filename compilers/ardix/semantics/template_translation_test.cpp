@@ -47,7 +47,7 @@ TEST(TemplateTranslation, ValueArgumentTakesTheParameterWidth) {
 
 TEST(TemplateTranslation, ValueForATypeParameterIsRefused) {
   auto t = Translate("template <class T> class Stack { T a[2]; };\nStack<5> s;");
-  EXPECT_NE(t->messages.find("t.c(2:1): internal error: several templates with identifier "
+  EXPECT_NE(t->messages.find("t.c(2:1): error: several templates with identifier "
                              "'class Stack' match the type of arguments in the object"),
             std::string::npos)
       << t->messages;

@@ -790,14 +790,16 @@ Step TranslateOne(Walk* walk) {
       }
       return Step::kNext;
     }
-    case function_call_ID:
+    case function_call_ID: {
+      const int errors = ErrorCount;
       walk->operand = TranslatePrimaryExpression(NodeRange{walk->node, walk->node + 1},
                                                  walk->operand, walk->result, walk->flag, false);
       if (!walk->operand) {
-        ReportInternalError(node, "failed to generate function call");
+        ReportInternalErrorUnlessReported(errors, node, "failed to generate function call");
         return Step::kFail;
       }
       return Step::kNext;
+    }
     case label_ID:
       return TranslateLabelDefinition(walk);
     default:

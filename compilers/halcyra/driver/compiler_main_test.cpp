@@ -453,6 +453,22 @@ TEST(HalcyraSystemHeader, OnlyAHalcyraCompileOpensItsPart) {
   }
 }
 
+// A makefile includes the dependency list of the last run: a failed run
+// leaves none, not the list of an earlier one.
+TEST(DependencyList, FailedPreprocessLeavesNoList) {
+  std::string folder = TestFolder();
+  WriteFile(folder + "/main.c", "#include <system.h>\n#include \"missing.h\"\nint x;\n");
+  for (const char* compiler :
+       {"halcyra_pic18", "halcyra_pic16", "ardix_pic18", "ardix_pic16", "ardix++_pic18"}) {
+    WriteFile(folder + "/main.pp.dep", "main.c old.h\n");
+    CompilerRun run = RunCompiler(kBin + "/" + compiler, {"-m", "main.c"}, folder);
+    EXPECT_NE(run.exit_code, 0) << compiler << "\n" << run.out << run.err;
+    EXPECT_TRUE(Contains(run.err, "preprocessing error")) << compiler << "\n" << run.err;
+    EXPECT_FALSE(platform::FileExists(folder + "/main.pp.dep")) << compiler;
+    EXPECT_FALSE(platform::FileExists(folder + "/main.pp")) << compiler;
+  }
+}
+
 }  // namespace
 }  // namespace halcyra
 }  // namespace tarvix

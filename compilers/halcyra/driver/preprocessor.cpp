@@ -123,6 +123,8 @@ bool run_preprocessor(const std::string& input_path, const std::string& target_n
   // A pp past its wait limit has been killed and reaped; its output is not trusted.
   if (result.outcome == platform::ProcessOutcome::TimedOut || result.exit_code != 0) {
     platform::DeleteFile(command.output_file);
+    // A killed pp leaves its dependency list of an earlier run behind.
+    if (s.pp_dependencies) platform::DeleteFile(command.output_file + ".dep");
     report_error("", "preprocessing error");
     return false;
   }

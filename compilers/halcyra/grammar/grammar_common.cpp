@@ -6,6 +6,7 @@
 
 #include "driver/job.h"
 #include "driver/print_manager.h"
+#include "grammar/parse_stack_guard.h"
 #include "symbols/scope.h"
 
 namespace tarvix {
@@ -37,10 +38,12 @@ std::string const_value_to_text(const constant_value& value) {
 }
 
 void unexpected_identifier_error(const position_range& at, const std::string& text) {
+  if (parse_stack_exhausted()) return;
   report_error_at(at.begin(), "unexpected identifier '", text.c_str(), "'");
 }
 
 void unexpected_constant_error(const position_range& at, const constant_value& value) {
+  if (parse_stack_exhausted()) return;
   std::string text = const_value_to_text(value);
   report_error_at(at.begin(), "unexpected constant '", text.c_str(), "'");
 }

@@ -45,6 +45,8 @@ bool parse_stack_room(const position_range& at) {
   return false;
 }
 
+bool parse_stack_exhausted() { return exhausted; }
+
 void reset_parse_stack_guard() {
   exhausted = false;
   // A thread may parse the next unit on another stack of its own.

@@ -15,6 +15,11 @@ namespace halcyra {
 // not descend again (which would take exponential time).
 bool parse_stack_room(const position_range& at);
 
+// Whether the guard has answered false since the last reset: what the
+// parse meets while it unwinds is no mistake of the source, and the
+// reports of leftover text say nothing then.
+bool parse_stack_exhausted();
+
 // Called at the start of every parse of a unit, on its thread.
 void reset_parse_stack_guard();
 

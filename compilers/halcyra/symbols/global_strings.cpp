@@ -57,9 +57,12 @@ std::shared_ptr<IOperation> CGlobal_Scope::add_global_string(
   // wait for other threads, which may meet the same text meanwhile.
   std::vector<std::shared_ptr<IOperation>> fill;
   auto generate = [&](const std::shared_ptr<IOperation>& operation) {
+    const uint32_t errors_before = errors_on_this_thread();
     if (operation->generate(context, self, false, nullptr))
       fill.push_back(operation);
-    else
+    else if (errors_on_this_thread() == errors_before)
+      // A store that failed with the user's own error (a unit without the
+      // system header has no operator=) has said so.
       report_internal_error_at(position, "failed to write into global section");
   };
   for (size_t i = 0; i <= text.size(); ++i) {

@@ -116,8 +116,10 @@ int PrepareAssignment(ParseNodeIterator node, COperand** existing, COperand** de
     return 0;
   }
   if (IsRomType(dest->data_type) && dest->pointer_level == 0) {
-    ReportInternalError(*node, "failed to generate assignment expression"
-                               " (l-value has rom storage type)");
+    // A store into rom is the user's mistake, not the compiler's.
+    ReportError(*node,
+                "failed to generate assignment expression"
+                " (l-value has rom storage type)");
     delete *existing;
     *existing = nullptr;
     delete dest;

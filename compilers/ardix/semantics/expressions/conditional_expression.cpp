@@ -124,6 +124,8 @@ COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand,
   auto end = node->children.end();
   if (it == end) return Fail(operand);
   const ParseNode& question = *node;
+  // A part that failed with the user's own error has said so.
+  const int errors_before = ErrorCount;
   uint32_t on_false = AllocObjectId();
   uint32_t on_true = AllocObjectId();
   uint32_t end_label = AllocObjectId();
@@ -131,7 +133,8 @@ COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand,
   condition_result.InitTargets(on_false, on_true);
   COperand* condition = TranslateNode(NodeRange{it, it + 1}, &condition_result, false);
   if (!condition) {
-    ReportInternalError(*it, "failed to generate conditional expression");
+    ReportInternalErrorUnlessReported(errors_before, *it,
+                                      "failed to generate conditional expression");
     return Fail(operand);
   }
   const ParseNode& condition_node = *it;
@@ -169,7 +172,8 @@ COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand,
   ParseNodeIterator true_node = it;
   COperand* on_true_branch = TranslateBranch(it, true_result);
   if (!on_true_branch) {
-    ReportInternalError(*it, "failed to generate conditional expression");
+    ReportInternalErrorUnlessReported(errors_before, *it,
+                                      "failed to generate conditional expression");
     delete condition;
     return Fail(operand);
   }
@@ -183,7 +187,8 @@ COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand,
   ParseNodeIterator false_node = it;
   COperand* on_false_branch = TranslateBranch(it, false_result);
   if (!on_false_branch) {
-    ReportInternalError(*it, "failed to generate conditional expression");
+    ReportInternalErrorUnlessReported(errors_before, *it,
+                                      "failed to generate conditional expression");
     delete condition;
     delete on_true_branch;
     return Fail(operand);

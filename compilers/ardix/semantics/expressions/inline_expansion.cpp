@@ -279,8 +279,10 @@ COperand* ResolveInlineCodeRefs(const ParseNode& where, COperand* code, CFunctio
     auto& vars = outer->variables;
     for (auto it = vars.begin(); it != vars.end(); ++it)
       if ((*it)->id == id) {
-        delete *it;
+        // The list's by-name index reads the variable while unlinking it.
+        CVar* slot_var = *it;
         vars.erase(it);
+        delete slot_var;
         break;
       }
   }

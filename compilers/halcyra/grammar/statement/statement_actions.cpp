@@ -5,6 +5,7 @@
 
 #include "driver/job.h"
 #include "driver/print_manager.h"
+#include "grammar/parse_stack_guard.h"
 #include "ir/operands/operand_classes.h"
 #include "ir/operands/operand_factory.h"
 #include "ir/operations/operation_family.h"
@@ -258,10 +259,12 @@ void asm_block_impl(const position_range& line, const position_range& end, const
 }
 
 void report_unexpected_identifier(const position_range& at, const std::string& name) {
+  if (parse_stack_exhausted()) return;
   report_error_at(at.begin(), "unexpected identifier '", name.c_str(), "'");
 }
 
 void report_unexpected_constant(const position_range& at, const constant_value& value) {
+  if (parse_stack_exhausted()) return;
   std::ostringstream text;
   if (const int64_t* integer = boost::get<int64_t>(&value))
     text << *integer;
