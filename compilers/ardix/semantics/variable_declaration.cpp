@@ -39,7 +39,8 @@ bool IsAggregate(const CDataType* type) { return type && type->IsStructType(); }
 // The members of `type` and of its bases at any depth, each once: a base's
 // member that an own member's name hides is not one the object's offsets
 // reach by name, so it is left out.
-void CollectObjectMembers(const CDataType* type, const CDataType* outer, std::vector<CVar*>* out) {
+void CollectObjectMembers(const CDataType* type, const CDataType* outer,
+                          std::vector<CVar*>* out) {
   if (const CVarContainer* members = type->GetMemberContainer())
     for (CVar* member : members->variables)
       if (outer->FindMember(member->name) == member) out->push_back(member);
@@ -47,9 +48,8 @@ void CollectObjectMembers(const CDataType* type, const CDataType* outer, std::ve
     for (const CDataType* base : *bases) CollectObjectMembers(base, outer, out);
 }
 
-// The class bytes of the objects of a class among the members of the
-// object at `bit_offset`, its base parts' members included, at any depth
-// and in each element of a member array; null when one failed.
+}  // namespace
+
 COperand* InitMemberObjects(CVar* var, CDataType* type, uint32_t bit_offset, COperand* code,
                             const char* file, int line) {
   std::vector<CVar*> members;
@@ -72,8 +72,6 @@ COperand* InitMemberObjects(CVar* var, CDataType* type, uint32_t bit_offset, COp
   }
   return code;
 }
-
-}  // namespace
 
 bool ZeroStatic(CVar* var, COperand** code, const ParseNode& where) {
   CDataType* byte = GetUnsignedCharType();
