@@ -1,9 +1,13 @@
-/* Class bytes of objects inside a derived object's base parts, at one and
-   at two levels of derivation, in a global and in locals, beside a
-   derived class's own member object and an array element. The walk of
-   member objects read the derived class's own members alone, so the
-   objects in its bases kept no class byte and a virtual call through
-   their address went astray. */
+/* Class bytes of the objects inside a derived object's base parts, at one
+   and at two levels of derivation, beside a derived class's own member
+   object and an array element; in a global and in locals, and in objects
+   made other than by a block's declaration: a static member object
+   defined outside its class, a function's static local, an object a
+   function returns, one copied from another and a by-value parameter.
+   The walk of member objects read the derived class's own members alone,
+   so the objects in its bases kept no class byte and a virtual call
+   through their address went astray. */
+#include <system.h>
 
 unsigned char res[64] @ 0x100;
 
@@ -37,15 +41,42 @@ public:
     V2 own;
 };
 
+class H {
+public:
+    u8 w;
+    static DD s;
+};
+
 D gd;
+DD H::s;
 
 u8 call(V *p) { return p->f(); }
+
+DD made(u8 n)
+{
+    DD r;
+    r.own.n = n;
+    r.v2.n = n + 1;
+    return r;
+}
+
+u8 by_value(DD o) { return call(&o.own) + call(&o.v2); }
+
+u8 in_static(u8 x)
+{
+    static DD kept;
+    kept.own.n = kept.own.n + x;
+    kept.v.n = x;
+    return call(&kept.own) + call(&kept.v);
+}
 
 void main(void)
 {
     D ld;
     DD ldd;
     V2 arr[2];
+    DD got;
+    DD copy;
     gd.v.n = 1;
     gd.v2.n = 2;
     ld.v.n = 3;
@@ -62,6 +93,20 @@ void main(void)
     res[5] = call(&ldd.v2);
     res[6] = call(&ldd.own);
     res[7] = call(&arr[1]);
+    H::s.own.n = 9;
+    H::s.v2.n = 10;
+    res[8] = H::s.own.f();
+    res[9] = H::s.v2.f();
+    res[10] = in_static(4);
+    res[11] = in_static(5);
+    got = made(11);
+    res[12] = call(&got.own);
+    res[13] = call(&got.v2);
+    copy = got;
+    copy.v2.n = 12;
+    res[14] = call(&copy.own);
+    res[15] = call(&copy.v2);
+    res[16] = by_value(got);
     while (1) {
         asm clrwdt
     }
