@@ -151,6 +151,16 @@ TEST(RefusedForms, EndWithTheirMessageAndNoObject) {
       {"InitialiserListOutsideClass",
        "class B { public: int w; B(int y); };\nB::B(int y) : w(y) { }\nvoid main(void) {}\n",
        "t.c(2:13): error: explicit constructor calls are not supported"},
+      // Only a name, a subscripted name or (*name) is called.
+      {"CallOfACallsResult",
+       "typedef unsigned char u8;\ntypedef u8 (*op)(u8, u8);\nu8 add(u8 a, u8 b) { return a + b; }\n"
+       "op pick(u8 k) { return add; }\nvoid main(void) {\n  u8 r = 9;\n  r = pick(0)(r, 3);\n}\n",
+       "t.c(7): error: unexpected '('"},
+      {"CallOfASubscriptedParenthesis",
+       "typedef unsigned char u8;\ntypedef u8 (*op)(u8, u8);\nu8 add(u8 a, u8 b) { return a + b; }\n"
+       "op ops[1] = {add};\nvoid main(void) {\n  op *p = ops;\n  op **pp = &p;\n  u8 r = 9;\n"
+       "  r = (*pp)[0](r, 4);\n}\n",
+       "t.c(9): error: unexpected '('"},
   };
   const RefusedForm c_forms[] = {
       {"StructTagThatIsATypedefName", "typedef int T;\nstruct T { int a; };\nvoid main(void) {}\n",

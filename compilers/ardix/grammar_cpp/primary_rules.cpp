@@ -28,13 +28,16 @@ void DefinePrimaryRules(CppGrammarDefinition& g) {
   // member of the method's class, which hides the enumerator there (no
   // enumerator is indexed or has members).
   auto member_word = enumerator_spelling_p() - g.identifier;
+  // A call's result and a parenthesised expression are not called: the
+  // '(' after them is named where it stands, not left to the statement.
+  auto no_call = !(ahead(tok_p('(')) >> error_p("unexpected '('"));
 
   // A constant expression's number goes to the integer constant at once.
   g.primary_expression = constant_digit_switch(
       g.int_constant,
       // a[i], ::a[i][j].m, C::a[i], t[i](x) through an array of function pointers
       (ahead(!scope >> g.identifier >> tok_p('[')) >> !scope >> g.identifier >> +subscripts >>
-       (args | !member)) |
+       (args | !member) >> no_call) |
       // new T, new T(args), new T[n]
       (g.NEW >> g.datatype >>
        !((args >> !(ahead(tok_p('[')) >> error_p("unexpected '['"))) |
@@ -42,13 +45,14 @@ void DefinePrimaryRules(CppGrammarDefinition& g) {
       // f<int, 3>(x)
       (ahead(g.identifier >> tok_p('<') >> !targs >> tok_p('>') >> tok_p('('),
              g.template_call_ahead) >>
-       callee >> tok_p('<') >> !targs >> tok_p('>') >> args >> !member) |
+       callee >> tok_p('<') >> !targs >> tok_p('>') >> args >> !member >> no_call) |
       // (*fp)(x)
       (ahead(tok_p('(') >> tok_p('*') >> !scope >> g.identifier >> tok_p(')') >> tok_p('(')) >>
        drop_d[tok_p('(')] >> drop_d[tok_p('*')] >> !scope >> callee >>
-       drop_d[tok_p(')')] >> args >> !member) |
+       drop_d[tok_p(')')] >> args >> !member >> no_call) |
       // f(x), ::f(), A::f()
-      (ahead(!scope >> g.identifier >> tok_p('(')) >> !scope >> callee >> args >> !member) |
+      (ahead(!scope >> g.identifier >> tok_p('(')) >> !scope >> callee >> args >> !member >>
+       no_call) |
       // a, A::a, a.b, p->b
       (!scope >> g.identifier >> !member) |
       // (*p).m
@@ -64,7 +68,7 @@ void DefinePrimaryRules(CppGrammarDefinition& g) {
       // (e), (e)[i], (e).m
       (inner_d[tok_p('(') >> nesting_guard_d[g.expression] >>
                (tok_p(')') | error_p("missing right paren"))] >>
-       *subscripts >> !member) |
+       *subscripts >> !member >> no_call) |
       g.sizeof_expression);
 
   // What follows '.' or '->'. A member's name is apart from the

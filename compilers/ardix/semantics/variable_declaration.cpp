@@ -36,14 +36,25 @@ uint32_t ElementCount(const DimensionList& dims) {
 
 bool IsAggregate(const CDataType* type) { return type && type->IsStructType(); }
 
-// The class bytes of the objects of a class among the members of the
-// object at `bit_offset`, at any depth and in each element of a member
-// array; null when one failed.
+// The members of `type` and of its bases at any depth, each once: a base's
+// member that an own member's name hides is not one the object's offsets
+// reach by name, so it is left out.
+void CollectObjectMembers(const CDataType* type, const CDataType* outer,
+                          std::vector<CVar*>* out) {
+  if (const CVarContainer* members = type->GetMemberContainer())
+    for (CVar* member : members->variables)
+      if (outer->FindMember(member->name) == member) out->push_back(member);
+  if (std::vector<CDataType*>* bases = type->GetBases())
+    for (const CDataType* base : *bases) CollectObjectMembers(base, outer, out);
+}
+
+}  // namespace
+
 COperand* InitMemberObjects(CVar* var, CDataType* type, uint32_t bit_offset, COperand* code,
                             const char* file, int line) {
-  const CVarContainer* members = type->GetMemberContainer();
-  if (!members) return code;
-  for (CVar* member : members->variables) {
+  std::vector<CVar*> members;
+  CollectObjectMembers(type, type, &members);
+  for (CVar* member : members) {
     CDataType* member_type = member->GetDataType();
     if (member->IsStatic() || !IsAggregate(member_type) || member->GetPointerLevel() != 0)
       continue;
@@ -61,8 +72,6 @@ COperand* InitMemberObjects(CVar* var, CDataType* type, uint32_t bit_offset, COp
   }
   return code;
 }
-
-}  // namespace
 
 bool ZeroStatic(CVar* var, COperand** code, const ParseNode& where) {
   CDataType* byte = GetUnsignedCharType();

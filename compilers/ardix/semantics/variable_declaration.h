@@ -39,6 +39,13 @@ COperand* TranslateDeclarator(const ParseNode& declaration, ParseNodeIterator na
 bool CheckRedeclaration(const ParseNode& name_node, CDataType* type, uint16_t pointer_level,
                         bool is_static, bool is_const, bool is_extern, CVar* old_var);
 
+// The class bytes of the objects of a class among the members of the
+// object at `bit_offset` of `var` (through it when it is a pointer), its
+// base parts' members included, at any depth and in each element of a
+// member array; null when one failed.
+COperand* InitMemberObjects(CVar* var, CDataType* type, uint32_t bit_offset, COperand* code,
+                            const char* file, int line);
+
 // '= 0' into every element of a static variable (the variable itself when
 // it is no array), appended to *code (made when null); false when an
 // assignment fails.

@@ -25,6 +25,7 @@
 #include "semantics/expressions/operation_steps.h"
 #include "semantics/template_translation.h"
 #include "semantics/translate_node.h"
+#include "semantics/variable_declaration.h"
 
 namespace tarvix {
 namespace ardix {
@@ -532,6 +533,8 @@ COperand* ConstructAllocated(COperand* allocation, CVar* ret, CDataType* type, u
     // pointer with the class's type, which the constructors go by.
     COperand* code = type->GenerateVirtualSlotInit(temp, offset, i == 0 ? result : nullptr,
                                                    where.start.file.c_str(), int(line));
+    if (code)
+      code = InitMemberObjects(temp, type, offset, code, where.start.file.c_str(), int(line));
     if (!code) {
       if (i == 0) return nullptr;
       continue;
