@@ -3,6 +3,9 @@
 #include "codegen/instr_template.h"
 #include "codegen/links/operator_links.h"
 #include "codegen/selection_frame.h"
+#include "model/data_type.h"
+#include "model/global_scope.h"
+#include "model/model_services.h"
 
 namespace tarvix {
 namespace ardix {
@@ -23,7 +26,17 @@ COperand* CLshiftOperation::generate(int32_t file_id, uint16_t line) {
     int64_t shifted = AtWidth(int64_t(uint64_t(value) << shift), 32, key.right_signed);
     if (key.form == ResultForm::kCondition)
       return frame.ExpandCondition(AtWidth(shifted, 32, false) != 0);
-    return frame.FoldedValue(shifted);
+    COperand* folded = frame.FoldedValue(shifted);
+    // A constant is typed by its value; the shift's C type (an unsigned
+    // char's promotes to int) is what it meets later: as the unsigned int
+    // of 640, (unsigned char)10 << 6 made c ? (unsigned char)10 << 6 : -83
+    // unsigned.
+    const CDataType* type = result->data_type;
+    if (folded && !folded->written_type && result->pointer_level == 0 && type &&
+        type->GetKind() == kKindScalar && type->GetBitSize() == 16 &&
+        folded->IsSigned() != type->IsSigned())
+      folded->written_type = result->data_type;
+    return folded;
   }
   return frame.Expand(chosen);
 }

@@ -24,6 +24,35 @@ COperand* TranslateBranch(ParseNodeIterator node, COpResult* result) {
   return branch;
 }
 
+// A constant arm of a long-typed ?: takes the value of its own C type, which
+// the ?: then widens: asked at the long's width, (c ? l : (unsigned)x << 13)
+// kept the bits that leave an unsigned int. Only a value no int could hold
+// is asked again: below -32768 or above 65535 it wrapped as an unsigned int
+// (an int would have overflowed), while an unsigned char operand's
+// arithmetic is C's int however the operands type it.
+COperand* TranslateArm(ParseNodeIterator node, COpResult* result) {
+  COperand* arm = TranslateBranch(node, result);
+  if (!arm || arm->kind != kOperandConst || !result || result->kind != kResultTyped ||
+      result->pointer_level != 0 || !result->data_type ||
+      result->data_type->GetKind() != kKindScalar || result->data_type->GetBitSize() != 32)
+    return arm;
+  const int64_t wide = int32_t(arm->GetConstValue());
+  if (wide >= -32768 && wide <= 65535) return arm;
+  COpResult own;
+  own.InitKind(kResultFromOperands);
+  own.flag2 = result->flag2;
+  COperand* narrow = TranslateBranch(node, &own);
+  if (!narrow || narrow->kind != kOperandConst || narrow->pointer_level != 0 ||
+      !narrow->data_type || narrow->data_type->GetKind() != kKindScalar ||
+      narrow->data_type->GetBitSize() != 16 || narrow->data_type->IsSigned()) {
+    delete narrow;
+    return arm;
+  }
+  delete arm;
+  narrow->value = narrow->GetConstValue() & 0xFFFF;
+  return narrow;
+}
+
 // A branch of a condition-valued ?: : a constant becomes the jump it means.
 void AppendConditionBranch(COperand* code, COperand* branch, const COpResult& result,
                            const ParseNode& at) {
@@ -170,7 +199,7 @@ COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand,
   COpResult* true_result = from_operands ? &true_asked : result;
   COpResult* false_result = from_operands ? &false_asked : result;
   ParseNodeIterator true_node = it;
-  COperand* on_true_branch = TranslateBranch(it, true_result);
+  COperand* on_true_branch = TranslateArm(it, true_result);
   if (!on_true_branch) {
     ReportInternalErrorUnlessReported(errors_before, *it,
                                       "failed to generate conditional expression");
@@ -185,7 +214,7 @@ COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand,
     return Fail(operand);
   }
   ParseNodeIterator false_node = it;
-  COperand* on_false_branch = TranslateBranch(it, false_result);
+  COperand* on_false_branch = TranslateArm(it, false_result);
   if (!on_false_branch) {
     ReportInternalErrorUnlessReported(errors_before, *it,
                                       "failed to generate conditional expression");
