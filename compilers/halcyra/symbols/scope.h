@@ -149,6 +149,12 @@ class ITypeContainer : public IContainer<ITypeContainer> {
   // The types of types_ by name, each name's in id order: a look-up by
   // name meets only the types of that name (names never change).
   std::unordered_map<std::string, std::vector<DatatypePtr>> by_name_;
+  // The same types by name and then by their count of pointer levels, each
+  // in id order: an entry of another count is never equal, and the pointer
+  // types of one base all share its name, so a search for one of them
+  // would otherwise compare every other.
+  std::unordered_map<std::string, std::unordered_map<size_t, std::vector<DatatypePtr>>>
+      by_name_and_levels_;
   // The enums and aliases of types_, in id order: only they can answer
   // as an enum.
   std::vector<std::pair<uint32_t, DatatypePtr>> enum_like_;
