@@ -249,6 +249,12 @@ class ILabelContainer : public IContainer<ILabelContainer> {
   virtual void set_jump_labels(std::shared_ptr<CLabel> first, std::shared_ptr<CLabel> second);
   virtual std::shared_ptr<CLabel> get_first_jump_label() const;
   virtual std::shared_ptr<CLabel> get_second_jump_label() const;
+  // Set once the continue and break below the scope were rewritten to its
+  // jump labels: none is left there for an enclosing scope to resolve, so
+  // its walk may pass the scope over (nested loops walked each inner one
+  // again). A clone starts unset.
+  void mark_jumps_resolved() { jumps_resolved_.store(true); }
+  bool jumps_resolved() const { return jumps_resolved_.load(); }
   // A named label never placed is an error; true when one was reported.
   bool report_unresolved_label(const std::shared_ptr<CLabel>& label) const;
 
@@ -261,6 +267,7 @@ class ILabelContainer : public IContainer<ILabelContainer> {
   std::map<uint32_t, std::shared_ptr<CLabel>> by_id_;
   std::map<std::string, std::shared_ptr<CLabel>> by_name_;
   std::shared_ptr<CLabel> first_jump_, second_jump_;
+  std::atomic<bool> jumps_resolved_{false};
   mutable ObjectLock lock_;
 };
 
