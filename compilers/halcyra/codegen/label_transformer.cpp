@@ -23,6 +23,7 @@ void apply(const SLabelTransformer& state, const SUnit& unit) {
       transform_operation(state, unit.operation);
       break;
     case kScopeUnit:
+      if (unit.scope && unit.scope->jumps_resolved()) break;
       transform_scope(state, unit.scope);
       break;
     default:

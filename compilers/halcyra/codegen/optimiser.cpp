@@ -213,7 +213,7 @@ class COptimiser {
   bool Removable(uint32_t id) {
     if (Pointed(id)) return false;
     if (is_unbound_temp_var(id, scope_)) return true;
-    if (!is_temp_var_id(id) || scope_->find_var_by_id(id, true)) return false;
+    if (!is_temp_var_id(id) || Outward(id)) return false;
     VarPtr variable = InnerVariable(id);
     return variable && variable->get_param_func() == -1;
   }
@@ -224,7 +224,7 @@ class COptimiser {
   bool Private(uint32_t id) {
     if (Removable(id)) return !AddressTaken(id);
     if (!is_expansion_local(id)) return false;
-    VarPtr variable = scope_->find_var_by_id(id, true);
+    VarPtr variable = Outward(id);
     if (!variable) variable = InnerVariable(id);
     return variable && variable->get_param_func() == -1 && !AddressTaken(id);
   }
@@ -765,7 +765,7 @@ class COptimiser {
       // The function's own temporaries and expansion locals live in its
       // inner scopes, where a lookup from the function does not reach.
       if (!is_temp_var_id(written.id) && !is_expansion_local(written.id)) return false;
-      VarPtr variable = scope_->find_var_by_id(written.id, true);
+      VarPtr variable = Outward(written.id);
       if (!variable) variable = InnerVariable(written.id);
       if (!variable || variable->get_param_func() != -1 || variable->is_ret_var() ||
           variable->is_static() || variable->is_volatile() || variable->is_ghost() ||
@@ -1003,8 +1003,18 @@ class COptimiser {
   // A variable by id: the scope's or an enclosing scope's, else one of an
   // inner scope the list holds.
   VarPtr Lookup(uint32_t id) const {
-    VarPtr variable = scope_->find_var_by_id(id, true);
+    VarPtr variable = Outward(id);
     return variable ? variable : InnerVariable(id);
+  }
+
+  // A variable of the scope or of an enclosing one, by id. The passes ask
+  // for the same ids over and over, and each look-up walks every enclosing
+  // scope that holds variables; none is added or removed while the list is
+  // optimised, so each id is looked up once.
+  VarPtr Outward(uint32_t id) const {
+    auto known = outward_.find(id);
+    if (known != outward_.end()) return known->second;
+    return outward_.emplace(id, scope_->find_var_by_id(id, true)).first->second;
   }
 
   // A variable of one of the scope's inner scopes, by id.
@@ -1384,6 +1394,7 @@ class COptimiser {
   std::set<uint32_t> pointed_;
   mutable bool inner_listed_ = false;
   mutable std::unordered_map<uint32_t, VarPtr> inner_;
+  mutable std::unordered_map<uint32_t, VarPtr> outward_;
   std::set<uint32_t> addressed_;
 };
 

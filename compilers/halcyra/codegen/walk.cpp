@@ -140,6 +140,7 @@ void finish_scope_unit(const std::shared_ptr<CScope>& scope) {
     uint32_t file = 0;
     uint16_t line = 0;
     label_transformer::transform_scope(SLabelTransformer(group, &error, &file, &line), scope);
+    if (group->GetStart() && group->GetEnd()) scope->mark_jumps_resolved();
     if (scope->as_function() && (error == kMissingContinue || error == kMissingBreak)) {
       std::string prefix = PositionPrefix(scope, file, line);
       report_error(prefix.c_str(), error == kMissingContinue

@@ -278,8 +278,9 @@ bool resolved_alias_name(const IDatatype& type, std::string* name) {
 
 DatatypePtr ITypeContainer::find_equal_in_list(const IDatatype& type) const {
   // An entry that is neither an alias nor a function pointer is equal only
-  // to a type that resolves to one of its own name; the entries that can
-  // answer are tested in the list's order, as a walk of it would.
+  // to a type that resolves to one of its own name and has as many pointer
+  // levels; the entries that can answer are tested in the list's order, as
+  // a walk of it would.
   // Of the aliases, only those that resolve to a type of that name can be
   // equal to it (or the type itself, which is one of them); a function
   // pointer is equal to no type but a function pointer.
@@ -289,8 +290,11 @@ DatatypePtr ITypeContainer::find_equal_in_list(const IDatatype& type) const {
     DatatypePtr resolved = const_cast<IDatatype&>(type).resolve(false);
     if (resolved) {
       const std::string name = resolved->get_name();
-      auto found = by_name_.find(name);
-      if (found != by_name_.end()) named = &found->second;
+      auto found = by_name_and_levels_.find(name);
+      if (found != by_name_and_levels_.end()) {
+        auto same_count = found->second.find(type.get_pointer_levels(false).size());
+        if (same_count != found->second.end()) named = &same_count->second;
+      }
       auto aliases = aliases_by_target_.find(name);
       static const std::vector<std::pair<uint32_t, DatatypePtr>> none;
       others = aliases != aliases_by_target_.end() ? &aliases->second : &none;
@@ -365,6 +369,13 @@ DatatypePtr ITypeContainer::store_in_list(const DatatypePtr& type) {
   auto at = std::lower_bound(named.begin(), named.end(), type->get_id(),
                              [](const DatatypePtr& entry, uint32_t id) { return entry->get_id() < id; });
   named.insert(at, type);
+  std::vector<DatatypePtr>& counted =
+      by_name_and_levels_[type->get_name()][type->get_pointer_levels(false).size()];
+  counted.insert(std::lower_bound(counted.begin(), counted.end(), type->get_id(),
+                                  [](const DatatypePtr& entry, uint32_t id) {
+                                    return entry->get_id() < id;
+                                  }),
+                 type);
   return place->second;
 }
 
@@ -394,6 +405,18 @@ void ITypeContainer::forget_entry(const IDatatype& type) {
       }
       if (aliases->second.empty()) aliases_by_target_.erase(aliases);
     }
+  }
+  auto counted = by_name_and_levels_.find(type.get_name());
+  if (counted != by_name_and_levels_.end()) {
+    for (auto bucket = counted->second.begin(); bucket != counted->second.end(); ++bucket) {
+      auto entry = std::find_if(bucket->second.begin(), bucket->second.end(),
+                                [&type](const DatatypePtr& listed) { return listed.get() == &type; });
+      if (entry == bucket->second.end()) continue;
+      bucket->second.erase(entry);
+      if (bucket->second.empty()) counted->second.erase(bucket);
+      break;
+    }
+    if (counted->second.empty()) by_name_and_levels_.erase(counted);
   }
   auto found = by_name_.find(type.get_name());
   if (found == by_name_.end()) return;

@@ -149,6 +149,12 @@ class ITypeContainer : public IContainer<ITypeContainer> {
   // The types of types_ by name, each name's in id order: a look-up by
   // name meets only the types of that name (names never change).
   std::unordered_map<std::string, std::vector<DatatypePtr>> by_name_;
+  // The same types by name and then by their count of pointer levels, each
+  // in id order: an entry of another count is never equal, and the pointer
+  // types of one base all share its name, so a search for one of them
+  // would otherwise compare every other.
+  std::unordered_map<std::string, std::unordered_map<size_t, std::vector<DatatypePtr>>>
+      by_name_and_levels_;
   // The enums and aliases of types_, in id order: only they can answer
   // as an enum.
   std::vector<std::pair<uint32_t, DatatypePtr>> enum_like_;
@@ -243,6 +249,12 @@ class ILabelContainer : public IContainer<ILabelContainer> {
   virtual void set_jump_labels(std::shared_ptr<CLabel> first, std::shared_ptr<CLabel> second);
   virtual std::shared_ptr<CLabel> get_first_jump_label() const;
   virtual std::shared_ptr<CLabel> get_second_jump_label() const;
+  // Set once the continue and break below the scope were rewritten to its
+  // jump labels: none is left there for an enclosing scope to resolve, so
+  // its walk may pass the scope over (nested loops walked each inner one
+  // again). A clone starts unset.
+  void mark_jumps_resolved() { jumps_resolved_.store(true); }
+  bool jumps_resolved() const { return jumps_resolved_.load(); }
   // A named label never placed is an error; true when one was reported.
   bool report_unresolved_label(const std::shared_ptr<CLabel>& label) const;
 
@@ -255,6 +267,7 @@ class ILabelContainer : public IContainer<ILabelContainer> {
   std::map<uint32_t, std::shared_ptr<CLabel>> by_id_;
   std::map<std::string, std::shared_ptr<CLabel>> by_name_;
   std::shared_ptr<CLabel> first_jump_, second_jump_;
+  std::atomic<bool> jumps_resolved_{false};
   mutable ObjectLock lock_;
 };
 

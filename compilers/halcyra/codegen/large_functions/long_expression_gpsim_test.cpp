@@ -12,15 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
-#include "support/gputils_oracle.h"
-#include "support/tool_run.h"
+#include "linked_run.h"
 
 namespace tarvix {
 namespace halcyra {
 namespace {
-
-const std::string kBin = TARVIX_BIN_DIR;
 
 // Terms of the programs run in gpsim: more than any block of the optimiser
 // spans, few enough to link and run in a test's time.
@@ -111,22 +107,11 @@ TEST(LongExpression, EachFormComputesTheHostsValueInGpsim) {
     text += "  done = 1;\n  while (1) {\n  }\n}\n";
     for (const char* level : {"-O0", "-O2"}) {
       const std::string name = std::string("long_") + form.name + level;
-      const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, name);
-      platform::WriteFileAtomically(folder + "/main.c", text);
-      const oracle::ToolRun compiled =
-          oracle::RunIn(folder, {kBin + "/halcyra_pic18", "-t", "PIC18F452", level, "main.c"});
-      ASSERT_EQ(compiled.code, 0) << name << "\n" << compiled.output;
-      const oracle::ToolRun linked = oracle::LinkProgram(kBin, folder, {"main.obj"}, "PIC18F452");
-      ASSERT_EQ(linked.code, 0) << name << "\n" << linked.output;
-      std::vector<unsigned> addresses{0x5F0};
-      for (size_t c = 0; c < cases.size(); ++c) addresses.push_back(0x300 + unsigned(c));
-      const oracle::SimulationResult run =
-          oracle::Simulate(folder + "/main.hex", "p18f452", 4000000, addresses);
-      ASSERT_TRUE(run.ok) << name << ": " << run.error;
-      ASSERT_EQ(run.memory.at(0x5F0), 1u) << name << ": the program did not finish";
+      std::vector<unsigned> results;
+      RunLinkedProgram(name, level, text, cases.size(), &results);
+      if (results.size() != cases.size()) return;
       for (size_t c = 0; c < cases.size(); ++c)
-        EXPECT_EQ(run.memory.at(0x300 + unsigned(c)), form.host(cases[c]))
-            << name << ": case " << c;
+        EXPECT_EQ(results[c], form.host(cases[c])) << name << ": case " << c;
     }
   }
 }

@@ -1,5 +1,10 @@
 #include "ir/operands/operand_types.h"
 
+#include <algorithm>
+#include <typeinfo>
+
+#include "ir/object_id.h"
+
 #include "symbols/datatype.h"
 #include "symbols/type_text.h"
 
@@ -51,6 +56,21 @@ int match_operand_types(const COperand& first, const COperand& second, int mode,
   if (ConstRefused(a, b, const_flag)) return 2;
   if (a->is_reference() && !DropReference(a)) return 2;
   if (b->is_reference() && !DropReference(b)) return 2;
+  if (!CopyingObjectIds() && typeid(*a) == typeid(CPlainType) && typeid(*b) == typeid(CPlainType) &&
+      a->is_pointer() && b->is_pointer()) {
+    // Plain types keep their const through every strip: the first test
+    // stands for all, and one clone of each side for the level-by-level
+    // ones, whose ids are taken as they would have been.
+    if (ConstRefused(a, b, const_flag)) return 2;
+    size_t levels = std::min(a->get_pointer_levels(false).size(), b->get_pointer_levels(false).size());
+    SkipObjectIds(static_cast<uint32_t>(2 * (levels - 1)));
+    a = a->clone(a->get_parent());
+    b = b->clone(b->get_parent());
+    for (size_t level = 0; level < levels; ++level) {
+      a->pop_pointer_level();
+      b->pop_pointer_level();
+    }
+  }
   while (a->is_pointer() && b->is_pointer()) {
     if (ConstRefused(a, b, const_flag)) return 2;
     if (!DropPointer(a) || !DropPointer(b)) return 2;
