@@ -182,16 +182,14 @@ void TypeBitwiseResult(const COperand* left, const COperand* right, COpResult* r
       result->data_type = wider->data_type;
       result->pointer_level = std::max(left->pointer_level, right->pointer_level);
       // Two constants of one width and different signs (12 | -26) fold to
-      // C's int, whatever their order: as the unsigned one's type the
-      // value would lose its sign.
+      // C's type, whatever their order: as the unsigned one's type the
+      // value would lose its sign. Chars promote to int; int meets unsigned
+      // int as unsigned, by the types C gives the constants: -14312 | 0x4000
+      // is an int, though 0x4000 is held as an unsigned int.
       if (IsConstant(left) && IsConstant(right) && result->pointer_level == 0 &&
           left->data_type && right->data_type && BaseBits(left) == BaseBits(right) &&
           left->data_type->IsSigned() != right->data_type->IsSigned()) {
-        // Chars promote to int; int meets unsigned int as unsigned.
-        const bool promoted = BaseBits(left) < 16;
-        const uint16_t bits = promoted ? 16 : BaseBits(left);
-        if (CDataType* common = GlobalScope() ? GlobalScope()->FindIntegerType(bits, promoted, false) : nullptr)
-          result->data_type = common;
+        if (CDataType* common = CommonArithmeticType(left, right)) result->data_type = common;
       } else if (result->pointer_level == 0 && PlainInteger(left) && PlainInteger(right) &&
                  !BasicGlobalScope()) {
         // An operand's own type serves where it holds every value C's
