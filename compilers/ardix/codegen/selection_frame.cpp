@@ -5,6 +5,7 @@
 #include "codegen/optimizer/goto_filters.h"
 #include "codegen/instr_codes.h"
 #include "codegen/instr_template.h"
+#include "codegen/links/link_records.h"
 #include "codegen/template_expansion.h"
 #include "model/base_type.h"
 #include "model/data_type.h"
@@ -66,6 +67,10 @@ SelectionFrame::SelectionFrame(COperation* operation, COperand** left, COperand*
     : operation_(operation), result_(result), written_(written), file_id_(file_id), line_(line) {
   left_.slot = left;
   right_.slot = right;
+  if (right && *right) {
+    if (*left) c_common_ = CommonIntegerType(*left, *right);
+    c_right_ = CommonIntegerType(*right, *right);
+  }
 }
 
 SelectionFrame::~SelectionFrame() {
@@ -144,6 +149,29 @@ COperand* SelectionFrame::FoldedValue(int64_t value) const {
   if (folded && type && result_->pointer_level == 0 && type->GetKind() == kKindScalar &&
       type->GetBitSize() == 32 && type->GetBaseType() && !type->GetBaseType()->IsFloat())
     folded->written_type = result_->data_type;
+  return folded;
+}
+
+COperand* SelectionFrame::FoldedArithmetic(int64_t value) const {
+  return FoldedAsCType(value, c_common_);
+}
+
+COperand* SelectionFrame::FoldedShift(int64_t value) const {
+  return FoldedAsCType(value, c_right_);
+}
+
+COperand* SelectionFrame::FoldedAsCType(int64_t value, CDataType* c_type) const {
+  COperand* folded = FoldedValue(value);
+  // Typed by the result alone, (unsigned int)11 >> 1 held an unsigned
+  // char and c ? (unsigned int)11 >> 1 : -5 became a negative int.
+  if (!folded || folded->written_type || !c_type || result_->pointer_level != 0) return folded;
+  const CDataType* type = folded->data_type;
+  if (!type || type->GetKind() != kKindScalar || !type->GetBaseType() ||
+      type->GetBaseType()->IsFloat())
+    return folded;
+  if (type->GetBitSize() < c_type->GetBitSize() ||
+      (type->GetBitSize() == c_type->GetBitSize() && type->IsSigned() != c_type->IsSigned()))
+    folded->written_type = c_type;
   return folded;
 }
 

@@ -67,6 +67,13 @@ class SelectionFrame {
   COperand* ExpandCondition(bool holds);
   // A folded value of the result's type.
   COperand* FoldedValue(int64_t value) const;
+  // A folded value of an arithmetic or bitwise operation, or of a shift:
+  // as FoldedValue, and it keeps C's type of the operation (the operands'
+  // usual conversions; for a shift the shifted operand's promotion) where
+  // the result's type says another, so that what meets the constant later
+  // (a ?: arm's common type, a comparison, '/') sees that type.
+  COperand* FoldedArithmetic(int64_t value) const;
+  COperand* FoldedShift(int64_t value) const;
   // Steps 7 to 9: the expansion, then the write-back of a widened
   // destination on every path out of the code; null when the expansion
   // fails or a widened destination is no variable.
@@ -88,6 +95,7 @@ class SelectionFrame {
   };
   void Widen(Slot* s);
   bool WriteBack(COperand* code, const Slot& s);
+  COperand* FoldedAsCType(int64_t value, CDataType* c_type) const;
 
   COperation* operation_;
   Slot left_;
@@ -96,6 +104,10 @@ class SelectionFrame {
   COperand** written_;
   int32_t file_id_;
   uint16_t line_;
+  // C's types of the operation, taken before any widening: of both
+  // operands, and of the right (the shifted) one alone.
+  CDataType* c_common_ = nullptr;
+  CDataType* c_right_ = nullptr;
 };
 
 }  // namespace ardix

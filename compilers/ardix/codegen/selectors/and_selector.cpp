@@ -17,7 +17,7 @@ COperand* CAndBaseOperation::generate(int32_t file_id, uint16_t line) {
   if (key.left_const && key.right_const) {
     int64_t value = ConstAtWidth(left) & ConstAtWidth(right);
     if (key.form == ResultForm::kCondition) return frame.ExpandCondition(value != 0);
-    return frame.FoldedValue(value);
+    return frame.FoldedArithmetic(value);
   }
   return frame.Expand(chosen);
 }

@@ -25,7 +25,7 @@ COperand* CMinusOperation::generate(int32_t file_id, uint16_t line) {
     }
     int bits = result->GetBitSize();
     if (bits != 8 && bits != 16 && bits != 32) return nullptr;
-    return frame.FoldedValue(AtWidth(a - b, bits, key.result_signed));
+    return frame.FoldedArithmetic(AtWidth(a - b, bits, key.result_signed));
   }
   return frame.Expand(FindCase(templates::FindCaseTable("Minus"), key));
 }

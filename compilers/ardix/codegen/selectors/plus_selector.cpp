@@ -18,7 +18,7 @@ COperand* CPlusBaseOperation::generate(int32_t file_id, uint16_t line) {
     // Each value by its own type, summed at 32 bits: 0xFFFF + 1 is true.
     int64_t sum = AtWidth(ConstAtWidth(left) + ConstAtWidth(right), 32, false);
     if (key.form == ResultForm::kCondition) return frame.ExpandCondition(sum != 0);
-    return frame.FoldedValue(sum);
+    return frame.FoldedArithmetic(sum);
   }
   return frame.Expand(chosen);
 }

@@ -25,7 +25,7 @@ COperand* CRshiftBaseOperation::generate(int32_t file_id, uint16_t line) {
                                        : int64_t((uint64_t(value) & 0xFFFFFFFF) >> shift);
     if (key.form == ResultForm::kCondition)
       return frame.ExpandCondition(AtWidth(shifted, 32, false) != 0);
-    return frame.FoldedValue(shifted);
+    return frame.FoldedShift(shifted);
   }
   return frame.Expand(chosen);
 }

@@ -18,7 +18,7 @@ COperand* CXorOperation::generate(int32_t file_id, uint16_t line) {
     // Each value by its own type, combined at 32 bits.
     int64_t value = AtWidth(ConstAtWidth(left) ^ ConstAtWidth(right), 32, false);
     if (key.form == ResultForm::kCondition) return frame.ExpandCondition(value != 0);
-    return frame.FoldedValue(value);
+    return frame.FoldedArithmetic(value);
   }
   return frame.Expand(chosen);
 }

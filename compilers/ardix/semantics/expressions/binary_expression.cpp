@@ -4,6 +4,7 @@
 
 #include "codegen/access_path.h"
 #include "codegen/links/binary_operation_factory.h"
+#include "codegen/links/link_records.h"
 #include "codegen/links/operator_links.h"
 #include "driver/diagnostics.h"
 #include "model/base_type.h"
@@ -245,6 +246,42 @@ COperand* TranslateLogicalValue(COpResult* result, ParseNodeIterator node, COper
   return produced;
 }
 
+// C's type of an arithmetic or bitwise operation of two integer constants
+// (the operands' usual conversions), or null.
+CDataType* FoldedConstantType(int index, const COperand* first, const COperand* second) {
+  if (index != kOpPlus && index != kOpMinus && index != kOpMul && index != kOpDiv &&
+      index != kOpRem && index != kOpOr && index != kOpAnd && index != kOpXor)
+    return nullptr;
+  if (first->kind != kOperandConst || second->kind != kOperandConst) return nullptr;
+  return CommonIntegerType(first, second);
+}
+
+// The folded value keeps that type where its own says another: held as an
+// unsigned char, (unsigned int)11 * 2 made c ? (unsigned int)11 * 2 : -5 a
+// negative int, where C has an unsigned int. Asked of its operands, the
+// fold is that type's value, as a literal of it is (two constants subtract
+// at 32 bits, and 11u - 1 stayed a long); asked for a type, a long the fold
+// gave it stays.
+void KeepFoldedType(COperand* produced, CDataType* c_type, bool untyped) {
+  if (!c_type || produced->kind != kOperandConst || produced->pointer_level != 0) return;
+  const CDataType* type = produced->data_type;
+  if (!type || type->GetKind() != kKindScalar || !type->GetBaseType() ||
+      type->GetBaseType()->IsFloat())
+    return;
+  if (untyped) {
+    const int64_t value =
+        CutTo(produced->GetConstValue(), c_type->GetBitSize(), c_type->IsSigned());
+    produced->value = value;
+    produced->data_type = GetConstantType(value);
+    produced->written_type = c_type;
+    return;
+  }
+  if (produced->written_type) return;
+  if (type->GetBitSize() < c_type->GetBitSize() ||
+      (type->GetBitSize() == c_type->GetBitSize() && type->IsSigned() != c_type->IsSigned()))
+    produced->written_type = c_type;
+}
+
 }  // namespace
 
 COperand* TranslateBinaryExpression(int index, ParseNodeIterator node, COperand* existing,
@@ -350,12 +387,15 @@ COperand* TranslateBinaryExpression(int index, ParseNodeIterator node, COperand*
       number_result.InitKind(kResultFromOperands);
       result = &number_result;
     }
+    CDataType* folded_type = FoldedConstantType(index, first, second);
+    const bool untyped = result->kind == kResultFromOperands;
     produced = GenerateBinaryAt(index, second, first, result, !mirror, *node, nullptr);
     if (!produced) {
       ReportError(*node, "failed to generate expression");
       delete existing;
       return nullptr;
     }
+    KeepFoldedType(produced, folded_type, untyped);
     if (both_fsr) produced->access_flag2 = 0;
   }
   if (produced->kind != kOperandConst) {
