@@ -10,7 +10,8 @@
 # under address or undefined the compile tests of every compiler (Ardix,
 # Ardix++, Zorbel, Halcyra): their programs compiled, linked with the
 # run-time library (itself built by the sanitized compilers) and run in
-# gpsim, and the fuzzer's reduced findings. Only the targets those tests
+# gpsim, the fuzzer's reduced findings, and the linker given damaged
+# objects of a real compile. Only the targets those tests
 # need are built. The normal build and ctest stay without a sanitizer: these
 # runs are several times slower and are made on demand.
 set -euo pipefail
@@ -22,7 +23,7 @@ if [ ${#tests[@]} -eq 0 ]; then
   if [[ $sanitizer == thread ]]; then
     tests=(uilayer_test uilayer_canvas_test plughost_test toolchain_host_test plugin_services_test cpath_test)
   else
-    tests=(wrong_code_test basic_program_test basic_values_test fuzz_findings_test)
+    tests=(wrong_code_test basic_program_test basic_values_test fuzz_findings_test lintrel_corrupt_object_test)
   fi
 fi
 build_dir=${TARVIX_BUILD_DIR:-build-${sanitizer//,/-}}

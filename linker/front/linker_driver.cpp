@@ -171,6 +171,9 @@ bool CLinker::ProcessInputFiles() {
       } catch (const CGeneralException& e) {
         if (in_library_folder) throw;
         throw CGeneralException(e.Text() + " in File: '" + path.full + "'");
+      } catch (const CBadObjException& e) {
+        // A damaged file is named wherever it was found.
+        throw CBadObjException(e.Text() + " in File: '" + path.full + "'");
       }
     }
     if (read) continue;

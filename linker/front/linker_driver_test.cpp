@@ -189,6 +189,12 @@ TEST_F(LintrelProgram, FailedLinkLeavesNoOutputs) {
   TestObject bad = MainObject();
   bad.global_var_tag = container::kTagStructSection;
 
+  // An argument of a function the object does not have: never placed.
+  TestObject argument = MainObject();
+  argument.types = BuiltInTestTypes();
+  argument.functions[0].body.vars = {{0x2001, "t", 0xF0000001, 0, container::kNoneId, {}, 0x77, 0}};
+  argument.functions[0].body.code = {Instr(INSTR_W_TO_MEM, kModeVar, 0x2001), Instr(INSTR_RETURN)};
+
   const struct {
     const char* name;
     TestObject object;
@@ -203,8 +209,11 @@ TEST_F(LintrelProgram, FailedLinkLeavesNoOutputs) {
       {"overlap", overlap, {"-t", "PIC18F452"}, "Internal Error: Overlapping code at address:0x00000000\n"},
       {"expansion", expansion, {"-t", "PIC16F877A"},
        "Internal Error:Pseudo instruction:INSTR_MEM_SKIP_IF_EQU not available on target!\n"},
-      {"operand mode", mode, {"-t", "PIC18F452"}, "Internal Error:Pseudo instruction mode error:INSTR_VAL_OR_W_TO_W"},
+      {"operand mode", mode, {"-t", "PIC18F452"},
+       ".obj file error:Pseudo instruction mode error:INSTR_VAL_OR_W_TO_W, in source file:'main.c' line:4 in File: "
+       "'prog.obj'\n"},
       {"object error", bad, {"-t", "PIC18F452"}, ".obj file error:Expected VAR_SECTION"},
+      {"argument of nothing", argument, {"-t", "PIC18F452"}, " of var 't' in File: 'prog.obj'\n"},
   };
   for (const auto& c : cases) {
     Write("prog.obj", BuildContainer(c.object));
@@ -471,7 +480,7 @@ TEST_F(LintrelProgram, ReaderErrorsReachTheConsole) {
   Write("bad.obj", BuildContainer(bad));
   EXPECT_EQ(254, Run({"-t", "PIC18F452", "bad.obj"}));
   EXPECT_TRUE(Has(" Bytes:0x00 ")) << output_;
-  EXPECT_TRUE(Has(".obj file error:Expected VAR_SECTION, code:0x05")) << output_;
+  EXPECT_TRUE(Has(".obj file error:Expected VAR_SECTION, code:0x05 in File: 'bad.obj'\n")) << output_;
 
   TestObject wide = MainObject();
   wide.index_size = 2;

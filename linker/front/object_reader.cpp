@@ -9,6 +9,7 @@
 #include "container/object_envelope.h"
 #include "container/object_records.h"
 #include "instr/instruction_codes.h"
+#include "linker/front/object_checks.h"
 #include "linker/model/function_table.h"
 #include "linker/model/linker_exceptions.h"
 #include "linker/model/linker_settings.h"
@@ -221,6 +222,8 @@ CObjReader::CObjReader(CObjProgram& program, std::string key) : program_(program
 
 bool CObjReader::ReadObjectContainer(const std::string& file, const CFilePath& path, bool is_library) {
   ++files_read;
+  object_files_.push_back(path.full);
+  object_file_ = &object_files_.back();
   size_t offset = 0;
   while (true) {
     std::string image;
@@ -363,6 +366,7 @@ int CObjReader::ReadObjBody(ImageReader& in, bool is_library) {
   auto first_new = program_.functions.begin();
   std::advance(first_new, functions_before);
   for (auto it = first_new; it != program_.functions.end(); ++it) FinishFunction(*it);
+  CheckObjectReferences(*scope, first_new, program_.functions.end());
 
   ExpectTag(in, container::kTagEnd, "OBJ_HEADER _END");
   table.LeaveScope();
@@ -514,6 +518,7 @@ void CObjReader::ReadVarSection(ImageReader& in, CObjVarList& list, bool registe
     var->parameter_number = record.parameter_number;
     var->source_file_id = ids.GetId(record.file_id);
     var->source_line = record.line;
+    var->object_file = object_file_;
     if (var->name.empty() && !(record.flags & container::kVarMemberOfParent)) var->unnamed = 1;
     const bool is_parameter = record.function_id != container::kNoneId;
     if (FunctionTable().function_depth == 0 && !is_parameter && list.owner() == nullptr) var->global = 1;
@@ -536,7 +541,8 @@ CObjReader::SourceSpan CObjReader::ReadCode(ImageReader& in, CObjCodeList& list,
     in.Peek(&next);
     if (next == container::kTagOpcode) {
       SInstrRecord record;
-      if (ReadOpcode(in, &record)) list.AppendInstruction(record);
+      if (ReadOpcode(in, &record) && list.AppendInstruction(record))
+        list.elements().back()->AsOpcode()->instruction->object_file = object_file_;
     } else if (next == container::kTagScopeStart) {
       CObjScope* scope = new CObjScope;
       list.Append(scope);
@@ -599,6 +605,7 @@ void CObjReader::ReadFunctions(ImageReader& in, bool is_library, uint16_t format
       source.own_ids = OwnIds(*function);
       source.format_version = format_version;
       source.is_library = is_library;
+      source.object_file = object_file_;
     }
   }
 }
@@ -611,6 +618,8 @@ CObjFunction* CObjReader::ReadFunctionCopy(uint32_t function_id) {
   const uint32_t file_index = ids.file_index();
   ids.SetFileIndex(source.file_index);
   ids.BeginCopy(source.own_ids);
+  const std::string* object_file = object_file_;
+  object_file_ = source.object_file;
   CObjFunction* copy = new CObjFunction;
   program_.functions.push_back(copy);
   ImageReader in(source.record);
@@ -619,10 +628,12 @@ CObjFunction* CObjReader::ReadFunctionCopy(uint32_t function_id) {
   } catch (...) {
     ids.EndCopy();
     ids.SetFileIndex(file_index);
+    object_file_ = object_file;
     throw;
   }
   ids.EndCopy();
   ids.SetFileIndex(file_index);
+  object_file_ = object_file;
   if (in.overrun()) {
     program_.RemoveFunction(copy);
     throw CBadObjException("function extraction failed");

@@ -89,6 +89,7 @@ class CObjReader {
     std::set<uint32_t> own_ids;  // the ids it defines
     uint16_t format_version = 0;
     bool is_library = false;
+    const std::string* object_file = nullptr;
   };
 
   CObjProgram& program_;
@@ -97,6 +98,10 @@ class CObjReader {
   // The file name of the library being read (for the note on a member
   // left out for its index size).
   std::string library_name_;
+  // The names of the files read, for the pseudo-instructions of their
+  // records; the one being read.
+  std::list<std::string> object_files_;
+  const std::string* object_file_ = nullptr;
   int trace_depth_ = 0;
   uint32_t container_number_ = 0;
 };

@@ -195,6 +195,42 @@ TEST_F(ObjectReaderTest, WrongSectionTagNamesTheExpectedOne) {
   EXPECT_EQ(std::string(" Bytes:").size() + 32 * 5 + 1, errors_.size());
 }
 
+// An id that names nothing of its object marks the file as damaged: it is
+// refused when read, not taken later for a fault of the linker.
+TEST_F(ObjectReaderTest, ReferencesThatNameNothingAreRefused) {
+  using namespace ardix;
+  const TestObject good = CallsLabelsScopesObject(container::kCorePic18);
+  TestObject type = good, var = good, jump = good, call = good;
+  type.globals[1].type_id = 0x77;
+  var.functions[0].body.code[1] = Instr(INSTR_W_TO_MEM, kModeVar, 0x77, 0, 0, 5);
+  TestScope inner = *jump.functions[1].body.code[0].scope;
+  inner.code.back() = Instr(INSTR_GOTO, 0, 0x77, 0, 0, 8);
+  jump.functions[1].body.code[0] = NestedScope(inner);
+  std::vector<TestElement>& helper_code = call.functions[0].body.code;
+  helper_code.insert(helper_code.begin(), Instr(INSTR_CALL, 0, 0x77, 0, 0, 5));
+  const struct {
+    const TestObject& object;
+    const char* message;
+  } cases[] = {
+      {type, "Data Type not found id:0x1"},
+      {var, "Var not found id:0x1"},
+      {jump, "Jump destination label not found id:0x1"},
+      {call, "Called function not found id:0x1"},
+  };
+  for (const auto& c : cases) {
+    Start(kPic18);
+    std::string text = "no exception";
+    try {
+      Read(BuildContainer(c.object));
+    } catch (const CBadObjException& e) {
+      text = e.Text();
+    }
+    EXPECT_EQ(0u, text.find(c.message)) << text;
+  }
+  Start(kPic18);
+  EXPECT_TRUE(Read(BuildContainer(good))) << errors_;
+}
+
 TEST_F(ObjectReaderTest, ListStringsSectionIsNoPartOfTheFormat) {
   TestObject object = WithMain();
   object.before_file_section = std::string("\x0F\x00\x00\x02", 4);

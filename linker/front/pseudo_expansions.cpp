@@ -98,7 +98,9 @@ class SkipGuard {
 // ---- Markers, labels, calls and jumps ---------------------------------------
 
 void ExpandUnrecognised(CTablePseudo& p, COpcodeList&) {
-  throw CGeneralException("\nUnrecognised Instruction ID:" + HexText(p.code, 4, true));
+  const std::string text = "\nUnrecognised Instruction ID:" + HexText(p.code, 4, true);
+  if (p.object_file) throw CGeneralException(text + " in File: '" + *p.object_file + "'");
+  throw CGeneralException(text);
 }
 
 void ExpandScopeBegin(CTablePseudo& p, COpcodeList& out) {

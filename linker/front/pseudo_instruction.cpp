@@ -4,7 +4,9 @@
 #include <iostream>
 #include <new>
 #include <optional>
+#include <sstream>
 
+#include "linker/model/linker_exceptions.h"
 #include "linker/model/linker_settings.h"
 #include "linker/opcodes/marker_opcodes.h"
 #include "linker/model/obj_id_map.h"
@@ -45,15 +47,18 @@ void CPINSTRUCT::ReportNotAvailable() const {
 }
 
 void CPINSTRUCT::ReportModeError() const {
-  ++expansion_errors;
-  std::cerr << "Internal Error:" << "Pseudo instruction mode error:" << GetName() << ", in source file:";
+  std::ostringstream text;
+  text << "Pseudo instruction mode error:" << GetName() << ", in source file:";
   const CObjProgram* program = CurrentProgram();
   const CObjSrcFile* file = program ? program->FindSourceFile(position_.file_id) : nullptr;
   if (file)
-    std::cerr << "'" << file->path << "'";
+    text << "'" << file->path << "'";
   else
-    std::cerr << "Unknown";
-  std::cerr << " line:" << static_cast<unsigned>(position_.line) << std::endl;
+    text << "Unknown";
+  text << " line:" << static_cast<unsigned>(position_.line);
+  if (object_file) throw CBadObjException(text.str() + " in File: '" + *object_file + "'");
+  ++expansion_errors;
+  std::cerr << "Internal Error:" << text.str() << std::endl;
 }
 
 void CPINSTRUCT::DumpSourcePosition(std::ostream& out) const {

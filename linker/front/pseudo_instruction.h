@@ -35,7 +35,9 @@ class CPINSTRUCT {
 
   // The developer-mode comment naming this pseudo-instruction.
   void EmitAnnotation(COpcodeList& out) const;
-  // Both write one line on standard error and let the link go on.
+  // Both write one line on standard error and let the link go on; an
+  // operand mode that a record read from an object file cannot have throws
+  // CBadObjException naming the file instead.
   void ReportNotAvailable() const;
   void ReportModeError() const;
   void DumpSourcePosition(std::ostream& out) const;
@@ -54,6 +56,10 @@ class CPINSTRUCT {
   uint32_t operand = 0;
   uint16_t offset = 0;
   uint32_t extra = 0;
+  // The object file the record was read from; null for the linker's own
+  // records. A record of a file that its expansion cannot take blames the
+  // file.
+  const std::string* object_file = nullptr;
 
  private:
   SourcePos position_;

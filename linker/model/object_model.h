@@ -88,6 +88,8 @@ class CObjVar {
   uint32_t address = 0xFFFFFFFF;
   uint32_t parent_id = 0;
   uint16_t bit_offset = 0;
+  // The object file the record was read from; null for the linker's own.
+  const std::string* object_file = nullptr;
 };
 
 class CObjVarList {

@@ -7,6 +7,7 @@
 
 #include "linker/back/finishing/flow_walk.h"
 #include "linker/back/finishing/skip_passes.h"
+#include "linker/front/object_checks.h"
 #include "linker/model/linker_exceptions.h"
 #include "linker/model/linker_settings.h"
 #include "linker/model/object_model.h"
@@ -53,6 +54,7 @@ CObjVar* BankedVariable(const COPCODE* op) {
 }
 
 uint32_t AccessedAddress(const COPCODE* op, CObjVar* var, bool plain) {
+  if (!var->IsPlaced()) CheckUnplacedVar(*var);
   if (!var->IsPlaced())
     throw CGeneralException("Internal Error: Trying to add bank switching for var that has no memory allocated:'" +
                             var->name + "' ('" + var->assembler_name + "'," + HexText(var->id, 8, true) +
