@@ -7,6 +7,7 @@
 #include "codegen/instr_codes.h"
 #include "model/data_type.h"
 #include "model/enum_type.h"
+#include "model/function.h"
 #include "model/global_scope.h"
 #include "model/model_services.h"
 #include "model/object_id.h"
@@ -34,6 +35,8 @@ CFileName::CFileName(std::string name) : CBase(AllocObjectId()), name(std::move(
 CScope::CScope(uint32_t id, CVarContainer* parent) : CVarContainer(id, parent) {
   static uint64_t scopes_made = 0;
   serial_ = ++scopes_made;
+  if (CScope* up = dynamic_cast<CScope*>(parent))
+    answering_ = dynamic_cast<CFunction*>(up) || dynamic_cast<CGlobalScope*>(up) ? up : up->answering_;
   if (CGlobalScope* global = GlobalScope())
     global->RegisterScope(id, parent ? parent->id : 0, GetDepth());
 }
@@ -96,15 +99,9 @@ CVar* CScope::FindVarById(uint32_t var_id, bool search_parents) {
   return search_parents && up ? up->FindVarById(var_id, true) : nullptr;
 }
 
-uint32_t CScope::GetInlineBodyId() {
-  CScope* up = dynamic_cast<CScope*>(parent);
-  return up ? up->GetInlineBodyId() : 0;
-}
+uint32_t CScope::GetInlineBodyId() { return answering_ ? answering_->GetInlineBodyId() : 0; }
 
-CDataType* CScope::GetOwnerClass() {
-  CScope* up = dynamic_cast<CScope*>(parent);
-  return up ? up->GetOwnerClass() : nullptr;
-}
+CDataType* CScope::GetOwnerClass() { return answering_ ? answering_->GetOwnerClass() : nullptr; }
 
 CVar* CScope::AddTempVarFor(CVar* var, CDataType* type, uint16_t level) {
   if (!var) return nullptr;

@@ -135,6 +135,10 @@ class CScope : public CVarContainer {
 
  private:
   uint64_t serial_;
+  // The nearest enclosing function or global scope, reached through scopes
+  // only (null where the chain leaves them): it answers GetOwnerClass and
+  // GetInlineBodyId for the scopes inside it. Fixed with the parent.
+  CScope* answering_ = nullptr;
   // Types of other scopes listed here too (function-pointer parameter
   // types); their owners delete them.
   std::unordered_set<const CDataType*> borrowed_types_;

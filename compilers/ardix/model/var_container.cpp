@@ -63,7 +63,11 @@ const std::vector<CVar*>* VarList::Named(const std::string& name) const {
 }
 
 CVarContainer::CVarContainer(uint32_t id, CVarContainer* parent)
-    : CBase(id), variables(this), parent(parent) {}
+    : CBase(id),
+      variables(this),
+      parent(parent),
+      depth_(parent ? uint16_t(parent->depth_ + 1) : 0),
+      parent_function_(parent ? parent->GetFunction() : nullptr) {}
 
 CVarContainer::~CVarContainer() {
   for (CVar* var : variables) delete var;
@@ -100,19 +104,13 @@ uint16_t CVarContainer::GetReturnPointerLevel() {
   return parent ? parent->GetReturnPointerLevel() : 0;
 }
 const std::string* CVarContainer::GetName() { return parent ? parent->GetName() : nullptr; }
-CFunction* CVarContainer::GetFunction() { return parent ? parent->GetFunction() : nullptr; }
+CFunction* CVarContainer::GetFunction() { return parent_function_; }
 bool CVarContainer::RemoveVar(CVar*) { return false; }
 bool CVarContainer::RemoveVarById(uint32_t) { return false; }
 
 bool CVarContainer::IsNameFree(const std::string& name, const CDataType* owner_class) {
   if (name.empty()) return false;
   return FindOwnVar(name, owner_class) == nullptr;
-}
-
-uint16_t CVarContainer::GetDepth() const {
-  uint16_t depth = 0;
-  for (const CVarContainer* up = parent; up; up = up->parent) ++depth;
-  return depth;
 }
 
 CVar* CVarContainer::AddVar(const std::string& name, CDataType* type, uint16_t level,

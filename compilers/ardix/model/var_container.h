@@ -96,7 +96,7 @@ class CVarContainer : public CBase {
   CVar* FindStaticMemberVar(const std::string& name, const CDataType* owner_class);
 
   // Number of containers above this one.
-  uint16_t GetDepth() const;
+  uint16_t GetDepth() const { return depth_; }
 
   VarList variables;  // owned
   CVarContainer* parent;
@@ -105,6 +105,12 @@ class CVarContainer : public CBase {
  protected:
   // The look-up in this container's own variables only.
   CVar* FindOwnVar(const std::string& name, const CDataType* owner_class) const;
+
+ private:
+  // Both fixed with the parent, which never changes: deep nests of scopes
+  // would otherwise walk every enclosing one for each question.
+  uint16_t depth_;
+  CFunction* parent_function_;  // what the parent answers to GetFunction
 };
 
 // What the unit's look-up by id hears of (see VarIdIndex): the variables
