@@ -46,11 +46,13 @@ const SErrorCase kCases[] = {
       "t.c(9):  error: const operand 'g' can't be used as l-value",
       "t.c(10):  error: const operand 'q' can't be used as l-value"}},
     // A const reference binds to an object (a const one too), never to a
-    // literal; a plain reference never to a const object.
+    // literal, nor does a plain one; a plain reference never to a const
+    // object.
     {"const_reference_to_literal",
      "typedef unsigned char u8;\nconst u8 c = 3;\nu8 g;\nvoid f(const u8 &r) { g = r; }\n"
-     "void main(void) {\n  f(3);\n  f(c);\n}\n",
-     {"t.c(6):  error: can't convert parameter 1 from unsigned char to const u8 &"}},
+     "void p(u8 &r) { r = 1; }\nvoid main(void) {\n  f(3);\n  f(c);\n  p(4);\n  p(g);\n}\n",
+     {"t.c(7):  error: can't convert parameter 1 from unsigned char to const u8 &",
+      "t.c(9):  error: can't convert parameter 1 from unsigned char to u8 &"}},
     {"reference_to_const_object",
      "typedef unsigned char u8;\nconst u8 c = 3;\nvoid w(u8 &r) { r = 1; }\n"
      "void main(void) {\n  w(c);\n}\n",

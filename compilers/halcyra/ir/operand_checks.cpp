@@ -1,5 +1,8 @@
 #include "ir/operand_checks.h"
 
+#include <mutex>
+#include <unordered_map>
+
 #include "driver/print_manager.h"
 #include "driver/settings.h"
 #include "ir/operands/operand_factory.h"
@@ -88,6 +91,77 @@ bool IsReadOnlyType(const DatatypePtr& type) {
   if (!type) return false;
   return type->is_pointer() ? type->is_const_pointer()
                             : type->is_const() || const_carrier(type)->is_const();
+}
+
+bool ReferencesConst(const DatatypePtr& reference) {
+  if (reference->is_pointer()) return reference->is_const_pointer();
+  if (reference->is_alias()) return IsReadOnlyType(reference->resolve(false));
+  return reference->is_const();
+}
+
+namespace {
+
+// What a function's body made of each parameter it named: the caller and
+// the object record follow it, whatever the parameter's marks say later.
+std::mutex address_decisions_lock;
+std::unordered_map<uint32_t, bool>& AddressDecisions() {
+  static std::unordered_map<uint32_t, bool> decisions;
+  return decisions;
+}
+
+bool AddressRule(const CVar* param) {
+  DatatypePtr param_type = param ? param->get_type() : nullptr;
+  if (!param_type || !param_type->is_reference() || ReferencesConst(param_type)) return false;
+  DatatypePtr object = param_type->get_pointee_type();
+  if (!object || object->is_pointer() || object->is_rom() || object->get_size() == 0) return false;
+  // A pointer made here would not say that it points at volatile; and a
+  // template's parameter is read before its type is known.
+  if (param->is_volatile() || param->is_written_volatile() || carries_volatile(*param_type) ||
+      names_volatile_typedef(*param_type) || carries_volatile(*object))
+    return false;
+  DatatypePtr layer = param_type;
+  for (int depth = 0; layer && depth < 256; ++depth) {
+    if (dynamic_cast<const CTemplAliasType*>(layer.get()) ||
+        dynamic_cast<const CDummyType*>(layer.get()) || layer->is_lazy())
+      return false;
+    auto alias = std::dynamic_pointer_cast<CAliasType>(layer);
+    layer = alias ? alias->get_target() : nullptr;
+  }
+  const uint16_t kind = object->get_kind();
+  return kind == kPlainKind || (kind == kScopeKind && object->is_container());
+}
+
+}  // namespace
+
+bool PassesAddress(const CVar* param) {
+  if (!param) return false;
+  std::lock_guard<std::mutex> hold(address_decisions_lock);
+  auto found = AddressDecisions().find(param->get_id());
+  return found != AddressDecisions().end() ? found->second : AddressRule(param);
+}
+
+void DecideAddress(const CVar& param, bool address) {
+  std::lock_guard<std::mutex> hold(address_decisions_lock);
+  AddressDecisions().emplace(param.get_id(), address && AddressRule(&param));
+}
+
+bool ReceivesAddresses(const CFunction& function) {
+  return !function.is_inline() && !function.is_template();
+}
+
+DatatypePtr PassedPointerType(const std::shared_ptr<CScope>& scope, const DatatypePtr& param_type) {
+  DatatypePtr object = param_type ? param_type->get_pointee_type() : nullptr;
+  return object && scope ? scope->create_pointer_type(object, false, true) : nullptr;
+}
+
+OperandPtr PassedAddressOf(const OperandPtr& operand) {
+  OperationPtr operation = operand ? operand->get_operation() : nullptr;
+  auto* deref = dynamic_cast<CDerefOperation*>(operation.get());
+  OperandPtr pointer = deref ? deref->GetOperand() : nullptr;
+  auto held = std::dynamic_pointer_cast<CVarOperand>(pointer);
+  VarPtr variable = held ? held->GetVar() : nullptr;
+  if (!variable || !PassesAddress(variable.get())) return nullptr;
+  return pointer;
 }
 
 bool IsReadOnlyOperand(const OperandPtr& operand) {

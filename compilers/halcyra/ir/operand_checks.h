@@ -34,6 +34,33 @@ bool RefusedTooLarge(const DatatypePtr& type);
 bool IsReadOnlyOperand(const OperandPtr& operand);
 // True for a const type, or a pointer type whose own level is const.
 bool IsReadOnlyType(const DatatypePtr& type);
+// True when the object a reference names is const: for a pointer its own
+// last level; through a typedef (const u8 &) the const is the typedef's
+// target's, which the value type read off the reference does not carry.
+bool ReferencesConst(const DatatypePtr& reference);
+// A parameter that refers to a writable object (a plain reference to an
+// integer or a struct) receives the object's address: the callee
+// reaches the object itself, so what it writes through the parameter and
+// what it writes to the object by its name or through a pointer land in
+// one place, in the order written. Other references receive a copy.
+class CVar;
+class CFunction;
+bool PassesAddress(const CVar* param);
+// Fixes the answer for a parameter its function's body names: `address`
+// false keeps it a copy (a template instance's body, read before the
+// marks of its parameters are set).
+void DecideAddress(const CVar& param, bool address);
+// Whether the function's own body reads such parameters through their
+// addresses: an inline body is bound to the caller's objects themselves,
+// and a template's body is read before its types are known.
+bool ReceivesAddresses(const CFunction& function);
+// The pointer type that carries such a parameter: a pointer to the type
+// the reference names.
+DatatypePtr PassedPointerType(const std::shared_ptr<CScope>& scope, const DatatypePtr& param_type);
+// The callee's name of such a parameter reads and writes through the
+// pointer: for that "*p", the pointer p (typed as the pointer); empty for
+// any other operand.
+OperandPtr PassedAddressOf(const OperandPtr& operand);
 // Reports a const target; the caller goes on either way. `written` is the
 // target as the source wrote it, whose accesses tell what lies inside a
 // const object ("t.a", "*q", "s->a") from a plain one; `operand` may be

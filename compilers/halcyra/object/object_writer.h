@@ -57,6 +57,11 @@ bool write_var_section(const std::shared_ptr<CScope>& scope, container::ImageWri
 // that is still a name.
 bool serialize_var(const CVar& variable, const std::shared_ptr<CScope>& scope,
                    container::ImageWriter& out, const DatatypePtr& type = nullptr);
+// The same for a parameter of a function or of a function-pointer type:
+// one that receives its object's address holds a pointer (`receives`: the
+// function's body reads such parameters so).
+bool serialize_param(const CVar& variable, const std::shared_ptr<CScope>& scope,
+                     container::ImageWriter& out, bool receives);
 
 // The type a record names for a type, past references, pointers, enums
 // and aliases, and its object id.

@@ -59,7 +59,7 @@ bool ParameterSection(const DatatypePtr& type, container::ImageWriter& out) {
   CVar result(fptr->get_source_range(), "", fptr->get_return_type());
   if (!serialize_var(result, fptr->get_parent(), out)) return false;
   for (const auto& param : params)
-    if (!param || !serialize_var(*param, fptr->get_parent(), out)) return false;
+    if (!param || !serialize_param(*param, fptr->get_parent(), out, true)) return false;
   out.Tag(container::kTagEnd);
   return true;
 }

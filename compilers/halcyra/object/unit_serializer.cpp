@@ -2,6 +2,7 @@
 // global scope block and one record per function.
 #include "driver/print_manager.h"
 #include "grammar/pragma_controls.h"
+#include "ir/operand_checks.h"
 #include "driver/settings.h"
 #include "object/object_writer.h"
 #include "symbols/function.h"
@@ -187,7 +188,7 @@ bool write_function_record(const std::shared_ptr<CFunction>& function,
   std::shared_ptr<CScope> global = function->get_global_scope();
   for (const auto& param : params) {
     auto variable = param ? param->get_var() : nullptr;
-    if (!variable || !serialize_var(*variable, global, out)) return false;
+    if (!variable || !serialize_param(*variable, global, out, ReceivesAddresses(*function))) return false;
   }
   out.Tag(container::kTagEnd);
   if (!write_scope_block(function, out)) return false;

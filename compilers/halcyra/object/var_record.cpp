@@ -2,6 +2,8 @@
 #include <boost/variant/get.hpp>
 
 #include "driver/print_manager.h"
+#include "ir/operand_checks.h"
+#include "symbols/function.h"
 #include "object/object_writer.h"
 #include "symbols/expansion_locals.h"
 #include "symbols/variable.h"
@@ -105,6 +107,15 @@ bool serialize_var(const CVar& variable, const std::shared_ptr<CScope>& scope,
   record.file_id = object_file_id(scope, variable.get_pos().begin, &record.line);
   container::WriteVar(out, record);
   return true;
+}
+
+bool serialize_param(const CVar& variable, const std::shared_ptr<CScope>& scope,
+                     container::ImageWriter& out, bool receives) {
+  DatatypePtr type = variable.get_type();
+  DatatypePtr held;
+  if (receives && PassesAddress(&variable) && scope)
+    held = scope->create_pointer_type(type->get_pointee_type(), false, false);
+  return serialize_var(variable, scope, out, held);
 }
 
 }  // namespace halcyra

@@ -96,6 +96,9 @@ OperandPtr GenerateInlineCall(CCallOperation& call, const FunctionPtr& callee,
   SOperatorFunction found;
   found.function = callee;
   found.arguments.resize(arguments.size());
+  // A reference the caller received itself stands for an object reached
+  // through its address: the body works on a copy, written back after it.
+  std::vector<std::pair<VarPtr, OperandPtr>> write_backs;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const OperandPtr& argument = arguments[i];
     OperandPtr value = Resolved(argument);
@@ -117,6 +120,8 @@ OperandPtr GenerateInlineCall(CCallOperation& call, const FunctionPtr& callee,
                                        ValueType(type));
     copy = scope->add_var(copy);
     if (!copy) return nullptr;
+    if (type->is_reference() && !ReferencesConst(type))
+      if (OperandPtr pointer = PassedAddressOf(argument)) write_backs.emplace_back(copy, pointer);
     found.pairs.emplace_back(copy->get_id(), int32_t(i));
     found.arguments[i] = MakeVarOperand(copy, false, file, line);
     if (!Assign(call, MakeVarOperand(copy, true, file, line), argument, context, scope, file,
@@ -174,6 +179,14 @@ OperandPtr GenerateInlineCall(CCallOperation& call, const FunctionPtr& callee,
     if (!settings().debug_inline) StampCodePosition(placed, file, line);
     call.AddOperand(placed);
   }
+  for (const auto& back : write_backs) {
+    OperandPtr pointer = MakeVarOperandTyped(VarOf(back.second), back.second->get_type(), false,
+                                             file, line);
+    OperandPtr object = MakeCodeOperand(std::make_shared<CDerefOperation>(pointer), file, line);
+    if (!Assign(call, object, MakeVarOperand(back.first, false, file, line), context, scope, file,
+                line))
+      return nullptr;
+  }
   if (result_var) {
     OperandPtr result = MakeVarOperandTyped(result_var, result_var->get_type(), false, file, line);
     result_var->set_initialised(true);
@@ -181,16 +194,6 @@ OperandPtr GenerateInlineCall(CCallOperation& call, const FunctionPtr& callee,
     return result;
   }
   return MakeTypedCodeOperand(return_type, file, line);
-}
-
-// True when the object a reference parameter names is const: for a
-// pointer its own last level; through a typedef (const u8 &) the const is
-// the typedef's target's, which the value type read off the reference
-// does not carry.
-bool ReferencesConst(const DatatypePtr& reference) {
-  if (reference->is_pointer()) return reference->is_const_pointer();
-  if (reference->is_alias()) return IsReadOnlyType(reference->resolve(false));
-  return reference->is_const();
 }
 
 // A reference to a function pointer calls through the pointer's own type:
@@ -351,17 +354,21 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
   // the one the call names: the function's for a direct call; for a call
   // through a pointer the pointer variable's and its type's.
   std::vector<DatatypePtr> param_types;
+  std::vector<VarPtr> param_vars;
   uint32_t mark = 0, target = 0;
   std::shared_ptr<CFPtrType> pointer_type;
   if (callee) {
     for (size_t i = 0; i < callee->get_params().size(); ++i)
       param_types.push_back(callee->get_param_type(uint32_t(i)));
+    for (const ParamPtr& param : callee->get_params())
+      param_vars.push_back(param ? param->get_var() : nullptr);
     mark = target = callee->get_id();
   } else {
     pointer_type = std::dynamic_pointer_cast<CFPtrType>(call.GetPointerType());
     if (!pointer_type) return nullptr;
     for (const VarPtr& param : pointer_type->get_params())
       param_types.push_back(param ? param->get_type() : nullptr);
+    param_vars = pointer_type->get_params();
     mark = call.GetPointerVar()->get_id();
     target = pointer_type->get_id();
   }
@@ -407,9 +414,38 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
     const bool reference = type->is_reference();
     // A const reference is only read through: it binds to a const object.
     const bool read_only = reference && ReferencesConst(type);
+    const bool address =
+        (!callee || ReceivesAddresses(*callee)) && PassesAddress(param_vars[i].get());
     WarnUninitialisedUse(argument, scope);
     // A const argument may be passed by value; only a reference writes it.
     if (reference && !read_only) CheckWritableOperand(Resolved(argument), scope);
+    OperandPtr value = Resolved(argument);
+    VarPtr variable = reference ? VarOf(value) : nullptr;
+    // A reference the caller received itself is given on as it came, or
+    // read for a const one.
+    OperandPtr received = address || read_only ? PassedAddressOf(argument) : nullptr;
+    if (reference && !variable && !received) {
+      std::string text = "can't convert parameter " + std::to_string(i + 1) + " from " +
+                         TypeText(value ? value->get_type() : nullptr) + " to " +
+                         TypeText(type);
+      report_error_at(at, text.c_str());
+      if (address) continue;
+    }
+    if (address) {
+      DatatypePtr pointer = PassedPointerType(scope, type);
+      VarPtr slot = pointer ? scope->add_temp_var(SourceRange{at, at}, pointer) : nullptr;
+      if (!slot) return nullptr;
+      slot->set_param_binding(int32_t(mark), uint8_t(i));
+      OperandPtr passed = MakeVarOperandTyped(slot, pointer, true, file, line);
+      OperandPtr source = received;
+      if (!source) {
+        source = MakeCodeOperand(std::make_shared<CAddressOperation>(argument), file, line);
+        // The callee may write the object through the address.
+        variable->set_initialised(true);
+      }
+      if (!Assign(call, passed, source, context, scope, file, line)) return nullptr;
+      continue;
+    }
     VarPtr slot = scope->add_temp_var(SourceRange{at, at}, type);
     if (!slot) return nullptr;
     slot->set_param_binding(int32_t(mark), uint8_t(i));
@@ -418,26 +454,16 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
     OperandPtr source =
         saved[i] ? MakeVarOperandTyped(saved[i], held, false, file, line) : argument;
     if (!Assign(call, passed, source, context, scope, file, line)) return nullptr;
-    if (!reference) continue;
-    OperandPtr value = Resolved(argument);
-    if (VarPtr variable = VarOf(value)) {
-      // Nothing is written through a const reference, and a copy-back
-      // would undo what the callee writes to the object directly.
-      if (read_only) continue;
-      uint32_t holder = 0;
-      auto back = std::make_shared<CAssignOperation>(
-          MakeVarOperandTyped(variable, value->get_type(), true, file, line,
-                              value->get_offset(&holder)),
-          MakeVarOperandTyped(slot, held, false, file, line));
-      OperandPtr written_back = back->generate(context, scope, false, nullptr);
-      if (!written_back) return nullptr;
-      copy_backs.push_back(MakeCodeOperandTyped(back, written_back->get_type(), file, line));
-    } else {
-      std::string text = "can't convert parameter " + std::to_string(i + 1) + " from " +
-                         TypeText(value ? value->get_type() : nullptr) + " to " +
-                         TypeText(type);
-      report_error_at(at, text.c_str());
-    }
+    // Nothing is written through a const reference: nothing comes back.
+    if (!reference || read_only || !variable) continue;
+    uint32_t holder = 0;
+    auto back = std::make_shared<CAssignOperation>(
+        MakeVarOperandTyped(variable, value->get_type(), true, file, line,
+                            value->get_offset(&holder)),
+        MakeVarOperandTyped(slot, held, false, file, line));
+    OperandPtr written_back = back->generate(context, scope, false, nullptr);
+    if (!written_back) return nullptr;
+    copy_backs.push_back(MakeCodeOperandTyped(back, written_back->get_type(), file, line));
   }
   DatatypePtr return_type = call.GetReturnType();
   OperandPtr result;

@@ -10,6 +10,7 @@
 #include "grammar/expression/num_actions.h"
 #include "grammar/statement/untaken_arms.h"
 #include "grammar/types/plaintype_actions.h"
+#include "ir/operand_checks.h"
 #include "ir/operands/operand_classes.h"
 #include "ir/operands/operand_factory.h"
 #include "ir/operands/operand_kinds.h"
@@ -292,6 +293,8 @@ OperandPtr address_of_impl(const position_range& at, const scope_arg& scope,
                            const OperandPtr& operand) {
   count();
   if (!operand) return nullptr;
+  // The address a reference parameter received is the object's.
+  if (OperandPtr pointer = PassedAddressOf(operand)) return pointer;
   return build<CAddressOperation>(at, scope, operand);
 }
 
@@ -380,6 +383,11 @@ OperandPtr member_access(const position_range& at, const scope_arg& scope,
                          const OperandPtr& object, const std::string& member, int32_t flag) {
   count();
   if (!object) return nullptr;
+  // A member of the struct a reference parameter names is reached through
+  // the address it received.
+  if (flag == 0)
+    if (OperandPtr pointer = PassedAddressOf(object))
+      return member_access(at, scope, pointer, member, 1);
   auto where = get_source_location(at, scope);
   return wrap(at, inner_of(object),
               std::make_shared<CMemberOperation>(object, member, where.file, where.line, flag),
@@ -423,9 +431,19 @@ OperandPtr identifier_impl(const lookup_list&, const position_range& at, const s
       return ShapedVarOperand(variable, where.file, where.line);
     }
     // A function's parameters stand between its body and the outer scopes.
-    if (std::dynamic_pointer_cast<CFunction>(current))
-      if (auto parameter = current->find_param_by_name(name.c_str(), false))
+    if (auto function = std::dynamic_pointer_cast<CFunction>(current))
+      if (auto parameter = current->find_param_by_name(name.c_str(), false)) {
+        // The body reads and writes the object through the address the
+        // parameter received.
+        DecideAddress(*parameter, ReceivesAddresses(*function) && !current_instance_context());
+        if (PassesAddress(parameter.get())) {
+          DatatypePtr pointer = PassedPointerType(scope, parameter->get_type());
+          if (pointer)
+            return deref_impl(
+                at, scope, MakeVarOperandTyped(parameter, pointer, false, where.file, where.line));
+        }
         return ShapedVarOperand(parameter, where.file, where.line);
+      }
   }
   note_outer_name(name);
   return MakeIdOperand(name, where.file, where.line);
