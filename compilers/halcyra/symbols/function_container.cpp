@@ -666,18 +666,31 @@ bool indexed_explicit_functions(std::mutex* lock, std::shared_ptr<SFunctionIndex
          !given_type_key(typed, explicit_args[typed], &type_key))
     ++typed;
   if (agreeing && typed < explicit_args.size()) {
-    // The few filed under the type (or "*") that a key above chose.
-    std::set<uint32_t> places;
+    // The few filed under the type (or "*") that a key above chose, in
+    // place order. The smaller side is walked and the other asked: the
+    // instances of one operator (one per constant of a long switch) all
+    // share the type, and a walk of their places for every look-up would
+    // grow with their count.
+    std::vector<const std::set<uint32_t>*> typed_places;
+    size_t typed_count = 0, keyed_count = 0;
     for (const std::string& key : {type_key, "A" + std::to_string(typed) + ":*"}) {
       auto found = entry->type_keys.find(key);
-      if (found != entry->type_keys.end()) places.insert(found->second.begin(), found->second.end());
+      if (found == entry->type_keys.end()) continue;
+      typed_places.push_back(&found->second);
+      typed_count += found->second.size();
     }
+    for (const std::set<uint32_t>* chosen : keyed) keyed_count += chosen->size();
+    auto in_any = [](const std::vector<const std::set<uint32_t>*>& sets, uint32_t at) {
+      for (const std::set<uint32_t>* places : sets)
+        if (places->count(at)) return true;
+      return false;
+    };
+    const bool walk_keyed = keyed_count < typed_count;
+    std::set<uint32_t> places;
+    for (const std::set<uint32_t>* walked : walk_keyed ? keyed : typed_places)
+      places.insert(walked->begin(), walked->end());
     for (uint32_t at : places)
-      for (const std::set<uint32_t>* chosen : keyed)
-        if (chosen->count(at)) {
-          out->push_back(entry->slots[at].function);
-          break;
-        }
+      if (in_any(walk_keyed ? typed_places : keyed, at)) out->push_back(entry->slots[at].function);
     return true;
   }
   // One key's set is already in the list's order; only several are merged.

@@ -34,6 +34,9 @@ class CNamedObject : public CObject {
   std::string get_name() const { return name_; }
   bool is_unnamed() const { return name_.empty(); }
   bool has_name(const char* name) const { return name && name_ == name; }
+  // Compared in place: a look-up asks every candidate, and a copy of each
+  // name cost more than the comparison.
+  bool has_name(const std::string& name) const { return name_ == name; }
   bool has_same_name(const CNamedObject& other) const { return name_ == other.name_; }
 
  private:

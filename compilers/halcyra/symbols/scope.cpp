@@ -952,7 +952,7 @@ size_t IMemeberContainer::member_count() const {
 
 VarPtr IMemeberContainer::find_member(const std::string& name) const {
   for (const VarPtr& member : get_members())
-    if (member->get_name() == name) return member;
+    if (member->has_name(name)) return member;
   return nullptr;
 }
 
@@ -1016,7 +1016,7 @@ DatatypePtr IMemeberContainer::get_member_type_by_name(const std::string& name,
   const std::vector<VarPtr> members = get_members();
   const std::vector<uint16_t> offsets = get_member_offsets();
   for (size_t i = 0; i < members.size() && i < offsets.size(); ++i) {
-    if (members[i]->get_name() == name) {
+    if (members[i]->has_name(name)) {
       if (bit_offset) *bit_offset = offsets[i];
       return members[i]->get_type();
     }

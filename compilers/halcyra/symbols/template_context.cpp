@@ -28,7 +28,7 @@ DatatypePtr bound_type(const IContext::_TemplCallArgs& entry, const std::string&
   for (const template_arg& binding : entry.get_args()) {
     if (binding.which() != kTypeArg) continue;
     const DatatypePtr& type = boost::get<DatatypePtr>(binding);
-    if (type && type->get_name() == name) return type;
+    if (type && type->has_name(name)) return type;
   }
   return nullptr;
 }
@@ -79,7 +79,17 @@ DatatypePtr IContext::_TemplCallArgs::find_type(const std::string& name) const {
   for (const template_arg& binding : bindings_) {
     if (binding.which() != kTypeArg) continue;
     const DatatypePtr& type = boost::get<DatatypePtr>(binding);
-    if (type && type->get_name() == name) return type;
+    if (type && type->has_name(name)) return type;
+  }
+  return nullptr;
+}
+
+ConstantPtr IContext::_TemplCallArgs::find_constant(const std::string& name) const {
+  Read read(BindingLock());
+  for (const template_arg& binding : bindings_) {
+    if (binding.which() != kConstantArg) continue;
+    const ConstantPtr& constant = boost::get<ConstantPtr>(binding);
+    if (constant && constant->has_name(name)) return constant;
   }
   return nullptr;
 }
@@ -197,16 +207,11 @@ bool IContext::innermost_flag() const {
 }
 
 ConstantPtr IContext::find_bound_constant(const std::string& name) const {
-  for (const _TemplCallArgs& entry : [this] {
-         std::vector<_TemplCallArgs> copy = copy_stack();
-         return std::vector<_TemplCallArgs>(copy.rbegin(), copy.rend());
-       }()) {
-    for (const template_arg& binding : entry.get_args()) {
-      if (binding.which() != kConstantArg) continue;
-      const ConstantPtr& constant = boost::get<ConstantPtr>(binding);
-      if (constant && constant->get_name() == name) return constant;
-    }
-  }
+  // Innermost entry first, read in place: every name a body reads is
+  // asked for, and a copy of the stack cost more than the search.
+  ContextRead read(lock_);
+  for (auto entry = stack_.rbegin(); entry != stack_.rend(); ++entry)
+    if (ConstantPtr constant = entry->find_constant(name)) return constant;
   return nullptr;
 }
 

@@ -32,6 +32,8 @@ class IContext {
     TemplateArgs get_args() const;
     // The type binding of that name, or empty; read in place.
     DatatypePtr find_type(const std::string& name) const;
+    // The value binding of that name, or empty; read in place.
+    ConstantPtr find_constant(const std::string& name) const;
     bool get_flag() const { return flag_.load(); }
 
    private:

@@ -367,13 +367,13 @@ DatatypePtr deduced_by_name(const std::vector<ParamPtr>& declared, const ParamLi
   for (size_t i = 0; i < declared.size() && i < arguments.size(); ++i) {
     const DatatypePtr type = declared[i] ? declared[i]->get_type() : nullptr;
     if (!is_dummy(type) || type->is_pointer() || type->is_reference()) continue;
-    if (type->get_name() != name || !arguments[i]) continue;
+    if (!type->has_name(name) || !arguments[i]) continue;
     return arguments[i]->get_type();
   }
   for (size_t i = 0; through_pointers && i < declared.size() && i < arguments.size(); ++i) {
     const DatatypePtr type = declared[i] ? declared[i]->get_type() : nullptr;
     if (!is_dummy(type) || !type->is_pointer() || type->is_reference()) continue;
-    if (type->get_name() != name || !arguments[i]) continue;
+    if (!type->has_name(name) || !arguments[i]) continue;
     if (DatatypePtr under = under_declared_pointers(type, arguments[i]->get_type())) return under;
   }
   return nullptr;
