@@ -34,7 +34,8 @@
 # the other, so start-up cancels out. The count does not depend on the
 # machine's load, which makes it the measure to compare changes by on a
 # busy machine; it is not the speed ratio, since the two simulators'
-# instructions differ in cost. So that what simrun executes does not depend
+# instructions differ in cost. The reference's count (on the plain loop, for
+# the same numbers of cycles) is printed beside them. So that what simrun executes does not depend
 # on time either, each loop is made to end: its rare carry branch calls a
 # subroutine that counts on into an end counter and, once one bit of that
 # is set, leaves for a breakpoint at `done`. simrun stops there far from
@@ -323,12 +324,24 @@ count() {
     ours+=("$(instructions "$bin/simrun" -t "$device" -c 200000000 -b "$done_at" ${simrun_options[$name]:-} "$work/$name-$bit.hex")")
     theirs+=("$(instructions gpsim -i -p "$processor" -c "$work/$name.stc" "$work/$name-$bit.hex")")
   done
-  python3 - "$name" "$((cycles_at[1] - cycles_at[0]))" "${ours[@]}" "${theirs[@]}" <<'PY'
+  # The reference runs the plain loop (it has none of the ending's
+  # instructions) for the same numbers of cycles.
+  local refs=()
+  if [[ -n ${reference_core[$name]:-} ]]; then
+    gpasm -p "$processor" -o "$work/$name.hex" "$work/$name.asm" >/dev/null
+    for c in "${cycles_at[@]}"; do
+      refs+=("$(instructions "$reference" "${reference_core[$name]}" "$work/$name.hex" "$c")")
+    done
+  fi
+  python3 - "$name" "$((cycles_at[1] - cycles_at[0]))" "${ours[@]}" "${theirs[@]}" "${refs[@]}" <<'PY'
 import sys
 name, span = sys.argv[1], int(sys.argv[2])
 o1, o2, g1, g2 = map(int, sys.argv[3:7])
 ours, gp = (o2 - o1) / span, (g2 - g1) / span
 print(f"{name}: ({span} cycles)")
+if len(sys.argv) > 8:
+    ref = (int(sys.argv[8]) - int(sys.argv[7])) / span
+    print(f"  reference: {ref:.1f} host instructions per cycle (ours / reference: {ours/ref:.2f})")
 print(f"  ours:   {ours:.1f} host instructions per cycle")
 print(f"  gpsim:  {gp:.1f} host instructions per cycle")
 print(f"  gpsim / ours: {gp/ours:.2f} (instructions, not time: they differ in cost)")
