@@ -27,6 +27,9 @@
 # result does not count. Exits non-zero when any pair disagrees.
 # Each simulator runs RUNS times (default 3) and its fastest run counts, so
 # that a moment of load from elsewhere on the machine weighs on neither side.
+# Under a heavy load simrun's looks at the run come late, and it counts a
+# larger part of each run with its instruction callback (tools/simrun): the
+# figures then measure that way of running as much as the plain one.
 #
 # With --instructions the loops run under valgrind instead, and each
 # simulator's host instructions per simulated cycle are printed: the
