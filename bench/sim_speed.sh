@@ -16,11 +16,20 @@
 #                changes: simrun drives it through a connection of its own
 #                from another thread, with a pin-voltage callback (-p RB0),
 #                gpsim through a stimulus
-# Each run ends with the loop's registers read from both simulators; a ratio
-# (ours / gpsim's) is printed only when they agree, since a fast wrong result
-# does not count. Exits non-zero when any pair disagrees.
+# The two plain loops (pic18, enhanced14) also run in a threaded-dispatch
+# interpreter of their few instructions, bench/threaded_reference.c, which
+# the script compiles: the speed of dispatch alone, with nothing of a
+# simulator's (peripherals, interrupts, hooks, counts), as the bound ours is
+# measured against. Its table line gives reference / ours beside ours /
+# gpsim.
+# Each run ends with the loop's registers read from both simulators (and the
+# reference); a ratio is printed only when they agree, since a fast wrong
+# result does not count. Exits non-zero when any pair disagrees.
 # Each simulator runs RUNS times (default 3) and its fastest run counts, so
 # that a moment of load from elsewhere on the machine weighs on neither side.
+# Under a heavy load simrun's looks at the run come late, and it counts a
+# larger part of each run with its instruction callback (tools/simrun): the
+# figures then measure that way of running as much as the plain one.
 #
 # With --instructions the loops run under valgrind instead, and each
 # simulator's host instructions per simulated cycle are printed: the
@@ -28,7 +37,8 @@
 # the other, so start-up cancels out. The count does not depend on the
 # machine's load, which makes it the measure to compare changes by on a
 # busy machine; it is not the speed ratio, since the two simulators'
-# instructions differ in cost. So that what simrun executes does not depend
+# instructions differ in cost. The reference's count (on the plain loop, for
+# the same numbers of cycles) is printed beside them. So that what simrun executes does not depend
 # on time either, each loop is made to end: its rare carry branch calls a
 # subroutine that counts on into an end counter and, once one bit of that
 # is set, leaves for a breakpoint at `done`. simrun stops there far from
@@ -51,6 +61,8 @@ cycles=${1:-$([[ $mode == time ]] && echo 20000000 || echo 12000000)}
 runs=${2:-3}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+reference=$work/threaded_reference
+"${CC:-cc}" -O2 -std=gnu11 -o "$reference" bench/threaded_reference.c
 
 cat > "$work/pic18.asm" <<'ASM'
   #include <p18f452.inc>
@@ -249,7 +261,9 @@ ASM
 
 # What a workload adds to each simulator's run: simrun options, and gpsim
 # commands before the run.
-declare -A simrun_options gpsim_setup
+declare -A simrun_options gpsim_setup reference_core
+reference_core[pic18]=pic18
+reference_core[enhanced14]=enhanced14
 simrun_options[pic18-pins]="-p RB0"
 gpsim_setup[pic18-pins]='stimulus asynchronous_stimulus
 initial_state 0
@@ -313,12 +327,24 @@ count() {
     ours+=("$(instructions "$bin/simrun" -t "$device" -c 200000000 -b "$done_at" ${simrun_options[$name]:-} "$work/$name-$bit.hex")")
     theirs+=("$(instructions gpsim -i -p "$processor" -c "$work/$name.stc" "$work/$name-$bit.hex")")
   done
-  python3 - "$name" "$((cycles_at[1] - cycles_at[0]))" "${ours[@]}" "${theirs[@]}" <<'PY'
+  # The reference runs the plain loop (it has none of the ending's
+  # instructions) for the same numbers of cycles.
+  local refs=()
+  if [[ -n ${reference_core[$name]:-} ]]; then
+    gpasm -p "$processor" -o "$work/$name.hex" "$work/$name.asm" >/dev/null
+    for c in "${cycles_at[@]}"; do
+      refs+=("$(instructions "$reference" "${reference_core[$name]}" "$work/$name.hex" "$c")")
+    done
+  fi
+  python3 - "$name" "$((cycles_at[1] - cycles_at[0]))" "${ours[@]}" "${theirs[@]}" "${refs[@]}" <<'PY'
 import sys
 name, span = sys.argv[1], int(sys.argv[2])
 o1, o2, g1, g2 = map(int, sys.argv[3:7])
 ours, gp = (o2 - o1) / span, (g2 - g1) / span
 print(f"{name}: ({span} cycles)")
+if len(sys.argv) > 8:
+    ref = (int(sys.argv[8]) - int(sys.argv[7])) / span
+    print(f"  reference: {ref:.1f} host instructions per cycle (ours / reference: {ours/ref:.2f})")
 print(f"  ours:   {ours:.1f} host instructions per cycle")
 print(f"  gpsim:  {gp:.1f} host instructions per cycle")
 print(f"  gpsim / ours: {gp/ours:.2f} (instructions, not time: they differ in cost)")
@@ -342,9 +368,14 @@ bench() {
     printf 'quit\n'; } > "$script"
 
   # The fastest of the runs, as seconds; each run writes the same output.
-  local ours_s gpsim_s t0 t1 i
+  # The reference times its own run, after it has read and decoded the HEX.
+  local ours_s gpsim_s ref_s=0 t0 t1 i core=${reference_core[$name]:-}
   ours_s=1e9 gpsim_s=1e9
   for ((i = 0; i < runs; ++i)); do
+    if [[ -n $core ]]; then
+      "$reference" "$core" "$work/$name.hex" "$cycles" "${addresses[@]}" > "$work/$name.ref"
+      ref_s=$(python3 -c "print(min($ref_s or 1e9, $(head -1 "$work/$name.ref")))")
+    fi
     t0=$(now)
     # shellcheck disable=SC2086 # the options are words
     "$bin/simrun" -t "$device" -c "$cycles" ${simrun_options[$name]:-} -r "$list" "$work/$name.hex" > "$work/$name.ours"
@@ -357,24 +388,31 @@ bench() {
   done
 
   # simrun prints "0x20 0x5B" per address; gpsim answers "...] = $5b = 0b...".
-  local ours theirs
+  local ours theirs refs=""
   ours=$(tail -n +5 "$work/$name.ours" | while read -r _ v; do printf '%d ' "$((v))"; done)
   theirs=$(grep -o '\] = \$[0-9a-fA-F]*' "$work/$name.gpsim" | sed 's/.*\$//' |
            while read -r v; do printf '%d ' "$((16#$v))"; done)
-  python3 - "$name" "$cycles" "$ours_s" "$gpsim_s" "$ours" "$theirs" <<'PY' || failed=1
+  [[ -n $core ]] && refs=$(tail -n +2 "$work/$name.ref" | while read -r _ v; do printf '%d ' "$((v))"; done)
+  python3 - "$name" "$cycles" "$ours_s" "$gpsim_s" "$ref_s" "$ours" "$theirs" "$refs" <<'PY' || failed=1
 import sys
 name, cycles = sys.argv[1], int(sys.argv[2])
-ours_s, gpsim_s = map(float, sys.argv[3:5])
-ours, theirs = sys.argv[5].split(), sys.argv[6].split()
+ours_s, gpsim_s, ref_s = map(float, sys.argv[3:6])
+ours, theirs, refs = sys.argv[6].split(), sys.argv[7].split(), sys.argv[8].split()
 rate, gp = cycles / ours_s, (cycles - 2) / gpsim_s
-print(f"{name}:")
-print(f"  ours:   {rate/1e6:.2f} M cycles/s")
-print(f"  gpsim:  {gp/1e6:.2f} M cycles/s")
+ref = cycles / ref_s if ref_s else None
+bad = []
 if not ours or ours != theirs:
-    print(f"  end values differ: ours {ours}, gpsim {theirs}; no ratio")
-    sys.exit(1)
-print(f"  end values agree: {' '.join(ours)}")
-print(f"  ratio:  {rate/gp:.2f}")
+    bad.append(f"ours {' '.join(ours)} against gpsim {' '.join(theirs)}")
+if ref is not None and refs != ours:
+    bad.append(f"ours {' '.join(ours)} against the reference {' '.join(refs)}")
+cell = lambda v: f"{v/1e6:10.2f}" if v is not None else f"{'-':>10}"
+ratio = lambda v: f"{v:9.2f}" if v is not None else f"{'-':>9}"
+print(f"{name:<18}{cell(ref)}{cell(rate)}{cell(gp)}"
+      f"{ratio(ref / rate if ref and not bad else None)}{ratio(rate / gp if not bad else None)}"
+      + ("" if bad else f"   {' '.join(ours)}"))
+for b in bad:
+    print(f"  end values differ: {b}; no ratio")
+sys.exit(1 if bad else 0)
 PY
 }
 
@@ -388,6 +426,8 @@ if [[ $mode == instructions ]]; then
   count pic18-pins PIC18F452 p18f452
   exit 0
 fi
+printf '%-18s%10s%10s%10s%9s%9s   %s\n' "" reference simrun gpsim "ref/ours" "ours/gp" "end values"
+printf '%-18s%10s%10s%10s\n' "(M cycles/s)" "" "" ""
 bench pic18 PIC18F452 p18f452 0x20 0x21
 bench enhanced14 PIC16F1823 p16f1823 0x20 0x21
 bench pic18-timers PIC18F452 p18f452 0x20 0x21 0x22 0x23

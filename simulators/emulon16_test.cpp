@@ -2,12 +2,14 @@
 // a thread of the host's, commands posted and statuses awaited.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "core/sim_exports.h"
 #include "intel_hex.h"
@@ -53,6 +55,8 @@ struct Api {
   SIM_FN(SimGetProgMem) SIM_FN(SimSetProgMem) SIM_FN(SimGetReg) SIM_FN(SimSetReg) SIM_FN(SimGetWReg)
   SIM_FN(SimGetPCReg) SIM_FN(SimGetStackPointer) SIM_FN(SimGetPinGroupList)
   SIM_FN(SimMakeConnectionToPin) SIM_FN(SimReleaseConnection) SIM_FN(SimWaitForLock) SIM_FN(SimUnlock)
+  SIM_FN(SimSetPCReg) SIM_FN(SimSetInstCallBack) SIM_FN(SimRemoveInstCallBack) SIM_FN(SimSetClkCallBack)
+  SIM_FN(SimRemoveClkCallBack)
 #undef SIM_FN
 
   bool Load() {
@@ -65,6 +69,8 @@ struct Api {
     BIND(SimGetProgMem) BIND(SimSetProgMem) BIND(SimGetReg) BIND(SimSetReg) BIND(SimGetWReg)
     BIND(SimGetPCReg) BIND(SimGetStackPointer) BIND(SimGetPinGroupList)
     BIND(SimMakeConnectionToPin) BIND(SimReleaseConnection) BIND(SimWaitForLock) BIND(SimUnlock)
+    BIND(SimSetPCReg) BIND(SimSetInstCallBack) BIND(SimRemoveInstCallBack) BIND(SimSetClkCallBack)
+    BIND(SimRemoveClkCallBack)
 #undef BIND
     return true;
   }
@@ -142,7 +148,88 @@ const char kProgram[] =
     "  nop\n"              // 0x10
     "  return 0\n";        // 0x12
 
+// What an instruction callback sees at each call (the clock, PC, W and a
+// register), and what it changes: a register written and a jump made from
+// it, and the stop that ends the run.
+struct CallbackRun {
+  Api* api = nullptr;
+  std::vector<std::array<int, 4>> calls;
+};
+CallbackRun* g_callback_run = nullptr;
+
+void LogInstruction(int, int clock) {
+  CallbackRun& run = *g_callback_run;
+  int pc = -1;
+  unsigned char w = 0, r = 0;
+  run.api->SimGetPCReg(&pc);
+  run.api->SimGetWReg(&w);
+  run.api->SimGetReg(0x22, &r);
+  run.calls.push_back({clock, pc, w, r});
+  const size_t n = run.calls.size();
+  // At calls a step apart that grows by one, so that they fall on every
+  // kind of cycle: a flushed one, the first of a jump, an instruction's
+  // only one.
+  for (size_t at = 100, step = 50; at < 5000; at += step++) {
+    if (n == at) run.api->SimSetReg(0x22, static_cast<int>(n & 0xFF));
+    if (n == at + 7) run.api->SimSetPCReg(0x18);  // odd
+  }
+  if (n == 5000) run.api->SimStop();
+}
+
+void IgnoreClock(int, int) {}
+
 }  // namespace
+
+// A run with instruction callbacks only goes by whole instructions; one
+// with a clock callback as well goes phase by phase. The instruction
+// callback sees the same at each call either way, and what it does there
+// has the same effect.
+TEST_F(Emulon16, InstructionCallbacksSeeTheSameWithOrWithoutClockCallbacks) {
+  const char program[] =
+      "  org 0\n"
+      "  movlw 5\n"
+      "  movwf 0x20, ACCESS\n"
+      "top:\n"                     // 0x04
+      "  call sub\n"
+      "  incf 0x21, F, ACCESS\n"
+      "  btfsc 0x21, 0, ACCESS\n"
+      "  bra odd\n"
+      "  movff 0x21, 0x23\n"
+      "  goto top\n"
+      "odd:\n"                     // 0x18
+      "  incf 0x22, F, ACCESS\n"
+      "  bra top\n"
+      "sub:\n"
+      "  decf 0x20, F, ACCESS\n"
+      "  nop\n"
+      "  return 0\n";
+  std::vector<std::array<int, 4>> logs[2];
+  std::vector<int> ends[2];
+  for (int phased = 0; phased < 2; ++phased) {
+    LoadProgram(program);
+    CallbackRun run;
+    run.api = &api_;
+    g_callback_run = &run;
+    api_.SimSetInstCallBack(&LogInstruction, 0);
+    if (phased) api_.SimSetClkCallBack(&IgnoreClock, 0);
+    api_.SimRun();
+    // A jump out of the subroutine leaves its return address: the stack
+    // overflows now and then (and the run goes on), the same either way.
+    int status;
+    while ((status = Next()) == 12) {
+    }
+    EXPECT_EQ(status, 3);
+    api_.SimRemoveInstCallBack(&LogInstruction, 0);
+    api_.SimRemoveClkCallBack(&IgnoreClock, 0);
+    g_callback_run = nullptr;
+    logs[phased] = run.calls;
+    ends[phased] = {Pc(), Reg(0x20), Reg(0x21), Reg(0x22), Reg(0x23)};
+  }
+  ASSERT_EQ(logs[0].size(), logs[1].size());
+  EXPECT_GE(logs[0].size(), 5000u);
+  for (size_t i = 0; i < logs[0].size(); ++i) ASSERT_EQ(logs[0][i], logs[1][i]) << "call " << i + 1;
+  EXPECT_EQ(ends[0], ends[1]);
+}
 
 TEST_F(Emulon16, BreakpointStopsBeforeItsInstructionAndRunResumesFromIt) {
   LoadProgram(kProgram);

@@ -699,8 +699,11 @@ class CTargetCore : public CXArchive {
   // the cap reached); an instruction whose cycles the loop could not keep
   // calm ran to its end the usual way, and the loop could not go on after
   // it (completed_calm_ tells how its last cycle ended). The core's members
-  // are up to date in each case.
-  enum class CalmExit { kStop, kDue, kFlushed, kCompleted };
+  // are up to date in each case. With instruction callbacks only: the
+  // callbacks of the first cycle of a jump or skip left the loop nothing
+  // it could go on with (kMidway), the rest of the instruction to run the
+  // usual way.
+  enum class CalmExit { kStop, kDue, kFlushed, kCompleted, kMidway };
 
  public:
   // What the family's `settle` did (RunWholeInstructions).
@@ -812,6 +815,57 @@ class CTargetCore : public CXArchive {
     completed_calm_ = calm;
     return CalmAgain(steady);
   }
+  // Whether the instruction callbacks are all the work there is: none of
+  // work_ but the host's byte set, callbacks there, no stack flag raised.
+  // The calm loop then runs with the callbacks (kCallbacks), calling them
+  // at each cycle's end as FullEndCycle would, the rest of that end having
+  // nothing to do.
+  SIM_ALWAYS_INLINE bool OnlyCallbackWork() const {
+    uint8_t bytes[sizeof(CycleWork)] = {};
+    bytes[offsetof(CycleWork, host)] = 0xFF;
+    uint64_t host, all;
+    memcpy(&host, bytes, sizeof host);
+    memcpy(&all, &work_, sizeof all);
+    return (all & ~host) == 0 && !instruction_callbacks_.empty() &&
+           (static_cast<int>(stack_.overflow) | static_cast<int>(stack_.underflow)) == 0;
+  }
+  // The end of a calm cycle with the callbacks its only work: the held
+  // state `s` goes to the core, the callbacks run (and the changed-register
+  // passes they may call for), as the usual end of cycle has them. True
+  // when the loop may go on, the state taken again: nothing but the
+  // callbacks is left to do, the core registers are as plain as the loop
+  // takes them (`plain`), and `full` (the cycle ends an instruction), the
+  // pipeline is full. Otherwise the core keeps the state.
+  template <bool kPlainCore, class S, class Steady, class Plain>
+  SIM_ALWAYS_INLINE bool CallbacksHeld(S& s, bool full, Steady steady, Plain plain) {
+    s.OutAll(true);
+    if (!CallbacksApart(full, steady, plain, std::integral_constant<bool, kPlainCore>())) return false;
+    s.reset = false;
+    s.completion = completion_;
+    s.instr = instr_;
+    // In, but the limit is stored only where it moved: a limit the loop
+    // stored before still stands, and a thread that raises the attention
+    // flag stores its own after it.
+    s.pc = pc_;
+    s.prefetched = prefetched_;
+    s.prefetched_op = prefetched_op_;
+    s.clock = clock_;
+    const int32_t limit_now = std::min(dues_.next, calm_cap_);
+    if (s.limit->load(std::memory_order_relaxed) != limit_now) s.SetLimit(limit_now);
+    return true;
+  }
+  template <class Steady, class Plain, bool kPlainCore>
+  __attribute__((noinline)) bool CallbacksApart(bool full, Steady steady, Plain plain,
+                                                std::integral_constant<bool, kPlainCore>) {
+    CallInstructionCallbacks();
+    if (!changed_.empty()) RunChangedRegisterPasses();
+    // Asked again whatever the loop: what the family takes as the loop is
+    // entered (its plain registers, whether its saves have anybody to tell)
+    // may have been changed by the callbacks, which are the host.
+    const bool plain_now = plain();
+    return OnlyCallbackWork() && (clock_ & 3) == 0 && clock_at_cycle_end_ == clock_ && shown_pcl_ == nullptr &&
+           (!full || prefetched_ != -1) && (!kPlainCore || plain_now) && steady();
+  }
   // EnterApart for the calm loop's state `s`, as CompleteHeld.
   template <class S, class Enter, class Fetch, class Execute, class Finish, class Quiet, class Steady>
   SIM_ALWAYS_INLINE bool EnterHeld(S& s, Enter enter, Fetch fetch, Execute execute, Finish finish, Quiet quiet,
@@ -831,15 +885,22 @@ class CTargetCore : public CXArchive {
   // interrupt request (kSettledEnters), which the loop enters through it
   // (EnterHeld), or, where the entry leaves it nothing else to do, by
   // running the forced cycles on its held state.
-  template <uint32_t kMarkOp, bool kPlainCore, class Advance, class FetchAt, class ExecuteHeld, class Settle,
-            class Fetch, class Execute, class Finish, class Quiet, class Steady, class Enter>
+  // With kCallbacks, entered where the instruction callbacks are the only
+  // work (OnlyCallbackWork), the loop calls them at each cycle's end
+  // (CallbacksHeld) and leaves where they leave other work; a cycle with
+  // work of its own runs to the instruction's end the usual way, callbacks
+  // and all, without a settle. `plain` is the family's (RunWholeInstructions).
+  template <uint32_t kMarkOp, bool kPlainCore, bool kCallbacks, class Advance, class FetchAt, class ExecuteHeld,
+            class Settle, class Fetch, class Execute, class Finish, class Quiet, class Steady, class Enter,
+            class Plain>
   __attribute__((noinline)) CalmExit RunCalmInstructions(int count, int& n, int32_t mark,
                                                          const std::atomic<bool>* attention,
                                                          std::atomic<int32_t>* limit, Advance advance,
                                                          FetchAt fetch_at, ExecuteHeld execute_held,
                                                          Settle settle, Fetch fetch, Execute execute,
-                                                         Finish finish, Quiet quiet, Steady steady, Enter enter) {
-    constexpr bool kEnters = !std::is_same<Enter, NoEnter>::value;
+                                                         Finish finish, Quiet quiet, Steady steady, Enter enter,
+                                                         Plain plain) {
+    constexpr bool kEnters = !kCallbacks && !std::is_same<Enter, NoEnter>::value;
     // At the cap the loop has run fewer than count - n instructions: the
     // last one it may run is that many cycles on.
     calm_cap_ = static_cast<int32_t>(
@@ -855,6 +916,13 @@ class CTargetCore : public CXArchive {
     // due clock; only the last is dealt with in the loop.
     auto leaves_at = [this](int32_t clock, int32_t limit_met) SIM_ALWAYS_INLINE {
       return limit_met == kAttentionLimit || clock >= calm_cap_;
+    };
+    // Whether the cycle's end has work; with kCallbacks, work besides the
+    // callbacks, or a reset in the execution (whose cycle ends the usual
+    // way).
+    auto cycle_work = [&]() SIM_ALWAYS_INLINE {
+      if constexpr (kCallbacks) return !OnlyCallbackWork() || s.reset;
+      return AnyCycleWork();
     };
     for (;;) {
       const int32_t at_execution = s.clock + 4;
@@ -890,7 +958,19 @@ class CTargetCore : public CXArchive {
       // the pipeline again after settle. The family's settling looks at
       // registers and its own state only, none of which the loop holds.
       if (s.prefetched == -1) {
-        if (AnyCycleWork()) {
+        if constexpr (kCallbacks) {
+          if (cycle_work()) {
+            if (!CompleteHeld(s, false, fetch, execute, finish, quiet, steady)) {
+              exit = CalmExit::kCompleted;
+              break;
+            }
+            goto completed;
+          }
+          if (!CallbacksHeld<kPlainCore>(s, false, steady, plain)) {
+            exit = CalmExit::kMidway;
+            break;
+          }
+        } else if (AnyCycleWork()) {
           // The flushed cycle after it is then the usual one too: its end
           // has the work left for it, or the end of this one had to be.
           const int settled = SettleApart(settle);
@@ -910,7 +990,10 @@ class CTargetCore : public CXArchive {
         const int32_t flushed_limit = limit->load(std::memory_order_relaxed);
         const bool flushed_due = flushed_at >= flushed_limit;
         if (__builtin_expect(flushed_due, 0) && leaves_at(flushed_at, flushed_limit)) {
-          exit = CalmExit::kFlushed;
+          // With callbacks the flushed cycle has them at its end: it runs
+          // the usual way.
+          exit = kCallbacks ? CalmExit::kMidway : CalmExit::kFlushed;
+          if (kCallbacks) s.OutAll(true);
           break;
         }
         const uint32_t flushed = fetch_at(this, s.pc);
@@ -924,7 +1007,15 @@ class CTargetCore : public CXArchive {
           // own that the settle left is found at the next cycle's end, as
           // after any instruction (a family without `enter` leaves none).
           CatchUpDueHeld(s);
-          if (AnyCycleWork()) {
+          if constexpr (kCallbacks) {
+            if (cycle_work()) {
+              if (!CompleteHeld(s, false, fetch, execute, finish, quiet, steady)) {
+                exit = CalmExit::kCompleted;
+                break;
+              }
+              goto completed;
+            }
+          } else if (AnyCycleWork()) {
             const int settled = SettleApart(settle);
             if constexpr (kEnters) {
               if (settled == kSettledEnters) goto entering;
@@ -938,8 +1029,26 @@ class CTargetCore : public CXArchive {
             }
           }
         }
+        if constexpr (kCallbacks) {
+          if (!CallbacksHeld<kPlainCore>(s, s.completion != 3, steady, plain)) {
+            exit = s.completion == 3 ? CalmExit::kMidway : CalmExit::kCompleted;
+            completed_calm_ = false;
+            break;
+          }
+        }
         // What QuietFinish gives with the pipeline full again.
         if (s.completion == 3) continue;
+      } else if constexpr (kCallbacks) {
+        if (cycle_work()) {
+          if (!CompleteHeld(s, false, fetch, execute, finish, quiet, steady)) {
+            exit = CalmExit::kCompleted;
+            break;
+          }
+        } else if (!CallbacksHeld<kPlainCore>(s, true, steady, plain)) {
+          exit = CalmExit::kCompleted;
+          completed_calm_ = false;
+          break;
+        }
       } else if (AnyCycleWork()) {
         // Work of the family's own left for the next cycle's end is found
         // there: the cycle after it is calm but for that work.
@@ -977,7 +1086,7 @@ class CTargetCore : public CXArchive {
         goto completed;
       }
     }
-    if (exit != CalmExit::kCompleted) s.OutAll(true);
+    if (exit != CalmExit::kCompleted && exit != CalmExit::kMidway) s.OutAll(true);
     n += done;
     return exit;
   }
@@ -1032,20 +1141,24 @@ class CTargetCore : public CXArchive {
     bool calm = false;
     while (n < count) {
       int result;
-      if ((clock_ & 3) == 0 && !AnyCycleWork() && prefetched_ != -1 && shown_pcl_ == nullptr &&
-          clock_at_cycle_end_ == clock_ && (mark == kMarkWord || mark == -1) && steady()) {
+      bool callbacks = false;
+      if ((clock_ & 3) == 0 && (!AnyCycleWork() || (callbacks = OnlyCallbackWork())) && prefetched_ != -1 &&
+          shown_pcl_ == nullptr && clock_at_cycle_end_ == clock_ && (mark == kMarkWord || mark == -1) && steady()) {
         CalmExit exit;
+        auto calm_run = [&](auto plain_core, auto with_callbacks) {
+          return RunCalmInstructions<kMarkOp, decltype(plain_core)::value, decltype(with_callbacks)::value>(
+              count, n, mark, attention, limit, advance, fetch_at, execute_held, settle, fetch, execute, finish,
+              quiet, steady, enter, plain);
+        };
+        using Yes = std::true_type;
+        using No = std::false_type;
         if constexpr (!std::is_same<Plain, NeverPlain>::value) {
-          exit = plain() ? RunCalmInstructions<kMarkOp, true>(count, n, mark, attention, limit, advance, fetch_at,
-                                                              execute_held, settle, fetch, execute, finish, quiet,
-                                                              steady, enter)
-                         : RunCalmInstructions<kMarkOp, false>(count, n, mark, attention, limit, advance, fetch_at,
-                                                               execute_held, settle, fetch, execute, finish, quiet,
-                                                               steady, enter);
+          if (plain())
+            exit = callbacks ? calm_run(Yes(), Yes()) : calm_run(Yes(), No());
+          else
+            exit = callbacks ? calm_run(No(), Yes()) : calm_run(No(), No());
         } else {
-          exit = RunCalmInstructions<kMarkOp, false>(count, n, mark, attention, limit, advance, fetch_at,
-                                                     execute_held, settle, fetch, execute, finish, quiet, steady,
-                                                     enter);
+          exit = callbacks ? calm_run(No(), Yes()) : calm_run(No(), No());
         }
         switch (exit) {
           case CalmExit::kStop:
@@ -1063,6 +1176,10 @@ class CTargetCore : public CXArchive {
           case CalmExit::kFlushed:
             calm = true;
             result = FlushedCycle(fetch, finish, quiet, calm);
+            goto rest_of_instruction;
+          case CalmExit::kMidway:
+            calm = false;
+            result = 3;
             goto rest_of_instruction;
         }
         // The attention flag is set, or the cap is reached: the cycle
