@@ -5,7 +5,10 @@ port for the PIC18F452, pic14 port for the PIC16F877A, linked by gplink),
 side by side with the ratio to SDCC's.
 
 The programs set their inputs in a function of their own, which main
-calls first, so that no compiler folds main's computations into constants.
+calls first, so that no compiler folds main's computations into constants;
+locals.c keeps its constants in locals on purpose. A program with an
+"expect res:" line in its comment is run in gpsim after each build of ours,
+and the bytes of its array res must be those listed.
 
 Two counts per build:
   image  the words the HEX holds below the configuration area (start-up,
@@ -21,7 +24,7 @@ usage: bench/code_size.py [--bin DIR] [--sdcc PATH] [--copt OPT]... [--keep DIR]
   --copt  an option for our compilers (repeatable), e.g. --copt=-O2
   --keep  build in DIR and keep it, to read the listings
   -j      builds run at once (default 4)
-Exits non-zero when a build of ours fails.
+Exits non-zero when a build of ours fails or gives other bytes in gpsim.
 """
 import argparse
 import os
@@ -33,7 +36,8 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-PROGRAMS = ["arithmetic", "loops", "functions", "structs", "switch", "globals", "long"]
+PROGRAMS = ["arithmetic", "loops", "functions", "structs", "switch", "globals", "long", "locals"]
+GPSIM_CYCLES = 2000000
 
 # target: (device, PIC18?, Halcyra's compiler, Ardix's compiler, Ardix's
 # run-time library, SDCC's port and processor)
@@ -98,6 +102,31 @@ def lintrel_own_words(map_path, functions, pic18):
     return total // 2 if pic18 else total
 
 
+def expected_bytes(source):
+    """The bytes the program's comment lists after "expect res:", or None."""
+    m = re.search(r"expect res:([\d\s]+)", source)
+    return [int(v) for v in m.group(1).split()] if m else None
+
+
+def check_in_gpsim(folder, device, expected):
+    """Runs main.hex in gpsim and compares res (its address from the map)."""
+    with open(os.path.join(folder, "main.map")) as f:
+        m = re.search(r"^([0-9A-Fa-f]{8}):[0-9A-Fa-f]{8}\s+gbl_res\s", f.read(), flags=re.M)
+    if not m:
+        raise BuildError("no res in the map of %s" % folder)
+    base = int(m.group(1), 16)
+    script = os.path.join(folder, "main.stc")
+    with open(script, "w") as f:
+        f.write("break c %d\nrun\n" % GPSIM_CYCLES)
+        for k in range(len(expected)):
+            f.write("reg(0x%X)\n" % (base + k))
+        f.write("quit\n")
+    out = run(["gpsim", "-i", "-p", device.lower().replace("pic", "p", 1), "-c", script, "main.hex"], folder)
+    got = [int(v, 16) for v in re.findall(r"\] = \$([0-9a-fA-F]+)", out)]
+    if got != expected:
+        raise BuildError("%s: gpsim gives res %s, expected %s" % (folder, got, expected))
+
+
 def build_ours(compiler, device, library, bin_dir, folder, source, copts):
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, "main.c"), "w") as f:
@@ -107,6 +136,9 @@ def build_ours(compiler, device, library, bin_dir, folder, source, copts):
     if library:
         largv.append(library)
     run(largv + ["main.obj", "-p", "main"], folder)
+    expected = expected_bytes(source)
+    if expected is not None:
+        check_in_gpsim(folder, device, expected)
     pic18 = device.startswith("PIC18")
     return (hex_words(os.path.join(folder, "main.hex"), pic18),
             lintrel_own_words(os.path.join(folder, "main.map"), own_functions(source), pic18))
