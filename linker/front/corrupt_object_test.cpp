@@ -3,9 +3,13 @@
 // core's run-time library. Whatever the damage, the linker ends by itself,
 // blames the input and not itself, names the file once, and leaves no
 // output of its own or of an earlier run behind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -64,6 +68,7 @@ const char* const kProgramFaults[] = {
     "Error: function and prototype differ in return type:",
     "Error: No remaining RAM block",
     "Function arg not found:",
+    "Couldn't find function/label by name:",
 };
 
 // One damage of the image, drawn from the seed alone.
@@ -89,11 +94,33 @@ std::string Mutated(const std::string& image, uint32_t seed) {
 }
 
 TEST(CorruptObject, IsReportedAsABadInputFile) {
-  // A folder of a fixed name: the source's path is part of the object, so
-  // the same seed damages the same byte in every run of this build tree.
-  const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "corrupt_object");
+  // The object names its source and the system header by their paths, the
+  // header's in the compiler's folder: compiled in one place for every
+  // build tree, by a copy of the compiler that reads this tree's headers
+  // there, the object is the same in every checkout, wherever it lies, and
+  // so is the damage a seed makes. Runs from other trees wait their turn.
+  const int lock = open("/tmp/tarvix-corrupt-object.lock", O_CREAT | O_RDWR, 0666);
+  ASSERT_GE(lock, 0);
+  ASSERT_EQ(0, flock(lock, LOCK_EX));
+  struct Unlock {
+    int fd;
+    ~Unlock() { close(fd); }
+  } unlock{lock};
+  const std::string stage = oracle::FreshFolder("/tmp", "tarvix-corrupt-object");
+  const std::string folder = stage + "/work";
+  namespace fs = std::filesystem;
+  fs::create_directories(stage + "/bin");
+  fs::create_directories(folder);
+  for (const fs::directory_entry& entry : fs::directory_iterator(kBin)) {
+    const std::string name = entry.path().filename().string();
+    const fs::path to = fs::path(stage) / "bin" / name;
+    if (name == "ardix++_pic18" || name == "pp")
+      fs::copy_file(entry.path(), to);
+    else if (name == "include" || name == "config" || name == "lib" || entry.path().extension() == ".so")
+      fs::create_symlink(entry.path(), to);
+  }
   ASSERT_TRUE(platform::WriteFileAtomically(folder + "/prog.c", kProgram));
-  const ToolRun compiled = RunIn(folder, {kBin + "/ardix++_pic18", "-t", "PIC18F452", "prog.c"}, "compile.txt");
+  const ToolRun compiled = RunIn(folder, {stage + "/bin/ardix++_pic18", "-t", "PIC18F452", "prog.c"}, "compile.txt");
   ASSERT_EQ(0, compiled.code) << compiled.output;
   std::string file, key, error, image;
   ASSERT_TRUE(platform::ReadWholeFile(folder + "/prog.obj", &file));

@@ -381,6 +381,14 @@ const RegisterRow kRegisterRows[] = {
     {8197, true, kC2, MakeToW<LSRF>},
 };
 
+// A register an object's record names by its fixed id but the bound core
+// does not have (and that no indirect form stands for): the file is damaged.
+void CheckRegisterOperand(const CTablePseudo& p) {
+  if (p.object_file && p.operand >= 0xFF000000u && p.operand < 0xFF001000u && !VarTable().LookupVar(p.operand))
+    throw CBadObjException("Register not found id:" + HexText(p.operand, 8, true) + " in File: '" + *p.object_file +
+                           "'");
+}
+
 void ExpandRegister(CTablePseudo& p, COpcodeList& out) {
   const RegisterRow* row = nullptr;
   for (const RegisterRow& r : kRegisterRows)
@@ -388,6 +396,7 @@ void ExpandRegister(CTablePseudo& p, COpcodeList& out) {
   p.EmitAnnotation(out);
   if (row->variable_mode) CheckMode(p, {2});
   if (!CheckCore(p, row->cores)) return;
+  if (row->variable_mode) CheckRegisterOperand(p);
   Add(out, row->make(p));
 }
 
@@ -425,6 +434,7 @@ void ExpandMove(CTablePseudo& p, COpcodeList& out) {
       return;
     }
   }
+  CheckRegisterOperand(p);
   if (to_w)
     Add(out, new MOVF(p.Pos(), p.operand, p.offset, kW));
   else
@@ -438,6 +448,10 @@ void ExpandAddressToW(CTablePseudo& p, COpcodeList& out) {
     Add(out, new MOVLW(p.Pos(), static_cast<int32_t>(RomObjectNumber(p.operand))));
     return;
   }
+  // The address of a variable an object's record names but the object
+  // does not have: the file is damaged.
+  if (p.object_file && p.operand != 0 && !VarTable().LookupVar(p.operand))
+    throw CBadObjException("Var not found id:" + HexText(p.operand, 8, true) + " in File: '" + *p.object_file + "'");
   const uint8_t high = p.code == 182 ? 1 : 0;
   Add(out, new MOVLW(p.Pos(), p.operand, p.offset, static_cast<uint8_t>(p.extra), high));
 }
