@@ -75,9 +75,8 @@ void CRegisterFile::WriteRamUsage(std::ostream& out) {
   // Without RAM there is nothing to divide by: 0.0% both.
   const int64_t y = available == 0 ? 0 : (available - used) * 1000 / available;
   const int64_t x = available == 0 ? 0 : 1000 - y;
-  out << "RAM available:" << available << " bytes, " << "used:" << used << " bytes " << "(" << x / 10 << "."
-      << std::llabs(x % 10) << "%)" << ", " << "free:" << available - used << " bytes " << "(" << y / 10 << "."
-      << std::llabs(y % 10) << "%)" << "\n";
+  out << "RAM available:" << available << " bytes, " << "used:" << used << " bytes " << "(" << TenthsText(x)
+      << "%)" << ", " << "free:" << available - used << " bytes " << "(" << TenthsText(y) << "%)" << "\n";
   out << "Heap size:" << heap_size_ << " bytes, Heap max single alloc:"
       << (heap_size_ == 0 ? 0 : static_cast<int64_t>(largest_allocation_) - 1) << " bytes\n";
 }

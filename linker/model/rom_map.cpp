@@ -223,8 +223,8 @@ std::ostream& CRomMap::WriteUsage(std::ostream& out) {
   const int64_t u = total == 0 ? 0 : 1000 - f;
   const char* unit = Core() == kPic18 ? "bytes" : "words";
   out << "ROM available:" << total << " " << unit << ", " << "used:" << used << " " << unit << " " << "("
-      << u / 10 << "." << u % 10 << "%)" << ", " << "free:" << free << " " << unit << " " << "(" << f / 10
-      << "." << f % 10 << "%)" << "\n";
+      << TenthsText(u) << "%)" << ", " << "free:" << free << " " << unit << " " << "(" << TenthsText(f) << "%)"
+      << "\n";
   if (free < 0) ThrowRomOverfill(-free);
   return out;
 }

@@ -119,7 +119,7 @@ TEST_F(RomMapTest, UsageLineAndOverfill) {
   EXPECT_EQ("ROM available:2048 words, used:100 words (4.9%), free:1948 words (95.1%)\n", Usage());
   ASSERT_TRUE(map_.Allocate(1960, "g "));
   const std::string usage = Usage();
-  EXPECT_NE(std::string::npos, usage.find("used:2060 words"));
+  EXPECT_NE(std::string::npos, usage.find("used:2060 words (100.5%), free:-12 words (-0.5%)")) << usage;
   EXPECT_NE(std::string::npos, usage.find("throws:Too much code to fit in ROM, overfilled by:12 locations."));
   // The overflow area is never listed, not even its used part.
   EXPECT_EQ(std::string::npos, List().find("7F"));

@@ -25,6 +25,11 @@ int HexDigits(uint32_t value, char (&written)[8]) {
 
 }  // namespace
 
+std::string TenthsText(int64_t tenths) {
+  const uint64_t magnitude = tenths < 0 ? uint64_t(0) - uint64_t(tenths) : uint64_t(tenths);
+  return (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + "." + std::to_string(magnitude % 10);
+}
+
 std::string HexText(uint32_t value, int digits, bool prefix) {
   char written[8];
   const int count = HexDigits(value, written);

@@ -12,6 +12,8 @@ namespace linker {
 // Upper-case hexadecimal, zero-padded to the number of digits, with "0x"
 // when prefix is set.
 std::string HexText(uint32_t value, int digits, bool prefix);
+// A count of tenths as a decimal with one place: -408 is "-40.8", -5 "-0.5".
+std::string TenthsText(int64_t tenths);
 // The same written to a stream, whose format settings are left alone.
 void WriteHexValue(std::ostream& out, uint32_t value, int digits, bool prefix);
 // "0x" and 8 digits and ":"; for a translated id also its file index and
