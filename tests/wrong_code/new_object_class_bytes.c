@@ -1,6 +1,5 @@
 /* Objects made by new: their own class byte, and those of a member object
-   and of one in a base part, each called through a pointer to its base.
-   The heap is in the PIC18 run-time library alone. */
+   and of one in a base part, each called through a pointer to its base. */
 #include <system.h>
 
 unsigned char res[64] @ 0x100;

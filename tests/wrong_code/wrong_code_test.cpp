@@ -109,16 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("template_body_initialiser"),
                                          std::string("template_outside_members"),
                                          std::string("typedef_class_methods"),
-                                         std::string("base_part_class_bytes")),
+                                         std::string("base_part_class_bytes"),
+                                         std::string("new_object_class_bytes"),
+                                         std::string("new_delete_reuse")),
                        ::testing::Values(std::string("ardix++")), ::testing::Values(0, 1, 2),
-                       ::testing::Values(std::string("-O0"), std::string())),
-    result_bytes::ParamName);
-
-// new draws on the heap, which the PIC18 run-time library alone has.
-INSTANTIATE_TEST_SUITE_P(
-    CppPic18Programs, ArdixWrongCode,
-    ::testing::Combine(::testing::Values(std::string("new_object_class_bytes")),
-                       ::testing::Values(std::string("ardix++")), ::testing::Values(0),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);
 

@@ -64,13 +64,14 @@ TEST_F(LibraryFile, EachIndexSizeHasEveryRoutine) {
 }
 
 // The 14-bit libraries of both cores and index sizes hold the products of
-// every width and sign, and division and remainder.
+// every width and sign, division and remainder, and the heap.
 TEST_F(LibraryFile, The14BitLibrariesHaveEveryRoutine) {
   const char* const kRoutines14[] = {
       "__mul_8_8__8",  "__mul_8s_8s",   "__mul_8s_8u",   "__mul_8u_8u",   "__mul_16s_16s__16",
       "__mul_16s_16u__16", "__mul_16u_16u__16", "__mul_16s_16s", "__mul_16s_16u", "__mul_16u_16u",
       "__mul_32s_32s", "__mul_32u_32u", "__div_8_8", "__div_16_16", "__div_32_32", "__rem_8_8",
-      "__rem_16_16",   "__rem_32_32"};
+      "__rem_16_16",   "__rem_32_32",   "___heap_init",  "alloc",         "free",
+      "___heap_compact", "___get_heap_info"};
   const struct {
     std::string path;
     int index_size;
