@@ -89,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("ordinary_forms"),
                                          std::string("member_address_call"),
                                          std::string("conditional_constant_arm"),
+                                         std::string("parenthesised_destination"),
                                          std::string("folded_unsigned_arm")),
                        ::testing::Values(std::string("ardix"), std::string("ardix++")),
                        ::testing::Values(0, 1, 2),

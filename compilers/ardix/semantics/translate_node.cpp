@@ -247,16 +247,18 @@ COperand* ParenthesisedValue(NodeRange range, Walk* walk) {
 Step TranslateExpressionList(Walk* walk) {
   const ParseNode& node = *walk->node;
   auto child = node.children.begin();
+  // A value is wanted, or the place it names: (v) = 3 stores into v.
+  const bool wanted = walk->result || walk->flag;
   while (child != node.children.end()) {
     auto next = child + 1;
-    const bool read_later = walk->result && (next == node.children.end() ||
-                                             !TextStartsWith(*next, ','));
+    const bool read_later = wanted && (next == node.children.end() ||
+                                       !TextStartsWith(*next, ','));
     NestedScope nested;
     nested.Enter();
     COperand* value = read_later ? ParenthesisedValue(NodeRange{child, next}, walk)
                                  : GenerateExpression(NodeRange{child, next}, nullptr,
                                                       walk->result, walk->flag);
-    if (value && walk->result) {
+    if (value && wanted) {
       // A value is wanted (a parenthesised operand): the last element is
       // that value, its own operand after the code before it. It is read
       // after the list's code, so temporaries it made belong to the
