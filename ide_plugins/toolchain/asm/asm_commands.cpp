@@ -64,11 +64,11 @@ std::string GetDefaultProgrammer() { return ReadProfileString("Tools", "DefProgr
 std::string GetDefaultSimulator() { return ReadProfileString("Tools", "DefSimulator", ""); }
 
 std::string GetConfigurationName(const std::string& configuration) {
-  size_t last = configuration.rfind('.');
-  if (last == std::string::npos) return std::string();
-  std::string rest = configuration.substr(0, last);
-  size_t dot = rest.rfind('.');
-  return dot == std::string::npos ? std::string() : rest.substr(dot + 1);
+  // The name stands between the last two dots of the file's own name; a dot
+  // in a folder of its path is no part of it.
+  std::string title = CPath(configuration.c_str()).GetTitle().str();
+  size_t dot = title.rfind('.');
+  return dot == std::string::npos ? std::string() : title.substr(dot + 1);
 }
 
 std::string GetExecutableFolder(const std::string& command) {

@@ -85,6 +85,8 @@ TEST_F(AsmPluginTest, CommandVariants) {
       {"[Assembler]\nTabSize=17\nCase=0\nRadix=1\n", "x.Debug.y", {"a.asm"}, {" /c- ", " /rDEC "}, {" /t"}},
       // An unnamed configuration: no folder and no leading separator.
       {"", "p.cfg", {"a.asm"}, {" /e%name%.err ", " /o%name%.cof %name%.O "}, {"/%name%"}},
+      // A dot in a folder of the configuration's path names no configuration.
+      {"", "v1.2/p.cfg", {"a.asm"}, {" /e%name%.err ", " /o%name%.cof %name%.O "}, {"/%name%"}},
       // Only assembler sources add an object to the link.
       {"", "x.Debug.y", {"a.asm", "m.lib", "d.inc"}, {" a.asm m.lib d.inc && ", ".cof Debug/%name%.O /p"}, {}},
   };
