@@ -136,6 +136,12 @@ bool PointsAtVolatile(const OperandPtr& pointer) {
     auto named = std::dynamic_pointer_cast<CVarOperand>(Resolved(pointer));
     std::shared_ptr<CVar> variable = named && !named->is_indirect() ? named->GetVar() : nullptr;
     DatatypePtr type = variable ? variable->get_type() : nullptr;
+    // The address a reference parameter received points at volatile when
+    // the parameter names a volatile object ("volatile u8 &", or "T &" of
+    // an instance whose T is volatile).
+    if (type && type->is_reference() && PassesAddress(variable.get()))
+      return variable->is_volatile() || variable->is_written_volatile() ||
+             carries_volatile(*type) || names_volatile_typedef(*type);
     return type && type->is_pointer() && named->get_offset() == 0 &&
            (variable->is_written_volatile() || names_volatile_typedef(*type));
   });

@@ -113,22 +113,18 @@ bool AddressRule(const CVar* param) {
   DatatypePtr param_type = param ? param->get_type() : nullptr;
   if (!param_type || !param_type->is_reference() || ReferencesConst(param_type)) return false;
   DatatypePtr object = param_type->get_pointee_type();
-  if (!object || object->is_pointer() || object->is_rom() || object->get_size() == 0) return false;
-  // A pointer made here would not say that it points at volatile; and a
-  // template's parameter is read before its type is known.
-  if (param->is_volatile() || param->is_written_volatile() || carries_volatile(*param_type) ||
-      names_volatile_typedef(*param_type) || carries_volatile(*object))
-    return false;
+  if (!object || object->is_rom() || object->get_size() == 0) return false;
   DatatypePtr layer = param_type;
   for (int depth = 0; layer && depth < 256; ++depth) {
-    if (dynamic_cast<const CTemplAliasType*>(layer.get()) ||
-        dynamic_cast<const CDummyType*>(layer.get()) || layer->is_lazy())
+    if (dynamic_cast<const CDummyType*>(layer.get()) || layer->is_lazy())
       return false;
     auto alias = std::dynamic_pointer_cast<CAliasType>(layer);
     layer = alias ? alias->get_target() : nullptr;
   }
+  if (object->is_pointer()) return true;
   const uint16_t kind = object->get_kind();
-  return kind == kPlainKind || (kind == kScopeKind && object->is_container());
+  return kind == kPlainKind || kind == kFPtrKind ||
+         (kind == kScopeKind && object->is_container());
 }
 
 }  // namespace

@@ -39,20 +39,21 @@ bool IsReadOnlyType(const DatatypePtr& type);
 // target's, which the value type read off the reference does not carry.
 bool ReferencesConst(const DatatypePtr& reference);
 // A parameter that refers to a writable object (a plain reference to an
-// integer or a struct) receives the object's address: the callee
+// integer, a struct, a pointer or a function pointer, volatile or not, in
+// a function or a template's instance) receives the object's address: the
+// callee
 // reaches the object itself, so what it writes through the parameter and
 // what it writes to the object by its name or through a pointer land in
-// one place, in the order written. Other references receive a copy.
+// one place, in the order written. Other references (to an enum, a
+// one-bit or a rom object) receive a copy.
 class CVar;
 class CFunction;
 bool PassesAddress(const CVar* param);
 // Fixes the answer for a parameter its function's body names: `address`
-// false keeps it a copy (a template instance's body, read before the
-// marks of its parameters are set).
+// false keeps it a copy.
 void DecideAddress(const CVar& param, bool address);
 // Whether the function's own body reads such parameters through their
-// addresses: an inline body is bound to the caller's objects themselves,
-// and a template's body is read before its types are known.
+// addresses: an inline body is bound to the caller's objects themselves.
 bool ReceivesAddresses(const CFunction& function);
 // The pointer type that carries such a parameter: a pointer to the type
 // the reference names.

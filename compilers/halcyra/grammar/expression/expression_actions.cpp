@@ -435,7 +435,7 @@ OperandPtr identifier_impl(const lookup_list&, const position_range& at, const s
       if (auto parameter = current->find_param_by_name(name.c_str(), false)) {
         // The body reads and writes the object through the address the
         // parameter received.
-        DecideAddress(*parameter, ReceivesAddresses(*function) && !current_instance_context());
+        DecideAddress(*parameter, ReceivesAddresses(*function));
         if (PassesAddress(parameter.get())) {
           DatatypePtr pointer = PassedPointerType(scope, parameter->get_type());
           if (pointer)
