@@ -164,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("const_reference_direct_write"),
                                          std::string("reference_argument_types"),
                                          std::string("reference_direct_write"),
+                                         std::string("reference_address_forms"),
                                          std::string("forwarded_copies"),
                                          std::string("do_while_once"),
                                          std::string("pointer_from_integer"),

@@ -196,6 +196,18 @@ OperandPtr GenerateInlineCall(CCallOperation& call, const FunctionPtr& callee,
   return MakeTypedCodeOperand(return_type, file, line);
 }
 
+// An array element at a run-time index is read into a temporary of the
+// caller; a reference parameter takes the element itself: the same index,
+// made again, whose address is the element's. Empty for any other argument.
+OperandPtr IndexedElement(const OperandPtr& argument, const OperandPtr& value) {
+  OperationPtr operation = argument ? argument->get_operation() : nullptr;
+  auto* index = dynamic_cast<CIndexOperation*>(operation.get());
+  VarPtr variable = VarOf(value);
+  if (!index || !variable || !is_temp_var_id(variable->get_id())) return nullptr;
+  auto again = std::make_shared<CIndexOperation>(index->GetOperand(), index->GetIndexes());
+  return MakeCodeOperand(again, argument->get_source_file(), argument->get_source_line());
+}
+
 // A reference to a function pointer calls through the pointer's own type:
 // the call names that type, and the object holds no reference types.
 DatatypePtr PointerTypeOf(const DatatypePtr& type) {
@@ -424,6 +436,10 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
     // A reference the caller received itself is given on as it came, or
     // read for a const one.
     OperandPtr received = address || read_only ? PassedAddressOf(argument) : nullptr;
+    // An element at a run-time index is no object of its own to copy back
+    // into: a reference that takes a copy refuses it.
+    OperandPtr element = reference && !read_only ? IndexedElement(argument, value) : nullptr;
+    if (element && !address) variable = nullptr;
     if (reference && !variable && !received) {
       std::string text = "can't convert parameter " + std::to_string(i + 1) + " from " +
                          TypeText(value ? value->get_type() : nullptr) + " to " +
@@ -438,7 +454,9 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
       slot->set_param_binding(int32_t(mark), uint8_t(i));
       OperandPtr passed = MakeVarOperandTyped(slot, pointer, true, file, line);
       OperandPtr source = received;
-      if (!source) {
+      if (!source && element) {
+        source = MakeCodeOperand(std::make_shared<CAddressOperation>(element), file, line);
+      } else if (!source) {
         source = MakeCodeOperand(std::make_shared<CAddressOperation>(argument), file, line);
         // The callee may write the object through the address.
         variable->set_initialised(true);
