@@ -53,6 +53,21 @@ const SErrorCase kCases[] = {
      "void p(u8 &r) { r = 1; }\nvoid main(void) {\n  f(3);\n  f(c);\n  p(4);\n  p(g);\n}\n",
      {"t.c(7):  error: can't convert parameter 1 from unsigned char to const u8 &",
       "t.c(9):  error: can't convert parameter 1 from unsigned char to u8 &"}},
+    // A one-bit object has no address: a pointer to one is neither taken
+    // nor followed, nor indexed.
+    {"one_bit_pointer",
+     "typedef unsigned char u8;\nbool b;\nbit c;\nbool *bp;\nbit *cp;\nu8 x, i;\n"
+     "void main(void) {\n  bp = &b;\n  x = *bp;\n  *cp = 1;\n  x = bp[i];\n  cp = &c;\n}\n",
+     {"t.c(8):  error: pointers to one-bit type 'bool' are not supported",
+      "t.c(8):  error: failed to generate code for: bp =   &",
+      "t.c(9):  error: pointers to one-bit type 'bool' are not supported",
+      "t.c(9):  error: failed to generate code for: x =   *",
+      "t.c(10):  error: pointers to one-bit type 'bit' are not supported",
+      "t.c(10):  error: failed to generate code for:   * = 1",
+      "t.c(11):  error: pointers to one-bit type 'bool' are not supported",
+      "t.c(11):  error: failed to generate code for: x =   ",
+      "t.c(12):  error: pointers to one-bit type 'bit' are not supported",
+      "t.c(12):  error: failed to generate code for: cp =   &"}},
     {"reference_to_const_object",
      "typedef unsigned char u8;\nconst u8 c = 3;\nvoid w(u8 &r) { r = 1; }\n"
      "void main(void) {\n  w(c);\n}\n",

@@ -93,6 +93,15 @@ bool IsReadOnlyType(const DatatypePtr& type) {
                             : type->is_const() || const_carrier(type)->is_const();
 }
 
+bool RefusedOneBitTarget(const DatatypePtr& type, const my_position_iterator& at) {
+  if (!type || type->is_pointer() || type->is_reference()) return false;
+  const uint16_t kind = type->get_kind();
+  if (kind != kBoolKind && kind != kBitKind) return false;
+  std::string text = "pointers to one-bit type '" + type->get_text(0) + "' are not supported";
+  report_error_at(at, text.c_str());
+  return true;
+}
+
 bool ReferencesConst(const DatatypePtr& reference) {
   if (reference->is_pointer()) return reference->is_const_pointer();
   if (reference->is_alias()) return IsReadOnlyType(reference->resolve(false));

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "grammar/my_position_iterator.h"
 #include "ir/clone_map.h"
 #include "ir/instr_list.h"
 #include "ir/operands/operand.h"
@@ -34,6 +35,9 @@ bool RefusedTooLarge(const DatatypePtr& type);
 bool IsReadOnlyOperand(const OperandPtr& operand);
 // True for a const type, or a pointer type whose own level is const.
 bool IsReadOnlyType(const DatatypePtr& type);
+// A one-bit object (bool, bit) has no address: for such a type, reports
+// that a pointer to it is refused and answers true.
+bool RefusedOneBitTarget(const DatatypePtr& type, const my_position_iterator& at);
 // True when the object a reference names is const: for a pointer its own
 // last level; through a typedef (const u8 &) the const is the typedef's
 // target's, which the value type read off the reference does not carry.

@@ -85,6 +85,7 @@ OperandPtr generate_address_of(IOperation& operation, const IOperation::ContextP
   }
   const DatatypePtr type = object->get_type();
   if (!type) return nullptr;
+  if (!type->is_pointer() && RefusedOneBitTarget(type, here)) return nullptr;
   // Whatever is handed the address may write through it (a function that
   // fills the object): a later read is no read of an unset object.
   if (auto variable = std::dynamic_pointer_cast<CVarOperand>(object))

@@ -108,6 +108,8 @@ OperandPtr GenerateDeref(IOperation& operation, const IOperation::ContextPtr& co
     report_error_at(MakeDeclRecord(scope, file, line), text.c_str());
     return nullptr;
   }
+  if (RefusedOneBitTarget(pointer->get_type()->get_pointee_type(), MakeDeclRecord(scope, file, line)))
+    return nullptr;
   if (pointer->get_kind() != kVarOperand) {
     // The value of an expression, or a pointer reached through a pointer:
     // copied into a variable first.
