@@ -7,6 +7,7 @@
 #include "ir/operands/resolved_operand.h"
 #include "ir/call_resolution.h"
 #include "ir/generated_code.h"
+#include "ir/indirect_address.h"
 #include "ir/inline_support.h"
 #include "ir/label.h"
 #include "ir/operand_checks.h"
@@ -78,6 +79,46 @@ OperandPtr Assign(IOperation& call, const OperandPtr& target, const OperandPtr& 
   return result;
 }
 
+// An array element at a run-time index is read into a temporary of the
+// caller; a reference parameter takes the element itself: the same index,
+// made again, whose address is the element's. Empty for any other argument.
+OperandPtr IndexedElement(const OperandPtr& argument, const OperandPtr& value) {
+  OperationPtr operation = argument ? argument->get_operation() : nullptr;
+  auto* index = dynamic_cast<CIndexOperation*>(operation.get());
+  VarPtr variable = VarOf(value);
+  if (!index || !variable || !is_temp_var_id(variable->get_id())) return nullptr;
+  auto again = std::make_shared<CIndexOperation>(index->GetOperand(), index->GetIndexes());
+  return MakeCodeOperand(again, argument->get_source_file(), argument->get_source_line());
+}
+
+// The address of the object a plain reference argument names when it is
+// no variable of its own (an element at a run-time index, what a pointer
+// reaches): kept in a pointer temporary of the caller, whose operand, typed
+// as the pointer, it answers; empty on failure.
+OperandPtr KeptObjectAddress(IOperation& call, const OperandPtr& argument,
+                             const OperandPtr& element, const DatatypePtr& param_type,
+                             const IOperation::ContextPtr& context,
+                             const IOperation::ScopePtr& scope, const my_position_iterator& at,
+                             uint32_t file, uint16_t line) {
+  DatatypePtr pointer = PassedPointerType(scope, param_type);
+  VarPtr slot = pointer ? scope->add_temp_var(SourceRange{at, at}, pointer) : nullptr;
+  if (!slot) return nullptr;
+  if (element) {
+    OperandPtr address = MakeCodeOperand(std::make_shared<CAddressOperation>(element), file, line);
+    if (!Assign(call, MakeVarOperandTyped(slot, pointer, true, file, line), address, context,
+                scope, file, line))
+      return nullptr;
+  } else {
+    // The argument's code points the indirect address at the object.
+    call.AddOperand(argument);
+    OperandPtr saved = SaveIndirectAddress(slot, nullptr, context, scope, at, file, line);
+    if (!saved) return nullptr;
+    call.AddOperand(saved);
+  }
+  slot->set_initialised(true);
+  return MakeVarOperandTyped(slot, pointer, false, file, line);
+}
+
 OperandPtr GenerateInlineCall(CCallOperation& call, const FunctionPtr& callee,
                               const IOperation::ContextPtr& context,
                               const IOperation::ScopePtr& scope, const my_position_iterator& at) {
@@ -96,8 +137,9 @@ OperandPtr GenerateInlineCall(CCallOperation& call, const FunctionPtr& callee,
   SOperatorFunction found;
   found.function = callee;
   found.arguments.resize(arguments.size());
-  // A reference the caller received itself stands for an object reached
-  // through its address: the body works on a copy, written back after it.
+  // A reference the caller received itself, an element at a run-time
+  // index and what a pointer reaches stand for an object reached through
+  // its address: the body works on a copy, written back after it.
   std::vector<std::pair<VarPtr, OperandPtr>> write_backs;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const OperandPtr& argument = arguments[i];
@@ -109,7 +151,9 @@ OperandPtr GenerateInlineCall(CCallOperation& call, const FunctionPtr& callee,
       continue;
     }
     VarPtr variable = VarOf(value);
-    if (type->is_reference() && variable) {
+    const bool writes = type->is_reference() && !ReferencesConst(type);
+    OperandPtr element = writes ? IndexedElement(argument, value) : nullptr;
+    if (type->is_reference() && variable && !element) {
       found.pairs.emplace_back(variable->get_id(), int32_t(i));
       found.arguments[i] = value;
       call.AddOperand(argument);
@@ -120,11 +164,19 @@ OperandPtr GenerateInlineCall(CCallOperation& call, const FunctionPtr& callee,
                                        ValueType(type));
     copy = scope->add_var(copy);
     if (!copy) return nullptr;
-    if (type->is_reference() && !ReferencesConst(type))
-      if (OperandPtr pointer = PassedAddressOf(argument)) write_backs.emplace_back(copy, pointer);
+    OperandPtr source = argument;
+    if (writes) {
+      OperandPtr pointer = PassedAddressOf(argument);
+      if (!pointer && (element || value->is_indirect())) {
+        pointer = KeptObjectAddress(call, argument, element, type, context, scope, at, file, line);
+        if (!pointer) return nullptr;
+        source = MakeCodeOperand(std::make_shared<CDerefOperation>(pointer), file, line);
+      }
+      if (pointer) write_backs.emplace_back(copy, pointer);
+    }
     found.pairs.emplace_back(copy->get_id(), int32_t(i));
     found.arguments[i] = MakeVarOperand(copy, false, file, line);
-    if (!Assign(call, MakeVarOperand(copy, true, file, line), argument, context, scope, file,
+    if (!Assign(call, MakeVarOperand(copy, true, file, line), source, context, scope, file,
                 line))
       return nullptr;
     copy->set_initialised(true);
@@ -194,18 +246,6 @@ OperandPtr GenerateInlineCall(CCallOperation& call, const FunctionPtr& callee,
     return result;
   }
   return MakeTypedCodeOperand(return_type, file, line);
-}
-
-// An array element at a run-time index is read into a temporary of the
-// caller; a reference parameter takes the element itself: the same index,
-// made again, whose address is the element's. Empty for any other argument.
-OperandPtr IndexedElement(const OperandPtr& argument, const OperandPtr& value) {
-  OperationPtr operation = argument ? argument->get_operation() : nullptr;
-  auto* index = dynamic_cast<CIndexOperation*>(operation.get());
-  VarPtr variable = VarOf(value);
-  if (!index || !variable || !is_temp_var_id(variable->get_id())) return nullptr;
-  auto again = std::make_shared<CIndexOperation>(index->GetOperand(), index->GetIndexes());
-  return MakeCodeOperand(again, argument->get_source_file(), argument->get_source_line());
 }
 
 // A reference to a function pointer calls through the pointer's own type:
