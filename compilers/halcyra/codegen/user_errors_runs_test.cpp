@@ -68,6 +68,15 @@ const SErrorCase kCases[] = {
       "t.c(11):  error: failed to generate code for: x =   ",
       "t.c(12):  error: pointers to one-bit type 'bit' are not supported",
       "t.c(12):  error: failed to generate code for: cp =   &"}},
+    // Nor is an element of a one-bit array reached at a run-time index; a
+    // constant index names its bit.
+    {"one_bit_element_at_run_time_index",
+     "typedef unsigned char u8;\nbool ba[4];\nbit bb[2];\nu8 i, x;\nvoid main(void) {\n"
+     "  x = ba[i];\n  bb[i] = 1;\n  x = ba[2];\n  bb[1] = 0;\n}\n",
+     {"t.c(6):  error: one-bit array elements ('bool') can't be indexed at run time",
+      "t.c(6):  error: failed to generate code for: x =   ",
+      "t.c(7):  error: one-bit array elements ('bit') can't be indexed at run time",
+      "t.c(7):  error: failed to generate code for:    = 1"}},
     {"reference_to_const_object",
      "typedef unsigned char u8;\nconst u8 c = 3;\nvoid w(u8 &r) { r = 1; }\n"
      "void main(void) {\n  w(c);\n}\n",

@@ -93,6 +93,14 @@ OperandPtr ElementAt(IOperation& operation, const IOperation::ContextPtr& contex
     return nullptr;
   }
   fsr->set_initialised(true);
+  // A one-bit element has no address of its own to reach it by.
+  if (element && (element->get_kind() == kBoolKind || element->get_kind() == kBitKind) &&
+      !element->is_pointer()) {
+    std::string text =
+        "one-bit array elements ('" + TextOf(element) + "') can't be indexed at run time";
+    report_error_at(at, text.c_str());
+    return nullptr;
+  }
   const std::string name = operation.get_name();
   OperandPtr base = MakeVarOperandTyped(variable, element, false, file, line, offset);
   OperandPtr value = Resolved(linear);
