@@ -77,6 +77,12 @@ const SErrorCase kCases[] = {
       "t.c(6):  error: failed to generate code for: x =   ",
       "t.c(7):  error: one-bit array elements ('bit') can't be indexed at run time",
       "t.c(7):  error: failed to generate code for:    = 1"}},
+    // A plain reference names an object, never an expression's value.
+    {"plain_reference_to_expression",
+     "typedef unsigned char u8;\nu8 g;\nu8 h(void) { return 2; }\nvoid p(u8 &r) { r = 1; }\n"
+     "void main(void) {\n  p(g + 1);\n  p(h());\n  p(g);\n}\n",
+     {"t.c(6):  error: can't convert parameter 1 from signed short to u8 &",
+      "t.c(7):  error: can't convert parameter 1 from u8 to u8 &"}},
     {"reference_to_const_object",
      "typedef unsigned char u8;\nconst u8 c = 3;\nvoid w(u8 &r) { r = 1; }\n"
      "void main(void) {\n  w(c);\n}\n",

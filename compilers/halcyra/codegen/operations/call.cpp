@@ -480,6 +480,10 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
     // into: a reference that takes a copy refuses it.
     OperandPtr element = reference && !read_only ? IndexedElement(argument, value) : nullptr;
     if (element && !address) variable = nullptr;
+    // Nor is an expression's value (a sum, a cast, a call's result), which
+    // a temporary holds.
+    if (reference && !read_only && variable && !element && is_temp_var_id(variable->get_id()))
+      variable = nullptr;
     if (reference && !variable && !received) {
       std::string text = "can't convert parameter " + std::to_string(i + 1) + " from " +
                          TypeText(value ? value->get_type() : nullptr) + " to " +
