@@ -392,10 +392,15 @@ struct FetchedWord {
   uint32_t op;
 };
 
+// `host_calls`, where the run has one, counts the host's calls into the
+// simulator (every call that may look at or change it counts before it
+// waits for the lock): a count the same after the instruction callbacks as
+// before them says that the callbacks changed nothing of the simulator.
 struct RunLimits {
   int32_t breakpoint_mark = -1;
   const std::atomic<bool>* attention = nullptr;
   std::atomic<int32_t>* limit = nullptr;
+  const std::atomic<uint32_t>* host_calls = nullptr;
 };
 // Below every clock: the calm loop's next limit test fails.
 constexpr int32_t kAttentionLimit = INT32_MIN;
@@ -836,9 +841,13 @@ class CTargetCore : public CXArchive {
   // callbacks is left to do, the core registers are as plain as the loop
   // takes them (`plain`), and `full` (the cycle ends an instruction), the
   // pipeline is full. Otherwise the core keeps the state.
+  // Callbacks that made no host call have changed nothing (the host
+  // reaches the simulator through its calls alone): all that the loop
+  // held and took as it was entered still stands, and it goes on at once.
   template <bool kPlainCore, class S, class Steady, class Plain>
   SIM_ALWAYS_INLINE bool CallbacksHeld(S& s, bool full, Steady steady, Plain plain) {
     s.OutAll(true);
+    if (CallbacksWithoutHostCall()) return true;
     if (!CallbacksApart(full, steady, plain, std::integral_constant<bool, kPlainCore>())) return false;
     s.reset = false;
     s.completion = completion_;
@@ -854,10 +863,21 @@ class CTargetCore : public CXArchive {
     if (s.limit->load(std::memory_order_relaxed) != limit_now) s.SetLimit(limit_now);
     return true;
   }
+  // The callbacks, called; true when no host call came during them.
+  __attribute__((noinline)) bool CallbacksWithoutHostCall() {
+    const std::atomic<uint32_t>* const host_calls = host_calls_;
+    if (!host_calls) {
+      CallInstructionCallbacks();
+      return false;
+    }
+    const uint32_t before = host_calls->load(std::memory_order_relaxed);
+    CallInstructionCallbacks();
+    return host_calls->load(std::memory_order_relaxed) == before;
+  }
+  // The rest of the callbacks' end of cycle, after a host call in them.
   template <class Steady, class Plain, bool kPlainCore>
   __attribute__((noinline)) bool CallbacksApart(bool full, Steady steady, Plain plain,
                                                 std::integral_constant<bool, kPlainCore>) {
-    CallInstructionCallbacks();
     if (!changed_.empty()) RunChangedRegisterPasses();
     // Asked again whatever the loop: what the family takes as the loop is
     // entered (its plain registers, whether its saves have anybody to tell)
@@ -1137,6 +1157,7 @@ class CTargetCore : public CXArchive {
     const int32_t mark = limits.breakpoint_mark;
     const std::atomic<bool>* attention = limits.attention;
     std::atomic<int32_t>* limit = limits.limit ? limits.limit : &own_limit_;
+    host_calls_ = limits.host_calls;
     int n = 0;
     bool calm = false;
     while (n < count) {
@@ -1419,6 +1440,8 @@ class CTargetCore : public CXArchive {
   int32_t calm_cap_ = 0;
   // The calm loop's limit word for a run that brings none (RunLimits).
   std::atomic<int32_t> own_limit_{0};
+  // The present run's count of host calls (RunLimits), or null.
+  const std::atomic<uint32_t>* host_calls_ = nullptr;
   std::vector<CPicPeripheral*> due_list_;  // those that have had a due clock, in peripherals_ order
   bool ticked_cycle_calm_ = false;  // how the last RunTickedCycle ended
   bool completed_calm_ = false;     // how the last cycle CompleteApart ran ended
