@@ -62,14 +62,17 @@ class ProgramMemory {
   // The block comes zeroed from the system, so only the words are filled:
   // a PIC18's reach is megabytes, and writing all of it would be most of
   // the time a short run takes.
-  explicit ProgramMemory(uint32_t words, uint32_t reach = 0)
+  // `decoder`: the family's, given here so that the slots are filled with
+  // their decoded blank word at once rather than decoded again after.
+  explicit ProgramMemory(uint32_t words, uint32_t reach = 0, Decoder decoder = nullptr)
       : slots_(std::max(words, reach)),
         block_(ZeroedBlock::Allocate(static_cast<size_t>(slots_) * (sizeof(uint64_t) + sizeof(uint32_t)))),
         count_(reinterpret_cast<uint64_t*>(block_.get())),
         code_(reinterpret_cast<uint32_t*>(block_.get() + static_cast<size_t>(slots_) * sizeof(uint64_t))),
         valid_(words, 0),
-        size_(words) {
-    std::fill(code_, code_ + slots_, 0xFFFFu);
+        size_(words),
+        decoder_(decoder) {
+    std::fill(code_, code_ + slots_, Encode(0xFFFF));
   }
   // The counts and decoded words kept by the owner instead, slots() of
   // each, the words right after the counts as in the memory's own block: a
@@ -80,11 +83,16 @@ class ProgramMemory {
     uint64_t* counts;
     uint32_t* code;
   };
-  ProgramMemory(uint32_t words, uint32_t reach, Storage storage)
-      : slots_(std::max(words, reach)), count_(storage.counts), code_(storage.code), valid_(words, 0), size_(words) {}
+  ProgramMemory(uint32_t words, uint32_t reach, Storage storage, Decoder decoder = nullptr)
+      : slots_(std::max(words, reach)),
+        count_(storage.counts),
+        code_(storage.code),
+        valid_(words, 0),
+        size_(words),
+        decoder_(decoder) {}
   void ClearSlots() {
     std::fill(count_, count_ + slots_, 0);
-    std::fill(code_, code_ + slots_, 0xFFFFu);
+    std::fill(code_, code_ + slots_, Encode(0xFFFF));
   }
   uint32_t size() const { return size_; }
   // The slots a fetch may index: the words or the reach.
@@ -408,9 +416,12 @@ constexpr int32_t kAttentionLimit = INT32_MIN;
 class CTargetCore : public CXArchive {
  public:
   // Program memory words and register slots of the family.
-  CTargetCore(uint32_t program_words, uint32_t register_slots, uint32_t program_reach = 0);
+  // `decoder`: the family's decoder of program words (ProgramMemory).
+  CTargetCore(uint32_t program_words, uint32_t register_slots, uint32_t program_reach = 0,
+              ProgramMemory::Decoder decoder = nullptr);
   // With the program memory's slots kept by the family (ProgramMemory).
-  CTargetCore(uint32_t program_words, uint32_t register_slots, ProgramMemory::Storage program_storage);
+  CTargetCore(uint32_t program_words, uint32_t register_slots, ProgramMemory::Storage program_storage,
+              ProgramMemory::Decoder decoder = nullptr);
   ~CTargetCore() override;
 
   // ---- family-specific behaviour ----
