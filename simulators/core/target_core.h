@@ -875,7 +875,7 @@ class CTargetCore : public CXArchive {
     return true;
   }
   // The callbacks, called; true when no host call came during them.
-  __attribute__((noinline)) bool CallbacksWithoutHostCall() {
+  SIM_ALWAYS_INLINE bool CallbacksWithoutHostCall() {
     const std::atomic<uint32_t>* const host_calls = host_calls_;
     if (!host_calls) {
       CallInstructionCallbacks();
