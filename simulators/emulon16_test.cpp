@@ -243,6 +243,36 @@ TEST_F(Emulon16, InstructionCallbacksSeeTheSameWithOrWithoutClockCallbacks) {
   }
 }
 
+// A second description makes a device of its own: nothing of the first
+// one's program or registers is left (a register it lacks reads as none),
+// and it runs a program as the first did.
+TEST_F(Emulon16, SecondTargetIsAFreshDevice) {
+  LoadProgram(kProgram);
+  api_.SimStepInto();
+  EXPECT_EQ(Next(), 2);
+  api_.SimStepInto();
+  EXPECT_EQ(Next(), 2);
+  ASSERT_EQ(Reg(0x20), 5);
+  ASSERT_EQ(Reg(0x300), 0);
+  std::string smaller = kDeviceText;
+  const std::string block = "RegisterGP [0x600]";
+  smaller.replace(smaller.find(block), block.size(), "RegisterGP [0x100]");
+  ASSERT_TRUE(platform::WriteFileAtomically(dir_ + "/smaller.tgx", smaller));
+  ASSERT_EQ(api_.SimSetTarget((dir_ + "/smaller.tgx").c_str()), 0);
+  unsigned short word = 0;
+  api_.SimGetProgMem(0x00, &word);
+  EXPECT_EQ(word, 0xFFFF);
+  EXPECT_EQ(Reg(0x20), 0);
+  EXPECT_EQ(Reg(0x300), 0xFF);
+  EXPECT_EQ(Pc(), 0);
+  LoadProgram(kProgram);
+  api_.SimStepInto();
+  EXPECT_EQ(Next(), 2);
+  api_.SimStepInto();
+  EXPECT_EQ(Next(), 2);
+  EXPECT_EQ(Reg(0x20), 5);
+}
+
 TEST_F(Emulon16, BreakpointStopsBeforeItsInstructionAndRunResumesFromIt) {
   LoadProgram(kProgram);
   unsigned short word = 0;
