@@ -150,9 +150,12 @@ const char kProgram[] =
 
 // What an instruction callback sees at each call (the clock, PC, W and a
 // register), and what it changes: a register written and a jump made from
-// it, and the stop that ends the run.
+// it, and the stop that ends the run. A sparse callback reads the PC, W
+// and the register only at every 13th call and near its changes, and at
+// the others calls nothing of the simulator's.
 struct CallbackRun {
   Api* api = nullptr;
+  bool sparse = false;
   std::vector<std::array<int, 4>> calls;
 };
 CallbackRun* g_callback_run = nullptr;
@@ -161,11 +164,15 @@ void LogInstruction(int, int clock) {
   CallbackRun& run = *g_callback_run;
   int pc = -1;
   unsigned char w = 0, r = 0;
-  run.api->SimGetPCReg(&pc);
-  run.api->SimGetWReg(&w);
-  run.api->SimGetReg(0x22, &r);
+  const size_t n = run.calls.size() + 1;
+  bool looks = !run.sparse || n % 13 == 0;
+  for (size_t at = 100, step = 50; at < 5000 && !looks; at += step++) looks = n >= at && n <= at + 9;
+  if (looks) {
+    run.api->SimGetPCReg(&pc);
+    run.api->SimGetWReg(&w);
+    run.api->SimGetReg(0x22, &r);
+  }
   run.calls.push_back({clock, pc, w, r});
-  const size_t n = run.calls.size();
   // At calls a step apart that grows by one, so that they fall on every
   // kind of cycle: a flushed one, the first of a jump, an instruction's
   // only one.
@@ -183,7 +190,8 @@ void IgnoreClock(int, int) {}
 // A run with instruction callbacks only goes by whole instructions; one
 // with a clock callback as well goes phase by phase. The instruction
 // callback sees the same at each call either way, and what it does there
-// has the same effect.
+// has the same effect, whether it calls the simulator at every call or
+// only now and then.
 TEST_F(Emulon16, InstructionCallbacksSeeTheSameWithOrWithoutClockCallbacks) {
   const char program[] =
       "  org 0\n"
@@ -203,32 +211,66 @@ TEST_F(Emulon16, InstructionCallbacksSeeTheSameWithOrWithoutClockCallbacks) {
       "  decf 0x20, F, ACCESS\n"
       "  nop\n"
       "  return 0\n";
-  std::vector<std::array<int, 4>> logs[2];
-  std::vector<int> ends[2];
-  for (int phased = 0; phased < 2; ++phased) {
-    LoadProgram(program);
-    CallbackRun run;
-    run.api = &api_;
-    g_callback_run = &run;
-    api_.SimSetInstCallBack(&LogInstruction, 0);
-    if (phased) api_.SimSetClkCallBack(&IgnoreClock, 0);
-    api_.SimRun();
-    // A jump out of the subroutine leaves its return address: the stack
-    // overflows now and then (and the run goes on), the same either way.
-    int status;
-    while ((status = Next()) == 12) {
+  for (const bool sparse : {false, true}) {
+    SCOPED_TRACE(sparse ? "sparse" : "every call");
+    std::vector<std::array<int, 4>> logs[2];
+    std::vector<int> ends[2];
+    for (int phased = 0; phased < 2; ++phased) {
+      LoadProgram(program);
+      CallbackRun run;
+      run.api = &api_;
+      run.sparse = sparse;
+      g_callback_run = &run;
+      api_.SimSetInstCallBack(&LogInstruction, 0);
+      if (phased) api_.SimSetClkCallBack(&IgnoreClock, 0);
+      api_.SimRun();
+      // A jump out of the subroutine leaves its return address: the stack
+      // overflows now and then (and the run goes on), the same either way.
+      int status;
+      while ((status = Next()) == 12) {
+      }
+      EXPECT_EQ(status, 3);
+      api_.SimRemoveInstCallBack(&LogInstruction, 0);
+      api_.SimRemoveClkCallBack(&IgnoreClock, 0);
+      g_callback_run = nullptr;
+      logs[phased] = run.calls;
+      ends[phased] = {Pc(), Reg(0x20), Reg(0x21), Reg(0x22), Reg(0x23)};
     }
-    EXPECT_EQ(status, 3);
-    api_.SimRemoveInstCallBack(&LogInstruction, 0);
-    api_.SimRemoveClkCallBack(&IgnoreClock, 0);
-    g_callback_run = nullptr;
-    logs[phased] = run.calls;
-    ends[phased] = {Pc(), Reg(0x20), Reg(0x21), Reg(0x22), Reg(0x23)};
+    ASSERT_EQ(logs[0].size(), logs[1].size());
+    EXPECT_GE(logs[0].size(), 5000u);
+    for (size_t i = 0; i < logs[0].size(); ++i) ASSERT_EQ(logs[0][i], logs[1][i]) << "call " << i + 1;
+    EXPECT_EQ(ends[0], ends[1]);
   }
-  ASSERT_EQ(logs[0].size(), logs[1].size());
-  EXPECT_GE(logs[0].size(), 5000u);
-  for (size_t i = 0; i < logs[0].size(); ++i) ASSERT_EQ(logs[0][i], logs[1][i]) << "call " << i + 1;
-  EXPECT_EQ(ends[0], ends[1]);
+}
+
+// A second description makes a device of its own: nothing of the first
+// one's program or registers is left (a register it lacks reads as none),
+// and it runs a program as the first did.
+TEST_F(Emulon16, SecondTargetIsAFreshDevice) {
+  LoadProgram(kProgram);
+  api_.SimStepInto();
+  EXPECT_EQ(Next(), 2);
+  api_.SimStepInto();
+  EXPECT_EQ(Next(), 2);
+  ASSERT_EQ(Reg(0x20), 5);
+  ASSERT_EQ(Reg(0x300), 0);
+  std::string smaller = kDeviceText;
+  const std::string block = "RegisterGP [0x600]";
+  smaller.replace(smaller.find(block), block.size(), "RegisterGP [0x100]");
+  ASSERT_TRUE(platform::WriteFileAtomically(dir_ + "/smaller.tgx", smaller));
+  ASSERT_EQ(api_.SimSetTarget((dir_ + "/smaller.tgx").c_str()), 0);
+  unsigned short word = 0;
+  api_.SimGetProgMem(0x00, &word);
+  EXPECT_EQ(word, 0xFFFF);
+  EXPECT_EQ(Reg(0x20), 0);
+  EXPECT_EQ(Reg(0x300), 0xFF);
+  EXPECT_EQ(Pc(), 0);
+  LoadProgram(kProgram);
+  api_.SimStepInto();
+  EXPECT_EQ(Next(), 2);
+  api_.SimStepInto();
+  EXPECT_EQ(Next(), 2);
+  EXPECT_EQ(Reg(0x20), 5);
 }
 
 TEST_F(Emulon16, BreakpointStopsBeforeItsInstructionAndRunResumesFromIt) {

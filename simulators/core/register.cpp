@@ -2,7 +2,7 @@
 
 #include <strings.h>
 
-#include <set>
+#include <algorithm>
 
 namespace tarvix {
 namespace sim {
@@ -28,7 +28,10 @@ bool CRegister::HasBitName(int bit, const std::string& name) const {
 CRegisterMap::CRegisterMap(uint32_t slots) : slots_(slots, nullptr) {}
 
 CRegisterMap::~CRegisterMap() {
-  std::set<CRegister*> owned(slots_.begin(), slots_.end());
+  // A mirrored register fills several slots: each is deleted once.
+  std::vector<CRegister*> owned(slots_);
+  std::sort(owned.begin(), owned.end());
+  owned.erase(std::unique(owned.begin(), owned.end()), owned.end());
   for (CRegister* r : owned) delete r;
 }
 
@@ -53,7 +56,7 @@ CRegister* CRegisterMap::FindByName(const std::string& name) const {
 
 CRegister* CRegisterMap::FindByBitName(const std::string& name, uint8_t* mask) const {
   for (CRegister* r : slots_) {
-    if (!r) continue;
+    if (!r || !r->has_bit_names()) continue;
     for (int bit = 0; bit < 8; ++bit) {
       if (r->HasBitName(bit, name)) {
         if (mask) *mask = static_cast<uint8_t>(1u << bit);

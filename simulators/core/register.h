@@ -149,6 +149,7 @@ class CRegister : public CXArchive {
     return bit_names_ && !(*bit_names_)[bit].empty() ? &(*bit_names_)[bit][0] : nullptr;
   }
   bool HasBitName(int bit, const std::string& name) const;
+  bool has_bit_names() const { return bit_names_ != nullptr; }
   // Adds a name for the bit. Earlier names stay: descriptions list a bit's
   // aliases one after the other (TMR0IE and T0IE), and each must find it.
   void SetBitName(int bit, const std::string& text);

@@ -93,7 +93,6 @@ int SimSetTarget(const char* path) {
   NEED_SIMULATOR;
   LOCKED;
   try {
-    std::unique_ptr<CTargetCore> core = CreateSimulatorCore();
     CTargetCore& old = g_sim->core();
     old.program().EraseAll();
     // A folder opens for reading on Linux, but it is no description file.
@@ -105,6 +104,7 @@ int SimSetTarget(const char* path) {
     std::string folder = tarvix::platform::ModuleFolder(reinterpret_cast<void*>(&SimSetTarget));
     if (old.device_loaded()) {
       // A second device is built from scratch on a fresh core.
+      std::unique_ptr<CTargetCore> core = CreateSimulatorCore();
       if (!LoadTargetDescription(path, folder, *core)) return 1;
       g_sim->ReplaceCore(std::move(core));
     } else if (!LoadTargetDescription(path, folder, old)) {

@@ -261,6 +261,7 @@ void CSimulator::RunBatch() {
   limits.breakpoint_mark = core_->breakpoint_mark();
   limits.attention = &attention_;
   limits.limit = &attention_limit_;
+  limits.host_calls = &host_calls_entered_;
   for (int n = 0; n < kRunBatch;) {
     attention_ = false;
     std::atomic_thread_fence(std::memory_order_seq_cst);

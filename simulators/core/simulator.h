@@ -83,7 +83,11 @@ class CSimulator {
   // Around a host call that works on this simulator: from before it waits
   // for the lock until after it has released it. A closed simulator's loop
   // does not leave while one is inside.
-  void EnterHostCall() { host_calls_.fetch_add(1); }
+  // Each entry is counted apart as well, for the run (RunLimits).
+  void EnterHostCall() {
+    host_calls_entered_.fetch_add(1, std::memory_order_relaxed);
+    host_calls_.fetch_add(1);
+  }
   void LeaveHostCall() { host_calls_.fetch_sub(1); }
   // Releases one level of the calling thread's hold on the lock of a
   // simulator that Destroy left to its loop; false when it holds none.
@@ -176,6 +180,7 @@ class CSimulator {
   enum LoopState : int { kLoopOut, kLoopIn, kLoopLeftToFree };
   std::atomic<int> loop_state_{kLoopOut};
   std::atomic<int> host_calls_{0};  // host calls inside (EnterHostCall)
+  std::atomic<uint32_t> host_calls_entered_{0};  // host calls ever entered
   // Wakes an idle loop as soon as a command is posted, so a stepping host is
   // not held back by the idle polling interval.
   std::mutex wake_mutex_;

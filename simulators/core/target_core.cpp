@@ -21,15 +21,17 @@ void ProgramMemory::ZeroedBlock::Release::operator()(unsigned char* p) const {
   if (p) munmap(p, size);
 }
 
-CTargetCore::CTargetCore(uint32_t program_words, uint32_t register_slots, uint32_t program_reach)
-    : map_(register_slots), program_(program_words, program_reach) {
+CTargetCore::CTargetCore(uint32_t program_words, uint32_t register_slots, uint32_t program_reach,
+                         ProgramMemory::Decoder decoder)
+    : map_(register_slots), program_(program_words, program_reach, decoder) {
   pins_.set_queued_flag(&work_.cycle_work, kPinsQueued);
   changed_.set_flag(&work_.changed);
   stack_.set_note_flag(&work_.host);
 }
 
-CTargetCore::CTargetCore(uint32_t program_words, uint32_t register_slots, ProgramMemory::Storage program_storage)
-    : map_(register_slots), program_(program_words, 0, program_storage) {
+CTargetCore::CTargetCore(uint32_t program_words, uint32_t register_slots, ProgramMemory::Storage program_storage,
+                         ProgramMemory::Decoder decoder)
+    : map_(register_slots), program_(program_words, 0, program_storage, decoder) {
   pins_.set_queued_flag(&work_.cycle_work, kPinsQueued);
   changed_.set_flag(&work_.changed);
   stack_.set_note_flag(&work_.host);

@@ -62,14 +62,17 @@ class ProgramMemory {
   // The block comes zeroed from the system, so only the words are filled:
   // a PIC18's reach is megabytes, and writing all of it would be most of
   // the time a short run takes.
-  explicit ProgramMemory(uint32_t words, uint32_t reach = 0)
+  // `decoder`: the family's, given here so that the slots are filled with
+  // their decoded blank word at once rather than decoded again after.
+  explicit ProgramMemory(uint32_t words, uint32_t reach = 0, Decoder decoder = nullptr)
       : slots_(std::max(words, reach)),
         block_(ZeroedBlock::Allocate(static_cast<size_t>(slots_) * (sizeof(uint64_t) + sizeof(uint32_t)))),
         count_(reinterpret_cast<uint64_t*>(block_.get())),
         code_(reinterpret_cast<uint32_t*>(block_.get() + static_cast<size_t>(slots_) * sizeof(uint64_t))),
         valid_(words, 0),
-        size_(words) {
-    std::fill(code_, code_ + slots_, 0xFFFFu);
+        size_(words),
+        decoder_(decoder) {
+    std::fill(code_, code_ + slots_, Encode(0xFFFF));
   }
   // The counts and decoded words kept by the owner instead, slots() of
   // each, the words right after the counts as in the memory's own block: a
@@ -80,11 +83,16 @@ class ProgramMemory {
     uint64_t* counts;
     uint32_t* code;
   };
-  ProgramMemory(uint32_t words, uint32_t reach, Storage storage)
-      : slots_(std::max(words, reach)), count_(storage.counts), code_(storage.code), valid_(words, 0), size_(words) {}
+  ProgramMemory(uint32_t words, uint32_t reach, Storage storage, Decoder decoder = nullptr)
+      : slots_(std::max(words, reach)),
+        count_(storage.counts),
+        code_(storage.code),
+        valid_(words, 0),
+        size_(words),
+        decoder_(decoder) {}
   void ClearSlots() {
     std::fill(count_, count_ + slots_, 0);
-    std::fill(code_, code_ + slots_, 0xFFFFu);
+    std::fill(code_, code_ + slots_, Encode(0xFFFF));
   }
   uint32_t size() const { return size_; }
   // The slots a fetch may index: the words or the reach.
@@ -392,10 +400,15 @@ struct FetchedWord {
   uint32_t op;
 };
 
+// `host_calls`, where the run has one, counts the host's calls into the
+// simulator (every call that may look at or change it counts before it
+// waits for the lock): a count the same after the instruction callbacks as
+// before them says that the callbacks changed nothing of the simulator.
 struct RunLimits {
   int32_t breakpoint_mark = -1;
   const std::atomic<bool>* attention = nullptr;
   std::atomic<int32_t>* limit = nullptr;
+  const std::atomic<uint32_t>* host_calls = nullptr;
 };
 // Below every clock: the calm loop's next limit test fails.
 constexpr int32_t kAttentionLimit = INT32_MIN;
@@ -403,9 +416,12 @@ constexpr int32_t kAttentionLimit = INT32_MIN;
 class CTargetCore : public CXArchive {
  public:
   // Program memory words and register slots of the family.
-  CTargetCore(uint32_t program_words, uint32_t register_slots, uint32_t program_reach = 0);
+  // `decoder`: the family's decoder of program words (ProgramMemory).
+  CTargetCore(uint32_t program_words, uint32_t register_slots, uint32_t program_reach = 0,
+              ProgramMemory::Decoder decoder = nullptr);
   // With the program memory's slots kept by the family (ProgramMemory).
-  CTargetCore(uint32_t program_words, uint32_t register_slots, ProgramMemory::Storage program_storage);
+  CTargetCore(uint32_t program_words, uint32_t register_slots, ProgramMemory::Storage program_storage,
+              ProgramMemory::Decoder decoder = nullptr);
   ~CTargetCore() override;
 
   // ---- family-specific behaviour ----
@@ -836,9 +852,13 @@ class CTargetCore : public CXArchive {
   // callbacks is left to do, the core registers are as plain as the loop
   // takes them (`plain`), and `full` (the cycle ends an instruction), the
   // pipeline is full. Otherwise the core keeps the state.
+  // Callbacks that made no host call have changed nothing (the host
+  // reaches the simulator through its calls alone): all that the loop
+  // held and took as it was entered still stands, and it goes on at once.
   template <bool kPlainCore, class S, class Steady, class Plain>
   SIM_ALWAYS_INLINE bool CallbacksHeld(S& s, bool full, Steady steady, Plain plain) {
     s.OutAll(true);
+    if (CallbacksWithoutHostCall()) return true;
     if (!CallbacksApart(full, steady, plain, std::integral_constant<bool, kPlainCore>())) return false;
     s.reset = false;
     s.completion = completion_;
@@ -854,10 +874,21 @@ class CTargetCore : public CXArchive {
     if (s.limit->load(std::memory_order_relaxed) != limit_now) s.SetLimit(limit_now);
     return true;
   }
+  // The callbacks, called; true when no host call came during them.
+  SIM_ALWAYS_INLINE bool CallbacksWithoutHostCall() {
+    const std::atomic<uint32_t>* const host_calls = host_calls_;
+    if (!host_calls) {
+      CallInstructionCallbacks();
+      return false;
+    }
+    const uint32_t before = host_calls->load(std::memory_order_relaxed);
+    CallInstructionCallbacks();
+    return host_calls->load(std::memory_order_relaxed) == before;
+  }
+  // The rest of the callbacks' end of cycle, after a host call in them.
   template <class Steady, class Plain, bool kPlainCore>
   __attribute__((noinline)) bool CallbacksApart(bool full, Steady steady, Plain plain,
                                                 std::integral_constant<bool, kPlainCore>) {
-    CallInstructionCallbacks();
     if (!changed_.empty()) RunChangedRegisterPasses();
     // Asked again whatever the loop: what the family takes as the loop is
     // entered (its plain registers, whether its saves have anybody to tell)
@@ -1137,6 +1168,7 @@ class CTargetCore : public CXArchive {
     const int32_t mark = limits.breakpoint_mark;
     const std::atomic<bool>* attention = limits.attention;
     std::atomic<int32_t>* limit = limits.limit ? limits.limit : &own_limit_;
+    host_calls_ = limits.host_calls;
     int n = 0;
     bool calm = false;
     while (n < count) {
@@ -1419,6 +1451,8 @@ class CTargetCore : public CXArchive {
   int32_t calm_cap_ = 0;
   // The calm loop's limit word for a run that brings none (RunLimits).
   std::atomic<int32_t> own_limit_{0};
+  // The present run's count of host calls (RunLimits), or null.
+  const std::atomic<uint32_t>* host_calls_ = nullptr;
   std::vector<CPicPeripheral*> due_list_;  // those that have had a due clock, in peripherals_ order
   bool ticked_cycle_calm_ = false;  // how the last RunTickedCycle ended
   bool completed_calm_ = false;     // how the last cycle CompleteApart ran ended

@@ -133,9 +133,8 @@ void TosHook(void* ctx, int which, uint8_t* v) {
 static_assert(CEnh14Core::kProgramWords == 0x7FFF + 1, "the fetch's slots");
 
 CEnh14Core::CEnh14Core()
-    : CTargetCore(kProgramWords, kRegisterSlots, ProgramMemory::Storage{slots_.counts, slots_.code}) {
+    : CTargetCore(kProgramWords, kRegisterSlots, ProgramMemory::Storage{slots_.counts, slots_.code}, &DecodeWord) {
   program_.ClearSlots();
-  program_.set_decoder(&DecodeWord);
 }
 
 CEnh14Core::~CEnh14Core() {

@@ -248,8 +248,7 @@ static uint8_t PclRead(void* ctx, int, uint8_t* flag);
 
 // The program memory reaches as far as the PC: the fetch indexes it
 // without a test (words at or past kProgramLimit hold 0xFFFF).
-CPic18Core::CPic18Core() : CTargetCore(kProgramWords, kRegisterSlots, kFetchSlots) {
-  program_.set_decoder(&DecodeWord);
+CPic18Core::CPic18Core() : CTargetCore(kProgramWords, kRegisterSlots, kFetchSlots, &DecodeWord) {
   interrupts_.set_inputs_changed_flag(&work_.family[kInterruptInputs]);
 }
 
