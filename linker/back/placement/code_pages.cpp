@@ -244,6 +244,12 @@ bool AnalyseCodePages(COpcodeList& list, CCodeBlock& block, bool keep) {
         function->exit_page = 0;
       }
     }
+    // A bit the callers cannot count on carries no page: it is kept clear,
+    // so that a function whose returns meet with that bit now set, now
+    // clear, is not taken for one that moved (its callers walked again on
+    // every pass, and the block that truly alternates never counted as the
+    // one that changes).
+    function->exit_page &= ~function->exit_page_unknown_bits;
     changed = function->exit_page != exit_page || function->exit_page_unknown_bits != exit_unknown;
   }
 
