@@ -91,6 +91,21 @@ TEST_F(PassedOnExitPageTest, ABitNotKnownCarriesNoPage) {
   EXPECT_EQ(1, caller_->function->exit_page_unknown_bits);
 }
 
+TEST_F(PassedOnExitPageTest, OnceSwitchesOnlyGrowAPageThatAlternatesIsNotKnown) {
+  // g's return lies now in page 1, now in page 2, as its place moves.
+  EXPECT_TRUE(Walk(1, 0, false));
+  EXPECT_EQ(1, caller_->function->exit_page);
+  EXPECT_TRUE(Walk(2, 0, false));
+  EXPECT_EQ(2, caller_->function->exit_page);
+  EXPECT_EQ(0, caller_->function->exit_page_unknown_bits);
+  // Kept: the two pages differ in both bits.
+  EXPECT_TRUE(Walk(1, 0, true));
+  EXPECT_EQ(0, caller_->function->exit_page);
+  EXPECT_EQ(3, caller_->function->exit_page_unknown_bits);
+  EXPECT_FALSE(Walk(2, 0, true));
+  EXPECT_FALSE(Walk(1, 0, true));
+}
+
 }  // namespace
 }  // namespace linker
 }  // namespace tarvix
