@@ -194,6 +194,14 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);
 
+// Programs that fill more than the 14-bit cores' program memory at -O0.
+INSTANTIATE_TEST_SUITE_P(
+    HalcyraLargePrograms, ArdixWrongCode,
+    ::testing::Combine(::testing::Values(std::string("page_alternating_callee")),
+                       ::testing::Values(std::string("halcyra")), ::testing::Values(0, 1, 2),
+                       ::testing::Values(std::string())),
+    result_bytes::ParamName);
+
 // lfsr is a PIC18 instruction.
 INSTANTIATE_TEST_SUITE_P(
     HalcyraPic18Programs, ArdixWrongCode,

@@ -244,6 +244,20 @@ bool AnalyseCodePages(COpcodeList& list, CCodeBlock& block, bool keep) {
         function->exit_page = 0;
       }
     }
+    // A bit the callers cannot count on carries no page: it is kept clear,
+    // so that a function whose returns meet with that bit now set, now
+    // clear, is not taken for one that moved (its callers walked again on
+    // every pass, and the block that truly alternates never counted as the
+    // one that changes).
+    function->exit_page &= ~function->exit_page_unknown_bits;
+    // Once the block's switches only grow, what it returns with only loses
+    // precision: a page bit that has been both is not known. A caller
+    // that passes on the page of a callee whose place alternates would
+    // otherwise alternate with it for ever.
+    if (keep) {
+      function->exit_page_unknown_bits |= (function->exit_page ^ exit_page) & ~exit_unknown;
+      function->exit_page &= ~function->exit_page_unknown_bits;
+    }
     changed = function->exit_page != exit_page || function->exit_page_unknown_bits != exit_unknown;
   }
 
