@@ -65,8 +65,11 @@ void DefineDeclarationRules(COnlyGrammarDefinition& g) {
   g.function_pointer_parameters = (tok_p('(') | error_p("missing left paren")) >>
                                   !(pointer_parameter >> *(tok_p(',') >> pointer_parameter)) >>
                                   close;
+  // A const pointer to a function (*const f) has no form here: said where
+  // the const stands, and the declaration read on without it.
   auto pointer_head = *g.storage_specifier >> g.datatype >> *tok_p('*') >> drop_d[!g.CONST] >>
-                      drop_d[tok_p('(')] >> drop_d[tok_p('*') | error_p("missing '*'")];
+                      drop_d[tok_p('(')] >> drop_d[tok_p('*') | error_p("missing '*'")] >>
+                      drop_d[!(ahead(g.CONST) >> error_p("const function pointer not supported") >> g.CONST)];
   // (*)(...): an unnamed pointer, its ")" the node.
   g.function_pointer_declaration =
       pointer_head >>

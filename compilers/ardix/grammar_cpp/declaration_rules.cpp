@@ -94,7 +94,10 @@ void DefineDeclarationRules(CppGrammarDefinition& g) {
   g.function_pointer_parameters = (tok_p('(') | error_p("missing left paren")) >>
                                   !(pointer_parameter >> *(tok_p(',') >> pointer_parameter)) >>
                                   close;
-  auto pointer_head = drop_d[tok_p('(')] >> drop_d[tok_p('*') | error_p("missing '*'")];
+  // A const pointer to a function (*const f) has no form here: said where
+  // the const stands, and the declaration read on without it.
+  auto pointer_head = drop_d[tok_p('(')] >> drop_d[tok_p('*') | error_p("missing '*'")] >>
+                      drop_d[!(ahead(g.CONST) >> error_p("const function pointer not supported") >> g.CONST)];
   g.function_pointer_declaration =
       *g.storage_specifier >> g.datatype >> *tok_p('*') >> drop_d[!g.CONST] >> pointer_head >>
       ((ahead(g.identifier) >> root_node_d[set_id<function_pointer_declaration_ID>(g.identifier)] >>
