@@ -137,7 +137,7 @@ TEST(TypedefNameAndStructTag, TagOfAnotherFamilyIsRefusedWithAMessage) {
 // Forms the compilers do not take, each refused at its position with exit
 // code 1 and no object: a constructor's initialiser list (in its class and
 // outside it), in C a struct tag that is already a typedef name, and in
-// both a const pointer to a function.
+// both a const pointer to a function and a member's width in bits.
 struct RefusedForm {
   const char* name;
   const char* source;
@@ -171,6 +171,10 @@ TEST(RefusedForms, EndWithTheirMessageAndNoObject) {
       {"ConstFunctionPointer",
        "void a(void) {}\nvoid (*const table[1])(void) = {a};\nvoid main(void) { table[0](); }\n",
        "t.c(2): error: const function pointer not supported"},
+      {"BitField",
+       "struct f { unsigned char ready : 1; unsigned char mode : 3; } fl;\n"
+       "void main(void) { fl.mode = 2; }\n",
+       "t.c(1): error: bit fields are not supported"},
   };
   struct Group {
     std::vector<const char*> compilers;

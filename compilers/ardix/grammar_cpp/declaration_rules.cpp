@@ -49,8 +49,12 @@ void DefineDeclarationRules(CppGrammarDefinition& g) {
                   taken_enumerator_p() |
                   (g.int_constant >> error_p("unexpected constant")) |
                   error_p("variable name expected");
+  // A member's width in bits (`unsigned a : 3`) has no form here: said at
+  // the colon, and the width read past.
+  auto bit_width = drop_d[!(ahead(tok_p(':')) >> error_p("bit fields are not supported") >> tok_p(':') >>
+                            g.constant_expression)];
   g.member_declarator = *tok_p('*') >> drop_d[!g.CONST] >> g.member_name >>
-                        (g.call_arguments | (!g.array_def >> !address >> !g.initializer));
+                        (g.call_arguments | (!g.array_def >> bit_width >> !address >> !g.initializer));
   g.member_declaration = declaration_ahead >> *g.storage_specifier >> g.datatype >>
                          g.member_declarator >> *(tok_p(',') >> g.member_declarator) >>
                          end_of_declaration;
