@@ -103,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     CppPrograms, ArdixWrongCode,
     ::testing::Combine(::testing::Values(std::string("method_member_address"),
+                                         std::string("user_classes"),
                                          std::string("method_member_hides_enumerator"),
                                          std::string("method_local_hides_member"),
                                          std::string("method_member_selection"),
