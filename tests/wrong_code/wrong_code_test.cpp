@@ -194,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("chained_indirect_store"),
                                          std::string("user_ring_state"),
                                          std::string("user_counters_text"),
-                                         std::string("user_tables_structs")),
+                                         std::string("user_tables_structs"),
+                                         std::string("user_bit_flags")),
                        ::testing::Values(std::string("halcyra")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);
