@@ -58,8 +58,8 @@ const char kProgram[] =
 
 const char* const kOutputs[] = {".hex", ".asm", ".lst", ".cof", ".tree", ".stat", ".casm", ".map"};
 
-// What a damaged name, address or parameter number of a record that still
-// reads well gives: the link fails on the program, not on the file.
+// What a damaged name, address, size or parameter number of a record that
+// still reads well gives: the link fails on the program, not on the file.
 const char* const kProgramFaults[] = {
     "Error: Duplicate global var:",
     "Error: Unresolved external",
@@ -69,6 +69,8 @@ const char* const kProgramFaults[] = {
     "Error: No remaining RAM block",
     "Function arg not found:",
     "Couldn't find function/label by name:",
+    "Error: Memory allocation failed",
+    "crosses RAM banks",
 };
 
 // One damage of the image, drawn from the seed alone.
@@ -93,7 +95,17 @@ std::string Mutated(const std::string& image, uint32_t seed) {
   return bytes;
 }
 
-TEST(CorruptObject, IsReportedAsABadInputFile) {
+// A compiler, its core and the core's library; each writes other records.
+struct Core {
+  const char* compiler;
+  const char* device;
+  const char* library;
+};
+
+class CorruptObject : public ::testing::TestWithParam<Core> {};
+
+TEST_P(CorruptObject, IsReportedAsABadInputFile) {
+  const Core& core = GetParam();
   // The object names its source and the system header by their paths, the
   // header's in the compiler's folder: compiled in one place for every
   // build tree, by a copy of the compiler that reads this tree's headers
@@ -114,13 +126,13 @@ TEST(CorruptObject, IsReportedAsABadInputFile) {
   for (const fs::directory_entry& entry : fs::directory_iterator(kBin)) {
     const std::string name = entry.path().filename().string();
     const fs::path to = fs::path(stage) / "bin" / name;
-    if (name == "ardix++_pic18" || name == "pp")
+    if (name == core.compiler || name == "pp")
       fs::copy_file(entry.path(), to);
     else if (name == "include" || name == "config" || name == "lib" || entry.path().extension() == ".so")
       fs::create_symlink(entry.path(), to);
   }
   ASSERT_TRUE(platform::WriteFileAtomically(folder + "/prog.c", kProgram));
-  const ToolRun compiled = RunIn(folder, {stage + "/bin/ardix++_pic18", "-t", "PIC18F452", "prog.c"}, "compile.txt");
+  const ToolRun compiled = RunIn(folder, {stage + "/bin/" + core.compiler, "-t", core.device, "prog.c"}, "compile.txt");
   ASSERT_EQ(0, compiled.code) << compiled.output;
   std::string file, key, error, image;
   ASSERT_TRUE(platform::ReadWholeFile(folder + "/prog.obj", &file));
@@ -129,8 +141,8 @@ TEST(CorruptObject, IsReportedAsABadInputFile) {
   uint16_t version = 0;
   ASSERT_EQ(container::EnvelopeStatus::kImage, container::ReadNextContainer(file, &offset, key, &image, &version));
 
-  const std::vector<std::string> link = {kBin + "/lintrel_picmicro", "-t", "PIC18F452", "-ld", kBin + "/lib/",
-                                         "libc.pic18.lib", "bad.obj", "-p", "bad"};
+  const std::vector<std::string> link = {kBin + "/lintrel_picmicro", "-t", core.device, "-ld", kBin + "/lib/",
+                                         core.library, "bad.obj", "-p", "bad"};
   // The object as compiled links.
   ASSERT_TRUE(platform::WriteFileAtomically(folder + "/bad.obj", file));
   const ToolRun good = RunIn(folder, link, "link.txt");
@@ -162,6 +174,17 @@ TEST(CorruptObject, IsReportedAsABadInputFile) {
     if (::testing::Test::HasFailure()) break;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cores, CorruptObject,
+                         ::testing::Values(Core{"ardix++_pic18", "PIC18F452", "libc.pic18.lib"},
+                                           Core{"ardix_pic16", "PIC16F877A", "libc.pic16.lib"},
+                                           Core{"ardix_pic16", "PIC16F1825", "libc.pic16x.lib"}),
+                         [](const ::testing::TestParamInfo<Core>& info) {
+                           std::string name = std::string(info.param.compiler) + "_" + info.param.device;
+                           for (char& c : name)
+                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace tarvix

@@ -208,7 +208,7 @@ TEST_F(LintrelProgram, FailedLinkLeavesNoOutputs) {
       {"branch range", branch, {"-t", "PIC18F452", "-O0"}, "Error: Branch destination out of range at address:"},
       {"overlap", overlap, {"-t", "PIC18F452"}, "Internal Error: Overlapping code at address:0x00000000\n"},
       {"expansion", expansion, {"-t", "PIC16F877A"},
-       "Internal Error:Pseudo instruction:INSTR_MEM_SKIP_IF_EQU not available on target!\n"},
+       ".obj file error:Pseudo instruction:INSTR_MEM_SKIP_IF_EQU not available on target! in File: 'prog.obj'"},
       {"operand mode", mode, {"-t", "PIC18F452"},
        ".obj file error:Pseudo instruction mode error:INSTR_VAL_OR_W_TO_W, in source file:'main.c' line:4 in File: "
        "'prog.obj'\n"},

@@ -26,8 +26,9 @@ bool IsObjectId(uint32_t id) { return !IsGlobalId(id); }
   throw CBadObjException(std::string(what) + " not found id:" + HexText(id, 8, true));
 }
 
-void CheckType(uint32_t id) {
+void CheckType(uint32_t id, const std::string* file) {
   if (IsObjectId(id) && !VarTable().LookupDataType(id)) Missing("Data Type", id);
+  VarTable().NoteNamedBy(id, file);
 }
 
 bool IsVar(uint32_t id) { return !IsObjectId(id) || VarTable().LookupVar(id); }
@@ -51,10 +52,15 @@ bool IsCallee(uint32_t id) {
   return type && type->kind == CObjDataType::kFunctionPointer;
 }
 
-void CheckVars(const CObjVarList& list) {
+void CheckVars(const CObjVarList& list, const std::string* file) {
   for (const CObjVar* var : list.vars()) {
-    CheckType(var->type_id);
-    if ((var->flags & 4) && !IsVar(var->parent_id)) Missing("Var", var->parent_id);
+    CheckType(var->type_id, file);
+    VarTable().NoteNamedBy(var->id, file);
+    if (var->flags & 4) {
+      // A parent is a variable, never one of the marks at the top.
+      if (!IsVar(var->parent_id) || var->parent_id >= 0xFFFFFF00u) Missing("Var", var->parent_id);
+      VarTable().NoteNamedBy(var->parent_id, file);
+    }
   }
 }
 
@@ -80,6 +86,8 @@ bool JumpTarget(const CTablePseudo& p, uint32_t* label) {
 // finds its label.
 class ReferenceWalk {
  public:
+  explicit ReferenceWalk(const std::string* file) : file_(file) {}
+
   void CollectLabels(CObjScope& scope) {
     for (CObjCodeElem* element : scope.code.elements()) {
       if (CObjScope* nested = element->AsScope()) {
@@ -92,10 +100,10 @@ class ReferenceWalk {
 
   void Check(CObjScope& scope) {
     for (const CObjDataType* type : scope.data_types) {
-      if (type->base_type_id != 0) CheckType(type->base_type_id);
-      if (type->members) CheckVars(*type->members);
+      if (type->base_type_id != 0) CheckType(type->base_type_id, file_);
+      if (type->members) CheckVars(*type->members, file_);
     }
-    CheckVars(scope.variables());
+    CheckVars(scope.variables(), file_);
     for (CObjCodeElem* element : scope.code.elements()) {
       if (CObjScope* nested = element->AsScope()) {
         Check(*nested);
@@ -105,6 +113,9 @@ class ReferenceWalk {
       if (!p) continue;
       if (p->mode == 2 && p->row().step != ConstructStep::kMapOperand && !IsOperandVar(p->operand))
         Missing("Var", p->operand);
+      // An expansion may take an operand of another mode as a variable.
+      VarTable().NoteNamedBy(p->operand, file_);
+      VarTable().NoteNamedBy(p->extra, file_);
       if (p->row().step == ConstructStep::kCall && p->extra == 0 && !IsCallee(p->operand))
         Missing("Called function", p->operand);
       uint32_t label = 0;
@@ -119,27 +130,31 @@ class ReferenceWalk {
     return opcode ? dynamic_cast<const CTablePseudo*>(opcode->instruction.get()) : nullptr;
   }
 
+  const std::string* file_;
   std::set<uint32_t> labels_;
 };
 
 }  // namespace
 
 void CheckUnplacedVar(const CObjVar& var) {
-  if (!var.object_file || !(var.parameter_flags & 8) || var.owner_type || IsCallee(var.function_id)) return;
-  throw CBadObjException("Function not found id:" + HexText(var.function_id, 8, true) + " of var '" + var.name +
-                         "' in File: '" + *var.object_file + "'");
+  if (var.object_file && (var.parameter_flags & 8) && !var.owner_type && !IsCallee(var.function_id))
+    throw CBadObjException("Function not found id:" + HexText(var.function_id, 8, true) + " of var '" + var.name +
+                           "' in File: '" + *var.object_file + "'");
+  if (const std::string* file = VarTable().NamedBy(var.id))
+    throw CBadObjException("Var with no memory allocated:'" + var.name + "' ('" + var.assembler_name + "'," +
+                           HexText(var.id, 8, true) + ") in File: '" + *file + "'");
 }
 
 void CheckObjectReferences(CObjScope& global_part, std::list<CObjFunction*>::iterator first,
-                           std::list<CObjFunction*>::iterator last) {
-  ReferenceWalk walk;
+                           std::list<CObjFunction*>::iterator last, const std::string* file) {
+  ReferenceWalk walk(file);
   walk.CollectLabels(global_part);
   for (auto it = first; it != last; ++it) walk.CollectLabels((*it)->body);
   walk.Check(global_part);
   for (auto it = first; it != last; ++it) {
     CObjFunction& function = **it;
-    CheckType(function.return_type_id);
-    CheckVars(function.parameters);
+    CheckType(function.return_type_id, file);
+    CheckVars(function.parameters, file);
     walk.Check(function.body);
   }
 }

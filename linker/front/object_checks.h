@@ -5,6 +5,7 @@
 #pragma once
 
 #include <list>
+#include <string>
 
 #include "linker/model/object_model.h"
 
@@ -13,15 +14,18 @@ namespace linker {
 
 // Checks what one object gave: the nested scope of the program's global
 // scope it filled and the functions it added (`first` to the end of the
-// program's list). Throws CBadObjException for the first reference that
-// names nothing.
+// program's list) from `file`. Throws CBadObjException for the first
+// reference that names nothing, and notes `file` as the one that named each
+// id it checks.
 void CheckObjectReferences(CObjScope& global_part, std::list<CObjFunction*>::iterator first,
-                           std::list<CObjFunction*>::iterator last);
+                           std::list<CObjFunction*>::iterator last, const std::string* file);
 
 // A variable that code uses and that got no memory: when its record makes
 // it an argument of a function that names nothing of its object (a
 // compiler's object may hold such a placeholder where no code uses it),
-// throws CBadObjException naming the file; otherwise returns.
+// throws CBadObjException naming the file; so it does for a variable an
+// object's records named (a damaged record can keep it out of every
+// allocation); otherwise returns.
 void CheckUnplacedVar(const CObjVar& var);
 
 }  // namespace linker

@@ -366,7 +366,7 @@ int CObjReader::ReadObjBody(ImageReader& in, bool is_library) {
   auto first_new = program_.functions.begin();
   std::advance(first_new, functions_before);
   for (auto it = first_new; it != program_.functions.end(); ++it) FinishFunction(*it);
-  CheckObjectReferences(*scope, first_new, program_.functions.end());
+  CheckObjectReferences(*scope, first_new, program_.functions.end(), object_file_);
 
   ExpectTag(in, container::kTagEnd, "OBJ_HEADER _END");
   table.LeaveScope();

@@ -43,6 +43,11 @@ int PseudoInstructionErrors() { return expansion_errors; }
 
 void CPINSTRUCT::ReportNotAvailable() const {
   ++expansion_errors;
+  // A file is read only for a core it names and the target takes: an
+  // instruction of its records that the core lacks is damage.
+  if (object_file)
+    throw CBadObjException("Pseudo instruction:" + GetName() + " not available on target! in File: '" + *object_file +
+                           "'");
   std::cerr << "Internal Error:" << "Pseudo instruction:" << GetName() << " not available on target!" << std::endl;
 }
 

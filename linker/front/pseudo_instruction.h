@@ -35,9 +35,10 @@ class CPINSTRUCT {
 
   // The developer-mode comment naming this pseudo-instruction.
   void EmitAnnotation(COpcodeList& out) const;
-  // Both write one line on standard error and let the link go on; an
-  // operand mode that a record read from an object file cannot have throws
-  // CBadObjException naming the file instead.
+  // Both write one line on standard error and let the link go on; for a
+  // record read from an object file (an operand mode it cannot have, an
+  // instruction its core lacks) they throw CBadObjException naming the
+  // file instead.
   void ReportNotAvailable() const;
   void ReportModeError() const;
   void DumpSourcePosition(std::ostream& out) const;

@@ -62,7 +62,11 @@ void CVarTable::RemoveVars(const std::list<CObjVar*>& vars) {
 
 CObjVar* CVarTable::FindVarById(uint32_t id) const {
   CObjVar* var = LookupVar(id);
-  if (!var) throw CGeneralException("Internal Error: Var not found id:" + IdText(id));
+  if (!var) {
+    if (const std::string* file = NamedBy(id))
+      throw CBadObjException("Var not found id:" + HexText(id, 8, true) + " in File: '" + *file + "'");
+    throw CGeneralException("Internal Error: Var not found id:" + IdText(id));
+  }
   return var;
 }
 
@@ -87,7 +91,11 @@ bool CVarTable::AddDataType(CObjDataType* type) {
 
 CObjDataType* CVarTable::FindDataTypeById(uint32_t id) const {
   CObjDataType* type = LookupDataType(id);
-  if (!type) throw CGeneralException("Internal Error: Data Type not found id:" + IdText(id));
+  if (!type) {
+    if (const std::string* file = NamedBy(id))
+      throw CBadObjException("Data Type not found id:" + HexText(id, 8, true) + " in File: '" + *file + "'");
+    throw CGeneralException("Internal Error: Data Type not found id:" + IdText(id));
+  }
   return type;
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <unordered_map>
 
 #include "linker/model/link_instance.h"
@@ -36,6 +37,17 @@ class CVarTable {
   }
   CObjDataType* FindDataTypeById(uint32_t id) const;  // throws for an unknown id
   void RemoveDataType(uint32_t id);
+  // The object file whose records first named an id (not one of the marks
+  // at the top of the id space, which every object uses). A lookup of the id
+  // that fails later, after the linker has dropped or never made what it
+  // names, blames that file as damaged instead of the linker.
+  void NoteNamedBy(uint32_t id, const std::string* file) {
+    if (file && id != 0 && id < 0xFFFFFF00u) named_by_.emplace(id, file);
+  }
+  const std::string* NamedBy(uint32_t id) const {
+    auto it = named_by_.find(id);
+    return it == named_by_.end() ? nullptr : it->second;
+  }
   // A variable the table owns (register variables, context areas).
   void AdoptVar(CObjVar* var);
 
@@ -73,6 +85,7 @@ class CVarTable {
   std::map<std::string, CObjVar*> globals_;
   std::list<std::unique_ptr<CObjVar>> owned_;
   std::map<uint32_t, uint32_t> rom_indexes_;
+  std::unordered_map<uint32_t, const std::string*> named_by_;
   std::unique_ptr<CObjDataType> temp_reg_type_;
   CObjVar* w_ = nullptr;
 };

@@ -136,7 +136,8 @@ TEST(TypedefNameAndStructTag, TagOfAnotherFamilyIsRefusedWithAMessage) {
 
 // Forms the compilers do not take, each refused at its position with exit
 // code 1 and no object: a constructor's initialiser list (in its class and
-// outside it), and in C a struct tag that is already a typedef name.
+// outside it), in C a struct tag that is already a typedef name, and in
+// both a const pointer to a function and a member's width in bits.
 struct RefusedForm {
   const char* name;
   const char* source;
@@ -166,6 +167,15 @@ TEST(RefusedForms, EndWithTheirMessageAndNoObject) {
       {"StructTagThatIsATypedefName", "typedef int T;\nstruct T { int a; };\nvoid main(void) {}\n",
        "t.c(2): error: unexpected identifier"},
   };
+  const RefusedForm both_forms[] = {
+      {"ConstFunctionPointer",
+       "void a(void) {}\nvoid (*const table[1])(void) = {a};\nvoid main(void) { table[0](); }\n",
+       "t.c(2): error: const function pointer not supported"},
+      {"BitField",
+       "struct f { unsigned char ready : 1; unsigned char mode : 3; } fl;\n"
+       "void main(void) { fl.mode = 2; }\n",
+       "t.c(1): error: bit fields are not supported"},
+  };
   struct Group {
     std::vector<const char*> compilers;
     std::vector<RefusedForm> forms;
@@ -173,6 +183,8 @@ TEST(RefusedForms, EndWithTheirMessageAndNoObject) {
   const Group groups[] = {
       {{"ardix++_pic18", "ardix++_pic16"}, {std::begin(cpp_forms), std::end(cpp_forms)}},
       {{"ardix_pic18", "ardix_pic16"}, {std::begin(c_forms), std::end(c_forms)}},
+      {{"ardix_pic18", "ardix_pic16", "ardix++_pic18", "ardix++_pic16"},
+       {std::begin(both_forms), std::end(both_forms)}},
   };
   for (const Group& group : groups) {
     for (const RefusedForm& form : group.forms) {

@@ -78,9 +78,10 @@ std::string InMain(const std::string& head, const std::string& statement) {
 std::vector<Finding> Findings() {
   std::vector<Finding> findings;
   for (const char* compiler : {"halcyra_pic18", "halcyra_pic16"}) {
-    // Once overflowed the stack of the parse.
+    // Once overflowed the stack of the parse; then the parse, backing out,
+    // also said the struct had a body already.
     findings.push_back({"DeepInitialiserBraces", compiler, "t.c", NestedInitialiser(100000), 1,
-                        "expression too deeply nested"});
+                        "expression too deeply nested", nullptr, 2});
     // A constant expression (an array's size, a bit-field's width) nested
     // without end overflowed the stack of its own grammar.
     findings.push_back({"DeepArraySize", compiler, "t.c",

@@ -41,8 +41,12 @@ void DefineDeclarationRules(COnlyGrammarDefinition& g) {
   g.member_name = g.identifier | enumerator_spelling_p() |
                   (g.int_constant >> error_p("unexpected constant")) |
                   error_p("variable name expected");
+  // A member's width in bits (`unsigned a : 3`) has no form here: said at
+  // the colon, and the width read past.
+  auto bit_width = drop_d[!(ahead(tok_p(':')) >> error_p("bit fields are not supported") >> tok_p(':') >>
+                            g.constant_expression)];
   g.member_declarator = *tok_p('*') >> drop_d[!g.CONST] >> g.member_name >>
-                        (g.call_arguments | (!g.array_def >> !address >> !g.initializer));
+                        (g.call_arguments | (!g.array_def >> bit_width >> !address >> !g.initializer));
   g.member_declaration = declaration_ahead >> *g.storage_specifier >> g.datatype >>
                          g.member_declarator >> *(tok_p(',') >> g.member_declarator) >>
                          drop_d[tok_p(';') | error_p("general error")];
@@ -65,8 +69,11 @@ void DefineDeclarationRules(COnlyGrammarDefinition& g) {
   g.function_pointer_parameters = (tok_p('(') | error_p("missing left paren")) >>
                                   !(pointer_parameter >> *(tok_p(',') >> pointer_parameter)) >>
                                   close;
+  // A const pointer to a function (*const f) has no form here: said where
+  // the const stands, and the declaration read on without it.
   auto pointer_head = *g.storage_specifier >> g.datatype >> *tok_p('*') >> drop_d[!g.CONST] >>
-                      drop_d[tok_p('(')] >> drop_d[tok_p('*') | error_p("missing '*'")];
+                      drop_d[tok_p('(')] >> drop_d[tok_p('*') | error_p("missing '*'")] >>
+                      drop_d[!(ahead(g.CONST) >> error_p("const function pointer not supported") >> g.CONST)];
   // (*)(...): an unnamed pointer, its ")" the node.
   g.function_pointer_declaration =
       pointer_head >>

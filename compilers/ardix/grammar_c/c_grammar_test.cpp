@@ -120,6 +120,8 @@ TEST(CMessages, EveryReportOnce) {
       {"void f(void) { switch (x) case 1: ; }", "t.c(1): error: missing left brace"},
       {"int a[2] = {1, 2;", "t.c(1): error: missing right brace"},
       {"typedef void (f)(void);", "t.c(1): error: missing '*'"},
+      {"void (*const f)(void);", "t.c(1): error: const function pointer not supported"},
+      {"struct s { int a : 3; };", "t.c(1): error: bit fields are not supported"},
       {"int x @ ;", "t.c(1): error: missing fixed address"},
       {"x y;", "t.c(1): error: unexpected identifier"},
       {"struct;", "t.c(1): error: identifier expected"},

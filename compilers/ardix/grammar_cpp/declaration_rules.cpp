@@ -49,8 +49,12 @@ void DefineDeclarationRules(CppGrammarDefinition& g) {
                   taken_enumerator_p() |
                   (g.int_constant >> error_p("unexpected constant")) |
                   error_p("variable name expected");
+  // A member's width in bits (`unsigned a : 3`) has no form here: said at
+  // the colon, and the width read past.
+  auto bit_width = drop_d[!(ahead(tok_p(':')) >> error_p("bit fields are not supported") >> tok_p(':') >>
+                            g.constant_expression)];
   g.member_declarator = *tok_p('*') >> drop_d[!g.CONST] >> g.member_name >>
-                        (g.call_arguments | (!g.array_def >> !address >> !g.initializer));
+                        (g.call_arguments | (!g.array_def >> bit_width >> !address >> !g.initializer));
   g.member_declaration = declaration_ahead >> *g.storage_specifier >> g.datatype >>
                          g.member_declarator >> *(tok_p(',') >> g.member_declarator) >>
                          end_of_declaration;
@@ -94,7 +98,10 @@ void DefineDeclarationRules(CppGrammarDefinition& g) {
   g.function_pointer_parameters = (tok_p('(') | error_p("missing left paren")) >>
                                   !(pointer_parameter >> *(tok_p(',') >> pointer_parameter)) >>
                                   close;
-  auto pointer_head = drop_d[tok_p('(')] >> drop_d[tok_p('*') | error_p("missing '*'")];
+  // A const pointer to a function (*const f) has no form here: said where
+  // the const stands, and the declaration read on without it.
+  auto pointer_head = drop_d[tok_p('(')] >> drop_d[tok_p('*') | error_p("missing '*'")] >>
+                      drop_d[!(ahead(g.CONST) >> error_p("const function pointer not supported") >> g.CONST)];
   g.function_pointer_declaration =
       *g.storage_specifier >> g.datatype >> *tok_p('*') >> drop_d[!g.CONST] >> pointer_head >>
       ((ahead(g.identifier) >> root_node_d[set_id<function_pointer_declaration_ID>(g.identifier)] >>

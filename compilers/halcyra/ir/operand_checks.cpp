@@ -350,6 +350,21 @@ OperandPtr CheckPointerOperand(const std::shared_ptr<IContext>& context,
                               operand->get_source_line());
 }
 
+OperandPtr LoadBitField(const std::shared_ptr<IContext>& context, const std::shared_ptr<CScope>& scope,
+                        const OperandPtr& operand, const DatatypePtr& type) {
+  if (!operand || !type) return nullptr;
+  my_position_iterator at = At(scope, *operand);
+  auto temporary = scope->add_temp_var(SourceRange{at, at}, type);
+  if (!temporary) return nullptr;
+  auto target = MakeVarOperand(temporary, true, operand->get_source_file(), operand->get_source_line());
+  auto load = std::make_shared<CAssignOperation>(target, operand);
+  OperandPtr result = load->generate(context, scope, false, nullptr);
+  if (!result) return nullptr;
+  temporary->set_initialised(true);
+  return MakeCodeOperandTyped(load, result->get_type(), operand->get_source_file(),
+                              operand->get_source_line());
+}
+
 void PropagateInitialised(const OperandPtr& operand, const std::shared_ptr<CScope>& function,
                           const SCloneMap& clones) {
   if (!operand || operand->get_kind() != kVarOperand || !function) return;

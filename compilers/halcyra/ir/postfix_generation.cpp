@@ -63,7 +63,10 @@ bool GeneratePostFix(const std::shared_ptr<CPostFixOperand>& operand,
   const DatatypePtr type = value->get_type();
   if (!type) return false;
 
-  if (!value->is_indirect()) {
+  // A bit field, also one reached through a pointer, is read and stepped
+  // within its own bits (the step's lowering merges them back), never as
+  // the whole byte that holds it.
+  if (!value->is_indirect() || value->get_bitfield_width() != 0) {
     auto old = scope->add_temp_var(SourceRange{at, at}, type);
     if (!old) return false;
     if (!fix.Generate(std::make_shared<CAssignOperation>(

@@ -51,8 +51,22 @@ OperandPtr generate_inc_dec(IOperation& operation, const IOperation::ContextPtr&
   if (!CheckIdentifierResolved(operand, scope)) return nullptr;
   WarnUninitialisedUse(operand, scope);
   CheckWritableOperand(operand, scope);
-  operation.AddOperand(operand);
   const std::string name = operation.get_name();
+  if (operand->get_bitfield_width() != 0 || Resolved(operand)->get_bitfield_width() != 0) {
+    // A bit field steps within its own bits: as += 1 or -= 1, whose
+    // lowering reads the field out of its byte and merges it back.
+    OperandPtr one = MakeIntOperand(1, scope, file, line);
+    OperationPtr step;
+    if (name == "operator--")
+      step = std::make_shared<CAssignSubOperation>(operand, one);
+    else
+      step = std::make_shared<CAssignAddOperation>(operand, one);
+    OperandPtr stepped = Nested(step, context, scope, file, line);
+    if (!stepped) return nullptr;
+    operation.AddOperand(stepped);
+    return Resolved(operand);
+  }
+  operation.AddOperand(operand);
 
   OperandPtr target = Resolved(operand);
   std::shared_ptr<CVar> saved;

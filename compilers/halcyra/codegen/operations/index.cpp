@@ -210,15 +210,21 @@ OperandPtr generate_index(IOperation& operation, const IOperation::ContextPtr& c
                           const IOperation::ScopePtr& scope, bool written, const OperandPtr&) {
   auto& index = dynamic_cast<CIndexOperation&>(operation);
   OperandPtr base = index.GetOperand();
-  const std::vector<OperandPtr> indexes = index.GetIndexes();
+  std::vector<OperandPtr> indexes = index.GetIndexes();
   if (!base || indexes.empty()) return nullptr;
   const uint32_t file = operation.get_source_file();
   const uint16_t line = operation.get_source_line();
   my_position_iterator at = MakeDeclRecord(scope, file, line);
-  for (const OperandPtr& operand : indexes) {
+  for (OperandPtr& operand : indexes) {
     if (!operand || !operand->generate(context, scope, false, nullptr)) return nullptr;
     if (!CheckIdentifierResolved(operand, scope)) return nullptr;
     WarnUninitialisedUse(operand, scope);
+    // A bit field counts by its own bits, read out of its byte first.
+    OperandPtr value = operand->get_value_operand();
+    if (value && value->get_bitfield_width() != 0) {
+      operand = LoadBitField(context, scope, operand, value->get_type());
+      if (!operand) return nullptr;
+    }
   }
 
   auto array = std::dynamic_pointer_cast<CVarOperand>(base);

@@ -64,6 +64,11 @@ OperandPtr GenerateOneOperand(IOperation& operation, const IOperation::ContextPt
     over = CheckPointerOperand(context, scope, operand);
     if (!over) return nullptr;
   }
+  // A bit field is read out of its byte: the operator sees its bits alone.
+  if (!over && value && value->get_bitfield_width() != 0) {
+    over = LoadBitField(context, scope, operand, value->get_type());
+    if (!over) return nullptr;
+  }
   if (over) {
     auto rebuilt = std::make_shared<Operation>(over);
     OperandPtr result = rebuilt->generate(context, scope, written, expected);

@@ -2,6 +2,7 @@
 
 #include "driver/print_manager.h"
 #include "grammar/declaration/declaration_actions.h"
+#include "grammar/parse_stack_guard.h"
 #include "grammar/types/plaintype_actions.h"
 #include "symbols/refused_member.h"
 #include "symbols/scope.h"
@@ -372,6 +373,9 @@ DatatypePtr validate_container_impl(const position_range& at, const scope_arg& s
 }
 
 void datatype_error_impl(const position_range& at, const scope_arg& scope, const char* text) {
+  // Past the nesting limit the parse backs out through every open rule:
+  // what it meets on the way is not the user's mistake.
+  if (parse_stack_exhausted()) return;
   if (first_report_in_unit(scope, "parse fault " + iterator_position_text(at.begin()) + text))
     report_error_at(at.begin(), text);
 }
