@@ -64,14 +64,15 @@ TEST(StopSignal, CompileEndsSoonWithoutObject) {
       {"term_in_code_generation", "halcyra_pic18", SIGTERM, 4000, true, false, false},
       {"interrupt_in_code_generation", "halcyra_pic16", SIGINT, 4000, false, false, false},
       // An else-if chain of 1,100 arms once ran on for minutes after the
-      // signal.
+      // signal; the chain is longer now, as 1,100 arms compile in less
+      // than the delay.
       {"term_in_else_if_chain", "halcyra_pic18", SIGTERM, 3000, true, false, true},
       {"term_in_else_if_chain_pic16", "halcyra_pic16", SIGTERM, 3000, true, false, true},
       // A run of several files takes the signal on a thread of its own.
       {"interrupt_with_two_files", "halcyra_pic18", SIGINT, 4000, true, true, false},
   };
   const std::string large_switch = LargeSwitch(8000);
-  const std::string else_if_chain = LongElseIfChain(1100);
+  const std::string else_if_chain = LongElseIfChain(4000);
   for (const StopCase& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string folder = MakeFolder(std::string("stop_signal/") + c.name);

@@ -69,6 +69,9 @@ bool HoldsJumpedToLabel(const std::shared_ptr<CScope>& scope) {
   for (const auto& entry : scope->get_labels())
     if (entry.second && !entry.second->get_name().empty() && entry.second->GetUseCount() > 0)
       return true;
+  // Units still to be made hold no label yet, so no goto can have reached
+  // one: asking for them would make the whole of a branch left out.
+  if (scope->has_deferred_units()) return false;
   for (const SUnit& unit : scope->get_units())
     if (unit.kind == kScopeUnit && HoldsJumpedToLabel(unit.scope)) return true;
   return false;

@@ -159,9 +159,13 @@ boost::container::small_vector<ScopePtr, 8> NameScopes(const scope_arg& scope) {
   return chain;
 }
 
-// In the text of a template, or of an instance being read.
+// In the text of a template, or of an instance being read. Only whether
+// the name is bound is asked, not its value: the name stays in the text as
+// read, so the read does not depend on the value (find_template_value
+// would count it as a look-up of the value).
 bool names_value_parameter(const scope_arg& scope, const std::string& name) {
-  if (find_template_value(scope, current_instance_context(), name)) return true;
+  const ContextPtr context = current_instance_context();
+  if (context && context->find_bound_constant(name)) return true;
   TemplatePtr templ = scope->get_template();
   return templ && templ->find_val_param(name);
 }
