@@ -10,6 +10,7 @@
 #include "model/global_scope.h"
 #include "model/object_id.h"
 #include "model/operand.h"
+#include "model/var.h"
 #include "model/scope.h"
 #include "model/var.h"
 
@@ -125,6 +126,20 @@ COperand* CopyThroughTemp(COperand* operand, uint16_t pointer_level, const Parse
   temp_operand->MoveCode(copy, 1, 1);
   delete copy;
   return temp_operand;
+}
+
+void TakeAllocationSizes(CVar* destination, const COperand* value) {
+  uint16_t total = value->work_word1;
+  uint16_t element = value->work_word2;
+  const CVar* source = value->GetVar();
+  if (total == 0 && source && source != destination && !HasFsrFlag(value) &&
+      value->byte_offset == 0 && source->GetDimensionCount() == 0 &&
+      source->GetOwnPointerLevel() != 0 && value->pointer_level == source->GetOwnPointerLevel()) {
+    total = source->work_value1;
+    element = source->work_value2;
+  }
+  destination->work_value1 = total;
+  destination->work_value2 = element;
 }
 
 COperand* MergeIntoExisting(COperand* existing, COperand* produced) {
