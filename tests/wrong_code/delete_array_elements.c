@@ -17,7 +17,7 @@ typedef unsigned char u8;
 u8 made;
 u8 gone;
 u8 logged;
-u8 trail[30];
+u8 trail[31];
 
 void note(u8 what)
 {
@@ -53,6 +53,13 @@ public:
     ~Holder() { delete[] items; }
 };
 
+class Shelf {
+public:
+    u8 w;
+    C *items;
+    ~Shelf() { note(0x80 | w); }
+};
+
 class Keeper {
 public:
     u8 mark;
@@ -72,6 +79,7 @@ void main(void)
     C *one;
     Holder *holder;
     Keeper *keeper;
+    Shelf *shelf;
 
     three = new C[3];
     res[0] = made;
@@ -125,6 +133,15 @@ void main(void)
     res[21] = keeper->mark;
     delete keeper;
     res[22] = gone;
+
+    /* A block stored into a member through the pointer is the member's:
+       the owner is still one object. */
+    shelf = new Shelf;
+    shelf->w = 3;
+    shelf->items = new C[3];
+    res[23] = made;
+    delete shelf;
+    res[24] = gone;
 
     for (i = 0; i < logged; i++)
         res[32 + i] = trail[i];

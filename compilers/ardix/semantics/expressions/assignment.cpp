@@ -111,7 +111,7 @@ int PrepareAssignment(ParseNodeIterator node, COperand** existing, COperand** de
   COperand* dest = *destination;
   COperand* val = *value;
   if (plain) {
-    if (dest->GetVar()) {
+    if (IsPointerVariableItself(dest)) {
       TakeAllocationSizes(dest->GetVar(), val);
     } else if (CVar* member = MemberOfThisNamedBy(*node->children.begin())) {
       TakeAllocationSizes(member, val);

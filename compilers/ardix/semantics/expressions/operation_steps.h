@@ -48,6 +48,10 @@ bool IsCallResult(const COperand* operand);
 // to destroy by them.
 void TakeAllocationSizes(CVar* destination, const COperand* value);
 
+// Whether the operand is a pointer variable as a whole (not an object it
+// points to, nor a member or element of it).
+bool IsPointerVariableItself(const COperand* operand);
+
 // Moves all of produced's code, type and flags into existing (made when
 // null) and deletes produced; returns existing.
 COperand* MergeIntoExisting(COperand* existing, COperand* produced);
