@@ -6,7 +6,8 @@
    through this); a derived class
    runs its own destructor and then its base's for each element; a class
    without a destructor and a single object take their sizes from new as
-   well. Each destructor writes its element's number to the log, so the
+   well, as do a class whose only destructor is the one made for its member
+   object and a class with a virtual destructor. Each destructor writes its element's number to the log, so the
    order shows besides the counts. */
 #include <system.h>
 
@@ -17,7 +18,7 @@ typedef unsigned char u8;
 u8 made;
 u8 gone;
 u8 logged;
-u8 trail[31];
+u8 trail[40];
 
 void note(u8 what)
 {
@@ -37,6 +38,27 @@ public:
     u8 extra;
     D() { extra = 0x40; }
     ~D() { note(n | extra); }
+};
+
+class Inner {
+public:
+    u8 k;
+    Inner() { k = 0x30; }
+    ~Inner() { note(k); }
+};
+
+/* No destructor of its own: the one made for its member object runs. */
+class Wrap {
+public:
+    u8 tag;
+    Inner inner;
+};
+
+class Shape {
+public:
+    u8 s;
+    Shape() { made = made + 1; s = made; }
+    virtual ~Shape() { note(0x20 | s); }
 };
 
 class Plain {
@@ -80,6 +102,8 @@ void main(void)
     Holder *holder;
     Keeper *keeper;
     Shelf *shelf;
+    Wrap *wraps;
+    Shape *shapes;
 
     three = new C[3];
     res[0] = made;
@@ -142,6 +166,14 @@ void main(void)
     res[23] = made;
     delete shelf;
     res[24] = gone;
+
+    wraps = new Wrap[2];
+    wraps[1].inner.k = 0x31;
+    delete[] wraps;
+    made = 0;
+    shapes = new Shape[3];
+    res[25] = shapes[2].s;
+    delete[] shapes;
 
     for (i = 0; i < logged; i++)
         res[32 + i] = trail[i];

@@ -10,7 +10,6 @@
 #include "model/global_scope.h"
 #include "model/object_id.h"
 #include "model/operand.h"
-#include "model/var.h"
 #include "model/scope.h"
 #include "model/var.h"
 
