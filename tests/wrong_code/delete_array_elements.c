@@ -3,12 +3,12 @@
    n constructors. The array is reached through a pointer set by an
    assignment, by a declaration's initialiser, by a copy of such a pointer
    and through a member that the owner's constructor sets (by its name or
-   through this); a derived class
-   runs its own destructor and then its base's for each element; a class
-   without a destructor and a single object take their sizes from new as
-   well, as do a class whose only destructor is the one made for its member
-   object and a class with a virtual destructor. Each destructor writes its element's number to the log, so the
-   order shows besides the counts. */
+   through this); a derived class runs its own destructor and then its
+   base's for each element; a class without a destructor and a single
+   object take their sizes from new as well, as do a class whose only
+   destructor is the one made for its member object and a class with a
+   virtual destructor, also as a member object. Each destructor writes its
+   element's number to the log, so the order shows besides the counts. */
 #include <system.h>
 
 unsigned char res[64] @ 0x100;
@@ -61,6 +61,13 @@ public:
     virtual ~Shape() { note(0x20 | s); }
 };
 
+/* Its member object's virtual destructor runs on the member itself. */
+class Frame {
+public:
+    u8 id;
+    Shape part;
+};
+
 class Plain {
 public:
     u8 a;
@@ -104,6 +111,7 @@ void main(void)
     Shelf *shelf;
     Wrap *wraps;
     Shape *shapes;
+    Frame *frame;
 
     three = new C[3];
     res[0] = made;
@@ -174,6 +182,10 @@ void main(void)
     shapes = new Shape[3];
     res[25] = shapes[2].s;
     delete[] shapes;
+    frame = new Frame;
+    frame->id = 0x77;
+    res[26] = frame->part.s;
+    delete frame;
 
     for (i = 0; i < logged; i++)
         res[32 + i] = trail[i];
