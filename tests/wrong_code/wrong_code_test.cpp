@@ -116,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("typedef_class_methods"),
                                          std::string("base_part_class_bytes"),
                                          std::string("new_object_class_bytes"),
-                                         std::string("new_delete_reuse")),
+                                         std::string("new_delete_reuse"),
+                                         std::string("delete_array_elements")),
                        ::testing::Values(std::string("ardix++")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);

@@ -14,6 +14,7 @@
 #include "model/var.h"
 #include "semantics/code_helpers.h"
 #include "semantics/expressions/operand_checks.h"
+#include "semantics/expressions/operation_steps.h"
 #include "semantics/walk_translators.h"
 #include "semantics/statements/statement_support.h"
 #include "semantics/translate_node.h"
@@ -488,6 +489,9 @@ COperand* InitializeVariable(NodeRange initializer, CVar* var, COperand* code,
     return Fail(code);
   }
   value->FlattenCode();
+  // As a plain assignment: a pointer that starts at what new made knows
+  // how many objects delete has to destroy.
+  if (byte_offset == 0) TakeAllocationSizes(var, value);
   target->access_flag1 = 1;
   if (!CheckOperandTypesAt(first, value, target, "=", nullptr)) {
     delete target;

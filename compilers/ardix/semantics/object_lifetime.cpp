@@ -213,8 +213,24 @@ COperand* DestroyObject(CVar* var, CDataType* type, uint16_t bit_offset, COperan
   // Through the table: W gets the slot's entry, then the virtual call.
   uint32_t file_id = FileId(file);
   if (!code) code = NewCodeOperand();
-  if (bit_offset >= 8 && var->GetPointerLevel() == 0)
-    ReportInternalErrorAt(file ? file : "", line, "destruction of offset with non pointer");
+  // The destructor is known only at run time: like every call through the
+  // slots, its "this" is a parameter of an unnamed pointer of the method's
+  // type, and takes the object's own address (an element of an array, a
+  // member object: the pointer plus the offset, or the variable's address),
+  // which also leads to the table.
+  CVar* callee = GlobalScope()->AddTempVar(destructor->virtual_marker, 0);
+  CVar* object = CurrentScope()->AddTempVar(type, 1);
+  if (!callee || !object) {
+    ReportInternalErrorAt(file ? file : "", line, "can't create temporary variable");
+    delete code;
+    return nullptr;
+  }
+  object->function_id = callee->id;
+  object->param_number = 0;
+  object->assigned = true;
+  if (!AppendPart(code, BindThis(object, var, bit_offset, file, line))) return Fail(code);
+  var = object;
+  bit_offset = 0;
   CSetHiPtrValueOperation high(NewVarOperand(var, nullptr, 0), 1);
   COperand* high_code = Generate(&high, file, line);
   delete high.operand;
@@ -234,10 +250,10 @@ COperand* DestroyObject(CVar* var, CDataType* type, uint16_t bit_offset, COperan
     record(INSTR_MEM_ADD_W_TO_MEM, kRecordRegister, kFsr);
   }
   record(INSTR_MEM_TO_W, kRecordRegister, kIndf);
-  COperand* object = NewVarOperand(var, nullptr, bit_offset);
-  CVirtualCallOperation call(object, nullptr, destructor->virtual_marker);
+  COperand* object_operand = NewVarOperand(var, nullptr, 0);
+  CVirtualCallOperation call(object_operand, nullptr, destructor->virtual_marker);
   COperand* part = Generate(&call, file, line);
-  delete object;
+  delete object_operand;
   if (!AppendPart(code, part)) return Fail(code);
   return code;
 }

@@ -278,7 +278,17 @@ COperand* TranslateStructNode(const ParseNode& where, COperand* operand, CDataTy
           marker = CDataType::InitFunctionTypeFromParams(
               AllocObjectId(), GetUnsignedCharType(), function->GetReturnType(),
               params, "");
-          if (marker) GlobalScope()->AddDataType(marker);
+          // The linker reads a function type's arguments (the object's "this"
+          // of a call through the slots) after its return, the first of its
+          // members. A method that returns a value gets it with its first
+          // call; one that returns nothing has it from here.
+          if (marker) {
+            CDataType* returned = function->GetReturnType();
+            if ((!returned || returned->GetBitSize() == 0) &&
+                function->GetReturnPointerLevel() == 0)
+              marker->CreateReturnVar(returned, 0);
+            GlobalScope()->AddDataType(marker);
+          }
         }
         function->virtual_marker = marker;
       }

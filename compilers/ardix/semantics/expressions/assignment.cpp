@@ -12,6 +12,7 @@
 #include "model/var.h"
 #include "semantics/code_helpers.h"
 #include "semantics/walk_translators.h"
+#include "semantics/expressions/member_access.h"
 #include "semantics/expressions/operand_checks.h"
 #include "semantics/expressions/operation_steps.h"
 #include "semantics/translate_node.h"
@@ -76,6 +77,21 @@ bool TranslateAssignmentOperands(ParseNodeIterator dest_node, ParseNodeIterator 
   return true;
 }
 
+// The member of the method's object that a destination names as `name` or
+// `this->name` (reached through "this", so the destination holds no
+// variable of its own); null for any other destination.
+CVar* MemberOfThisNamedBy(const ParseNode& destination) {
+  const ParseNode* name = &destination;
+  if (destination.id == primary_expression_ID && destination.children.size() == 3 &&
+      TrimmedText(destination.children[0]) == "this" &&
+      destination.children[1].id == kArrowSelector)
+    name = &destination.children[2];
+  if (name->id != identifier_ID || !name->children.empty()) return nullptr;
+  bool member = false;
+  CVar* var = CurrentScope()->FindVar(TrimmedText(*name), &member, true, nullptr);
+  return member ? var : nullptr;
+}
+
 // 0: failed; 1: dropped, `existing` is the result; 2: go on.
 int PrepareAssignment(ParseNodeIterator node, COperand** existing, COperand** destination,
                       COperand** value) {
@@ -94,9 +110,12 @@ int PrepareAssignment(ParseNodeIterator node, COperand** existing, COperand** de
   }
   COperand* dest = *destination;
   COperand* val = *value;
-  if (plain && dest->GetVar()) {
-    dest->GetVar()->work_value1 = val->work_word1;
-    dest->GetVar()->work_value2 = val->work_word2;
+  if (plain) {
+    if (IsPointerVariableItself(dest)) {
+      TakeAllocationSizes(dest->GetVar(), val);
+    } else if (CVar* member = MemberOfThisNamedBy(*node->children.begin())) {
+      TakeAllocationSizes(member, val);
+    }
   }
   if (plain && dest->GetVar() && val->GetVar() && dest->GetVar()->id == val->GetVar()->id &&
       !(dest->GetVar()->attributes & kVarAttrBit3) && dest->byte_offset == val->byte_offset &&

@@ -127,6 +127,24 @@ COperand* CopyThroughTemp(COperand* operand, uint16_t pointer_level, const Parse
   return temp_operand;
 }
 
+bool IsPointerVariableItself(const COperand* operand) {
+  const CVar* var = operand->GetVar();
+  return var && !HasFsrFlag(operand) && operand->byte_offset == 0 &&
+         var->GetDimensionCount() == 0 && var->GetOwnPointerLevel() != 0 &&
+         operand->pointer_level == var->GetOwnPointerLevel();
+}
+
+void TakeAllocationSizes(CVar* destination, const COperand* value) {
+  uint16_t total = value->work_word1;
+  uint16_t element = value->work_word2;
+  if (total == 0 && IsPointerVariableItself(value)) {
+    total = value->GetVar()->work_value1;
+    element = value->GetVar()->work_value2;
+  }
+  destination->work_value1 = total;
+  destination->work_value2 = element;
+}
+
 COperand* MergeIntoExisting(COperand* existing, COperand* produced) {
   if (!existing) existing = NewCodeOperand();
   if (existing == produced) return existing;

@@ -13,6 +13,7 @@ namespace ardix {
 
 class COperand;
 class COpResult;
+class CVar;
 
 // Builds the operation of `index` on (first, second), generates it at the
 // node and deletes the operation and the operands it handed back (never the
@@ -40,6 +41,16 @@ bool CallsAFunction(const COperand* operand);
 // function's "$ret", or the return variable of a function type, which every
 // call through a pointer of that type writes.
 bool IsCallResult(const COperand* operand);
+
+// A pointer variable set from `value` takes the sizes of the block it now
+// points to: those new gave the value, or, when the value is another pointer
+// variable itself, the sizes that variable holds. delete counts the objects
+// to destroy by them.
+void TakeAllocationSizes(CVar* destination, const COperand* value);
+
+// Whether the operand is a pointer variable as a whole (not an object it
+// points to, nor a member or element of it).
+bool IsPointerVariableItself(const COperand* operand);
 
 // Moves all of produced's code, type and flags into existing (made when
 // null) and deletes produced; returns existing.

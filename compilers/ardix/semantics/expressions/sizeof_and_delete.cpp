@@ -176,8 +176,19 @@ COperand* TranslateDelete(ParseNodeIterator node, COperand* code) {
   }
   CDataType* pointed = var->GetDataType();
   if (pointed && pointed->IsStructType()) {
-    code = DestroyObject(pointer, pointed, 0, code, node->start.file.c_str(), int(line), true);
-    if (!code) return nullptr;
+    // The sizes new gave the pointer tell how many objects lie in the
+    // block and how far apart; they are destroyed the last one first.
+    uint32_t count = 1;
+    uint16_t stride = 0;
+    if (var->work_value2 != 0 && var->work_value1 / var->work_value2 > 1) {
+      count = var->work_value1 / var->work_value2;
+      stride = var->work_value2;
+    }
+    for (uint32_t i = count; i-- > 0;) {
+      code = DestroyObject(pointer, pointed, uint16_t(i * stride), code,
+                           node->start.file.c_str(), int(line), true);
+      if (!code) return nullptr;
+    }
   }
   CVar* slot = CurrentScope()->AddTempVar(free_function->GetParamType(0), 1);
   slot->function_id = free_function->id;
