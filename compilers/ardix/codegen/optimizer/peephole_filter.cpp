@@ -632,8 +632,9 @@ constexpr size_t kLongestPrefix = 32;
 
 // Takes the remembered list that the most records of `l` match, from its
 // first record or from one of the first kLongestPrefix after it; `offset`
-// is where the match begins. A list that shares less than half of `l` is
-// left for a later one: the run scans most of `l` anyway.
+// is where the match begins. A longer list that shares less than half of
+// `l` is left for a later one: the run scans most of `l` anyway, and would
+// leave only its own records in place of the longer list.
 std::unique_ptr<SettledList> ClaimSettled(const InstrList& l, size_t* common, size_t* offset) {
   size_t best = 0, at = 0, found = g_settled.size();
   for (size_t k = 0; k < g_settled.size(); ++k) {
@@ -649,7 +650,8 @@ std::unique_ptr<SettledList> ClaimSettled(const InstrList& l, size_t* common, si
   }
   *common = best;
   *offset = at;
-  if (found == g_settled.size() || 2 * best < l.size()) {
+  if (found == g_settled.size() ||
+      (2 * best < l.size() && g_settled[found]->records.size() > l.size())) {
     *common = *offset = 0;
     return nullptr;
   }
@@ -830,10 +832,20 @@ std::unique_ptr<SettledList> ResumingFilter(InstrList& l, std::unique_ptr<Settle
       size_t start = from[rule];
       if (rule == kEndRule) start = l.size() >= 3 ? std::max(start, l.size() - 3) : l.size();
       const uint32_t* firsts = kRuleFirstCodes[rule];
-      for (size_t i = start; i < l.size(); ++i) {
-        if (i >= skip_from && i < skip_to[rule]) {
-          i = skip_to[rule];
-          if (i >= l.size()) break;
+      // The scan stops at `stop`, and goes on from `resume` past the
+      // records where the rule is known to have no match.
+      size_t stop = l.size(), resume = l.size();
+      if (skip_to[rule] > skip_from) {
+        if (start >= skip_from)
+          start = std::max(start, skip_to[rule]);
+        else
+          stop = skip_from, resume = skip_to[rule];
+      }
+      for (size_t i = start;; ++i) {
+        if (i >= stop) {
+          if (resume >= l.size()) break;
+          i = resume;
+          stop = resume = l.size();
         }
         uint32_t c = l[i].code;
         if (c != firsts[0] && (firsts[1] == 0 || (c != firsts[1] && c != firsts[2] && c != firsts[3])))
