@@ -8,7 +8,7 @@ The corpus: every .c under tests/ and the Ardix test and run-time sources,
 every .bas there for zorbel_pic18 (PIC18F452) and zorbel_pic16 (PIC16F877A),
 the random tester's programs for the seeds given, and generated large
 functions (long statement runs, deep nested calls, long sums, a long string
-literal, a long file). Each goes through ardix_pic18, ardix++_pic18 (PIC18F452)
+literal, deep nested indexes in C and BASIC, a long file). Each goes through ardix_pic18, ardix++_pic18 (PIC18F452)
 and ardix_pic16 (PIC16F877A; PIC16F1825 with -16x too, except for the
 tester's programs) at -O0, the default level, -O1 and -Oa. The reference results are kept in the cache folder, keyed by the
 source, the compiler and its options, so later runs compile only with the new
