@@ -8,7 +8,7 @@ The corpus: every .c under tests/ and the Ardix test and run-time sources,
 every .bas there for zorbel_pic18 (PIC18F452) and zorbel_pic16 (PIC16F877A),
 the random tester's programs for the seeds given, and generated large
 functions (long statement runs, deep nested calls, long sums, a long string
-literal, a long file). Each goes through ardix_pic18, ardix++_pic18 (PIC18F452)
+literal, deep nested indexes in C and BASIC, a long file). Each goes through ardix_pic18, ardix++_pic18 (PIC18F452)
 and ardix_pic16 (PIC16F877A; PIC16F1825 with -16x too, except for the
 tester's programs) at -O0, the default level, -O1 and -Oa. The reference results are kept in the cache folder, keyed by the
 source, the compiler and its options, so later runs compile only with the new
@@ -75,11 +75,14 @@ def large_sources():
     for n in (100, 300):
         out.append(("mixed%d" % n, shapes.mixed(n), both))
     out.append(("calls100", shapes.calls(100), both))
+    out.append(("calls300", shapes.calls(300), both))
     out.append(("sum400", shapes.sum_of(400), both))
     out.append(("string3000", shapes.string(3000), both))
     out.append(("array_string200", shapes.array_string(200), both))
     out.append(("array_string3000", shapes.array_string(3000), both))
     out.append(("index6", shapes.index(6), both))
+    out.append(("index300", shapes.index(300), both))
+    out.append(("index_bas300.bas", shapes.index_bas(300), BASIC_CONFIGS))
     out.append(("pointer60", shapes.pointer(60), both))
     out.append(("conditional100", shapes.conditional(100), both))
     out.append(("whiles60", shapes.whiles(60), both))
@@ -102,9 +105,10 @@ def collect(args, work):
                     cases.append((rel, folder, f, configs))
 
     def put(name, text):
-        with open(os.path.join(src, name + ".c"), "w") as out:
+        file = name if name.endswith(".bas") else name + ".c"
+        with open(os.path.join(src, file), "w") as out:
             out.write(text)
-        return name + ".c"
+        return file
 
     a, b = (int(x) for x in args.seeds.split("-"))
     for seed in range(a, b + 1):

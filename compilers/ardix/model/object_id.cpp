@@ -19,5 +19,7 @@ uint64_t ObjectIdGeneration() { return g_generation; }
 
 uint32_t LastObjectId() { return g_last_object_id; }
 
+void SkipObjectIds(uint32_t count) { g_last_object_id += count; }
+
 }  // namespace ardix
 }  // namespace tarvix

@@ -24,6 +24,8 @@ void ResetObjectIdCounter();
 uint64_t ObjectIdGeneration();
 // The last id handed out.
 uint32_t LastObjectId();
+// Hands out `count` ids at once, as `count` calls of AllocObjectId would.
+void SkipObjectIds(uint32_t count);
 
 }  // namespace ardix
 }  // namespace tarvix

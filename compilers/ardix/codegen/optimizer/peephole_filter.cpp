@@ -541,29 +541,34 @@ uint64_t UseKey(const SInstr& r) { return (uint64_t(r.operand) << 16) | r.byte_i
 // The earliest record with each operand (of any kind: a rule may ask about
 // the uses of an operand it reads from a record that is no use itself), as
 // a lower bound: records only ever leave the list, each moving the later
-// ones one place down.
+// ones one place down, except that new records may come before all of them.
 class FirstUses {
  public:
   explicit FirstUses(const InstrList& l) {
     for (size_t i = 0; i < l.size(); ++i) Note(l[i].operand, i);
   }
   void Note(uint32_t id, size_t position) {
-    size_t v = position + erased_;
+    int64_t v = int64_t(position) + erased_ - inserted_;
     auto it = first_.find(id);
     if (it == first_.end()) first_.emplace(id, v);
     else if (v < it->second) it->second = v;
   }
-  void Erased(size_t count) { erased_ += count; }
+  void Erased(size_t count) { erased_ += int64_t(count); }
+  // `count` records come before every record the positions count.
+  void Inserted(size_t count) { inserted_ += int64_t(count); }
   // SIZE_MAX for an operand that no record has used.
   size_t LowerBound(uint32_t id) const {
     auto it = first_.find(id);
     if (it == first_.end()) return SIZE_MAX;
-    return it->second > erased_ ? it->second - erased_ : 0;
+    int64_t v = it->second - erased_ + inserted_;
+    return v > 0 ? size_t(v) : 0;
   }
 
  private:
-  std::unordered_map<uint32_t, size_t> first_;  // position + records erased before
-  size_t erased_ = 0;
+  // position + records erased before - records inserted before
+  std::unordered_map<uint32_t, int64_t> first_;
+  int64_t erased_ = 0;
+  int64_t inserted_ = 0;
 };
 
 // What a run of the resuming filter leaves behind: the list as it left it,
@@ -606,29 +611,50 @@ bool StillHolds(const SettledList& s) {
          s.level == GetOptimizationLevel();
 }
 
-// The number of leading records that `l` shares with `records`.
-size_t CommonRecords(const InstrList& l, const InstrList& records) {
-  size_t n = std::min(l.size(), records.size());
+// The number of leading records that `l` from `offset` on shares with
+// `records`.
+size_t CommonRecords(const InstrList& l, size_t offset, const InstrList& records) {
+  if (offset >= l.size()) return 0;
+  const SInstr* a = l.data() + offset;
+  size_t n = std::min(l.size() - offset, records.size());
   size_t i = 0;
   constexpr size_t kBlock = 64;
-  while (i + kBlock <= n &&
-         std::memcmp(&l[i], &records[i], kBlock * sizeof(SInstr)) == 0)
+  while (i + kBlock <= n && std::memcmp(&a[i], &records[i], kBlock * sizeof(SInstr)) == 0)
     i += kBlock;
-  while (i < n && std::memcmp(&l[i], &records[i], sizeof(SInstr)) == 0) ++i;
+  while (i < n && std::memcmp(&a[i], &records[i], sizeof(SInstr)) == 0) ++i;
   return i;
 }
 
-// Takes the remembered list that the most leading records of `l` match.
-std::unique_ptr<SettledList> ClaimSettled(const InstrList& l, size_t* common) {
-  size_t best = 0, found = g_settled.size();
+// The most new records looked for before a remembered list: an operation
+// can put its own code before its operand's (an index saved before the
+// access it is used in).
+constexpr size_t kLongestPrefix = 32;
+
+// Takes the remembered list that the most records of `l` match, from its
+// first record or from one of the first kLongestPrefix after it; `offset`
+// is where the match begins. A longer list that shares less than half of
+// `l` is left for a later one: the run scans most of `l` anyway, and would
+// leave only its own records in place of the longer list.
+std::unique_ptr<SettledList> ClaimSettled(const InstrList& l, size_t* common, size_t* offset) {
+  size_t best = 0, at = 0, found = g_settled.size();
   for (size_t k = 0; k < g_settled.size(); ++k) {
     const SettledList& s = *g_settled[k];
     if (s.records.empty() || !StillHolds(s)) continue;
-    size_t n = CommonRecords(l, s.records);
-    if (n > best) best = n, found = k;
+    size_t n = CommonRecords(l, 0, s.records);
+    if (n > best) best = n, at = 0, found = k;
+    for (size_t p = 1; p <= kLongestPrefix && p < l.size(); ++p) {
+      if (std::memcmp(&l[p], &s.records[0], sizeof(SInstr)) != 0) continue;
+      n = CommonRecords(l, p, s.records);
+      if (n > best) best = n, at = p, found = k;
+    }
   }
   *common = best;
-  if (found == g_settled.size()) return nullptr;
+  *offset = at;
+  if (found == g_settled.size() ||
+      (2 * best < l.size() && g_settled[found]->records.size() > l.size())) {
+    *common = *offset = 0;
+    return nullptr;
+  }
   std::unique_ptr<SettledList> s = std::move(g_settled[found]);
   g_settled.erase(g_settled.begin() + std::ptrdiff_t(found));
   return s;
@@ -647,12 +673,17 @@ void KeepSettled(std::unique_ptr<SettledList> s) {
 // other uses of the operands it reads (only in presence), on the flags
 // and W scans that run forward from it, and for some rules on labels and
 // jumps anywhere; a rewrite reaches a position through one of these.
-// `settled`, when given, holds the first `common` records of `l` as a run
-// left them: the records behind them count as one rewrite of the rest.
+// `settled`, when given, holds the `common` records of `l` from `offset` on
+// as a run left them: the records behind them count as one rewrite of the
+// rest, and the records before them as new records, scanned from the
+// first; between them a rule scans only where those records can reach.
 std::unique_ptr<SettledList> ResumingFilter(InstrList& l, std::unique_ptr<SettledList> settled,
-                                            size_t common) {
+                                            size_t common, size_t offset) {
   constexpr size_t kCount = sizeof(kRules) / sizeof(kRules[0]);
   size_t from[kCount] = {};  // no match of the rule before this position
+  // No match of the rule in [skip_from, skip_to[rule]) either.
+  size_t skip_from = 0;
+  size_t skip_to[kCount] = {};
   std::unique_ptr<FirstUses> uses;  // built at the first rewrite
   std::vector<SInstr> before;
   const unsigned kStates = kStateW | kStateZN | kStateC;
@@ -684,7 +715,7 @@ std::unique_ptr<SettledList> ResumingFilter(InstrList& l, std::unique_ptr<Settle
 
   size_t lowest_change = 0;  // no record before it differs from `settled`'s
   size_t first9 = 0;         // no record of rule 9's first code before it
-  if (settled) {
+  if (settled && offset == 0) {
     const InstrList& old = settled->records;
     lowest_change = common;
     first9 = settled->first_rule9 < common ? settled->first_rule9 : FirstRule9Record(l, common);
@@ -735,6 +766,63 @@ std::unique_ptr<SettledList> ResumingFilter(InstrList& l, std::unique_ptr<Settle
     from[kRule9] = std::min(from[kRule9], low9);
     if (labels)
       for (size_t r : kLabelRules) from[r] = 0;
+  } else if (settled) {
+    // The old list's first `common` records lie at [offset, end): the
+    // records before them are new and scanned from the first; between them
+    // a rule scans again only from where the records before and behind
+    // them reach, through the uses of an operand they changed and the
+    // scans of W and the flags that run into the records behind.
+    const InstrList& old = settled->records;
+    const size_t end = offset + common;
+    first9 = SIZE_MAX;
+    for (size_t k = 0; k < offset && first9 == SIZE_MAX; ++k)
+      if (l[k].code == kRuleFirstCodes[kRule9][0]) first9 = k;
+    if (first9 == SIZE_MAX)
+      first9 = settled->first_rule9 < common ? offset + settled->first_rule9
+                                             : FirstRule9Record(l, end);
+    uses = std::move(settled->uses);
+    if (!uses) uses.reset(new FirstUses(old));
+    size_t low = end >= kLongestReach ? end - kLongestReach : 0;
+    size_t low9 = SIZE_MAX;
+    bool labels = false;
+    std::unordered_map<uint64_t, int> delta;
+    std::vector<uint32_t> ids;
+    auto count = [&](const SInstr& r, int by) {
+      labels = labels || IsJumpOrLabel(r);
+      if (r.kind == kRecordRegister && HasDataOperand(r.code)) {
+        delta[UseKey(r)] += by;
+        ids.push_back(r.operand);
+      }
+    };
+    for (size_t k = common; k < old.size(); ++k) count(old[k], -1);
+    for (size_t k = 0; k < offset; ++k) count(l[k], 1);
+    for (size_t k = end; k < l.size(); ++k) count(l[k], 1);
+    std::unordered_map<uint32_t, bool> moved;
+    for (const auto& d : delta)
+      if (d.second != 0) moved[uint32_t(d.first >> 16)] = true;
+    for (uint32_t id : ids) {
+      auto it = moved.find(id);
+      if (it == moved.end() || !it->second) continue;
+      it->second = false;  // once per operand
+      // The first use among the old records, where they lie now.
+      size_t first = uses->LowerBound(id);
+      if (first == SIZE_MAX) continue;
+      first += offset;
+      size_t reach = first >= kLongestReach ? first - kLongestReach : 0;
+      if (IsTemporary(id))
+        low = std::min(low, reach);
+      else
+        low9 = std::min(low9, std::max(reach, first9));
+    }
+    low = std::min(low, scan_low(end, &labels));
+    uses->Inserted(offset);
+    for (size_t k = 0; k < offset; ++k) uses->Note(l[k].operand, k);
+    for (size_t k = end; k < l.size(); ++k) uses->Note(l[k].operand, k);
+    skip_from = offset;
+    for (size_t& to : skip_to) to = std::max(low, offset);
+    skip_to[kRule9] = std::max(std::min(low, low9), offset);
+    if (labels)
+      for (size_t r : kLabelRules) skip_to[r] = 0;
   }
 
   for (;;) {
@@ -744,7 +832,21 @@ std::unique_ptr<SettledList> ResumingFilter(InstrList& l, std::unique_ptr<Settle
       size_t start = from[rule];
       if (rule == kEndRule) start = l.size() >= 3 ? std::max(start, l.size() - 3) : l.size();
       const uint32_t* firsts = kRuleFirstCodes[rule];
-      for (size_t i = start; i < l.size(); ++i) {
+      // The scan stops at `stop`, and goes on from `resume` past the
+      // records where the rule is known to have no match.
+      size_t stop = l.size(), resume = l.size();
+      if (skip_to[rule] > skip_from) {
+        if (start >= skip_from)
+          start = std::max(start, skip_to[rule]);
+        else
+          stop = skip_from, resume = skip_to[rule];
+      }
+      for (size_t i = start;; ++i) {
+        if (i >= stop) {
+          if (resume >= l.size()) break;
+          i = resume;
+          stop = resume = l.size();
+        }
         uint32_t c = l[i].code;
         if (c != firsts[0] && (firsts[1] == 0 || (c != firsts[1] && c != firsts[2] && c != firsts[3])))
           continue;
@@ -794,8 +896,9 @@ std::unique_ptr<SettledList> ResumingFilter(InstrList& l, std::unique_ptr<Settle
           }
           low = std::min(low, scan_low(at, &labels));
           for (size_t& f : from) f = std::min(f, low);
+          for (size_t& to : skip_to) to = std::min(to, low);
           if (labels)
-            for (size_t r : kLabelRules) from[r] = 0;
+            for (size_t r : kLabelRules) from[r] = 0, skip_to[r] = 0;
           break;
         }
       }
@@ -806,7 +909,11 @@ std::unique_ptr<SettledList> ResumingFilter(InstrList& l, std::unique_ptr<Settle
 
   // What the next run over a list that begins with this one needs.
   std::unique_ptr<SettledList> left(new SettledList);
-  if (settled) {
+  if (settled && offset != 0) {
+    left->records = std::move(settled->records);
+    left->records.assign(l.begin(), l.end());
+    left->first_rule9 = FirstRule9Record(l, 0);
+  } else if (settled) {
     left->records = std::move(settled->records);
     left->records.resize(std::min(lowest_change, left->records.size()));
     left->records.insert(left->records.end(), l.begin() + std::ptrdiff_t(left->records.size()),
@@ -833,14 +940,16 @@ std::unique_ptr<SettledList> ResumingFilter(InstrList& l, std::unique_ptr<Settle
 void PeepholeFilter(InstrList* list) {
   if (GetOptimizationLevel() < 1) return;
   InstrList& l = *list;
-  size_t common = 0;
-  std::unique_ptr<SettledList> settled = ClaimSettled(l, &common);
+  size_t common = 0, offset = 0;
+  std::unique_ptr<SettledList> settled = ClaimSettled(l, &common, &offset);
   // Code where optimisation is switched off takes the plain form, which
   // follows the switches from the first record (a remembered list has
   // none).
-  for (size_t i = settled ? common : 0; i < l.size(); ++i)
-    if (l[i].code == DBG_OPTIMIZATION) return RestartingFilter(l);
-  KeepSettled(ResumingFilter(l, std::move(settled), common));
+  for (size_t i = 0; i < l.size(); ++i) {
+    if (settled && i == offset) i += common;
+    if (i < l.size() && l[i].code == DBG_OPTIMIZATION) return RestartingFilter(l);
+  }
+  KeepSettled(ResumingFilter(l, std::move(settled), common, offset));
 }
 
 void RestartingPeepholeFilter(InstrList* list) {

@@ -1,9 +1,11 @@
 // The filter remembers the lists it left, and a list that begins with one
 // (an operation's code begins with its operand's, filtered by the operand's
-// own expansion) is scanned again only behind the records that follow or
-// differ. Chains of lists grown as the expansions grow them, with result
-// bytes bound behind the old records and new records after them, must come
-// out of each step the same as from the plain form over the whole list.
+// own expansion, or has a few records of its own before it) is scanned
+// again only where the records before, behind or in place of its own can
+// reach. Chains of lists grown as the expansions grow them, with result
+// bytes bound behind the old records and new records after them (and, in
+// the second table row, before them too), must come out of each step the
+// same as from the plain form over the whole list.
 #include <random>
 #include <vector>
 
@@ -14,13 +16,15 @@ namespace tarvix {
 namespace ardix {
 namespace {
 
-class PeepholeSettledTest : public OptimizerTest {};
-
 constexpr uint32_t kTempSlots = 4;
 constexpr uint32_t kPlaceholder = 99;  // a slot bound to a new temporary by the next step
 
-TEST_F(PeepholeSettledTest, GrownListsComeOutAsFromThePlainForm) {
-  std::mt19937 random(83);
+class PeepholeSettledGrowth : public OptimizerTest,
+                              public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PeepholeSettledGrowth, GrownListsComeOutAsFromThePlainForm) {
+  const bool records_before = GetParam();
+  std::mt19937 random(records_before ? 84 : 83);
   auto pick = [&](uint32_t n) { return uint32_t(random() % n); };
   const uint32_t labels[] = {Label(), Label(), Label()};
   const uint32_t named[] = {a, x, y};
@@ -34,14 +38,18 @@ TEST_F(PeepholeSettledTest, GrownListsComeOutAsFromThePlainForm) {
     for (int step = 0; step < 12; ++step) {
       // The next operation's records; the last step's placeholders are
       // bound to a new temporary of each form.
-      InstrList pattern;
+      InstrList pattern, before;
       auto slot = [&] { return pick(10) < 7 ? pick(kTempSlots) : kTempSlots + pick(3); };
       auto r = [&](uint32_t code, uint32_t s, uint16_t byte = 0, uint32_t extra = 0) {
         pattern.push_back(R(code, s, byte, extra));
       };
       auto k = [&](uint32_t code, uint32_t value) { pattern.push_back(K(code, value)); };
       int pieces = 1 + int(pick(5));
-      for (int p = 0; p < pieces; ++p) {
+      // The records that go before the old ones come first, made as the
+      // others; none reads this step's result byte.
+      int first_pieces = records_before ? 1 + int(pick(3)) : 0;
+      for (int p = 0; p < first_pieces + pieces; ++p) {
+        if (p == first_pieces) before.swap(pattern);
         uint32_t t = slot(), u = slot();
         switch (pick(12)) {
           case 0: r(102, t); r(96, t); break;
@@ -54,7 +62,10 @@ TEST_F(PeepholeSettledTest, GrownListsComeOutAsFromThePlainForm) {
           case 7: r(104, t); r(96, t); r(102, u); break;
           case 8: pattern.push_back(Lab(labels[pick(3)])); break;
           case 9: pattern.push_back(Go(labels[pick(3)])); break;
-          case 10: r(96, kPlaceholder); break;  // reads this step's result byte
+          case 10:  // reads this step's result byte
+            if (p < first_pieces) r(96, slot());
+            else r(96, kPlaceholder);
+            break;
           default: r(96, t); r(102, u); break;
         }
       }
@@ -69,7 +80,7 @@ TEST_F(PeepholeSettledTest, GrownListsComeOutAsFromThePlainForm) {
             rec.kind = kRecordRegister;
             rec.operand = bound;
           }
-        for (SInstr rec : pattern) {
+        auto named_as_form = [&](SInstr rec) {
           if (rec.kind == kRecordRegister) {
             if (rec.operand == kPlaceholder)
               rec.operand = bound;
@@ -79,8 +90,12 @@ TEST_F(PeepholeSettledTest, GrownListsComeOutAsFromThePlainForm) {
               rec.operand = rec.operand < kTempSlots ? temps[form][rec.operand]
                                                      : named[rec.operand - kTempSlots];
           }
-          list.push_back(rec);
-        }
+          return rec;
+        };
+        InstrList front;
+        for (const SInstr& rec : before) front.push_back(named_as_form(rec));
+        list.insert(list.begin(), front.begin(), front.end());
+        for (const SInstr& rec : pattern) list.push_back(named_as_form(rec));
       }
       size_t grown = lists[0].size();
       PeepholeFilter(&lists[0]);
@@ -104,6 +119,9 @@ TEST_F(PeepholeSettledTest, GrownListsComeOutAsFromThePlainForm) {
   }
   EXPECT_GT(rewritten, steps / 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(RecordsBehind, PeepholeSettledGrowth, ::testing::Values(false));
+INSTANTIATE_TEST_SUITE_P(RecordsBeforeAndBehind, PeepholeSettledGrowth, ::testing::Values(true));
 
 }  // namespace
 }  // namespace ardix

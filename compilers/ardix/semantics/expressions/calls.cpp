@@ -621,7 +621,7 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
     // The callee may store through a pointer it is given: a variable whose
     // address is passed counts as written from here on.
     if (param_level != 0) wanted.flag2 = 1;
-    COperand* argument = TranslateNode(NodeRange{at, at + 1}, &wanted, false);
+    COperand* argument = TranslateArgument(NodeRange{at, at + 1}, &wanted);
     if (!argument) {
       ReportError(*at, "invalid index");
       return fail();

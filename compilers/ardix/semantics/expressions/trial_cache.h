@@ -17,6 +17,15 @@ class COpResult;
 // from the cache.
 const COperand* TrialTranslation(NodeRange range, const COpResult& descriptor);
 
+// A call's argument translated for its parameter. Inside a trial the code
+// is only looked at and then dropped, and the calls nested in an argument
+// translate each argument below again in every enclosing trial: there an
+// argument whose translation gave the same operand and took the same
+// number of ids, in the same places, in two trials is not translated again
+// but given as before, with the ids it takes handed out. Outside trials it
+// is TranslateNode.
+COperand* TranslateArgument(NodeRange range, COpResult* wanted);
+
 // Forgets every answer (a new unit; the nodes and variables change).
 void ClearTrialTranslations();
 
