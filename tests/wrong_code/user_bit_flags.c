@@ -1,7 +1,8 @@
 /* Flags and modes in bit-fields, as device programs keep them: set,
    cleared, toggled, stepped, tested in conditions, negated, used as an
-   index and packed into a byte. A step (++, --) changed the whole byte that
-   holds the field, and a test, !, -, ~ or an index read the whole byte. */
+   index and packed into a byte, and a bool as an index. A step (++, --)
+   changed the whole byte that holds the field, and a test, !, -, ~ or an
+   index read the whole byte. */
 #include <system.h>
 
 unsigned char res[64] @ 0x100;
@@ -16,6 +17,7 @@ struct status {
 struct status st;
 struct status *sp = &st;
 unsigned char table[8] = { 10, 11, 12, 13, 14, 15, 16, 17 };
+bool on;
 
 unsigned char pack(const struct status *s)
 {
@@ -56,6 +58,10 @@ void main(void)
     res[15] = pack(&st);
     if (!st.error) res[16] = 1; else res[16] = 2;
     res[17] = st.error && st.ready;
+    on = 1;
+    res[18] = table[on];
+    table[on] = 0x44;
+    res[19] = table[1];
     while (1) {
         asm clrwdt
     }

@@ -219,10 +219,16 @@ OperandPtr generate_index(IOperation& operation, const IOperation::ContextPtr& c
     if (!operand || !operand->generate(context, scope, false, nullptr)) return nullptr;
     if (!CheckIdentifierResolved(operand, scope)) return nullptr;
     WarnUninitialisedUse(operand, scope);
-    // A bit field counts by its own bits, read out of its byte first.
+    // A bit field counts by its own bits, and a one-bit value (bool, bit,
+    // a register's bit) by its bit: each read out of its byte first.
     OperandPtr value = operand->get_value_operand();
-    if (value && value->get_bitfield_width() != 0) {
-      operand = LoadBitField(context, scope, operand, value->get_type());
+    if (!value) continue;
+    const DatatypePtr type = value->get_type();
+    const bool one_bit = std::dynamic_pointer_cast<CBitAccessOperand>(value) ||
+                         (type && !type->is_pointer() && type->get_size() == 1);
+    if (value->get_bitfield_width() != 0 || one_bit) {
+      operand = LoadBitField(context, scope, operand,
+                             one_bit ? scope->find_type("unsigned char", true) : type);
       if (!operand) return nullptr;
     }
   }
