@@ -68,6 +68,21 @@ DatatypePtr PlainType(const std::shared_ptr<CScope>& scope, const DatatypePtr& t
   return scope->create_writable_type(type);
 }
 
+DatatypePtr ArrayViewPointerType(const std::shared_ptr<CScope>& scope, const OperandPtr& value) {
+  auto view = std::dynamic_pointer_cast<CVarOperand>(value);
+  const std::shared_ptr<CVar> viewed = view ? view->GetVar() : nullptr;
+  const DatatypePtr element = view ? view->get_type() : nullptr;
+  if (!viewed || !element || view->is_indirect() || view->get_dimensions().empty())
+    return nullptr;
+  // Elements that are pointers themselves: the view is told from a member's
+  // pointer temporary by its variable, which is the aggregate itself.
+  const DatatypePtr viewed_type = viewed->get_type();
+  if (element->is_pointer() &&
+      !(viewed_type && !viewed_type->is_pointer() && viewed_type->is_container()))
+    return nullptr;
+  return scope->create_pointer_type(element, false, true);
+}
+
 namespace {
 
 // One argument in the resolution: an unnamed parameter of the type.
@@ -191,6 +206,7 @@ std::shared_ptr<CFunction> ResolveCallTarget(const CFunctionSignature& signature
       return nullptr;
     }
     if (value->is_indirect() && type->get_pointee_type()) type = type->get_pointee_type();
+    if (DatatypePtr pointer = ArrayViewPointerType(scope, value)) type = pointer;
     descriptors.push_back(Descriptor(scope, *argument, type));
     if (PointsAtVolatile(argument)) descriptors.back()->set_addresses_volatile(true);
     // A volatile object itself ("vc" for a reference parameter): its
