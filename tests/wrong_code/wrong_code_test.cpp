@@ -187,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("pointer_array_member"),
                                          std::string("function_pointer_compare"),
                                          std::string("conditional_pointer_arms"),
-                                         std::string("chained_indirect_store")),
+                                         std::string("chained_indirect_store"),
+                                         std::string("array_member_pointer_argument")),
                        ::testing::Values(std::string("halcyra")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);

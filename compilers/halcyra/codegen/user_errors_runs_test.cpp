@@ -244,6 +244,24 @@ const SErrorCase kCases[] = {
      {"t.c(4):  error: '1' is not a function", "t.c(6):  error: 'c' is not a function",
       "t.c(9):  error: '1' is not a function", "t.c(10):  error: 'K' is not a function",
       "t.c(11):  error: 'x' is not a function", "t.c(12):  error: 'p' is not a function"}},
+    // Only the integer constant 0 goes to a pointer parameter without a
+    // cast: neither another number, a const object holding 0 nor a value
+    // computed at run time; two pointer overloads take 0 alike.
+    {"integer_for_pointer_parameter",
+     "const unsigned char z = 0;\nstruct st { unsigned char n; };\nunsigned char k;\n"
+     "unsigned char h(unsigned char *p) { return p == 0; }\n"
+     "unsigned char o(unsigned char *p) { return 1; }\n"
+     "unsigned char o(struct st *p) { return 2; }\n"
+     "void main(void) {\n  k = h(1);\n  k = h(z);\n  k = h(k - k);\n  k = o(0);\n}\n",
+     {"t.c(8):  error: failed to resolve function 'h(unsigned char)', possible candidates:",
+      "t.c(8):  error: failed to generate code for: k =   call ",
+      "t.c(9):  error: failed to resolve function 'h(const unsigned char)', possible candidates:",
+      "t.c(9):  error: failed to generate code for: k =   call ",
+      "t.c(10):  error: failed to resolve function 'h(signed short)', possible candidates:",
+      "t.c(10):  error: failed to generate code for: k =   call ",
+      "t.c(11):  error: multiple call candidates found (3):",
+      "t.c(11):  error: failed to resolve function 'o(unsigned char)', possible candidates:",
+      "t.c(11):  error: failed to generate code for: k =   call "}},
 };
 
 TEST(UserErrorRuns, TheUsersErrorsAreReported) {

@@ -156,6 +156,18 @@ bool PointsAtVolatile(const OperandPtr& pointer) {
   });
 }
 
+// The integer constant 0 as written or folded ("0", "1 - 1"), not a
+// pointer constant.
+bool IsNullPointerConstant(const OperandPtr& value) {
+  auto number = std::dynamic_pointer_cast<CNumOperand>(value);
+  if (!number) return false;
+  const DatatypePtr type = number->get_type();
+  if (type && (type->is_pointer() || type->is_fptr() || type->is_reference())) return false;
+  const const_value constant = number->get_value();
+  const int64_t* integer = boost::get<int64_t>(&constant);
+  return integer && *integer == 0;
+}
+
 bool EvaluateTemplateArguments(const std::vector<TemplateArgument>& arguments,
                                const std::shared_ptr<IContext>& context,
                                const std::shared_ptr<CScope>& scope,
@@ -208,6 +220,7 @@ std::shared_ptr<CFunction> ResolveCallTarget(const CFunctionSignature& signature
     if (value->is_indirect() && type->get_pointee_type()) type = type->get_pointee_type();
     if (DatatypePtr pointer = ArrayViewPointerType(scope, value)) type = pointer;
     descriptors.push_back(Descriptor(scope, *argument, type));
+    if (IsNullPointerConstant(value)) descriptors.back()->set_null_pointer_constant(true);
     if (PointsAtVolatile(argument)) descriptors.back()->set_addresses_volatile(true);
     // A volatile object itself ("vc" for a reference parameter): its
     // descriptor is declared volatile, which a template parameter deduced
