@@ -188,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("function_pointer_compare"),
                                          std::string("conditional_pointer_arms"),
                                          std::string("chained_indirect_store"),
-                                         std::string("array_member_pointer_argument")),
+                                         std::string("array_member_pointer_argument"),
+                                         std::string("const_function_pointer_table")),
                        ::testing::Values(std::string("halcyra")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);

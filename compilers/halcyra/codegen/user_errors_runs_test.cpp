@@ -244,6 +244,15 @@ const SErrorCase kCases[] = {
      {"t.c(4):  error: '1' is not a function", "t.c(6):  error: 'c' is not a function",
       "t.c(9):  error: '1' is not a function", "t.c(10):  error: 'K' is not a function",
       "t.c(11):  error: 'x' is not a function", "t.c(12):  error: 'p' is not a function"}},
+    // Function pointers declared "* const" are written by their
+    // initialisers alone.
+    {"const_function_pointer_written",
+     "void a(void) { }\nvoid (*const table[2])(void) = {a, a};\nvoid (*const t1)(void) = a;\n"
+     "void main(void) {\n  void (*const local)(void) = a;\n  t1 = a;\n  table[1] = a;\n"
+     "  local = 0;\n}\n",
+     {"t.c(6):  error: const operand 't1' can't be used as l-value",
+      "t.c(7):  error: const operand 'table' can't be used as l-value",
+      "t.c(8):  error: const operand 'local' can't be used as l-value"}},
     // Only the integer constant 0 goes to a pointer parameter without a
     // cast: neither another number, a const object holding 0 nor a value
     // computed at run time; two pointer overloads take 0 alike.

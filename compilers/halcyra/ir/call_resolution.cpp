@@ -1,5 +1,6 @@
 #include "ir/call_resolution.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "driver/print_manager.h"
@@ -50,12 +51,29 @@ std::shared_ptr<CFunction> Resolve(
   return resolver ? resolver(scope, name, arguments, template_arguments, mode) : nullptr;
 }
 
+// A function pointer declared "* const" (or an element of an array of
+// them, or a pointer to one) moves its bytes as the plain pointer does.
+DatatypePtr PlainFunctionPointer(const DatatypePtr& type) {
+  const PointerLevels levels = type->get_pointer_levels(false);
+  const bool const_level = std::find(levels.begin(), levels.end(), true) != levels.end();
+  const std::shared_ptr<CScope> owner = type->get_parent();
+  if ((!type->is_const() && !const_level) || type->is_reference() || !owner) return type;
+  DatatypePtr copy = type->clone(owner);
+  copy->set_const(false);
+  while (copy->pop_pointer_level()) {
+  }
+  for (size_t i = 0; i < levels.size(); ++i) copy->push_pointer_level(false);
+  if (DatatypePtr found = owner->find_equal_type(*copy, false)) return found;
+  DatatypePtr added = owner->add_type(copy);
+  return added ? added : type;
+}
+
 }  // namespace
 
 DatatypePtr PlainType(const std::shared_ptr<CScope>& scope, const DatatypePtr& type) {
   if (!type) return type;
+  if (type->is_fptr()) return PlainFunctionPointer(type);
   if (type->is_pointer() || type->is_reference()) {
-    if (type->is_fptr()) return type;
     DatatypePtr target = type->get_pointee_type();
     DatatypePtr plain = target ? PlainType(scope, target) : nullptr;
     // A const pointer level (char * const) is the pointer's own const.
