@@ -198,7 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("user_ring_state"),
                                          std::string("user_counters_text"),
                                          std::string("user_tables_structs"),
-                                         std::string("user_bit_flags")),
+                                         std::string("user_bit_flags"),
+                                         std::string("array_member_pointer_argument"),
+                                         std::string("const_function_pointer_table")),
                        ::testing::Values(std::string("halcyra")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);

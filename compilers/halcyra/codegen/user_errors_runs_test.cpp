@@ -274,6 +274,33 @@ const SErrorCase kCases[] = {
      {"t.c(4):  error: '1' is not a function", "t.c(6):  error: 'c' is not a function",
       "t.c(9):  error: '1' is not a function", "t.c(10):  error: 'K' is not a function",
       "t.c(11):  error: 'x' is not a function", "t.c(12):  error: 'p' is not a function"}},
+    // Function pointers declared "* const" are written by their
+    // initialisers alone.
+    {"const_function_pointer_written",
+     "void a(void) { }\nvoid (*const table[2])(void) = {a, a};\nvoid (*const t1)(void) = a;\n"
+     "void main(void) {\n  void (*const local)(void) = a;\n  t1 = a;\n  table[1] = a;\n"
+     "  local = 0;\n}\n",
+     {"t.c(6):  error: const operand 't1' can't be used as l-value",
+      "t.c(7):  error: const operand 'table' can't be used as l-value",
+      "t.c(8):  error: const operand 'local' can't be used as l-value"}},
+    // Only the integer constant 0 goes to a pointer parameter without a
+    // cast: neither another number, a const object holding 0 nor a value
+    // computed at run time; two pointer overloads take 0 alike.
+    {"integer_for_pointer_parameter",
+     "const unsigned char z = 0;\nstruct st { unsigned char n; };\nunsigned char k;\n"
+     "unsigned char h(unsigned char *p) { return p == 0; }\n"
+     "unsigned char o(unsigned char *p) { return 1; }\n"
+     "unsigned char o(struct st *p) { return 2; }\n"
+     "void main(void) {\n  k = h(1);\n  k = h(z);\n  k = h(k - k);\n  k = o(0);\n}\n",
+     {"t.c(8):  error: failed to resolve function 'h(unsigned char)', possible candidates:",
+      "t.c(8):  error: failed to generate code for: k =   call ",
+      "t.c(9):  error: failed to resolve function 'h(const unsigned char)', possible candidates:",
+      "t.c(9):  error: failed to generate code for: k =   call ",
+      "t.c(10):  error: failed to resolve function 'h(signed short)', possible candidates:",
+      "t.c(10):  error: failed to generate code for: k =   call ",
+      "t.c(11):  error: multiple call candidates found (3):",
+      "t.c(11):  error: failed to resolve function 'o(unsigned char)', possible candidates:",
+      "t.c(11):  error: failed to generate code for: k =   call "}},
 };
 
 TEST(UserErrorRuns, TheUsersErrorsAreReported) {

@@ -1,5 +1,6 @@
 #include "ir/call_resolution.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "driver/print_manager.h"
@@ -50,12 +51,29 @@ std::shared_ptr<CFunction> Resolve(
   return resolver ? resolver(scope, name, arguments, template_arguments, mode) : nullptr;
 }
 
+// A function pointer declared "* const" (or an element of an array of
+// them, or a pointer to one) moves its bytes as the plain pointer does.
+DatatypePtr PlainFunctionPointer(const DatatypePtr& type) {
+  const PointerLevels levels = type->get_pointer_levels(false);
+  const bool const_level = std::find(levels.begin(), levels.end(), true) != levels.end();
+  const std::shared_ptr<CScope> owner = type->get_parent();
+  if ((!type->is_const() && !const_level) || type->is_reference() || !owner) return type;
+  DatatypePtr copy = type->clone(owner);
+  copy->set_const(false);
+  while (copy->pop_pointer_level()) {
+  }
+  for (size_t i = 0; i < levels.size(); ++i) copy->push_pointer_level(false);
+  if (DatatypePtr found = owner->find_equal_type(*copy, false)) return found;
+  DatatypePtr added = owner->add_type(copy);
+  return added ? added : type;
+}
+
 }  // namespace
 
 DatatypePtr PlainType(const std::shared_ptr<CScope>& scope, const DatatypePtr& type) {
   if (!type) return type;
+  if (type->is_fptr()) return PlainFunctionPointer(type);
   if (type->is_pointer() || type->is_reference()) {
-    if (type->is_fptr()) return type;
     DatatypePtr target = type->get_pointee_type();
     DatatypePtr plain = target ? PlainType(scope, target) : nullptr;
     // A const pointer level (char * const) is the pointer's own const.
@@ -66,6 +84,21 @@ DatatypePtr PlainType(const std::shared_ptr<CScope>& scope, const DatatypePtr& t
     return derived ? derived : type;
   }
   return scope->create_writable_type(type);
+}
+
+DatatypePtr ArrayViewPointerType(const std::shared_ptr<CScope>& scope, const OperandPtr& value) {
+  auto view = std::dynamic_pointer_cast<CVarOperand>(value);
+  const std::shared_ptr<CVar> viewed = view ? view->GetVar() : nullptr;
+  const DatatypePtr element = view ? view->get_type() : nullptr;
+  if (!viewed || !element || view->is_indirect() || view->get_dimensions().empty())
+    return nullptr;
+  // Elements that are pointers themselves: the view is told from a member's
+  // pointer temporary by its variable, which is the aggregate itself.
+  const DatatypePtr viewed_type = viewed->get_type();
+  if (element->is_pointer() &&
+      !(viewed_type && !viewed_type->is_pointer() && viewed_type->is_container()))
+    return nullptr;
+  return scope->create_pointer_type(element, false, true);
 }
 
 namespace {
@@ -147,6 +180,18 @@ bool PointsAtVolatile(const OperandPtr& pointer) {
   });
 }
 
+// The integer constant 0 as written or folded ("0", "1 - 1"), not a
+// pointer constant.
+bool IsNullPointerConstant(const OperandPtr& value) {
+  auto number = std::dynamic_pointer_cast<CNumOperand>(value);
+  if (!number) return false;
+  const DatatypePtr type = number->get_type();
+  if (type && (type->is_pointer() || type->is_fptr() || type->is_reference())) return false;
+  const const_value constant = number->get_value();
+  const int64_t* integer = boost::get<int64_t>(&constant);
+  return integer && *integer == 0;
+}
+
 bool EvaluateTemplateArguments(const std::vector<TemplateArgument>& arguments,
                                const std::shared_ptr<IContext>& context,
                                const std::shared_ptr<CScope>& scope,
@@ -197,7 +242,9 @@ std::shared_ptr<CFunction> ResolveCallTarget(const CFunctionSignature& signature
       return nullptr;
     }
     if (value->is_indirect() && type->get_pointee_type()) type = type->get_pointee_type();
+    if (DatatypePtr pointer = ArrayViewPointerType(scope, value)) type = pointer;
     descriptors.push_back(Descriptor(scope, *argument, type));
+    if (IsNullPointerConstant(value)) descriptors.back()->set_null_pointer_constant(true);
     if (PointsAtVolatile(argument)) descriptors.back()->set_addresses_volatile(true);
     // A volatile object itself ("vc" for a reference parameter): its
     // descriptor is declared volatile, which a template parameter deduced

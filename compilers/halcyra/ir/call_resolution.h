@@ -50,6 +50,13 @@ std::shared_ptr<CFunction> ResolveCallTarget(const CFunctionSignature& signature
 // without const, a pointer's or reference's target included.
 DatatypePtr PlainType(const std::shared_ptr<CScope>& scope, const DatatypePtr& type);
 
+// An array member of a variable ("s.buf", "sa[1].buf") is a view of that
+// variable typed as the member's element, which indexing reads; used as a
+// value it stands for the address of its first element, as a whole array
+// does. The pointer type of that address, or empty for any other operand
+// (a member reached through a pointer is a pointer temporary already).
+DatatypePtr ArrayViewPointerType(const std::shared_ptr<CScope>& scope, const OperandPtr& value);
+
 // The operator function for the operands; `pairs` receives (id of the
 // variable passed, operand index) for every operand that is a variable or
 // a bit of one.

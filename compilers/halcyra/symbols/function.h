@@ -47,6 +47,10 @@ class IParam : public CObject {
   // volatile. Set before the argument is looked at.
   bool addresses_volatile() const { return addresses_volatile_; }
   void set_addresses_volatile(bool value) { addresses_volatile_ = value; }
+  // A call's argument that is the integer constant 0: C's null pointer
+  // constant, which a pointer parameter takes without a cast.
+  bool is_null_pointer_constant() const { return null_pointer_constant_; }
+  void set_null_pointer_constant(bool value) { null_pointer_constant_ = value; }
   // A pointer whose target is volatile: its type says so, or, though its
   // type is the plain pointer, it is an argument that addresses a volatile
   // object, a pointer parameter declared "volatile u8 *p" or a pointer type
@@ -58,6 +62,7 @@ class IParam : public CObject {
   const boost::optional<const_value> default_value_;
   VarPtr variable_;
   bool addresses_volatile_ = false;
+  bool null_pointer_constant_ = false;
 };
 
 using ParamPtr = std::shared_ptr<IParam>;
@@ -131,9 +136,11 @@ class CFunction : public CScope {
   // every argument exact; kCallQualified some differ only by qualifiers
   // the parameter may take or drop (a by-value parameter copies a const
   // argument; the address of a volatile object passed as a plain pointer),
-  // the rest exact; kCallConverted some only convertible; kCallRefused not
-  // callable.
-  enum ECallRank { kCallExact, kCallQualified, kCallConverted, kCallRefused };
+  // the rest exact; kCallConverted some only convertible; kCallNullPointer
+  // callable only by taking a 0 for a pointer, chosen when no function
+  // takes the arguments otherwise (f(0) keeps to f(int) beside f(char *));
+  // kCallRefused not callable.
+  enum ECallRank { kCallExact, kCallQualified, kCallConverted, kCallNullPointer, kCallRefused };
   ECallRank rank_call(const ParamList& arguments) const;
   bool is_defined() const { return has_body(); }
   // Runs the passes unless the function is prepared, then marks it

@@ -499,6 +499,14 @@ bool copies_same_pointer(const IParam& param, const IParam& argument) {
   return plain && plain != theirs && plain->is_equal(*mine);
 }
 
+// The null pointer constant goes to any pointer parameter; other integers
+// stay refused there.
+bool takes_null_pointer(const IParam& param, const IParam& argument) {
+  if (!argument.is_null_pointer_constant()) return false;
+  DatatypePtr type = param.get_type();
+  return type && !type->is_reference() && (type->is_pointer() || type->is_fptr());
+}
+
 }  // namespace
 
 CFunction::ECallRank CFunction::rank_call(const ParamList& arguments) const {
@@ -515,6 +523,8 @@ CFunction::ECallRank CFunction::rank_call(const ParamList& arguments) const {
       OperandPtr target = MakeParamOperand(params[i], 0, 0);
       const int cost = match_operand_types(*source, *target, 0, is_system());
       own = cost == 0 ? kCallExact : cost == 1 ? kCallConverted : kCallRefused;
+      if (own == kCallRefused && takes_null_pointer(*params[i], *arguments[i]))
+        own = kCallNullPointer;
       if (own == kCallConverted && copies_same_type(*params[i], *arguments[i]))
         own = kCallQualified;
       if (own == kCallConverted && copies_same_pointer(*params[i], *arguments[i]))
@@ -963,6 +973,14 @@ FunctionPtr IFunctionContainer::choose_candidate(const my_position_iterator& pos
     if (entry.second != CFunction::kCallConverted) continue;
     if (choice) ambiguous = true;
     else choice = entry.first;
+  }
+  if (!choice && !ambiguous) {
+    for (const auto& entry : scored) {
+      if (!entry.first || entry.first->is_system()) continue;
+      if (entry.second != CFunction::kCallNullPointer) continue;
+      if (choice) ambiguous = true;
+      else choice = entry.first;
+    }
   }
   if (ambiguous) {
     report_candidates(position, "multiple call candidates found (3):", remaining);

@@ -414,6 +414,15 @@ OperandPtr generate_assign(IOperation& operation, const IOperation::ContextPtr& 
         plain_target && dynamic_cast<const CCallOperation*>(stored.get()) ? stored.get() : nullptr,
         type);
     if (!Generated(right, context, scope, false, type)) return nullptr;
+    // An array member goes into a pointer as its first element's address.
+    if (type->is_pointer() && !type->is_reference() &&
+        ArrayViewPointerType(scope, Resolved(right))) {
+      OperandPtr address = MakeCodeOperand(std::make_shared<CAddressOperation>(right),
+                                           right->get_source_file(), right->get_source_line());
+      if (!address->generate(context, scope, false, nullptr)) return nullptr;
+      right = address;
+      assign.SetRight(right);
+    }
     // An integer goes into a pointer as C converts it, unscaled: a constant
     // is stored as written, and so is a value known only at run time.
     // The value is first brought to the pointer's width as an integer,

@@ -4,6 +4,7 @@
 
 #include "driver/print_manager.h"
 #include "grammar/declaration/declaration_actions.h"
+#include "grammar/declaration/type_actions.h"
 #include "symbols/scope.h"
 #include "symbols/variable.h"
 
@@ -79,6 +80,13 @@ bool declare_fptr_variable(const lookup_list& lookup, const position_range& at,
   variable->set_initialiser_text(SourceRange{initializer->begin(), initializer->end()});
   variable->set_initialised(true);
   return variable->generate_init_code(nullptr, scope);
+}
+
+void make_fptr_variable_const(const scope_arg& scope, const std::string& name) {
+  std::shared_ptr<CVar> variable = scope ? scope->find_var(name, false) : nullptr;
+  if (!variable) return;
+  if (DatatypePtr type = handle_type_impl(scope, variable->get_type(), true))
+    variable->set_type(type);
 }
 
 }  // namespace halcyra

@@ -27,6 +27,11 @@ bool declare_fptr_variable(const lookup_list& lookup, const position_range& at,
                            const boost::optional<position_range>& initializer,
                            const qualifier_words& storage);
 
+// The declared pointer, or array of them, written "* const": read-only
+// from here on, as a const pointer to data is; its initializer has been
+// taken already.
+void make_fptr_variable_const(const scope_arg& scope, const std::string& name);
+
 bool has_dimensions(const element_parts& parts);
 
 }  // namespace halcyra

@@ -17,6 +17,7 @@ grammar_fptr_decl::grammar_fptr_decl(const lookup_list& lookup_, grammar_express
   using qi::_e;
   using qi::_f;
   using qi::_g;
+  using qi::_h;
   using qi::_r1;
   using qi::_r2;
   using qi::_r3;
@@ -28,9 +29,11 @@ grammar_fptr_decl::grammar_fptr_decl(const lookup_list& lookup_, grammar_express
   start = fptr_decl(_r1, _r2, _r3);
 
   // An array of function pointers takes its dimensions after the name and
-  // a braced list of initialisers.
+  // a braced list of initialisers; "* const" makes the pointers read-only,
+  // written by their initialisers alone.
   fptr_decl =
-      types.transform(_r1, _r2)[_f = _1] >> lit('(') >> lit('*') >> expression.here[_a = _1] >>
+      types.transform(_r1, _r2)[_f = _1] >> lit('(') >> lit('*') >>
+      (types.kw_const[_h = true] | eps[_h = false]) >> expression.here[_a = _1] >>
       identifier[_c = _1] >> -types.element.dimensions(_r1, _g) >> lit(')') >> lit('(') >>
       ((types(_r1)[_e = _1] >> types.transform(_r1, _e)[phx::push_back(_b, _1)] >> -identifier) %
        ',') >>
@@ -41,7 +44,8 @@ grammar_fptr_decl::grammar_fptr_decl(const lookup_list& lookup_, grammar_express
          qi::raw[expression.assignment(_r1, false)][_d = _1])) >>
       +lit(';') >>
       eps[phx::bind(&declare_fptr_variable, phx::cref(lookup), _a, _r1, _f, _b, _c, _g, _d,
-                    _r3)];
+                    _r3)] >>
+      (eps(!_h) | eps[phx::bind(&make_fptr_variable_const, _r1, _c)]);
 
   // Read only to find its end, as a declaration's initialiser is.
   init_list = lit('{') >> ((init_list(_r1) | expression.assignment(_r1, false)) % ',') >>

@@ -1,5 +1,5 @@
 // The declaration of one function-pointer variable, or array of them, after
-// its return type: the return type's marks, '(' '*' name dimensions ')',
+// its return type: the return type's marks, '(' '*' [const] name dimensions ')',
 // the parameter types, an optional initializer and the semicolons.
 #pragma once
 
@@ -30,10 +30,12 @@ struct grammar_fptr_decl
   qi::rule<my_position_iterator, void(scope_arg, DatatypePtr, qualifier_words), grammar_skipper>
       start;
   // name position, parameter types, name, initializer text, a parameter
-  // type, the return type with its marks, an array's dimensions
+  // type, the return type with its marks, an array's dimensions, const
+  // pointers
   qi::rule<my_position_iterator, void(scope_arg, DatatypePtr, qualifier_words), grammar_skipper,
            qi::locals<position_range, std::vector<DatatypePtr>, std::string,
-                      boost::optional<position_range>, DatatypePtr, DatatypePtr, element_parts>>
+                      boost::optional<position_range>, DatatypePtr, DatatypePtr, element_parts,
+                      bool>>
       fptr_decl;
   qi::rule<my_position_iterator, void(scope_arg), grammar_skipper> init_list;
 };
