@@ -61,7 +61,7 @@ void main(void)
     v = pop(&rx);
     res[0] = v;
     res[1] = rx.count;
-    res[2] = crc8(&rx.buf[0], RING_SIZE);
+    res[2] = crc8(rx.buf, RING_SIZE);
     fl.ready = 1;
     fl.mode = 5;
     res[3] = fl.mode + fl.ready * 16;
@@ -78,7 +78,7 @@ void main(void)
     n1.x = 0; n1.next = &n2; n2.x = 9;
     res[5] = first_x(&n1);
     res[6] = first_x(n1.next);
-    res[7] = first_x((struct node *)0);
+    res[7] = first_x(0);
     while (rx.count) acc += pop(&rx) * BIT(rx.count & 3);
     res[8] = acc;
     res[9] = acc >> 8;
