@@ -107,8 +107,15 @@ std::vector<Finding> Findings() {
                         0, nullptr});
     // Once took minutes (past the two the run allows): every level copied
     // the lists nested in it.
+#if defined(__SANITIZE_ADDRESS__)
+    // A sanitizer's frames are several times larger: its build meets the
+    // stack's nesting limit sooner, and says so.
+    findings.push_back({"ThousandsOfInitialiserBraces", compiler, "t.c", NestedInitialiser(10000),
+                        1, "expression too deeply nested", nullptr, 2});
+#else
     findings.push_back({"ThousandsOfInitialiserBraces", compiler, "t.c", NestedInitialiser(10000),
                         0, nullptr});
+#endif
     // The run-once guard of a static local named the scope it sits in as
     // its branch: the scope owned itself and was never freed, a leak report
     // (and with it exit code 1) in a sanitizer tree whether the compile

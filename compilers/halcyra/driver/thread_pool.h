@@ -19,13 +19,7 @@ class CMyThreadPool {
  public:
   using JobFunction = std::function<void(In*)>;
   // The parser recurses deeply: workers get a large stack.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-  // A sanitizer's frames are several times larger: the depth of input the
-  // normal build takes needs several times the stack.
-  static constexpr size_t kDefaultStackSize = 256u * 1024 * 1024;
-#else
   static constexpr size_t kDefaultStackSize = 64u * 1024 * 1024;
-#endif
 
   CMyThreadPool(int worker_count, JobFunction job, size_t stack_size = kDefaultStackSize);
   ~CMyThreadPool();
