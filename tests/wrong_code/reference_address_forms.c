@@ -58,6 +58,7 @@ u8 f(volatile u8 *p) { return *p + 0x40; }
 u8 vol(volatile u8 &r) { vg = 5; r = r + 1; return f(&r); }
 void colour(enum C &r) { r = C3; ce = C2; }
 u8 shade(enum C &r) { ce = C3; ca[i] = C2; return r; }
+u8 tint(enum C &r) { colour(r); return &r == &ce; }
 template <class T> void later(T &r) { g = 6; r = r + 1; }
 template <class T> T swap_in(T &r, T v) { T old = r; tw = 0x2222; r = v; return old; }
 template <class T> void grow(T &r) { ts.a = 30; r.b = r.a + 2; }
@@ -89,6 +90,8 @@ void main(void)
     ce = C1; colour(ce); res[32] = ce;
     ce = C1; res[33] = shade(ce);
     i = 2; ca[2] = C1; res[34] = shade(ca[i]); res[35] = ca[2];
+    ce = C1; res[36] = tint(ce); res[37] = ce;
+    ce = C3; res[38] = (u8)swap_in(ce, C1); res[39] = ce;
     while (1) {
         asm clrwdt
     }
