@@ -3,7 +3,8 @@
    array element at a run-time index (a byte, a word, a long, a struct, a
    two-dimensional array's, an array member's, a local array's, with an
    index that calls a function, one element given to two references), and
-   references to a pointer, to a function pointer, to a volatile object
+   references to a pointer, to a function pointer, to an enum object (a
+   variable, an element at a run-time index), to a volatile object
    (whose address still takes the volatile overload) and to T in instances
    of a function template. The element was read into a temporary and the
    callee's writes went there; the others were copied in and back, undoing
@@ -32,6 +33,9 @@ FN gf;
 volatile u8 vg;
 u16 tw;
 struct P ts;
+enum C { C1, C2, C3 };
+enum C ce;
+enum C ca[3];
 
 void byte(u8 &r) { ba[i] = 7; r *= 3; }
 u8 peek(u8 &r) { ba[i] = 9; return r; }
@@ -52,6 +56,9 @@ void follow(FN &r) { gf = one; r = five; }
 u8 f(u8 *p) { return *p + 1; }
 u8 f(volatile u8 *p) { return *p + 0x40; }
 u8 vol(volatile u8 &r) { vg = 5; r = r + 1; return f(&r); }
+void colour(enum C &r) { r = C3; ce = C2; }
+u8 shade(enum C &r) { ce = C3; ca[i] = C2; return r; }
+u8 tint(enum C &r) { colour(r); return &r == &ce; }
 template <class T> void later(T &r) { g = 6; r = r + 1; }
 template <class T> T swap_in(T &r, T v) { T old = r; tw = 0x2222; r = v; return old; }
 template <class T> void grow(T &r) { ts.a = 30; r.b = r.a + 2; }
@@ -80,6 +87,11 @@ void main(void)
     tw = 0x1111; res[27] = (u8)swap_in(tw, (u16)0x3333); res[28] = (u8)(tw >> 8);
     ts.a = 1; ts.b = 0; grow(ts); res[29] = ts.a; res[30] = ts.b;
     i = 0; ba[0] = 3; later(ba[i]); res[31] = ba[0];
+    ce = C1; colour(ce); res[32] = ce;
+    ce = C1; res[33] = shade(ce);
+    i = 2; ca[2] = C1; res[34] = shade(ca[i]); res[35] = ca[2];
+    ce = C1; res[36] = tint(ce); res[37] = ce;
+    ce = C3; res[38] = (u8)swap_in(ce, C1); res[39] = ce;
     while (1) {
         asm clrwdt
     }

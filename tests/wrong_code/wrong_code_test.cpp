@@ -170,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("reference_argument_types"),
                                          std::string("reference_direct_write"),
                                          std::string("reference_address_forms"),
+                                         std::string("enum_pointer_forms"),
                                          std::string("inline_reference_objects"),
                                          std::string("forwarded_copies"),
                                          std::string("do_while_once"),

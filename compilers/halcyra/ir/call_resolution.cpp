@@ -7,6 +7,7 @@
 #include "ir/operand_checks.h"
 #include "ir/operands/operand_factory.h"
 #include "ir/operands/operand_kinds.h"
+#include "ir/operands/operand_types.h"
 #include "ir/operands/resolved_operand.h"
 #include "ir/operations/operation_family.h"
 #include "symbols/function.h"
@@ -286,18 +287,16 @@ std::shared_ptr<CFunction> FindOperatorFunction(
       return nullptr;
     }
     if (type->is_reference() && type->get_pointee_type()) type = type->get_pointee_type();
-    for (int step = 0; step < 64; ++step) {
-      auto as_enum = type->as_enum();
-      if (!as_enum || !as_enum->get_base_type()) break;
-      type = as_enum->get_base_type();
-    }
+    // An operator sees an enum as its integer, also behind pointer levels.
+    type = enum_as_integer(type);
     if (scope) type = PlainType(scope, type);
     descriptors.push_back(Descriptor(scope, *operand, type));
   }
   boost::optional<std::vector<TemplateArgumentValue>> plain = template_arguments;
   if (plain && scope)
     for (TemplateArgumentValue& argument : *plain)
-      if (DatatypePtr* type = boost::get<DatatypePtr>(&argument)) *type = PlainType(scope, *type);
+      if (DatatypePtr* type = boost::get<DatatypePtr>(&argument))
+        *type = PlainType(scope, enum_as_integer(*type));
   return Resolve(scope, name, descriptors, plain, mode);
 }
 

@@ -132,7 +132,7 @@ bool AddressRule(const CVar* param) {
   }
   if (object->is_pointer()) return true;
   const uint16_t kind = object->get_kind();
-  return kind == kPlainKind || kind == kFPtrKind ||
+  return kind == kPlainKind || kind == kEnumKind || kind == kFPtrKind ||
          (kind == kScopeKind && object->is_container());
 }
 

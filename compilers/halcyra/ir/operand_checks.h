@@ -43,13 +43,12 @@ bool RefusedOneBitTarget(const DatatypePtr& type, const my_position_iterator& at
 // target's, which the value type read off the reference does not carry.
 bool ReferencesConst(const DatatypePtr& reference);
 // A parameter that refers to a writable object (a plain reference to an
-// integer, a struct, a pointer or a function pointer, volatile or not, in
-// a function or a template's instance) receives the object's address: the
-// callee
-// reaches the object itself, so what it writes through the parameter and
+// integer, an enum, a struct, a pointer or a function pointer, volatile or
+// not, in a function or a template's instance) receives the object's
+// address: the callee reaches the object itself, so what it writes through the parameter and
 // what it writes to the object by its name or through a pointer land in
-// one place, in the order written. Other references (to an enum, a
-// one-bit or a rom object) receive a copy.
+// one place, in the order written. Other references (to a one-bit or a
+// rom object) receive a copy.
 class CVar;
 class CFunction;
 bool PassesAddress(const CVar* param);

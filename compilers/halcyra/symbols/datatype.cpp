@@ -224,7 +224,12 @@ DatatypePtr CEnumType::clone(const std::shared_ptr<CScope>& owner) const {
   return make_type<CEnumType>(*this, owner);
 }
 
-uint16_t CEnumType::get_size() const { return base_type_ ? base_type_->get_size() : 0; }
+// A pointer to an enum is as wide as any other pointer, whatever the
+// enum's base.
+uint16_t CEnumType::get_size() const {
+  if (is_pointer()) return is_rom() ? 8 : 16;
+  return base_type_ ? base_type_->get_size() : 0;
+}
 bool CEnumType::is_signed() const { return base_type_ && base_type_->is_signed(); }
 
 std::shared_ptr<CEnumType> CEnumType::as_enum() {

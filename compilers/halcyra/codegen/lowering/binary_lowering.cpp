@@ -14,6 +14,7 @@
 #include "ir/operands/operand_classes.h"
 #include "ir/operands/operand_factory.h"
 #include "ir/operands/operand_kinds.h"
+#include "ir/operands/operand_types.h"
 #include "ir/operations/fold.h"
 #include "ir/operations/operation_family.h"
 #include "ir/operations/operation_generators.h"
@@ -308,8 +309,8 @@ OperandPtr LowerBinary(IOperation& operation, const IOperation::ContextPtr& cont
     OperandPtr value = Resolved(operand);
     DatatypePtr type = value->get_type();
     if (!type) continue;
-    if (auto as_enum = type->as_enum())
-      if (as_enum->get_base_type()) value->set_type(as_enum->get_base_type());
+    if (type->as_enum())
+      if (DatatypePtr integer = enum_as_integer(type)) value->set_type(integer);
   }
   const DatatypePtr offered = SNarrowingOffer::For(&operation);
   const OperandPtr expected =

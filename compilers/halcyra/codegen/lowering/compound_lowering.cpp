@@ -119,6 +119,8 @@ OperandPtr LowerCompound(IOperation& operation, const IOperation::ContextPtr& co
   OperandPtr source_value = Resolved(right), target_value = Resolved(left);
   auto source_enum = source_value->get_type() ? source_value->get_type()->as_enum() : nullptr;
   auto target_enum = target_value->get_type() ? target_value->get_type()->as_enum() : nullptr;
+  // A pointer to an enum steps as any pointer ("p += 1").
+  if (target_enum && target_value->get_type()->is_pointer()) target_enum = source_enum = nullptr;
   if (target_enum && !(source_enum && source_enum->is_same_enum(*target_enum))) {
     std::string text = "can't convert '" + TextOf(source_value->get_type()) + "' into '" +
                        TextOf(target_value->get_type()) + "'";

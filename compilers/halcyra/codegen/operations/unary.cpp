@@ -10,6 +10,7 @@
 #include "ir/inline_support.h"
 #include "ir/operand_checks.h"
 #include "ir/operands/operand_factory.h"
+#include "ir/operands/operand_types.h"
 #include "ir/operations/fold.h"
 #include "ir/operations/operation_family.h"
 #include "ir/operations/operation_generators.h"
@@ -136,12 +137,7 @@ OperandPtr truth_as_int(const OperandPtr& operand, const IOperation::ContextPtr&
 DatatypePtr value_type_of(DatatypePtr type) {
   if (!type) return type;
   if (type->is_reference() && type->get_pointee_type()) type = type->get_pointee_type();
-  for (int step = 0; step < 64; ++step) {
-    auto as_enum = type->as_enum();
-    if (!as_enum || !as_enum->get_base_type()) break;
-    type = as_enum->get_base_type();
-  }
-  return type;
+  return enum_as_integer(type);
 }
 
 OperandPtr generate_bitwise_not(IOperation& operation, const IOperation::ContextPtr& context,

@@ -6,6 +6,7 @@
 #include "ir/object_id.h"
 
 #include "symbols/datatype.h"
+#include "symbols/scope.h"
 #include "symbols/type_text.h"
 
 namespace tarvix {
@@ -27,15 +28,30 @@ bool DropPointer(DatatypePtr& type) { return strip_ptr_to_read(type) && type; }
 
 }  // namespace
 
-DatatypePtr get_value_type(const COperand& operand) {
-  DatatypePtr type = operand.get_type();
-  if (type && type->is_reference()) type = type->get_pointee_type();
-  while (type) {
+DatatypePtr enum_as_integer(DatatypePtr type) {
+  // A pointer to an enum answers as the enum: the integer is taken under
+  // its levels, which stay.
+  if (type && type->is_pointer() && !type->is_reference() && !type->is_fptr() &&
+      type->as_enum()) {
+    DatatypePtr target = type->get_pointee_type();
+    DatatypePtr integer = target ? enum_as_integer(target) : nullptr;
+    auto owner = integer ? integer->get_parent() : nullptr;
+    if (!owner || integer == target) return type;
+    DatatypePtr pointer = owner->create_pointer_type(integer, type->is_const_pointer(), true);
+    return pointer ? pointer : type;
+  }
+  for (int step = 0; type && step < 64; ++step) {
     auto enumeration = type->as_enum();
     if (!enumeration || !enumeration->get_base_type()) break;
     type = enumeration->get_base_type();
   }
   return type;
+}
+
+DatatypePtr get_value_type(const COperand& operand) {
+  DatatypePtr type = operand.get_type();
+  if (type && type->is_reference()) type = type->get_pointee_type();
+  return enum_as_integer(type);
 }
 
 int match_operand_types(const COperand& first, const COperand& second, int mode,
