@@ -715,6 +715,31 @@ std::unique_ptr<SettledList> ResumingFilter(InstrList& l, std::unique_ptr<Settle
 
   size_t lowest_change = 0;  // no record before it differs from `settled`'s
   size_t first9 = 0;         // no record of rule 9's first code before it
+  // Lowers `low` (for rule 9, `low9`) to where the first use of each
+  // operand whose use count changed can be reached from, `shift` records on
+  // from where `uses` has it.
+  auto lower_to_moved_uses = [&](const std::unordered_map<uint64_t, int>& delta,
+                                 const std::vector<uint32_t>& ids, size_t shift, size_t* low,
+                                 size_t* low9) {
+    std::unordered_map<uint32_t, bool> moved;
+    for (const auto& d : delta)
+      if (d.second != 0) moved[uint32_t(d.first >> 16)] = true;
+    for (uint32_t id : ids) {
+      auto it = moved.find(id);
+      if (it == moved.end() || !it->second) continue;
+      it->second = false;  // once per operand
+      size_t first = uses->LowerBound(id);
+      if (first == SIZE_MAX) continue;
+      first += shift;
+      size_t reach = first >= kLongestReach ? first - kLongestReach : 0;
+      // Only rule 9 asks about the uses of an operand that is no
+      // temporary; a variable only ever stops being one during a run.
+      if (IsTemporary(id))
+        *low = std::min(*low, reach);
+      else
+        *low9 = std::min(*low9, std::max(reach, first9));
+    }
+  };
   if (settled && offset == 0) {
     const InstrList& old = settled->records;
     lowest_change = common;
@@ -744,23 +769,7 @@ std::unique_ptr<SettledList> ResumingFilter(InstrList& l, std::unique_ptr<Settle
         ids.push_back(l[k].operand);
       }
     }
-    std::unordered_map<uint32_t, bool> moved;
-    for (const auto& d : delta)
-      if (d.second != 0) moved[uint32_t(d.first >> 16)] = true;
-    for (uint32_t id : ids) {
-      auto it = moved.find(id);
-      if (it == moved.end() || !it->second) continue;
-      it->second = false;  // once per operand
-      size_t first = uses->LowerBound(id);
-      if (first == SIZE_MAX) continue;
-      size_t reach = first >= kLongestReach ? first - kLongestReach : 0;
-      // Only rule 9 asks about the uses of an operand that is no
-      // temporary; a variable only ever stops being one during a run.
-      if (IsTemporary(id))
-        low = std::min(low, reach);
-      else
-        low9 = std::min(low9, std::max(reach, first9));
-    }
+    lower_to_moved_uses(delta, ids, 0, &low, &low9);
     low = std::min(low, scan_low(common, &labels));
     for (size_t& f : from) f = std::min(f, low);
     from[kRule9] = std::min(from[kRule9], low9);
@@ -797,23 +806,8 @@ std::unique_ptr<SettledList> ResumingFilter(InstrList& l, std::unique_ptr<Settle
     for (size_t k = common; k < old.size(); ++k) count(old[k], -1);
     for (size_t k = 0; k < offset; ++k) count(l[k], 1);
     for (size_t k = end; k < l.size(); ++k) count(l[k], 1);
-    std::unordered_map<uint32_t, bool> moved;
-    for (const auto& d : delta)
-      if (d.second != 0) moved[uint32_t(d.first >> 16)] = true;
-    for (uint32_t id : ids) {
-      auto it = moved.find(id);
-      if (it == moved.end() || !it->second) continue;
-      it->second = false;  // once per operand
-      // The first use among the old records, where they lie now.
-      size_t first = uses->LowerBound(id);
-      if (first == SIZE_MAX) continue;
-      first += offset;
-      size_t reach = first >= kLongestReach ? first - kLongestReach : 0;
-      if (IsTemporary(id))
-        low = std::min(low, reach);
-      else
-        low9 = std::min(low9, std::max(reach, first9));
-    }
+    // The first uses among the old records lie `offset` records on now.
+    lower_to_moved_uses(delta, ids, offset, &low, &low9);
     low = std::min(low, scan_low(end, &labels));
     uses->Inserted(offset);
     for (size_t k = 0; k < offset; ++k) uses->Note(l[k].operand, k);
