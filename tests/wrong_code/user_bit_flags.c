@@ -1,8 +1,9 @@
 /* Flags and modes in bit-fields, as device programs keep them: set,
    cleared, toggled, stepped, tested in conditions, negated, used as an
-   index and packed into a byte, and a bool as an index. A step (++, --)
-   changed the whole byte that holds the field, and a test, !, -, ~ or an
-   index read the whole byte. */
+   index, assigned in a chain and packed into a byte, and a bool as an
+   index. A step (++, --) changed the whole byte that holds the field, a
+   test, !, -, ~ or an index read the whole byte, and an assignment's value
+   was the field shifted into its place. */
 #include <system.h>
 
 unsigned char res[64] @ 0x100;
@@ -59,6 +60,9 @@ void main(void)
     if (!st.error) res[16] = 1; else res[16] = 2;
     res[17] = st.error && st.ready;
     on = 1;
+    res[20] = st.mode = st.level = 3;
+    res[21] = pack(&st);
+    res[22] = (sp->level = 6) + 1;
     res[18] = table[on];
     table[on] = 0x44;
     res[19] = table[1];

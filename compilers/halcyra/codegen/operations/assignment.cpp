@@ -372,8 +372,11 @@ OperandPtr generate_assign_operator_call(IOperation& operation,
   return code;
 }
 
-OperandPtr generate_assign(IOperation& operation, const IOperation::ContextPtr& context,
-                           const IOperation::ScopePtr& scope, bool, const OperandPtr&) {
+namespace {
+
+// The store itself; `field` is set to the target when it is a bit field.
+OperandPtr GenerateStore(IOperation& operation, const IOperation::ContextPtr& context,
+                         const IOperation::ScopePtr& scope, OperandPtr* field) {
   auto& assign = dynamic_cast<CBinaryLValueOperation&>(operation);
   OperandPtr right = assign.GetRight(), left = assign.GetLeft();
   if (!left || !right) return nullptr;
@@ -460,8 +463,9 @@ OperandPtr generate_assign(IOperation& operation, const IOperation::ContextPtr& 
     assign.SetRight(right);
   }
   SBitfieldStore second(&operation, scope);
-  if (OperandPtr field = GenBitfieldLValue(second, left, scope)) {
-    left = field;
+  if (OperandPtr temporary = GenBitfieldLValue(second, left, scope)) {
+    *field = left;
+    left = temporary;
     assign.SetLeft(left);
   }
 
@@ -555,6 +559,18 @@ OperandPtr generate_assign(IOperation& operation, const IOperation::ContextPtr& 
   operation.AddOperand(assign.GetRight());
   operation.AddOperand(assign.GetLeft());
   operation.AddOperand(result);
+  return result;
+}
+
+}  // namespace
+
+OperandPtr generate_assign(IOperation& operation, const IOperation::ContextPtr& context,
+                           const IOperation::ScopePtr& scope, bool, const OperandPtr&) {
+  OperandPtr field;
+  OperandPtr result = GenerateStore(operation, context, scope, &field);
+  // A bit field's store merges its bits from a temporary shifted into
+  // their place: the assignment's value is the field, read by its bits.
+  if (result && field) return Resolved(field);
   return result;
 }
 
