@@ -189,15 +189,17 @@ TEST(CompilerRuns, MessagesAndExitCodes) {
        {},
        0},
       // A volatile local is never taken for unset, nor is one whose address
-      // a function was handed before the read; a plain one still is, and so
-      // is a pointer to volatile, itself no volatile object.
+      // a function was handed before the read, nor a parameter of
+      // function-pointer type; a plain one still is, and so is a pointer to
+      // volatile, itself no volatile object.
       {"uninitialised_reads",
-       "unsigned char g;\nvoid fill(unsigned char *p) { *p = 3; }\nvoid main(void) {\n"
+       "unsigned char g;\nvoid fill(unsigned char *p) { *p = 3; }\n"
+       "unsigned char run(void (*f)(void)) { if (f == 0) return 1; f(); return 2; }\nvoid main(void) {\n"
        "  volatile unsigned char v;\n  unsigned char a;\n  unsigned char c;\n"
        "  volatile unsigned char *p;\n  g = v;\n  fill(&a);\n  g = a;\n  g = c;\n  g = *p;\n}\n",
        {},
-       {"t.c(11):  warning: variable 'c' may be used un-initialised",
-        "t.c(12):  warning: variable 'p' may be used un-initialised"},
+       {"t.c(12):  warning: variable 'c' may be used un-initialised",
+        "t.c(13):  warning: variable 'p' may be used un-initialised"},
        0},
       // A goto to a label placed nowhere is the one error: the object's
       // folder is not blamed for it.

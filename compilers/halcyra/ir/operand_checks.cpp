@@ -321,6 +321,9 @@ void WarnUninitialisedUse(const OperandPtr& operand, const std::shared_ptr<CScop
   std::string name = variable->get_name();
   if (name.empty()) return;
   if (HasStaticStorage(*variable, scope)) return;
+  // A parameter holds its caller's value (one of function-pointer type is
+  // named as a variable, not as a parameter).
+  if (scope && scope->find_param_by_id(variable->get_id(), true)) return;
   if (!settings().developer) {
     FunctionPtr function = scope ? scope->get_function() : nullptr;
     if (function && function->is_system()) return;
