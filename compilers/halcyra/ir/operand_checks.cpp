@@ -332,29 +332,9 @@ void WarnUninitialisedUse(const OperandPtr& operand, const std::shared_ptr<CScop
   report_warning_at(At(scope, *operand), text.c_str());
 }
 
-OperandPtr CheckPointerOperand(const std::shared_ptr<IContext>& context,
-                               const std::shared_ptr<CScope>& scope, const OperandPtr& operand) {
-  if (!operand) return nullptr;
-  DatatypePtr type = operand->get_type();
-  if (!type || !type->is_pointer()) {
-    const char* file = scope ? scope->get_file_name(operand->get_source_file()) : nullptr;
-    std::string prefix = format_source_position(file, operand->get_source_line());
-    report_error(prefix.c_str(), "operand is not a pointer");
-    return nullptr;
-  }
-  my_position_iterator at = At(scope, *operand);
-  auto temporary = scope->add_temp_var(SourceRange{at, at}, type->get_pointee_type());
-  auto target = MakeVarOperand(temporary, true, operand->get_source_file(),
-                               operand->get_source_line());
-  auto load = std::make_shared<CAssignOperation>(target, operand);
-  OperandPtr result = load->generate(context, scope, false, nullptr);
-  if (!result) return nullptr;
-  return MakeCodeOperandTyped(load, result->get_type(), operand->get_source_file(),
-                              operand->get_source_line());
-}
-
-OperandPtr LoadBitField(const std::shared_ptr<IContext>& context, const std::shared_ptr<CScope>& scope,
-                        const OperandPtr& operand, const DatatypePtr& type) {
+OperandPtr LoadIntoTemporary(const std::shared_ptr<IContext>& context,
+                             const std::shared_ptr<CScope>& scope, const OperandPtr& operand,
+                             const DatatypePtr& type) {
   if (!operand || !type) return nullptr;
   my_position_iterator at = At(scope, *operand);
   auto temporary = scope->add_temp_var(SourceRange{at, at}, type);
@@ -366,6 +346,19 @@ OperandPtr LoadBitField(const std::shared_ptr<IContext>& context, const std::sha
   temporary->set_initialised(true);
   return MakeCodeOperandTyped(load, result->get_type(), operand->get_source_file(),
                               operand->get_source_line());
+}
+
+OperandPtr CheckPointerOperand(const std::shared_ptr<IContext>& context,
+                               const std::shared_ptr<CScope>& scope, const OperandPtr& operand) {
+  if (!operand) return nullptr;
+  DatatypePtr type = operand->get_type();
+  if (!type || !type->is_pointer()) {
+    const char* file = scope ? scope->get_file_name(operand->get_source_file()) : nullptr;
+    std::string prefix = format_source_position(file, operand->get_source_line());
+    report_error(prefix.c_str(), "operand is not a pointer");
+    return nullptr;
+  }
+  return LoadIntoTemporary(context, scope, operand, type->get_pointee_type());
 }
 
 void PropagateInitialised(const OperandPtr& operand, const std::shared_ptr<CScope>& function,

@@ -75,10 +75,12 @@ void CheckWritableOperand(const OperandPtr& operand, const std::shared_ptr<CScop
 // Warns at every read of a named, plain, never initialised variable (not
 // inside a system function, unless in developer mode).
 void WarnUninitialisedUse(const OperandPtr& operand, const std::shared_ptr<CScope>& scope);
-// Reads a bit field out of its byte into a new temporary of the field's
-// type: the code operand of that load, or empty.
-OperandPtr LoadBitField(const std::shared_ptr<IContext>& context, const std::shared_ptr<CScope>& scope,
-                        const OperandPtr& operand, const DatatypePtr& type);
+// Loads the operand's value into a new temporary of `type` (a bit field
+// read out of its byte, what a pointer reaches): the code operand of that
+// load, or empty.
+OperandPtr LoadIntoTemporary(const std::shared_ptr<IContext>& context,
+                             const std::shared_ptr<CScope>& scope, const OperandPtr& operand,
+                             const DatatypePtr& type);
 // Loads the object reached through the pointer into a new temporary: the
 // code operand of that load, or empty ("operand is not a pointer" for an
 // operand that has no pointer type).

@@ -201,7 +201,7 @@ OperandPtr generate_conditional(IOperation& operation, const IOperation::Context
   } else if (tested->get_bitfield_width() != 0) {
     // A bit field is read out of its byte first: the test sees its own
     // bits, not the other fields beside them.
-    OperandPtr loaded = LoadBitField(context, scope, condition, tested->get_type());
+    OperandPtr loaded = LoadIntoTemporary(context, scope, condition, tested->get_type());
     if (!loaded) return nullptr;
     conditional.AddOperand(loaded);
     tested = loaded->get_value_operand() ? loaded->get_value_operand() : loaded;

@@ -227,7 +227,7 @@ OperandPtr generate_index(IOperation& operation, const IOperation::ContextPtr& c
     const bool one_bit = std::dynamic_pointer_cast<CBitAccessOperand>(value) ||
                          (type && !type->is_pointer() && type->get_size() == 1);
     if (value->get_bitfield_width() != 0 || one_bit) {
-      operand = LoadBitField(context, scope, operand,
+      operand = LoadIntoTemporary(context, scope, operand,
                              one_bit ? scope->find_type("unsigned char", true) : type);
       if (!operand) return nullptr;
     }

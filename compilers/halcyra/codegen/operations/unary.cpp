@@ -67,7 +67,7 @@ OperandPtr GenerateOneOperand(IOperation& operation, const IOperation::ContextPt
   }
   // A bit field is read out of its byte: the operator sees its bits alone.
   if (!over && value && value->get_bitfield_width() != 0) {
-    over = LoadBitField(context, scope, operand, value->get_type());
+    over = LoadIntoTemporary(context, scope, operand, value->get_type());
     if (!over) return nullptr;
   }
   if (over) {
